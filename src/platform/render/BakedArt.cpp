@@ -1,0 +1,137 @@
+#include "platform/render/BakedArt.h"
+
+#include <fmt/core.h>
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace tarnwick::BakedArt {
+
+namespace {
+
+constexpr int LargestRaster = 8192;
+
+[[noreturn]] void FailToRead(const std::filesystem::path& file)
+{
+    throw std::runtime_error(fmt::format("{}: the baked picture data is missing or damaged", file.string()));
+}
+
+/// Another baker may share the folder, so a file appears whole or not at all.
+void ReplaceFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    const std::size_t thread = std::hash<std::thread::id>()(std::this_thread::get_id());
+    const std::string draft = fmt::format("{}.{}.{}", file.string(), getpid(), thread);
+    std::ofstream out(draft, std::ios::binary);
+    out << bytes;
+    out.close();
+    if (!out)
+        throw std::runtime_error(fmt::format("Cannot write {}", file.string()));
+    std::filesystem::rename(draft, file);
+}
+
+/// Lists the columns of an index line once, for reading and for writing.
+template <class Sprite, class Visit>
+void VisitColumns(Sprite& sprite, Visit visit)
+{
+    auto& metrics = sprite.metrics;
+    auto& frame = sprite.frame;
+    visit(sprite.rasterFile, sprite.page, sprite.pageX, sprite.pageY);
+    visit(metrics.width, metrics.height, metrics.pivotX, metrics.pivotY, metrics.pixelsPerUnit);
+    visit(metrics.border[0], metrics.border[1], metrics.border[2], metrics.border[3], metrics.tileX, metrics.tileY);
+    visit(frame.canvasWidth, frame.canvasHeight, frame.left, frame.top, frame.width, frame.height);
+}
+
+bool LiesOnItsPage(const BakedSprite& sprite, const std::vector<BakedPage>& pages)
+{
+    if (sprite.page < 0 || sprite.page >= std::ssize(pages) || sprite.pageX < Gutter || sprite.pageY < Gutter)
+        return false;
+    const BakedPage& page = pages[sprite.page];
+    return sprite.pageX + sprite.frame.width + Gutter <= page.width
+        && sprite.pageY + sprite.frame.height + Gutter <= page.height;
+}
+
+RasterFrame ReadFrame(std::istream& in, const std::filesystem::path& file)
+{
+    RasterFrame frame;
+    in.read(reinterpret_cast<char*>(&frame), sizeof frame);
+    if (!in || frame.width < 1 || frame.height < 1 || frame.width > LargestRaster || frame.height > LargestRaster)
+        FailToRead(file);
+    return frame;
+}
+
+} // namespace
+
+ArtIndex ReadIndex(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::size_t pageCount = 0;
+    std::size_t spriteCount = 0;
+    in >> pageCount >> spriteCount;
+
+    ArtIndex index;
+    while (in && index.pages.size() < pageCount) {
+        BakedPage& page = index.pages.emplace_back();
+        in >> page.width >> page.height;
+    }
+    while (in && index.sprites.size() < spriteCount) {
+        BakedSprite& sprite = index.sprites.emplace_back();
+        in >> std::quoted(sprite.name);
+        VisitColumns(sprite, [&](auto&... columns) { (in >> ... >> columns); });
+        if (!LiesOnItsPage(sprite, index.pages))
+            FailToRead(file);
+    }
+    if (!in)
+        FailToRead(file);
+    return index;
+}
+
+void WriteIndex(const std::filesystem::path& file, const ArtIndex& index)
+{
+    std::ostringstream out;
+    out << index.pages.size() << ' ' << index.sprites.size() << '\n';
+    for (const BakedPage& page : index.pages)
+        out << page.width << ' ' << page.height << '\n';
+    for (const BakedSprite& sprite : index.sprites) {
+        out << std::quoted(sprite.name);
+        VisitColumns(sprite, [&](const auto&... columns) { ((out << ' ' << columns), ...); });
+        out << '\n';
+    }
+    ReplaceFile(file, out.str());
+}
+
+RasterFrame ReadRasterFrame(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return ReadFrame(in, file);
+}
+
+Raster ReadRaster(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    const RasterFrame frame = ReadFrame(in, file);
+    std::vector<Bytef> packed(std::filesystem::file_size(file) - sizeof frame);
+    in.read(reinterpret_cast<char*>(packed.data()), std::ssize(packed));
+
+    Raster raster{frame, Bitmap(frame.width, frame.height)};
+    uLongf size = raster.pixels.ByteCount();
+    const int status = uncompress(reinterpret_cast<Bytef*>(raster.pixels.Data()), &size, packed.data(), packed.size());
+    if (status != Z_OK || size != raster.pixels.ByteCount())
+        FailToRead(file);
+    return raster;
+}
+
+void WriteRaster(const std::filesystem::path& file, const Raster& raster)
+{
+    uLongf size = compressBound(raster.pixels.ByteCount());
+    std::string packed(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(raster.pixels.Data()),
+        raster.pixels.ByteCount(), Z_BEST_SPEED);
+    packed.resize(size);
+    ReplaceFile(file, std::string(reinterpret_cast<const char*>(&raster.frame), sizeof raster.frame) + packed);
+}
+
+} // namespace tarnwick::BakedArt
