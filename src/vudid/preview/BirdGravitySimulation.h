@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "vudid/birds/BirdType.h"
+
+namespace tarnwick {
+
+class Bird;
+class IBird;
+class VirtualBird;
+struct GameOptions;
+
+/// Flies a stand-in for the bird through a physics world of its own, which holds the level's fields, portals and
+/// tubes but nothing to hit. The aim dots show the result where the path is no plain parabola.
+class BirdGravitySimulation final : public Component {
+public:
+    /// Simulated steps between two returned points, and the same in seconds.
+    static constexpr int PointStep = 5;
+    static constexpr float PointTimestep = 0.0835f;
+    static constexpr int MaxIterations = 400;
+    static constexpr int MaxPoints = 80;
+
+    /// Whether the running level bends flights by more than its gravity.
+    static bool UseSimulation(const GameOptions& options);
+
+    void Initialize(const GameOptions& options);
+    /// `MaxPoints` points of the flight that the impulse gives, the first `dt` seconds (0..`PointTimestep`) in.
+    const std::vector<Vec2>& GetTrajectory(Ref<IBird> bird, Vec2 force, float dt);
+
+private:
+    struct TrajectoryPoint {
+        Vec2 Pos;
+        Vec2 Vel;
+        /// The number of teleports so far; no line joins points that differ in it.
+        int Patch = 0;
+    };
+
+    bool IsStale(BirdType type, Vec2 force) const;
+    void Simulate(Bird& bird, Vec2 force);
+    void StepVirtualBird(float elapsed, bool mirrored);
+    Vec2 PointAt(float step) const;
+
+    Ref<VirtualBird> m_virtualBird;
+    bool m_useSpacePhysics = false;
+
+    BirdType m_lastBird = BirdType::Undefined;
+    Vec2 m_lastForce;
+    bool m_invalidate = false;
+    std::vector<TrajectoryPoint> m_trajectory;
+    std::vector<Vec2> m_points;
+};
+
+} // namespace tarnwick
