@@ -1,0 +1,667 @@
+#include "cloud/bridge/CachingCloudKitConnector.h"
+
+#include "cloud/bridge/CloudKitConnector.h"
+#include "platform/core/Log.h"
+#include "platform/time/DateTime.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnwick {
+namespace {
+
+/// Times closer than this many seconds are the very same.
+constexpr double SameInstant = 0.0001;
+
+double NowInWholeSeconds()
+{
+    return static_cast<double>(WallClock::UnixSeconds());
+}
+
+bool AreApart(double first, double second)
+{
+    return std::abs(first - second) > CachingCloudKitConnector::ModificationTolerance;
+}
+
+/// A failed write leaves the files as they were, so it is reported without marking the cache for a wipe.
+bool WriteCache(const std::function<void()>& write, const CloudErrorCallback& error)
+{
+    std::string failure;
+    try {
+        write();
+        return true;
+    } catch (const std::exception& exception) {
+        failure = exception.what();
+    }
+    Errors::InvokeByVuzError(error, VuzError::CorruptedCache, failure);
+    return false;
+}
+
+/// Waits for several cloud calls, then reports success or one of their failures.
+class CallGroup {
+public:
+    CallGroup(Callback<> success, CloudErrorCallback error)
+        : m_state(std::make_shared<State>(State{std::move(success), std::move(error)}))
+    {
+    }
+
+    /// `start` is given the success and the error callback for one call.
+    template <class Start>
+    void Add(const std::string& label, Start start, Callback<> onSuccess = {})
+    {
+        ++m_state->open;
+        start(
+            [state = m_state, onSuccess](auto...) {
+                onSuccess();
+                state->CloseOne();
+            },
+            [state = m_state, label](int code, const std::string& description) {
+                Log::Warning("{} encountered error ({}):{}", label, code, description);
+                state->failure = ServiceStatus{code, description};
+                state->CloseOne();
+            });
+    }
+
+    /// Call it once all calls have been added.
+    void Close() { m_state->CloseOne(); }
+
+private:
+    struct State {
+        Callback<> success;
+        CloudErrorCallback error;
+        int open = 1;
+        std::optional<ServiceStatus> failure = {};
+
+        void CloseOne()
+        {
+            if (--open == 0) {
+                failure ? error(failure->code, failure->message) : success();
+            }
+        }
+    };
+
+    std::shared_ptr<State> m_state;
+};
+
+bool NeedsUpload(const SavedGame& cached, const SavedGame* cloud, bool zoneIsUnsent)
+{
+    if (!cloud || (zoneIsUnsent && cached.content != cloud->content)) {
+        return true;
+    }
+    return AreApart(cached.modificationDate, cloud->modificationDate)
+        || std::abs(cached.modificationDate - cloud->modificationDate) < SameInstant;
+}
+
+bool HaveValidNames(const SavedGames& games, const CloudErrorCallback& error)
+{
+    const auto invalid = std::ranges::find_if_not(games, CloudCache::IsValidDocumentName, &SavedGame::name);
+    if (invalid != games.end()) {
+        Errors::InvokeByVuzError(error, VuzError::InvalidName, invalid->name);
+    }
+    return invalid == games.end();
+}
+
+} // namespace
+
+CachingCloudKitConnector::CachingCloudKitConnector(CloudConnectorPtr cloud, ContentCheck isWellFormed)
+    : m_cloud(std::move(cloud))
+    , m_isWellFormed(std::move(isWellFormed))
+{
+    m_cloud->OnServiceReachabilityChange.Add(this, [this](bool reachable) {
+        if (m_uploads) {
+            m_uploads->Pump();
+        }
+        OnServiceReachabilityChange.Raise(reachable);
+    });
+}
+
+std::optional<ZoneInfo> CachingCloudKitConnector::SelectedZone() const
+{
+    return m_conflict ? m_conflict->cloudZone : m_selectedZone;
+}
+
+void CachingCloudKitConnector::Update()
+{
+    const CloudConnectorPtr keepAlive = shared_from_this();
+    m_cloud->Update();
+}
+
+void CachingCloudKitConnector::Initialize(Callback<> success, CloudErrorCallback error, bool checkUserId,
+    bool authenticateGameCenter, VuzDatabaseType databaseType)
+{
+    if (!m_cache) {
+        m_cache.emplace(databaseType);
+        m_uploads.emplace(*m_cloud, *m_cache);
+    }
+    if (!WriteCache([this] { m_cache->Open(); }, error)) {
+        return;
+    }
+
+    const auto goOn = [=, this](Callback<> next) { checkUserId ? CheckUserId(next, error) : next(); };
+    const auto failed = [=](int code, const std::string& description) {
+        if (code == static_cast<int>(VuzError::GameCenterAuthenticationFailed)) {
+            goOn([=] { error(code, description); });
+        } else {
+            error(code, description);
+        }
+    };
+    m_cloud->Initialize([=] { goOn(success); }, failed, false, authenticateGameCenter, databaseType);
+}
+
+void CachingCloudKitConnector::CheckUserId(Callback<> success, CloudErrorCallback error)
+{
+    const auto bind = [=, this](const std::string& userId) {
+        if (WriteCache([&] { m_cache->BindToUser(userId); }, error)) {
+            success();
+        }
+    };
+    // A player who chose to go on offline is not turned back by a store that cannot even name its user.
+    const auto failed = [=, this](int code, const std::string& description) {
+        m_cloud->IsServiceReachable() ? error(code, description) : success();
+    };
+    m_cloud->FetchUserId(bind, failed);
+}
+
+bool CachingCloudKitConnector::ReadCache(const std::function<void()>& read, const CloudErrorCallback& error)
+{
+    return WriteCache(read, [&](int code, const std::string& description) {
+        m_cache->MarkCorrupted();
+        error(code, description);
+    });
+}
+
+bool CachingCloudKitConnector::HasLocalChanges(const CachedZoneInfo& zone) const
+{
+    return m_cache->HasUnsentChanges(zone.BridgedZoneInfo.name)
+        || AreApart(zone.LastSync, zone.BridgedZoneInfo.modificationDate);
+}
+
+const CachedZoneInfo* CachingCloudKitConnector::FindCachedZone(const std::string& name) const
+{
+    const auto found = std::ranges::find_if(
+        m_cachedZones, [&](const CachedZoneInfo& zone) { return zone.BridgedZoneInfo.name == name; });
+    return found == m_cachedZones.end() ? nullptr : &*found;
+}
+
+void CachingCloudKitConnector::FetchAllZones(ZonesCallback success, CloudErrorCallback error)
+{
+    // The times of both sides can be compared only while no upload is moving them.
+    m_uploads.value().WhenSettled([=, this] { ListZones(success, error); });
+}
+
+void CachingCloudKitConnector::ListZones(ZonesCallback success, CloudErrorCallback error)
+{
+    if (!ReadCache([this] { m_cachedZones = m_cache->ReadZones(); }, error)) {
+        return;
+    }
+    if (!m_cloud->IsServiceReachable()) {
+        m_cloud->ToggleForceServiceNotReachable(true);
+        std::vector<ZoneInfo> zones;
+        for (const CachedZoneInfo& zone : m_cachedZones) {
+            zones.push_back(zone.BridgedZoneInfo);
+        }
+        success(zones);
+        return;
+    }
+
+    const auto answer = [=, this] { success(NewestZoneInfos()); };
+    const auto reconcile = [=, this](const std::vector<ZoneInfo>& cloudZones) {
+        m_cloudZones = cloudZones;
+        SendZoneDeletions([=, this] { SettleZonesGoneFromCloud(answer, error); }, error);
+    };
+    m_cloud->FetchAllZones(reconcile, error);
+}
+
+void CachingCloudKitConnector::SendZoneDeletions(Callback<> success, CloudErrorCallback error)
+{
+    std::vector<std::string> deleted;
+    if (!ReadCache([&] { deleted = m_cache->DeletedZones(); }, error)) {
+        return;
+    }
+
+    const auto forgetDeletions = [=, this] {
+        const auto forget = [&] {
+            for (const std::string& name : deleted) {
+                m_cache->SetZoneDeleted(name, false);
+            }
+        };
+        if (WriteCache(forget, error)) {
+            success();
+        }
+    };
+    CallGroup deletions(forgetDeletions, error);
+    for (const ZoneInfo& zone : std::vector(m_cloudZones)) {
+        if (FindCachedZone(zone.name) || std::ranges::count(deleted, zone.name) == 0) {
+            continue;
+        }
+        deletions.Add(
+            "DeleteZone " + zone.name, [&](auto done, auto failed) { m_cloud->DeleteZone(zone, done, failed); },
+            [this, zone] {
+                std::erase_if(m_cloudZones, [&](const ZoneInfo& other) { return other.name == zone.name; });
+            });
+    }
+    deletions.Close();
+}
+
+void CachingCloudKitConnector::SettleZonesGoneFromCloud(Callback<> success, CloudErrorCallback error)
+{
+    const auto isGone = [this](const CachedZoneInfo& zone) {
+        return std::ranges::count(m_cloudZones, zone.BridgedZoneInfo.name, &ZoneInfo::name) == 0;
+    };
+    const auto dropUnchanged = [&] {
+        std::erase_if(m_cachedZones, [&](const CachedZoneInfo& zone) {
+            const bool drop = isGone(zone) && !HasLocalChanges(zone);
+            if (drop) {
+                m_cache->RemoveZone(zone.BridgedZoneInfo.name);
+            }
+            return drop;
+        });
+    };
+    if (!WriteCache(dropUnchanged, error)) {
+        return;
+    }
+
+    CallGroup creations(success, error);
+    for (const CachedZoneInfo& zone : m_cachedZones) {
+        if (!isGone(zone)) {
+            continue;
+        }
+        const std::string name = zone.BridgedZoneInfo.name;
+        creations.Add(
+            "SaveZone " + name, [&](auto done, auto failed) { m_cloud->SaveZone(name, done, failed); },
+            [this, name] {
+                m_cloudZones.push_back({name, 0});
+            });
+    }
+    creations.Close();
+}
+
+std::vector<ZoneInfo> CachingCloudKitConnector::NewestZoneInfos() const
+{
+    std::vector<ZoneInfo> zones = m_cloudZones;
+    for (ZoneInfo& zone : zones) {
+        if (const CachedZoneInfo* cached = FindCachedZone(zone.name)) {
+            zone.modificationDate = std::max(zone.modificationDate, cached->BridgedZoneInfo.modificationDate);
+        }
+    }
+    return zones;
+}
+
+bool CachingCloudKitConnector::CanUseZoneName(const std::string& name, const CloudErrorCallback& error) const
+{
+    const bool isValid = CloudCache::IsValidZoneName(name);
+    if (!isValid) {
+        Errors::InvokeByVuzError(error, VuzError::InvalidName, name);
+    }
+    return isValid;
+}
+
+void CachingCloudKitConnector::SaveZone(const std::string& zoneName, Callback<> success, CloudErrorCallback error)
+{
+    if (!CanUseZoneName(zoneName, error)) {
+        return;
+    }
+    if (!FindCachedZone(zoneName)) {
+        const CachedZoneInfo zone{{zoneName, 0}, 0};
+        if (!WriteCache([&] { m_cache.value().CreateZone(zoneName); }, error)) {
+            return;
+        }
+        m_cachedZones.push_back(zone);
+    }
+    m_cloud->IsServiceReachable() ? m_cloud->SaveZone(zoneName, success, error) : success();
+}
+
+void CachingCloudKitConnector::DeleteZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error)
+{
+    const auto deleteLocally = [&] {
+        m_uploads.value().DropOperationsOf(zone.name);
+        m_cache->SetZoneDeleted(zone.name, true);
+        m_cache->RemoveZone(zone.name);
+    };
+    if (!CanUseZoneName(zone.name, error) || !WriteCache(deleteLocally, error)) {
+        return;
+    }
+    std::erase_if(m_cachedZones, [&](const CachedZoneInfo& other) { return other.BridgedZoneInfo.name == zone.name; });
+    if (m_selectedZone && m_selectedZone->name == zone.name) {
+        UnselectZone();
+    }
+    m_cloud->IsServiceReachable() ? m_cloud->DeleteZone(zone, success, error) : success();
+}
+
+void CachingCloudKitConnector::SelectZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error)
+{
+    if (!CanUseZoneName(zone.name, error)) {
+        return;
+    }
+    m_conflict.reset();
+    const auto inCloud = std::ranges::find(m_cloudZones, zone.name, &ZoneInfo::name);
+    const CachedZoneInfo* cached = FindCachedZone(zone.name);
+
+    if (m_cloud->IsServiceReachable() && inCloud != m_cloudZones.end()) {
+        m_uploads->WhenSettled([=, this, cloudZone = *inCloud] { SelectOnline(cloudZone, success, error); });
+    } else if (!m_cloud->IsServiceReachable() && cached) {
+        m_cloud->ToggleForceServiceNotReachable(true);
+        FinishSelection({cached->BridgedZoneInfo, *cached, success, error});
+    } else {
+        Errors::InvokeByVuzError(error, VuzError::ZoneNotFound);
+    }
+}
+
+void CachingCloudKitConnector::SelectOnline(const ZoneInfo& cloudZone, Callback<> success, CloudErrorCallback error)
+{
+    const auto failed = [this, error](int code, const std::string& description) {
+        m_uploads->SetPaused(false);
+        error(code, description);
+    };
+    Selection selection{cloudZone, std::nullopt, success, failed};
+    if (const CachedZoneInfo* cached = FindCachedZone(cloudZone.name)) {
+        selection.cachedZone = *cached;
+    }
+
+    m_uploads->SetPaused(true);
+    m_cloud->SelectZone(
+        cloudZone, [this, selection] { VerifyCachedDocuments(selection); }, failed);
+}
+
+/// Keeps a garbled document from being played on, merged, or pushed over the cloud's sound one.
+void CachingCloudKitConnector::VerifyCachedDocuments(const Selection& selection)
+{
+    SavedGames suspects;
+    if (selection.cachedZone && m_isWellFormed) {
+        if (!ReadCache([&] { suspects = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
+            return;
+        }
+        std::erase_if(suspects, [this](const SavedGame& game) { return m_isWellFormed(game.content); });
+    }
+    if (suspects.empty()) {
+        SynchronizeZone(selection);
+        return;
+    }
+
+    const auto compare = [=, this](const SavedGames& cloudGames) {
+        const auto verify = [&] {
+            for (const SavedGame& suspect : suspects) {
+                const SavedGame* cloudGame = FindGame(cloudGames, suspect.name);
+                if (!cloudGame || cloudGame->content != suspect.content) {
+                    throw std::runtime_error(suspect.name + " is garbled");
+                }
+            }
+        };
+        if (ReadCache(verify, selection.error)) {
+            SynchronizeZone(selection);
+        }
+    };
+    m_cloud->LoadGames(compare, selection.error);
+}
+
+void CachingCloudKitConnector::SynchronizeZone(const Selection& selection)
+{
+    const std::optional<CachedZoneInfo>& cached = selection.cachedZone;
+    const bool cacheChanged = cached && HasLocalChanges(*cached);
+    const bool cloudChanged = !cached || AreApart(cached->LastSync, selection.cloudZone.modificationDate);
+    const auto note = [&](const char* text) { Log::Info("### SynchronizeZone {}: {}", selection.Name(), text); };
+
+    if (cacheChanged && cloudChanged) {
+        note("Modification in both cloud and cache. Merge cache and cloud.");
+        RaiseConflict(selection);
+    } else if (cacheChanged) {
+        note("Modification in cache but not in cloud. Update cloud.");
+        PushToCloud(
+            selection.Name(), [this, selection] { FinishSelection(selection); }, selection.error);
+    } else if (cloudChanged) {
+        note("Modification in cloud but not in cache. Update cache.");
+        RefillFromCloud(selection);
+    } else {
+        note("No modification in either cache nor cloud. Load games from cache.");
+        FinishSelection(selection);
+    }
+}
+
+void CachingCloudKitConnector::RefillFromCloud(const Selection& selection)
+{
+    const auto refill = [this, selection](const SavedGames& games) {
+        if (selection.cachedZone && m_cache->HasUnsentChanges(selection.Name())) {
+            // The zone was in use, and was saved to, while the cloud's answer was on its way.
+            RaiseConflict(selection);
+            return;
+        }
+        const CachedZoneInfo zone{selection.cloudZone, selection.cloudZone.modificationDate};
+        if (HaveValidNames(games, selection.error)
+            && WriteCache([&] { m_cache->WriteZone(zone, games); }, selection.error)) {
+            FinishSelection(selection);
+        }
+    };
+    m_cloud->LoadGames(refill, selection.error);
+}
+
+void CachingCloudKitConnector::PushToCloud(const std::string& zone, Callback<> success, CloudErrorCallback error)
+{
+    const auto markSynchronized = [=, this] {
+        const auto mark = [&] {
+            m_cache->SetSynchronized(zone, NowInWholeSeconds());
+            m_uploads->ZonePushed(zone);
+        };
+        if (WriteCache(mark, error)) {
+            success();
+        }
+    };
+    const auto upload = [=, this](const SavedGames& cloudGames) {
+        SavedGames cachedGames;
+        if (ReadCache([&] { cachedGames = m_cache->ReadDocuments(zone); }, error)) {
+            UploadDifferences(zone, cachedGames, cloudGames, markSynchronized, error);
+        }
+    };
+    m_cloud->LoadGames(upload, error);
+}
+
+void CachingCloudKitConnector::UploadDifferences(const std::string& zone, const SavedGames& cached,
+    const SavedGames& cloud, Callback<> success, CloudErrorCallback error)
+{
+    const auto deleteSurplus = [=, this] {
+        CallGroup deletions(success, error);
+        for (const SavedGame& game : cloud) {
+            if (!FindGame(cached, game.name)) {
+                deletions.Add("DeleteGame " + game.name,
+                    [&](auto done, auto failed) { m_cloud->DeleteGame(game.name, done, failed); });
+            }
+        }
+        deletions.Close();
+    };
+
+    const bool zoneIsUnsent = m_cache->HasUnsentChanges(zone);
+    CallGroup uploads(deleteSurplus, error);
+    for (const SavedGame& game : cached) {
+        if (NeedsUpload(game, FindGame(cloud, game.name), zoneIsUnsent)) {
+            uploads.Add("SaveGame " + game.name,
+                [&](auto done, auto failed) { m_cloud->SaveGame(game.name, game.content, done, failed); });
+        }
+    }
+    uploads.Close();
+}
+
+void CachingCloudKitConnector::RaiseConflict(const Selection& selection)
+{
+    const auto failedIn = [selection](const char* side) {
+        return [selection, side](int code, const std::string& description) {
+            Log::Warning("Error in loading games from {} ({}): {}", side, code, description);
+            selection.error(code, description);
+        };
+    };
+    const auto raise = [=, this](const SavedGames& cloudGames) {
+        ConflictInfo cached{{}, selection.cachedZone->BridgedZoneInfo.modificationDate};
+        if (!ReadCache([&] { cached.Games = m_cache->ReadDocuments(selection.Name()); }, failedIn("cache"))) {
+            return;
+        }
+        m_conflict = selection;
+        Log::Info("Conflict in zone {}, will wait for resolution!", selection.Name());
+        OnConflict.Raise(shared_from_this(), cached, ConflictInfo{cloudGames, selection.cloudZone.modificationDate});
+    };
+    m_cloud->LoadGames(raise, failedIn("cloud"));
+}
+
+void CachingCloudKitConnector::ResolveConflict(
+    const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error)
+{
+    if (!m_conflict) {
+        Errors::InvokeByVuzError(error, VuzError::NoConflictInZone);
+        return;
+    }
+
+    // The time of the last synchronisation stays, and with it the conflict, until the push has succeeded.
+    const Selection selection = *m_conflict;
+    const auto store = [&] {
+        m_uploads->DropOperationsOf(selection.Name());
+        m_cache->SetUnsentChanges(selection.Name(), true);
+        m_cache->WriteZone({{selection.Name(), NowInWholeSeconds()}, selection.cachedZone->LastSync}, resolvedGames);
+    };
+    if (!HaveValidNames(resolvedGames, error) || !WriteCache(store, error)) {
+        return;
+    }
+
+    const auto finish = [=, this] {
+        m_conflict.reset();
+        FinishSelection(selection);
+        success();
+    };
+    // A player who went offline meanwhile plays on with the merged zone; the next selection online pushes it.
+    m_cloud->IsServiceReachable() ? PushToCloud(selection.Name(), finish, error) : finish();
+}
+
+void CachingCloudKitConnector::FinishSelection(const Selection& selection)
+{
+    const CloudConnectorPtr keepAlive = shared_from_this();
+    if (!ReadCache([&] { m_cachedGames = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
+        return;
+    }
+    m_selectedZone = selection.cloudZone;
+    m_uploads->SetPaused(false);
+    m_zoneSelection.TrySetResult();
+    selection.success();
+}
+
+void CachingCloudKitConnector::UnselectZone()
+{
+    m_selectedZone.reset();
+    m_conflict.reset();
+    m_cachedGames.clear();
+    if (m_zoneSelection.GetTask().IsDone()) {
+        m_zoneSelection = {};
+    }
+    m_cloud->UnselectZone();
+}
+
+bool CachingCloudKitConnector::CanUseDocuments(const CloudErrorCallback& error) const
+{
+    if (!m_conflict && m_selectedZone) {
+        return true;
+    }
+    Errors::InvokeByVuzError(error, m_conflict ? VuzError::ConflictInZone : VuzError::NoZoneSelected);
+    return false;
+}
+
+void CachingCloudKitConnector::LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool)
+{
+    if (CanUseDocuments(error)) {
+        success(SavedGames(m_cachedGames));
+    }
+}
+
+void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::string& content,
+    Callback<double> success, CloudErrorCallback error, CloudErrorCallback pendingOpError)
+{
+    const SavedGame game{saveName, NowInWholeSeconds(), content};
+    if (!CanUseDocuments(error) || !HaveValidNames({game}, error)) {
+        return;
+    }
+    const std::string zone = m_selectedZone->name;
+    m_uploads->ExpectChange(zone);
+    if (!WriteCache([&] { m_cache->WriteDocument(zone, game); }, error)) {
+        return;
+    }
+    PutGame(m_cachedGames, game);
+    m_uploads->Add({UploadQueue::CloudOperation::Save, zone, game, pendingOpError});
+    success(game.modificationDate);
+}
+
+void CachingCloudKitConnector::DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error)
+{
+    if (!CanUseDocuments(error)) {
+        return;
+    }
+    if (!FindGame(m_cachedGames, saveName)) {
+        Errors::InvokeByVuzError(error, VuzError::SaveFileNotFound);
+        return;
+    }
+    const SavedGame game{saveName, NowInWholeSeconds(), {}};
+    const std::string zone = m_selectedZone->name;
+    m_uploads->ExpectChange(zone);
+    if (!WriteCache([&] { m_cache->DeleteDocument(zone, game); }, error)) {
+        return;
+    }
+    EraseGame(m_cachedGames, saveName);
+    m_uploads->Add({UploadQueue::CloudOperation::Delete, zone, game, {}});
+    success();
+}
+
+void CachingCloudKitConnector::ToggleForceServiceNotReachable(bool active)
+{
+    m_cloud->ToggleForceServiceNotReachable(active);
+}
+
+void CachingCloudKitConnector::FetchUserId(Callback<const std::string&> success, CloudErrorCallback error)
+{
+    m_cloud->FetchUserId(success, error);
+}
+
+void CachingCloudKitConnector::LoadAchievements(
+    Callback<const std::vector<AchievementInfo>&> success, CloudErrorCallback error)
+{
+    m_cloud->LoadAchievements(success, error);
+}
+
+void CachingCloudKitConnector::ReportAchievements(
+    const std::string& identifier, Callback<> success, CloudErrorCallback error)
+{
+    m_cloud->ReportAchievements(identifier, success, error);
+}
+
+void CachingCloudKitConnector::AccessPointToggle(bool isActive, int position)
+{
+    m_cloud->AccessPointToggle(isActive, position);
+}
+
+void CachingCloudKitConnector::ResetAchievements(Callback<> success, CloudErrorCallback error)
+{
+    m_cloud->ResetAchievements(success, error);
+}
+
+void CachingCloudKitConnector::TriggerAccessPoint()
+{
+    m_cloud->TriggerAccessPoint();
+}
+
+bool CachingCloudKitConnector::IsPresentingGameCenter() const
+{
+    return m_cloud->IsPresentingGameCenter();
+}
+
+bool CachingCloudKitConnector::IsPlayerUnderage() const
+{
+    return m_cloud->IsPlayerUnderage();
+}
+
+Task<> CachingCloudKitConnector::ShutDownGracefully()
+{
+    // An upload that ends starts the next one, so the wait covers the whole queue.
+    const CloudConnectorPtr keepAlive = shared_from_this();
+    return m_cloud->ShutDownGracefully();
+}
+
+void CachingCloudKitConnector::WipeCloud(Callback<> onSuccess, CloudErrorCallback onFail)
+{
+    if (auto* native = dynamic_cast<CloudKitConnector*>(m_cloud.get())) {
+        native->WipeCloud(onSuccess, onFail);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "cloud/bridge/CloudCache.h"
+#include "cloud/bridge/UploadQueue.h"
+
+namespace tarnwick {
+
+/// Answers every document operation from the disk cache at once and uploads changes in the background.
+/// Selecting a zone synchronises it: whichever side changed is copied to the other, and when both did, OnConflict
+/// asks for a merge. While the cloud cannot be reached the cache alone serves.
+class CachingCloudKitConnector final : public ICloudKitConnector {
+public:
+    /// Two times that differ by at most this many seconds count as equal.
+    static constexpr double ModificationTolerance = 10;
+
+    /// Tells whether a text can be a document's content.
+    using ContentCheck = std::function<bool(const std::string&)>;
+
+    /// A cached document that fails `isWellFormed`, and differs from the cloud's, counts as damage to the cache.
+    explicit CachingCloudKitConnector(CloudConnectorPtr cloud, ContentCheck isWellFormed = {});
+
+    bool IsServiceReachable() const override { return true; }
+    std::optional<ZoneInfo> SelectedZone() const override;
+    Task<> ZoneSelectionTask() const override { return m_zoneSelection.GetTask(); }
+    void ToggleForceServiceNotReachable(bool active) override;
+    void Update() override;
+
+    void Initialize(Callback<> success, CloudErrorCallback error, bool checkUserId, bool authenticateGameCenter,
+        VuzDatabaseType databaseType) override;
+    void FetchUserId(Callback<const std::string&> success, CloudErrorCallback error) override;
+    void FetchAllZones(Callback<const std::vector<ZoneInfo>&> success, CloudErrorCallback error) override;
+    void SaveZone(const std::string& zoneName, Callback<> success, CloudErrorCallback error) override;
+    void DeleteZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error) override;
+    void SelectZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error) override;
+    void UnselectZone() override;
+    void LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool getCloud = false) override;
+    void SaveGame(const std::string& saveName, const std::string& content, Callback<double> success,
+        CloudErrorCallback error, CloudErrorCallback pendingOpError = {}) override;
+    void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) override;
+    void ResolveConflict(const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error) override;
+
+    void LoadAchievements(Callback<const std::vector<AchievementInfo>&> success, CloudErrorCallback error) override;
+    void ReportAchievements(const std::string& identifier, Callback<> success, CloudErrorCallback error) override;
+    void AccessPointToggle(bool isActive, int position) override;
+    void ResetAchievements(Callback<> success, CloudErrorCallback error) override;
+    void TriggerAccessPoint() override;
+    bool IsPresentingGameCenter() const override;
+    bool IsPlayerUnderage() const override;
+    Task<> ShutDownGracefully() override;
+
+    void WipeCloud(Callback<> onSuccess, CloudErrorCallback onFail);
+
+private:
+    using ZonesCallback = Callback<const std::vector<ZoneInfo>&>;
+
+    /// A zone on its way to being selected. The zone selected before stays usable until it arrives.
+    struct Selection {
+        ZoneInfo cloudZone;
+        std::optional<CachedZoneInfo> cachedZone;
+        Callback<> success;
+        CloudErrorCallback error;
+
+        const std::string& Name() const { return cloudZone.name; }
+    };
+
+    void CheckUserId(Callback<> success, CloudErrorCallback error);
+    bool CanUseDocuments(const CloudErrorCallback& error) const;
+    bool CanUseZoneName(const std::string& name, const CloudErrorCallback& error) const;
+    bool ReadCache(const std::function<void()>& read, const CloudErrorCallback& error);
+    bool HasLocalChanges(const CachedZoneInfo& zone) const;
+    const CachedZoneInfo* FindCachedZone(const std::string& name) const;
+
+    // Listing zones
+    void ListZones(ZonesCallback success, CloudErrorCallback error);
+    void SendZoneDeletions(Callback<> success, CloudErrorCallback error);
+    void SettleZonesGoneFromCloud(Callback<> success, CloudErrorCallback error);
+    std::vector<ZoneInfo> NewestZoneInfos() const;
+
+    // Selecting and synchronising a zone
+    void SelectOnline(const ZoneInfo& cloudZone, Callback<> success, CloudErrorCallback error);
+    void VerifyCachedDocuments(const Selection& selection);
+    void SynchronizeZone(const Selection& selection);
+    void RefillFromCloud(const Selection& selection);
+    void PushToCloud(const std::string& zone, Callback<> success, CloudErrorCallback error);
+    void UploadDifferences(const std::string& zone, const SavedGames& cached, const SavedGames& cloud,
+        Callback<> success, CloudErrorCallback error);
+    void RaiseConflict(const Selection& selection);
+    void FinishSelection(const Selection& selection);
+
+    CloudConnectorPtr m_cloud;
+    ContentCheck m_isWellFormed;
+    /// Both exist from the first Initialize on.
+    std::optional<CloudCache> m_cache;
+    std::optional<UploadQueue> m_uploads;
+
+    std::vector<CachedZoneInfo> m_cachedZones;
+    std::vector<ZoneInfo> m_cloudZones;
+
+    std::optional<ZoneInfo> m_selectedZone;
+    SavedGames m_cachedGames;
+    /// The selection that waits for ResolveConflict.
+    std::optional<Selection> m_conflict;
+    TaskCompletionSource<> m_zoneSelection;
+};
+
+} // namespace tarnwick

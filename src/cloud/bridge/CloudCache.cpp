@@ -1,0 +1,286 @@
+#include "cloud/bridge/CloudCache.h"
+
+#include "platform/core/Strings.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* RootFolder = "CloudKitBridge";
+constexpr std::array DatabaseFolders{"public", "private", "shared"};
+constexpr const char* ZonesFolder = "Zones";
+constexpr const char* DeletedZonesFolder = "DeletedZones";
+constexpr const char* UnsentZonesFolder = "UnsentZones";
+constexpr const char* StagingFolder = "Staging";
+constexpr const char* CorruptedFile = "corrupted";
+constexpr const char* UserIdFile = "user_id";
+constexpr const char* LastSyncFile = "last_sync";
+constexpr const char* LastOperationFile = "last_operation";
+constexpr std::string_view EscapedSlash = "____";
+/// Leaves room in a file name for the suffix of a staged file.
+constexpr size_t LongestName = 240;
+
+std::string FileNameOf(std::string_view documentName)
+{
+    return Strings::Replace(documentName, "/", EscapedSlash);
+}
+
+bool IsPlainComponent(std::string_view name)
+{
+    return !name.empty() && name != "." && name != ".." && name.size() <= LongestName
+        && name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+std::string NumberText(double number)
+{
+    return fmt::format("{}", number);
+}
+
+double ParseNumber(std::string_view text, const fs::path& file)
+{
+    const std::optional<double> number = Strings::ParseNumber(Strings::Trim(text));
+    if (!number || !std::isfinite(*number)) {
+        throw std::runtime_error(fmt::format("{} holds no valid time", file.string()));
+    }
+    return *number;
+}
+
+double ReadNumber(const fs::path& file)
+{
+    return ParseNumber(Files::Read(file), file);
+}
+
+std::string_view TakeLine(std::string_view& text)
+{
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    text.remove_prefix(line.size());
+    text.remove_prefix(text.starts_with("\r\n") ? 2 : std::min<size_t>(text.size(), 1));
+    return line;
+}
+
+SavedGame ReadDocument(const fs::path& file)
+{
+    const std::string text = Files::Read(file);
+    std::string_view rest = text;
+    const double date = ParseNumber(TakeLine(rest), file);
+    if (rest.empty()) {
+        throw std::runtime_error(fmt::format("{} is cut off", file.string()));
+    }
+    return {Strings::Replace(file.filename().string(), EscapedSlash, "/"), date, std::string(TakeLine(rest))};
+}
+
+std::string DocumentText(const SavedGame& document)
+{
+    // A document from elsewhere may be spread over lines; in JSON a line break is only white space.
+    return fmt::format("{}\n{}\n", document.modificationDate,
+        Strings::Replace(Strings::Replace(document.content, "\r", " "), "\n", " "));
+}
+
+/// In name order, so that no run depends on the file system's.
+std::vector<fs::path> Entries(const fs::path& folder, fs::file_type type)
+{
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        if (entry.status().type() == type) {
+            entries.push_back(entry.path());
+        }
+    }
+    std::ranges::sort(entries);
+    return entries;
+}
+
+} // namespace
+
+CloudCache::CloudCache(VuzDatabaseType databaseType)
+    : m_root(DataFolder::PathOrScratch() / RootFolder / DatabaseFolders.at(static_cast<size_t>(databaseType)))
+{
+}
+
+bool CloudCache::IsValidZoneName(std::string_view name)
+{
+    return IsPlainComponent(name) && name != UserIdFile;
+}
+
+bool CloudCache::IsValidDocumentName(std::string_view name)
+{
+    return IsPlainComponent(FileNameOf(name)) && name != LastSyncFile && name != LastOperationFile;
+}
+
+void CloudCache::Open()
+{
+    for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, StagingFolder}) {
+        fs::create_directories(m_root / folder);
+    }
+    if (fs::exists(m_root / CorruptedFile)) {
+        Wipe();
+    }
+}
+
+void CloudCache::Wipe()
+{
+    for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder}) {
+        fs::remove_all(m_root / folder);
+        fs::create_directory(m_root / folder);
+    }
+    fs::remove(m_root / CorruptedFile);
+}
+
+void CloudCache::MarkCorrupted()
+{
+    try {
+        Write(m_root / CorruptedFile, "1");
+    } catch (const fs::filesystem_error&) {
+        // The damage is met, and reported, again at the next start.
+    }
+}
+
+void CloudCache::BindToUser(const std::string& userId)
+{
+    const fs::path file = m_root / ZonesFolder / UserIdFile;
+    const bool isBound = fs::exists(file);
+    if (isBound && Files::Read(file) == userId) {
+        return;
+    }
+    // What was played before anybody had signed in belongs to the first user who does.
+    if (isBound || fs::is_empty(m_root / UnsentZonesFolder)) {
+        Write(m_root / CorruptedFile, "1");
+        Wipe();
+    }
+    Write(file, userId);
+}
+
+std::vector<CachedZoneInfo> CloudCache::ReadZones() const
+{
+    std::vector<CachedZoneInfo> zones;
+    for (const fs::path& folder : Entries(m_root / ZonesFolder, fs::file_type::directory)) {
+        const double lastOperation
+            = fs::exists(folder / LastOperationFile) ? ReadNumber(folder / LastOperationFile) : 0;
+        zones.push_back({{folder.filename().string(), lastOperation}, ReadNumber(folder / LastSyncFile)});
+    }
+    return zones;
+}
+
+SavedGames CloudCache::ReadDocuments(const std::string& zone) const
+{
+    SavedGames documents;
+    for (const fs::path& file : Entries(ZoneFolder(zone), fs::file_type::regular)) {
+        if (file.filename() != LastSyncFile && file.filename() != LastOperationFile) {
+            documents.push_back(ReadDocument(file));
+        }
+    }
+    return documents;
+}
+
+void CloudCache::CreateZone(const std::string& zone)
+{
+    if (!fs::exists(ZoneFolder(zone))) {
+        WriteZone({{zone, 0}, 0}, {});
+    }
+}
+
+void CloudCache::WriteZone(const CachedZoneInfo& zone, const SavedGames& documents)
+{
+    const fs::path target = ZoneFolder(zone.BridgedZoneInfo.name);
+    const fs::path staged = m_root / StagingFolder / ZonesFolder;
+    fs::remove_all(staged);
+    fs::create_directories(staged);
+    for (const SavedGame& document : documents) {
+        Write(staged / FileNameOf(document.name), DocumentText(document));
+    }
+    Write(staged / LastSyncFile, NumberText(zone.LastSync));
+    Write(staged / LastOperationFile, NumberText(zone.BridgedZoneInfo.modificationDate));
+    Files::ReplaceFolder(target, staged);
+}
+
+void CloudCache::RemoveZone(const std::string& zone)
+{
+    const fs::path discarded = m_root / StagingFolder / ZonesFolder;
+    if (fs::exists(ZoneFolder(zone))) {
+        fs::remove_all(discarded);
+        fs::rename(ZoneFolder(zone), discarded);
+        fs::remove_all(discarded);
+    }
+    SetUnsentChanges(zone, false);
+}
+
+void CloudCache::SetLastSync(const std::string& zone, double time)
+{
+    Write(ZoneFolder(zone) / LastSyncFile, NumberText(time));
+}
+
+void CloudCache::SetSynchronized(const std::string& zone, double time)
+{
+    SetLastSync(zone, time);
+    Write(ZoneFolder(zone) / LastOperationFile, NumberText(time));
+}
+
+void CloudCache::WriteDocument(const std::string& zone, const SavedGame& document)
+{
+    SetUnsentChanges(zone, true);
+    Write(ZoneFolder(zone) / FileNameOf(document.name), DocumentText(document));
+    Write(ZoneFolder(zone) / LastOperationFile, NumberText(document.modificationDate));
+}
+
+void CloudCache::DeleteDocument(const std::string& zone, const SavedGame& document)
+{
+    SetUnsentChanges(zone, true);
+    fs::remove(ZoneFolder(zone) / FileNameOf(document.name));
+    Write(ZoneFolder(zone) / LastOperationFile, NumberText(document.modificationDate));
+}
+
+bool CloudCache::HasUnsentChanges(const std::string& zone) const
+{
+    std::error_code unreadable;
+    return fs::exists(m_root / UnsentZonesFolder / zone, unreadable) || unreadable;
+}
+
+void CloudCache::SetUnsentChanges(const std::string& zone, bool unsent)
+{
+    if (!unsent) {
+        fs::remove(m_root / UnsentZonesFolder / zone);
+    } else if (!HasUnsentChanges(zone)) {
+        Write(m_root / UnsentZonesFolder / zone, "1");
+    }
+}
+
+std::vector<std::string> CloudCache::DeletedZones() const
+{
+    std::vector<std::string> names;
+    for (const fs::path& folder : Entries(m_root / DeletedZonesFolder, fs::file_type::directory)) {
+        names.push_back(folder.filename().string());
+    }
+    return names;
+}
+
+void CloudCache::SetZoneDeleted(const std::string& zone, bool deleted)
+{
+    if (deleted) {
+        fs::create_directories(m_root / DeletedZonesFolder / zone);
+    } else {
+        fs::remove_all(m_root / DeletedZonesFolder / zone);
+    }
+}
+
+void CloudCache::Write(const fs::path& file, std::string_view text)
+{
+    Files::Replace(file, text, m_root / StagingFolder);
+}
+
+fs::path CloudCache::ZoneFolder(const std::string& zone) const
+{
+    if (!IsValidZoneName(zone)) {
+        throw std::invalid_argument(fmt::format("'{}' is no zone name", zone));
+    }
+    return m_root / ZonesFolder / zone;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "cloud/bridge/SavedGame.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace tarnwick {
+
+/// The copy of one cloud database on disk. Every change is a rename, so an interruption leaves the old or the new
+/// state. Failures throw. Connectors on the same database share the folder; all of them run on the main thread.
+///
+///     Zones/user_id                  the cloud user for whom the cache was filled
+///     Zones/<zone>/last_sync         Unix seconds of the last synchronisation
+///     Zones/<zone>/last_operation    Unix seconds of the latest local change
+///     Zones/<zone>/<document>        a line with its date and a line with its content
+///     DeletedZones/<zone>/           deleted here, not yet in the cloud
+///     UnsentZones/<zone>             holds a change that the cloud has not confirmed
+///     Staging/                       files on their way into place
+///     corrupted                      the next Open wipes the cache
+class CloudCache {
+public:
+    explicit CloudCache(VuzDatabaseType databaseType);
+
+    static bool IsValidZoneName(std::string_view name);
+    static bool IsValidDocumentName(std::string_view name);
+
+    /// Creates the folders, and wipes a cache that was marked corrupted.
+    void Open();
+    /// Never throws.
+    void MarkCorrupted();
+    /// Wipes what was cached for another user.
+    void BindToUser(const std::string& userId);
+
+    std::vector<CachedZoneInfo> ReadZones() const;
+    SavedGames ReadDocuments(const std::string& zone) const;
+    /// Leaves a zone that exists as it is.
+    void CreateZone(const std::string& zone);
+    /// Replaces the whole zone in one step.
+    void WriteZone(const CachedZoneInfo& zone, const SavedGames& documents);
+    void RemoveZone(const std::string& zone);
+    void SetLastSync(const std::string& zone, double time);
+    /// Sets both of the zone's times, so that it counts as unchanged.
+    void SetSynchronized(const std::string& zone, double time);
+
+    // Both mark the zone unsent and make the document's date its latest local change.
+    void WriteDocument(const std::string& zone, const SavedGame& document);
+    void DeleteDocument(const std::string& zone, const SavedGame& document);
+
+    bool HasUnsentChanges(const std::string& zone) const;
+    void SetUnsentChanges(const std::string& zone, bool unsent);
+
+    std::vector<std::string> DeletedZones() const;
+    void SetZoneDeleted(const std::string& zone, bool deleted);
+
+private:
+    void Wipe();
+    void Write(const std::filesystem::path& file, std::string_view text);
+    std::filesystem::path ZoneFolder(const std::string& zone) const;
+
+    std::filesystem::path m_root;
+};
+
+} // namespace tarnwick

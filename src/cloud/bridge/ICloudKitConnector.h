@@ -1,0 +1,68 @@
+#pragma once
+
+#include "cloud/bridge/SavedGame.h"
+#include "cloud/bridge/VuzError.h"
+#include "platform/core/Event.h"
+#include "platform/time/Task.h"
+
+#include <memory>
+#include <optional>
+
+namespace tarnwick {
+
+/// Stores named text documents in the zones of one cloud database. Main thread only.
+///
+/// A callback comes either inside the call or inside a later Update, and may drop the connector; that is why
+/// connectors are always held by shared pointer.
+class ICloudKitConnector : public Object, public std::enable_shared_from_this<ICloudKitConnector> {
+public:
+    /// Raised during SelectZone when both sides changed, with the cached and the cloud side.
+    /// The selection waits for ResolveConflict.
+    Event<std::shared_ptr<ICloudKitConnector>, ConflictInfo, ConflictInfo> OnConflict;
+    Event<bool> OnServiceReachabilityChange;
+
+    virtual bool IsServiceReachable() const = 0;
+    virtual std::optional<ZoneInfo> SelectedZone() const = 0;
+    /// Completes once a zone has been selected, its conflict resolved; pending again after UnselectZone.
+    virtual Task<> ZoneSelectionTask() const = 0;
+    virtual void ToggleForceServiceNotReachable(bool active) = 0;
+    /// Delivers the answers that have arrived. Call it every frame.
+    virtual void Update() = 0;
+
+    virtual void Initialize(Callback<> success, CloudErrorCallback error, bool checkUserId, bool authenticateGameCenter,
+        VuzDatabaseType databaseType)
+        = 0;
+    virtual void FetchUserId(Callback<const std::string&> success, CloudErrorCallback error) = 0;
+
+    /// Must precede SelectZone, which only knows the zones of the last listing.
+    virtual void FetchAllZones(Callback<const std::vector<ZoneInfo>&> success, CloudErrorCallback error) = 0;
+    virtual void SaveZone(const std::string& zoneName, Callback<> success, CloudErrorCallback error) = 0;
+    virtual void DeleteZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error) = 0;
+    virtual void SelectZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error) = 0;
+    virtual void UnselectZone() = 0;
+
+    /// Answers copies of the selected zone's documents; `getCloud` is only a hint.
+    virtual void LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool getCloud = false) = 0;
+    /// Answers the document's new date. A failure of a later upload goes to `pendingOpError`.
+    virtual void SaveGame(const std::string& saveName, const std::string& content, Callback<double> success,
+        CloudErrorCallback error, CloudErrorCallback pendingOpError = {})
+        = 0;
+    virtual void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) = 0;
+    /// Makes both sides hold exactly `resolvedGames`, then lets the waiting selection finish.
+    virtual void ResolveConflict(const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error) = 0;
+
+    virtual void LoadAchievements(Callback<const std::vector<AchievementInfo>&> success, CloudErrorCallback error) = 0;
+    virtual void ReportAchievements(const std::string& identifier, Callback<> success, CloudErrorCallback error) = 0;
+    virtual void AccessPointToggle(bool isActive, int position) = 0;
+    virtual void ResetAchievements(Callback<> success, CloudErrorCallback error) = 0;
+    virtual void TriggerAccessPoint() = 0;
+    virtual bool IsPresentingGameCenter() const = 0;
+    virtual bool IsPlayerUnderage() const = 0;
+
+    /// Completes when no call of any connector is pending any more.
+    virtual Task<> ShutDownGracefully() = 0;
+};
+
+using CloudConnectorPtr = std::shared_ptr<ICloudKitConnector>;
+
+} // namespace tarnwick

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/services/ServiceStatus.h"
+
+#include <vector>
+
+namespace tarnwick {
+
+/// The account's cloud storage: databases of named zones that hold named text records. Called from the main thread.
+class RecordStore {
+public:
+    struct Zone {
+        std::string name;
+        /// Unix seconds of the latest save or delete in the zone; 0 when there was none.
+        double modificationDate = 0;
+    };
+
+    struct Record {
+        std::string name;
+        double modificationDate = 0;
+        std::string content;
+    };
+
+    static constexpr int InternalError = 1;
+    static constexpr int QuotaExceeded = 25;
+    static constexpr int ZoneNotFound = 26;
+
+    virtual ~RecordStore() = default;
+
+    /// Returns a new context, which stands for the database and for the zone selected in it.
+    virtual std::string Initialize(int databaseType) = 0;
+    /// How long the store may take over one call before it gives up with an error.
+    virtual void SetOperationTimeout(double seconds) = 0;
+
+    virtual void FetchUserId(ServiceCompletion<std::string> done) = 0;
+    virtual void FetchAllZones(const std::string& context, ServiceCompletion<std::vector<Zone>> done) = 0;
+    virtual void SaveZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) = 0;
+    virtual void DeleteZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) = 0;
+    virtual void SelectZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) = 0;
+
+    // These three work in the context's selected zone. A save answers the record's new modification time.
+    virtual void LoadRecords(const std::string& context, ServiceCompletion<std::vector<Record>> done) = 0;
+    virtual void SaveRecord(
+        const std::string& context, const std::string& name, const std::string& content, ServiceCompletion<double> done)
+        = 0;
+    virtual void DeleteRecord(const std::string& context, const std::string& name, ServiceCompletion<> done) = 0;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+/// Whole-file reading and crash-safe writing. Failures throw std::filesystem::filesystem_error.
+namespace Files {
+
+std::string Read(const std::filesystem::path& file);
+
+/// Writes, syncs and renames, so that `file` holds either its old or its new content whatever happens.
+/// The temporary file is made in `stagingFolder` (by default beside `file`), which must be on the same file system.
+void Replace(
+    const std::filesystem::path& file, std::string_view content, const std::filesystem::path& stagingFolder = {});
+
+/// Puts the folder `prepared` in the place of `target` in one step, and deletes what was there.
+void ReplaceFolder(const std::filesystem::path& target, const std::filesystem::path& prepared);
+
+/// Renames a damaged file to a free name beside it and returns that name.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
+} // namespace Files
+
+/// A new, empty folder that is deleted with this object.
+class ScratchFolder {
+public:
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+} // namespace tarnwick

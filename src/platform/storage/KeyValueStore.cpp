@@ -1,0 +1,169 @@
+#include "platform/storage/KeyValueStore.h"
+
+#include "platform/core/EngineLocal.h"
+#include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
+
+#include <map>
+#include <optional>
+
+namespace tarnwick {
+namespace {
+
+constexpr const char* FileName = "settings.sqlite";
+
+class Store {
+public:
+    Store()
+    {
+        if (!DataFolder::IsSet()) {
+            return;
+        }
+        try {
+            OpenOrReplace(DataFolder::Path() / FileName);
+        } catch (const std::exception& error) {
+            m_database.reset();
+            Log::Warning("Settings cannot be stored and will last for this run only: {}", error.what());
+        }
+    }
+
+    bool Has(const std::string& key) const { return m_values.contains(key); }
+
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const
+    {
+        const auto found = m_values.find(key);
+        const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+        return value ? *value : fallback;
+    }
+
+    void Set(const std::string& key, const Database::Value& value)
+    {
+        const auto [entry, added] = m_values.try_emplace(key, value);
+        if (!added && entry->second == value) {
+            return;
+        }
+        entry->second = value;
+        Write("INSERT OR REPLACE INTO settings VALUES (?, ?)", {key, value});
+    }
+
+    void Delete(const std::string& key)
+    {
+        if (m_values.erase(key) > 0) {
+            Write("DELETE FROM settings WHERE key = ?", {key});
+        }
+    }
+
+    void Clear()
+    {
+        m_values.clear();
+        Write("DELETE FROM settings", {});
+    }
+
+private:
+    void OpenOrReplace(const std::filesystem::path& file)
+    {
+        try {
+            Open(file);
+        } catch (const DatabaseError& error) {
+            if (error.GetCause() != DatabaseError::Cause::Damaged) {
+                throw;
+            }
+            m_database.reset();
+            Log::Warning("The settings were damaged and have been moved to {}", Files::SetAside(file).string());
+            Open(file);
+        }
+    }
+
+    void Open(const std::filesystem::path& file)
+    {
+        m_database.emplace(file);
+        // With a write-ahead log a change costs no disk sync, so a dragged volume slider does not stall the frame.
+        m_database->Run("PRAGMA journal_mode = WAL");
+        m_database->Run("PRAGMA synchronous = NORMAL");
+        m_database->Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
+        for (Database::Row& row : m_database->Run("SELECT CAST(key AS TEXT), value FROM settings")) {
+            m_values[std::get<std::string>(row[0])] = std::move(row[1]);
+        }
+    }
+
+    void Write(const char* sql, std::initializer_list<Database::Value> parameters)
+    {
+        try {
+            if (m_database) {
+                m_database->Run(sql, parameters);
+            }
+        } catch (const DatabaseError& error) {
+            Log::Warning("A setting could not be stored: {}", error.what());
+        }
+    }
+
+    std::map<std::string, Database::Value> m_values;
+    std::optional<Database> m_database;
+};
+
+EngineLocal<std::optional<Store>> openStore;
+
+Store& TheStore()
+{
+    if (!*openStore) {
+        openStore->emplace();
+    }
+    return **openStore;
+}
+
+} // namespace
+
+bool KeyValueStore::HasKey(const std::string& key)
+{
+    return TheStore().Has(key);
+}
+
+int KeyValueStore::GetInt(const std::string& key, int fallback)
+{
+    return static_cast<int>(TheStore().Get<int64_t>(key, fallback));
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float fallback)
+{
+    return static_cast<float>(TheStore().Get<double>(key, fallback));
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& fallback)
+{
+    return TheStore().Get(key, fallback);
+}
+
+void KeyValueStore::SetInt(const std::string& key, int value)
+{
+    TheStore().Set(key, int64_t{value});
+}
+
+void KeyValueStore::SetFloat(const std::string& key, float value)
+{
+    TheStore().Set(key, double{value});
+}
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value)
+{
+    TheStore().Set(key, value);
+}
+
+void KeyValueStore::DeleteKey(const std::string& key)
+{
+    TheStore().Delete(key);
+}
+
+void KeyValueStore::DeleteAll()
+{
+    TheStore().Clear();
+}
+
+void KeyValueStore::Close()
+{
+    openStore->reset();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,103 @@
+#include "server/ManagedError.h"
+
+#include <fmt/format.h>
+
+#include <array>
+
+namespace tarnwick {
+
+using ErrorGroups::ErrorGroup;
+
+ManagedError::ErrorData::ErrorData(int code, std::string message)
+    : ErrorData(ErrorGroup::Unknown, code, std::move(message))
+{
+}
+
+ManagedError::ErrorData::ErrorData(
+    ErrorGroup errorGroup, std::optional<int> code, std::string message, std::string additional, std::string titleKey)
+    : group(errorGroup)
+    , errorCode(code)
+    , title(std::move(titleKey))
+    , errorMessage(std::move(message))
+    , additionalMessage(std::move(additional))
+{
+}
+
+std::string ManagedError::ErrorData::ToString() const
+{
+    return errorCode ? fmt::format("{} ({})", errorMessage, *errorCode) : errorMessage;
+}
+
+const std::map<int, std::string>& ManagedError::ErrorCodeLocalizationKeys()
+{
+    static const auto keys = [] {
+        std::map<int, std::string> byCode;
+        for (const int code : {ItemAlreadyOwned, TryAnotherName, Code1003, Code1004, Code1005, TooLongNickname,
+                 TryAgainInFewMinutes, ProductWasNotFound, InternalError}) {
+            byCode[code] = fmt::format("ALL_STRINGS/SERVER_ERROR_{}/value", code);
+        }
+        return byCode;
+    }();
+    return keys;
+}
+
+Callback<int, const std::string&> ToErrorHandler(FailCallback failCallback)
+{
+    return [failCallback](int code, const std::string& description) { failCallback({code, description}); };
+}
+
+std::string ErrorGroups::GetErrorGroupMessage(ErrorGroup group)
+{
+    static constexpr std::array names{"OPERATION_CANCELLED", "UNKNOWN", "DATA", "SERVER", "SERVER_DATA", "NETWORK",
+        "PAYMENT", "CLIENT_OUTDATED", "CODE_REDEEM", "APPLICATION", "APPLICATION_STATE", "SOCIAL_SERVICE",
+        "CLOUD_SERVICE", "STORAGE_SERVICE", "STORAGE_DATA", "OFFLINE_MODE", "NOT_IMPLEMENTED", "INTERNAL"};
+    if (group == ErrorGroup::Success) {
+        return "";
+    }
+    const auto index = static_cast<std::size_t>(group) - 1;
+    return index < names.size() ? fmt::format("ALL_STRINGS/ERROR_{}/value", names[index]) : "BadErrorGroup";
+}
+
+ManagedError::ErrorData ErrorGroups::TranscribeError(ManagedError::ErrorData error)
+{
+    using namespace ErrorLocalizationKeys::ErrorPopups;
+    const auto& keys = ManagedError::ErrorCodeLocalizationKeys();
+
+    error.title = GenericErrorTitle;
+    switch (error.group) {
+    case ErrorGroup::Server:
+        if (error.errorCode && keys.contains(*error.errorCode)) {
+            error.errorMessage = keys.at(*error.errorCode);
+        }
+        break;
+    case ErrorGroup::Network:
+        error.errorMessage = CheckConnectionMessage;
+        break;
+    case ErrorGroup::SocialService:
+        error.errorMessage = FBLoginErrorMessage;
+        break;
+    case ErrorGroup::Payment:
+    case ErrorGroup::CloudService:
+    case ErrorGroup::Internal:
+        break;
+    default:
+        error.errorMessage = GenericErrorMessage;
+    }
+    return error;
+}
+
+ManagedException::ManagedException(ManagedError::ErrorData error)
+    : runtime_error(error.ToString())
+    , m_error(std::move(error))
+{
+}
+
+ManagedError::ErrorData ErrorDataOf(const std::exception& exception, const std::string& label)
+{
+    if (const auto* managed = dynamic_cast<const ManagedException*>(&exception)) {
+        return managed->ErrorData();
+    }
+    return {ErrorGroup::Success, ManagedError::InternalError, fmt::format("{} failed: {}", label, exception.what())};
+}
+
+} // namespace tarnwick

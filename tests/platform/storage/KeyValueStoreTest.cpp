@@ -1,0 +1,52 @@
+#include "platform/storage/KeyValueStore.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+
+class KeyValueStoreTest : public testing::Test {
+protected:
+    void SetUp() override { DataFolder::SetPath(m_folder.Path()); }
+    void TearDown() override { DataFolder::SetPath({}); }
+
+    ScratchFolder m_folder;
+};
+
+TEST_F(KeyValueStoreTest, ValuesOutliveTheRunWithTheirTypes)
+{
+    KeyValueStore::SetInt("count", -3);
+    KeyValueStore::SetFloat("volume", 1.0f);
+    KeyValueStore::SetString("name'; --", "12");
+    KeyValueStore::SetInt("gone", 1);
+    KeyValueStore::DeleteKey("gone");
+    KeyValueStore::Close();
+
+    EXPECT_EQ(KeyValueStore::GetInt("count"), -3);
+    EXPECT_EQ(KeyValueStore::GetFloat("volume"), 1.0f);
+    EXPECT_EQ(KeyValueStore::GetString("name'; --"), "12");
+    EXPECT_EQ(KeyValueStore::GetInt("name'; --", 7), 7);
+    EXPECT_FALSE(KeyValueStore::HasKey("gone"));
+}
+
+TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced)
+{
+    const std::string garbage(4096, 'x');
+    Files::Replace(m_folder.Path() / "settings.sqlite", garbage);
+    KeyValueStore::SetInt("count", 1);
+    KeyValueStore::Close();
+
+    EXPECT_EQ(KeyValueStore::GetInt("count"), 1);
+    EXPECT_EQ(Files::Read(m_folder.Path() / "settings.sqlite.damaged"), garbage);
+}
+
+TEST_F(KeyValueStoreTest, UnusableFolderStillGivesSettingsForTheRun)
+{
+    Files::Replace(m_folder.Path() / "file", "");
+    DataFolder::SetPath(m_folder.Path() / "file" / "below");
+    KeyValueStore::SetInt("count", 2);
+    EXPECT_EQ(KeyValueStore::GetInt("count"), 2);
+}
+
+} // namespace tarnwick
