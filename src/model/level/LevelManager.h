@@ -1,0 +1,107 @@
+#pragma once
+
+#include "model/level/ILevelManager.h"
+#include "model/level/LevelData.h"
+#include "model/level/LevelRect.h"
+#include "model/level/SlingshotTransform.h"
+#include "platform/scene/GameObject.h"
+
+namespace tarnwick {
+
+class CameraManager;
+class GameModelTarnwick;
+class LevelWater;
+
+/// Builds the world of one level from its data, then keeps and steps its blocks. The level model makes one a run.
+class LevelManager final : public Object, public ILevelManager {
+public:
+    /// What one pass over the blocks found.
+    struct BlockStatus {
+        int score = 0;
+        bool goalsLeft = false;
+    };
+
+    LevelManager(std::shared_ptr<GameOptions> options, const LevelRect& levelRect);
+    /// The camera manager must have been initialised with the same options.
+    LevelManager(std::shared_ptr<GameOptions> options, const CameraManager& cameraManager);
+
+    /// Builds the world, apart from birds, slingshot and joints. A failure is logged, and building goes on.
+    bool Initialize();
+    bool InitializeElements() override;
+    /// Turns background blocks into plain pictures as far as their joints allow. Call it once the joints exist.
+    void OptimizeStaticBackgroundBlocks();
+    void Clear() override;
+
+    GameOptions& GetOptions() const override { return *m_options; }
+    LevelData& GetLevelData() const override { return *m_levelData; }
+    const LevelRect& GetLevelRect() const override { return m_levelRect; }
+    Rect GetBorderRect() const override;
+    Rect GetCameraRect() const override;
+    Ref<Transform> GetBlockContainer() const override { return m_blockContainer->GetTransform(); }
+    BorderType GetBorderType() const;
+    const SlingshotTransform& Slingshot() const { return m_slingshot; }
+    const std::vector<DynamicBirdPositionData>& DynamicPositions() const { return m_dynamicSpawns; }
+    const std::vector<LevelDataJoint>& Joints() const { return m_levelJoints; }
+
+    void SetGroundLevel(float groundLevel) override;
+    void SetGroundColor(Color color);
+    void SetWaterLevel(float waterLevel) override;
+    void RemoveWater() override;
+
+    /// In the order in which they were added, the ground first.
+    const std::vector<Ref<BlockObject>>& Blocks() const { return m_levelBlocks; }
+    /// The goals that the level was built with and that still live.
+    const std::vector<Ref<BlockObject>>& Pigs() const { return m_pigs; }
+    void AddBlock(Ref<BlockObject> block) override;
+    void RemoveBlock(Ref<BlockObject> block) override;
+    /// By the name of its scene object.
+    Ref<BlockObject> FindBlock(std::string_view blockName) const;
+    /// The two ends of a joint; a missing one is empty.
+    std::pair<Ref<BlockObject>, Ref<BlockObject>> FindBlocksToConnect(
+        std::string_view end1, std::string_view end2) const;
+    bool HasPortal() const;
+
+    /// Steps the water and every block, and destroys the blocks whose strength is gone.
+    BlockStatus UpdateBlockStatus(bool settling, float step, GameModelTarnwick& model);
+    void CacheBlockVelocities();
+    bool AreRigidBodiesAsleep() const override { return m_allRigidbodiesAsleep; }
+    /// Asks the bodies now, settling or not.
+    bool AllAsleep() const;
+    void SetBlocksToSleepAfterSettle();
+    /// The scores for destruction, a 0, then the scores for collisions.
+    std::vector<int> GetCollectedBlockCount() const;
+
+private:
+    void ApplyPhysicsSettings() const;
+    bool InitializeGround();
+    void PlaceGround(Transform& ground, float groundLevel) const;
+    void CreateWater();
+    void InitializeSlingshot();
+    bool CreateThemeSprites();
+    /// With a slot, the blocks are named after it and placed relative to it. `created` may be null too.
+    bool CreateBlocks(const OrderedMap<std::string, WorldBlock>& worldBlocks, std::vector<Ref<BlockObject>>* created,
+        const SpawnSlot* slot);
+    Ref<BlockObject> CreateBlock(WorldBlock worldBlock, const SpawnSlot* slot);
+    void AddWalls() const;
+
+    void StepBlock(BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status);
+    /// Returns the points.
+    int DestroyBlock(BlockObject& block, GameModelTarnwick& model);
+
+    std::shared_ptr<GameOptions> m_options;
+    std::shared_ptr<LevelData> m_levelData;
+    LevelRect m_levelRect;
+    Ref<GameObject> m_blockContainer;
+    std::vector<LevelDataJoint> m_levelJoints;
+    std::vector<Ref<BlockObject>> m_levelBlocks;
+    std::vector<Ref<BlockObject>> m_pigs;
+    std::vector<DynamicBirdPositionData> m_dynamicSpawns;
+    Ref<BlockObject> m_ground;
+    Ref<LevelWater> m_water;
+    SlingshotTransform m_slingshot;
+    std::vector<int> m_blockCollisionScores;
+    std::vector<int> m_blockDestroyedScores;
+    bool m_allRigidbodiesAsleep = false;
+};
+
+} // namespace tarnwick
