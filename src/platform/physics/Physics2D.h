@@ -19,6 +19,9 @@ void SetGravity(Vec2 gravity);
 inline constexpr float DefaultMaxTranslation = 2.0f;
 float MaxTranslation();
 void SetMaxTranslation(float unitsPerStep);
+/// Two colliders in contact stay so until they are further apart than this, so that a tremble is no new contact.
+float DefaultContactOffset();
+void SetDefaultContactOffset(float distance);
 
 /// Lasts as long as both colliders do.
 void IgnoreCollision(Ref<Collider2D> a, Ref<Collider2D> b, bool ignore = true);
