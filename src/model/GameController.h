@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cloud/bridge/SavedGame.h"
-#include "framework/Singleton.h"
+#include "framework/runtime/Singleton.h"
 #include "model/GameEndReason.h"
 #include "model/GameMode.h"
 #include "model/GameOptions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Singleton.h"
+#include "framework/runtime/Singleton.h"
 #include "server/records/InventoryRecords.h"
 #include "vudid/powerups/PowerupId.h"
 

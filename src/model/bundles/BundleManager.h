@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/singletons/Singleton.h"
+#include "framework/runtime/Singleton.h"
 #include "model/bundles/IBundleManager.h"
 #include "platform/content/Resources.h"
 #include "platform/core/OrderedMap.h"

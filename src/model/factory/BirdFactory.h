@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Singleton.h"
+#include "framework/runtime/Singleton.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/singletons/Singleton.h"
+#include "framework/runtime/Singleton.h"
 #include "model/blocks/BlockSettings.h"
 #include "model/factory/IBlockFactory.h"
 #include "platform/content/Resources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/singletons/Singleton.h"
+#include "framework/runtime/Singleton.h"
 #include "model/effects/EffectPool.h"
 #include "model/effects/GradientType.h"
 #include "platform/core/OrderedMap.h"

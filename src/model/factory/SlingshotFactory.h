@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Singleton.h"
+#include "framework/runtime/Singleton.h"
 #include "platform/content/Resources.h"
 #include "vudid/slingshot/SlingModel.h"
 

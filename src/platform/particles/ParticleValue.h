@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Curve.h"
-#include "platform/core/Gradient.h"
+#include "platform/animation/AnimationCurve.h"
+#include "platform/animation/Gradient.h"
 #include "platform/core/Json.h"
 
 namespace tarnwick {
@@ -13,7 +13,7 @@ struct ParticleValue {
 
     ParticleValue(float constant = 0.0f);
     ParticleValue(float min, float max);
-    ParticleValue(Curve shape, float multiplier = 1.0f);
+    ParticleValue(AnimationCurve shape, float multiplier = 1.0f);
     static ParticleValue FromJson(const Json& json);
 
     /// `time` (0 to 1) picks the place on a curve, `random` (0 to 1) the place in a range.
@@ -28,7 +28,7 @@ struct ParticleValue {
     float constantMin = 0.0f;
     float constantMax = 0.0f;
     float curveMultiplier = 1.0f;
-    Curve curve;
+    AnimationCurve curve;
 };
 
 /// The colours that particles start with. In content: one colour, or a list from which each particle picks.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Curve.h"
-#include "platform/core/Gradient.h"
+#include "platform/animation/AnimationCurve.h"
+#include "platform/animation/Gradient.h"
 
 #include <span>
 
@@ -23,7 +23,7 @@ struct LineStyle {
     float startWidth = 1.0f;
     float endWidth = 1.0f;
     float widthMultiplier = 1.0f;
-    std::optional<Curve> widthCurve; ///< Along the line from 0 to 1; replaces the start and end widths.
+    std::optional<AnimationCurve> widthCurve; ///< Along the line from 0 to 1; replaces the start and end widths.
     Color startColor;
     Color endColor;
     Color tint;

@@ -1,0 +1,2 @@
+#define GAME_EVENT
+#include "framework/shell/GameEvents.h"
