@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/ui/RectTransform.h"
+
+namespace tarnwick {
+
+class Canvas;
+class Painter;
+
+/// What a canvas hands down its tree while it draws.
+struct UIDrawState {
+    Painter& painter;
+    /// The product of the alphas of the groups above.
+    float alpha = 1.0f;
+};
+
+/// A component on a rectangle of the UI.
+class UIComponent : public Component {
+public:
+    /// Throws `ContentError` on an object that is no rectangle.
+    void OnLoaded() override;
+    Ref<RectTransform> GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
+
+    /// The rectangle's size or pivot changed.
+    virtual void OnRectChanged() {}
+    /// Called before and after the object and its children are drawn.
+    virtual void BeginDraw(UIDrawState&) {}
+    virtual void EndDraw(UIDrawState&) {}
+    /// False keeps a pointer at that screen position from hitting this object and its descendants.
+    virtual bool LetsPointerIn(Vec2 /*screen*/) const { return true; }
+
+protected:
+    /// Asks for a new layout of whatever this object's size plays a part in.
+    void SetLayoutDirty() const;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/localization/TextArguments.h"
+#include "ui/popups/Popup.h"
+
+namespace tarnwick {
+
+class LocalizedRichTextText;
+
+/// The general dialog: a title, a message and up to two labelled buttons, each of which also closes it.
+class MessageDialogPopup final : public Popup {
+public:
+    /// The keys are text identifiers; an empty one leaves its part out.
+    struct MessageDialogContent {
+        std::string TitleLocalizationKey{};
+        std::string MessageLocalizationKey{};
+        std::string ContinuationMessageLocalizationKey{};
+        std::string LButtonLocalizationKey{};
+        std::string RButtonLocalizationKey{};
+        std::function<void()> LButtonCallback{};
+        std::function<void()> RButtonCallback{};
+        std::function<void()> CloseCallback{};
+        TextArguments Params{};
+        bool QuitGameOnClose = false;
+        /// Shows the close button even beside labelled ones.
+        bool ShowClose = false;
+        bool CloseWithBackButton = true;
+    };
+
+    void Describe(Fields& fields) override;
+    void Init(Ref<PopupHost> host, std::any content) override;
+    void Close() override;
+
+    void OnLButtonClick();
+    void OnRButtonClick();
+    void DebugFocusButton();
+    static bool IsHighlighted(Ref<Button> button);
+    static void HighlightButton(Ref<Button> button, bool highlight);
+
+private:
+    void OnStart() override;
+    void Update() override;
+
+    void ShowMessage();
+    void SetUpButtons();
+    void SetModal(bool isModal);
+    void InputModeChanged();
+    Routine RiseAboveEffects();
+
+    Ref<LocalizedRichTextText> m_titleText;
+    Ref<LocalizedRichTextText> m_messageText;
+    Ref<Button> m_lButton;
+    Ref<Button> m_rButton;
+    Ref<Button> m_closeButton;
+
+    MessageDialogContent m_dialog;
+    Ref<Button> m_previousButton;
+    bool m_isModal = false;
+    bool m_isClosing = false;
+};
+
+} // namespace tarnwick

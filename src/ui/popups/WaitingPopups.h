@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/popups/Popup.h"
+
+namespace tarnwick {
+
+/// A spinner that stays until its opener closes it.
+class WaitingPopup : public Popup {
+public:
+    void Describe(Fields& fields) override;
+    void Init(Ref<PopupHost> host, std::any content) override;
+    bool OnBackButtonPressed() override { return true; }
+
+private:
+    Ref<Transform> m_loadingSpinner;
+};
+
+class CloudSyncWaitPopup final : public WaitingPopup {};
+
+class ShopLoadingPopup final : public WaitingPopup {};
+
+class FetchingConfigurationPopup final : public WaitingPopup {
+public:
+    Ref<GameObject> loadingText;
+
+    void Describe(Fields& fields) override;
+};
+
+} // namespace tarnwick
