@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/Engine.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+
+/// A test with a fresh engine and the game's content. Any test fails on a logged error that no `Log::Capture` takes.
+/// A test of the whole game makes a `Driver` (drive/Driver.h) instead.
+class EngineTest : public testing::Test {
+protected:
+    static constexpr double FrameSeconds = 1.0 / 60.0;
+
+    void Frames(int count = 1);
+    void RunFor(double seconds);
+    /// Instantiates a template that is written out in the test.
+    Ref<GameObject> Spawn(std::string_view json);
+
+    template <class T>
+    static Ref<T> Make(std::string_view name = "Test")
+    {
+        return GameObject::Create(name)->AddComponent<T>();
+    }
+
+    Engine m_engine;
+
+private:
+    int m_spawnCount = 0;
+};
+
+/// A folder that is removed at the end of its scope.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
+/// The root of the source tree, where tests/plays and tests/journeys lie.
+std::filesystem::path SourceFolder();
+
+} // namespace tarnwick
