@@ -24,5 +24,7 @@ bool IsQuitting();
 // The window and the driver report these; components hear them through their hooks.
 void NotifyFocus(bool focused);
 void NotifyPause(bool paused);
+/// The engine calls this as it stops.
+void NotifyQuit();
 
 } // namespace tarnwick::Application

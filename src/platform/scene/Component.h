@@ -96,6 +96,8 @@ private:
     bool m_started = false;
     bool m_running = false;
     bool m_destroying = false;
+    /// Whether the frame loop has it on its lists.
+    bool m_listed = false;
     std::uint8_t m_unusedHooks = 0;
 };
 

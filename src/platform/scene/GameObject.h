@@ -101,6 +101,7 @@ private:
     /// False in a template, and in a tree that is still being built.
     bool m_inWorld = false;
     bool m_destroying = false;
+    bool m_persistent = false;
 };
 
 inline Ref<GameObject> SceneObject::GetGameObject() const

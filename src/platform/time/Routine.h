@@ -37,6 +37,8 @@ public:
 
     /// Starts the routine for an owner that is no component; it ends with that owner.
     RoutineHandle Start(Owner owner) &&;
+    /// The handle that starting it will give.
+    RoutineHandle Handle() const;
 
     /// Awaiting a routine runs it as a part of the awaiting one: stopped with it, and throwing into it.
     bool await_ready() const { return false; }

@@ -1,0 +1,242 @@
+#include "platform/content/Resources.h"
+
+#include "platform/content/Documents.h"
+#include "platform/core/EngineLocal.h"
+#include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <typeindex>
+
+namespace tarnwick::Resources {
+namespace {
+
+namespace fs = std::filesystem;
+
+template <class T>
+using ByPath = std::map<std::string, T, std::less<>>;
+
+constexpr std::string_view FamilySuffix = ".family";
+
+struct FamilyMember {
+    std::shared_ptr<const Json> document;
+    Json parameters;
+};
+
+/// What the content folder holds. It is read once a process.
+struct Catalogue {
+    fs::path content;
+    fs::path baked;
+    bool isRead = false;
+    ByPath<fs::path> files;
+    ByPath<FamilyMember> familyMembers;
+};
+
+struct Caches {
+    ByPath<std::string> defined;
+    ByPath<Json> raw;
+    ByPath<Json> expanded;
+    std::map<std::type_index, ByPath<Asset<void>>> assets;
+};
+
+EngineLocal<Caches> caches;
+
+/// Beside the executable lie the baked files of a build, whose content is two folders up; else the game is installed.
+void FindFolders(Catalogue& catalogue)
+{
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = programs.parent_path() / "share" / "tarnwick";
+    const bool isInstalled = fs::exists(installed / "content");
+    catalogue.content = isInstalled ? installed / "content" : programs.parent_path().parent_path() / "content";
+    catalogue.baked = isInstalled ? installed / "baked" : programs / "baked";
+}
+
+Catalogue& Folders()
+{
+    static Catalogue catalogue;
+    if (catalogue.content.empty()) {
+        FindFolders(catalogue);
+    }
+    return catalogue;
+}
+
+/// Runs `load`, turning any error into one that names the resource.
+template <class Load>
+auto Naming(std::string_view path, Load load)
+{
+    try {
+        return load();
+    } catch (const std::runtime_error& error) {
+        const std::string prefix = fmt::format("{}: ", path);
+        throw ContentError(std::string_view(error.what()).starts_with(prefix) ? error.what() : prefix + error.what());
+    }
+}
+
+void AddFamily(Catalogue& catalogue, const std::string& path)
+{
+    const Json& family = LoadRawJson(path);
+    const auto document = std::make_shared<const Json>(family.At("document"));
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    for (const Json& row : Documents::Combinations(family.At("each"))) {
+        Json parameters = family.Get("defaults", Json::Object());
+        for (const auto& [name, value] : row.Members()) {
+            parameters[name] = value;
+        }
+        // A row's values may themselves use the other parameters.
+        parameters = Documents::Substitute(parameters, parameters);
+        const std::string name = folder + Documents::SubstituteText(family.At("name").AsString(), parameters);
+        if (!catalogue.familyMembers.try_emplace(name, document, std::move(parameters)).second) {
+            throw ContentError(fmt::format("\"{}\" is defined twice", name));
+        }
+    }
+}
+
+Catalogue& TheCatalogue()
+{
+    Catalogue& catalogue = Folders();
+    if (std::exchange(catalogue.isRead, true)) {
+        return catalogue;
+    }
+    std::error_code missingFolder;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(catalogue.content, missingFolder)) {
+        const fs::path extension = entry.path().extension();
+        if (extension == ".json" || extension == ".lua" || extension == ".txt") {
+            catalogue.files[entry.path().lexically_relative(catalogue.content).replace_extension()] = entry.path();
+        }
+    }
+    for (const auto& entry : catalogue.files) {
+        try {
+            if (entry.first.ends_with(FamilySuffix)) {
+                Naming(entry.first, [&] { AddFamily(catalogue, entry.first); });
+            }
+        } catch (const ContentError& error) {
+            Log::Error(error.what());
+        }
+    }
+    return catalogue;
+}
+
+Json MemberDocument(const FamilyMember& member)
+{
+    Json document = Documents::Substitute(*member.document, member.parameters);
+    if (const Json* patch = member.parameters.Find("patch")) {
+        Documents::Merge(document, *patch);
+    }
+    return document;
+}
+
+/// The cached value, made by `load` the first time. `load` may use the cache itself.
+template <class T, class Load>
+const T& Remember(ByPath<T>& cache, std::string_view path, Load load)
+{
+    const auto known = cache.find(path);
+    return known != cache.end() ? known->second : cache.try_emplace(std::string(path), Naming(path, load)).first->second;
+}
+
+} // namespace
+
+void SetFolders(const fs::path& content, const fs::path& baked)
+{
+    Folders() = {content, baked};
+}
+
+const fs::path& ContentFolder()
+{
+    return Folders().content;
+}
+
+const fs::path& BakedFolder()
+{
+    return Folders().baked;
+}
+
+bool Exists(std::string_view path)
+{
+    const Catalogue& catalogue = TheCatalogue();
+    return catalogue.files.contains(path) || catalogue.familyMembers.contains(path) || caches->defined.contains(path);
+}
+
+std::vector<std::string> List(std::string_view folder)
+{
+    const std::string prefix = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
+    std::set<std::string> paths;
+    const auto collect = [&](const auto& entries) {
+        for (auto entry = entries.lower_bound(prefix); entry != entries.end() && entry->first.starts_with(prefix); ++entry) {
+            if (!entry->first.ends_with(FamilySuffix)) {
+                paths.insert(entry->first);
+            }
+        }
+    };
+    collect(TheCatalogue().files);
+    collect(TheCatalogue().familyMembers);
+    collect(caches->defined);
+    return {paths.begin(), paths.end()};
+}
+
+std::optional<std::string> LoadText(std::string_view path)
+{
+    const Catalogue& catalogue = TheCatalogue();
+    if (const auto defined = caches->defined.find(path); defined != caches->defined.end()) {
+        return defined->second;
+    }
+    if (const auto file = catalogue.files.find(path); file != catalogue.files.end()) {
+        std::ostringstream text;
+        text << std::ifstream(file->second, std::ios::binary).rdbuf();
+        return text.str();
+    }
+    if (const auto member = catalogue.familyMembers.find(path); member != catalogue.familyMembers.end()) {
+        return MemberDocument(member->second).Dump();
+    }
+    return std::nullopt;
+}
+
+const Json& LoadRawJson(std::string_view path)
+{
+    return Remember(caches->raw, path, [path] {
+        const std::optional<std::string> text = LoadText(path);
+        if (!text) {
+            throw ContentError("there is no such resource");
+        }
+        return Json::Parse(*text);
+    });
+}
+
+const Json& LoadJson(std::string_view path)
+{
+    return Remember(caches->expanded, path, [path] { return Documents::Expand(LoadRawJson(path)); });
+}
+
+fs::path LocateFile(std::string_view relativePath)
+{
+    const fs::path relative = fs::path(relativePath).lexically_normal();
+    if (relative.empty() || relative.is_absolute() || *relative.begin() == "..") {
+        throw ContentError(fmt::format("{}: the path leaves the content folder", relativePath));
+    }
+    for (const fs::path& folder : {ContentFolder(), BakedFolder()}) {
+        if (std::error_code ignored; fs::exists(folder / relative, ignored)) {
+            return folder / relative;
+        }
+    }
+    throw ContentError(fmt::format("{}: there is no such file", relativePath));
+}
+
+void Define(std::string_view path, std::string_view text)
+{
+    const std::string key(path);
+    caches->defined[key] = text;
+    caches->raw.erase(key);
+    caches->expanded.erase(key);
+    for (auto& [type, assets] : caches->assets) {
+        assets.erase(key);
+    }
+}
+
+Asset<void> Cached(const std::type_info& type, std::string_view path, const std::function<Asset<void>()>& load)
+{
+    return Remember(caches->assets[type], path, load);
+}
+
+} // namespace tarnwick::Resources

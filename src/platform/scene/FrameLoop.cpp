@@ -1,0 +1,132 @@
+#include "platform/scene/FrameLoop.h"
+
+#include "platform/core/EngineLocal.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/scene/Application.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/scene/World.h"
+#include "platform/time/Clock.h"
+
+namespace tarnwick {
+namespace {
+
+struct Hook {
+    std::pair<FramePhase, int> place;
+    void (*function)();
+};
+
+std::vector<Hook>& Hooks()
+{
+    static std::vector<Hook> hooks;
+    return hooks;
+}
+
+/// Never destroyed: a tool may use an `EngineLocal` without ever running an engine.
+std::vector<std::function<void()>>& CleanUps()
+{
+    static auto& cleanUps = *new std::vector<std::function<void()>>;
+    return cleanUps;
+}
+
+bool hasVirtualTime = true;
+
+template <class Step>
+void RunLogged(Step&& step)
+{
+    try {
+        step();
+    } catch (...) {
+        Log::CurrentException("The frame went on after");
+    }
+}
+
+void RunPhase(FramePhase phase)
+{
+    for (const Hook& hook : Hooks()) {
+        if (hook.place.first == phase) {
+            RunLogged(hook.function);
+        }
+    }
+}
+
+void RunCleanUps()
+{
+    while (!CleanUps().empty()) {
+        const std::function<void()> cleanUp = std::move(CleanUps().back());
+        CleanUps().pop_back();
+        RunLogged(cleanUp);
+    }
+}
+
+} // namespace
+
+void AtEngineStop(std::function<void()> cleanUp)
+{
+    CleanUps().push_back(std::move(cleanUp));
+}
+
+FrameHook::FrameHook(FramePhase phase, void (*function)(), int order)
+{
+    const Hook hook{{phase, order}, function};
+    Hooks().insert(std::ranges::upper_bound(Hooks(), hook.place, {}, &Hook::place), hook);
+}
+
+Engine::Engine(const EngineOptions& options)
+{
+    hasVirtualTime = options.virtualTime;
+    Clock::Reset();
+    Random::InitState(options.seed);
+}
+
+Engine::~Engine()
+{
+    RunLogged(Application::NotifyQuit);
+    World::Get().DestroyEverything();
+    Scheduler::StopAll();
+    RunCleanUps();
+}
+
+bool Engine::HasVirtualTime()
+{
+    return hasVirtualTime;
+}
+
+void Engine::Frame(double seconds)
+{
+    BeginFrame(seconds);
+    EndFrame();
+}
+
+void Engine::BeginFrame(double seconds)
+{
+    World& world = World::Get();
+    Clock::BeginFrame(seconds);
+    RunPhase(FramePhase::Input);
+    world.RunStarts();
+    RunPhase(FramePhase::InputEvents);
+    while (Clock::BeginFixedTick()) {
+        world.RunFixedUpdates();
+        Scheduler::ResumeAfterFixedTick();
+        Clock::EndFixedTick();
+    }
+    world.RunUpdates();
+    Scheduler::CollectWorkers(hasVirtualTime);
+    Scheduler::ResumeAfterUpdate();
+    RunPhase(FramePhase::Tweens);
+    world.RunStarts();
+    RunPhase(FramePhase::Animation);
+    world.RunLateUpdates();
+    RunPhase(FramePhase::Effects);
+    RunPhase(FramePhase::Layout);
+}
+
+void Engine::EndFrame()
+{
+    Scheduler::ResumeAtEndOfFrame();
+    World::Get().CollectGarbage();
+    RunLogged(SceneLoader::RunRequests);
+    RunPhase(FramePhase::Cleanup);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,271 @@
+#include "platform/scene/Transform.h"
+
+#include "platform/content/Fields.h"
+#include "platform/scene/World.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
+
+namespace tarnwick {
+namespace {
+
+Mat4 LocalMatrix(Vec3 position, Vec2 tilt, float angle, Vec3 scale)
+{
+    const Vec2 right = angle == 0.0f ? Vec2(1.0f, 0.0f) : Direction(angle);
+    Mat4 matrix(Vec4(right * scale.x, 0.0f, 0.0f), Vec4(Perpendicular(right) * scale.y, 0.0f, 0.0f),
+        Vec4(0.0f, 0.0f, scale.z, 0.0f), Vec4(0.0f, 0.0f, 0.0f, 1.0f));
+    if (tilt != Vec2()) {
+        const Mat4 aboutY = glm::rotate(Mat4(1.0f), tilt.y * Deg2Rad, Vec3(0.0f, 1.0f, 0.0f));
+        matrix = glm::rotate(aboutY, tilt.x * Deg2Rad, Vec3(1.0f, 0.0f, 0.0f)) * matrix;
+    }
+    matrix[3] = Vec4(position, 1.0f);
+    return matrix;
+}
+
+float Unscale(float value, float scale)
+{
+    return scale != 0.0f ? value / scale : 0.0f;
+}
+
+Vec3 Unscale(Vec3 value, Vec3 scale)
+{
+    return {Unscale(value.x, scale.x), Unscale(value.y, scale.y), Unscale(value.z, scale.z)};
+}
+
+} // namespace
+
+REGISTER_COMPONENT(Transform);
+
+void Transform::Describe(Fields& fields)
+{
+    fields.Add("position", m_position);
+    fields.Add("rotation", m_angle);
+    fields.Add("tilt", m_tilt);
+    fields.Add("scale", m_scale);
+}
+
+void Transform::OnFieldsChanged()
+{
+    MarkChanged();
+}
+
+void Transform::MarkChanged()
+{
+    m_dirty = true;
+    ++m_version;
+    for (Transform* child : m_children) {
+        child->MarkChanged();
+    }
+}
+
+void Transform::SetLocalPosition(Vec3 position)
+{
+    if (std::exchange(m_position, position) != position) {
+        MarkChanged();
+        OnLocalPositionChanged();
+    }
+}
+
+void Transform::SetLocalAngle(float degrees)
+{
+    if (std::exchange(m_angle, degrees) != degrees) {
+        MarkChanged();
+    }
+}
+
+void Transform::SetLocalEulerAngles(Vec3 degrees)
+{
+    m_tilt = degrees;
+    m_angle = degrees.z;
+    MarkChanged();
+}
+
+void Transform::SetLocalScale(Vec3 scale)
+{
+    if (std::exchange(m_scale, scale) != scale) {
+        MarkChanged();
+    }
+}
+
+void Transform::SetPosition(Vec3 position)
+{
+    SetLocalPosition(m_parent != nullptr ? m_parent->InverseTransformPoint(position) : position);
+}
+
+void Transform::SetPosition(Vec2 position)
+{
+    SetLocalPosition(m_parent != nullptr ? m_parent->InverseTransformPoint(position) : position);
+}
+
+float Transform::Handedness() const
+{
+    return m_parent != nullptr ? m_parent->Handedness() * Sign(m_parent->m_scale.x * m_parent->m_scale.y) : 1.0f;
+}
+
+float Transform::Angle() const
+{
+    return m_parent != nullptr ? m_parent->Angle() + m_angle * Handedness() : m_angle;
+}
+
+void Transform::SetAngle(float degrees)
+{
+    SetLocalAngle(m_parent != nullptr ? (degrees - m_parent->Angle()) * Handedness() : degrees);
+}
+
+void Transform::SetPositionAndAngle(Vec2 position, float degrees)
+{
+    SetPosition(position);
+    SetAngle(degrees);
+}
+
+Vec3 Transform::LossyScale() const
+{
+    return m_parent != nullptr ? m_parent->LossyScale() * m_scale : m_scale;
+}
+
+const Mat4& Transform::LocalToWorld() const
+{
+    if (m_dirty) {
+        const Mat4 local = LocalMatrix(m_position, m_tilt, m_angle, m_scale);
+        m_localToWorld = m_parent != nullptr ? m_parent->LocalToWorld() * local : local;
+        m_dirty = false;
+    }
+    return m_localToWorld;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const
+{
+    // Undone step by step, since a scale of zero leaves the matrix without an inverse.
+    Vec3 point = (m_parent != nullptr ? m_parent->InverseTransformPoint(world) : world) - m_position;
+    if (m_angle != 0.0f || m_tilt != Vec2()) {
+        point = glm::transpose(LocalMatrix({}, m_tilt, m_angle, Vec3(1.0f))) * Vec4(point, 0.0f);
+    }
+    return Unscale(point, m_scale);
+}
+
+Ref<Transform> Transform::Root()
+{
+    return m_parent != nullptr ? m_parent->Root() : this;
+}
+
+std::vector<Transform*>* Transform::Siblings() const
+{
+    if (m_parent != nullptr) {
+        return &m_parent->m_children;
+    }
+    return m_gameObject->m_inWorld ? &World::Get().Roots() : nullptr;
+}
+
+void Transform::Link(Transform* parent)
+{
+    m_parent = parent;
+    if (auto* siblings = Siblings()) {
+        siblings->push_back(this);
+    }
+    MarkChanged();
+}
+
+void Transform::Unlink()
+{
+    if (auto* siblings = Siblings()) {
+        std::erase(*siblings, this);
+    }
+    m_parent = nullptr;
+}
+
+void Transform::SetParent(Ref<Transform> parent, Keep keep)
+{
+    if (parent.Get() == m_parent || !Id().IsAlive()) {
+        return;
+    }
+    if (parent && (parent->IsChildOf(this) || parent->m_gameObject->m_inWorld != m_gameObject->m_inWorld)) {
+        throw std::logic_error("\"" + ObjectName() + "\" cannot become a child of \"" + parent->ObjectName() + "\"");
+    }
+    const Ref<Transform> formerParent = m_parent;
+    const GameObject& formerRoot = *Root()->m_gameObject;
+    m_gameObject->m_sceneName = formerRoot.m_sceneName;
+    m_gameObject->m_persistent = formerRoot.m_persistent;
+    const Vec3 position = Position();
+    const float angle = Angle();
+    const Vec3 scale = LossyScale();
+
+    Unlink();
+    Link(parent.Get());
+    if (keep == Keep::WorldPose) {
+        m_position = parent ? parent->InverseTransformPoint(position) : position;
+        const Vec3 parentScale = parent ? parent->LossyScale() : Vec3(1.0f);
+        for (int axis = 0; axis < 3; ++axis) {
+            m_scale[axis] = parentScale[axis] != 0.0f ? scale[axis] / parentScale[axis] : m_scale[axis];
+        }
+        SetAngle(angle);
+    }
+    OnParentChanged(keep);
+
+    m_gameObject->RefreshActivity();
+    NotifyParentChanged();
+    for (const Ref<Transform>& changed : {formerParent, parent}) {
+        if (changed) {
+            changed->NotifyChildrenChanged();
+        }
+    }
+}
+
+void Transform::NotifyParentChanged()
+{
+    for (const Ref<Component>& component : GetComponentsInChildren<Component>(Inactive::Include)) {
+        if (component && component->m_awake) {
+            component->OnTransformParentChanged();
+        }
+    }
+}
+
+void Transform::NotifyChildrenChanged()
+{
+    const auto& components = m_gameObject->m_components;
+    for (std::size_t index = 0; index < components.size(); ++index) {
+        if (components[index]->m_awake && !components[index]->m_destroying) {
+            components[index]->OnTransformChildrenChanged();
+        }
+    }
+}
+
+std::vector<Ref<Transform>> Transform::Children() const
+{
+    return {m_children.begin(), m_children.end()};
+}
+
+Ref<Transform> Transform::Find(std::string_view path) const
+{
+    const std::size_t slash = path.find('/');
+    const auto child = std::ranges::find(m_children, path.substr(0, slash), &Transform::ObjectName);
+    if (child == m_children.end()) {
+        return {};
+    }
+    return slash == std::string_view::npos ? *child : (*child)->Find(path.substr(slash + 1));
+}
+
+bool Transform::IsChildOf(Ref<Transform> ancestor) const
+{
+    return ancestor.Get() == this || (m_parent != nullptr && m_parent->IsChildOf(ancestor));
+}
+
+int Transform::SiblingIndex() const
+{
+    const auto* siblings = Siblings();
+    return siblings != nullptr ? static_cast<int>(std::ranges::find(*siblings, this) - siblings->begin()) : 0;
+}
+
+void Transform::SetSiblingIndex(int index)
+{
+    auto* siblings = Siblings();
+    if (siblings == nullptr) {
+        return;
+    }
+    std::erase(*siblings, this);
+    siblings->insert(siblings->begin() + Clamp(index, 0, static_cast<int>(siblings->size())), this);
+    if (m_parent != nullptr) {
+        m_parent->NotifyChildrenChanged();
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,122 @@
+#include "platform/time/Time.h"
+
+#include "platform/time/Clock.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+namespace {
+
+struct Clocks {
+    double real = 0.0;
+    double unscaled = 0.0;
+    double scaled = 0.0;
+    double fixed = 0.0;
+    double levelLoadedAt = 0.0;
+    float delta = 0.0f;
+    float unscaledDelta = 0.0f;
+    float scale = 1.0f;
+    int frameCount = 0;
+    bool inFixedTick = false;
+};
+
+Clocks clocks;
+
+} // namespace
+
+namespace Clock {
+
+void Reset()
+{
+    clocks = {};
+}
+
+void BeginFrame(double realSeconds)
+{
+    const double counted = std::min<double>(realSeconds, Time::MaximumDeltaTime);
+    clocks.real += realSeconds;
+    clocks.unscaled += counted;
+    clocks.scaled += counted * clocks.scale;
+    clocks.unscaledDelta = static_cast<float>(counted);
+    clocks.delta = static_cast<float>(counted * clocks.scale);
+    ++clocks.frameCount;
+}
+
+bool BeginFixedTick()
+{
+    clocks.inFixedTick = clocks.fixed + Time::FixedDeltaTime <= clocks.scaled;
+    clocks.fixed += clocks.inFixedTick ? Time::FixedDeltaTime : 0.0;
+    return clocks.inFixedTick;
+}
+
+void EndFixedTick()
+{
+    clocks.inFixedTick = false;
+}
+
+void MarkLevelLoaded()
+{
+    clocks.levelLoadedAt = clocks.scaled;
+}
+
+double ScaledSeconds()
+{
+    return clocks.scaled;
+}
+
+} // namespace Clock
+
+namespace Time {
+
+float DeltaTime()
+{
+    return clocks.inFixedTick ? FixedDeltaTime : clocks.delta;
+}
+
+float UnscaledDeltaTime()
+{
+    return clocks.unscaledDelta;
+}
+
+float Now()
+{
+    return static_cast<float>(clocks.inFixedTick ? clocks.fixed : clocks.scaled);
+}
+
+float UnscaledTime()
+{
+    return static_cast<float>(clocks.unscaled);
+}
+
+double RealtimeSinceStartup()
+{
+    return clocks.real;
+}
+
+float TimeSinceLevelLoad()
+{
+    return static_cast<float>(clocks.scaled - clocks.levelLoadedAt);
+}
+
+float FixedTime()
+{
+    return static_cast<float>(clocks.fixed);
+}
+
+int FrameCount()
+{
+    return clocks.frameCount;
+}
+
+float TimeScale()
+{
+    return clocks.scale;
+}
+
+void SetTimeScale(float scale)
+{
+    clocks.scale = std::max(0.0f, scale);
+}
+
+} // namespace Time
+} // namespace tarnwick

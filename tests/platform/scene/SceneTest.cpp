@@ -1,0 +1,192 @@
+#include "platform/content/Documents.h"
+#include "support/EngineTest.h"
+
+namespace tarnwick {
+namespace {
+
+std::vector<std::string> calls;
+
+enum class Mood { Calm, Cross = 4 };
+
+class Probe final : public Component {
+public:
+    void Describe(Fields& fields) override
+    {
+        fields.Add("number", number);
+        fields.Add("mood", mood);
+        fields.Add("other", other);
+        fields.Add("others", others);
+        fields.Add("poked", poked);
+        fields.Method("SetNumber", this, &Probe::SetNumber);
+    }
+    void SetNumber(int value) { number = value; }
+
+    int number = 0;
+    Mood mood = Mood::Calm;
+    Ref<Probe> other;
+    std::vector<Ref<GameObject>> others;
+    BoundEvent<int> poked;
+
+private:
+    void Note(std::string_view hook) { calls.push_back(fmt::format("{}.{}", ObjectName(), hook)); }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+REGISTER_COMPONENT(Probe);
+
+class SceneTest : public EngineTest {
+protected:
+    void SetUp() override { calls.clear(); }
+    static std::string TakeCalls() { return Strings::Join(std::exchange(calls, {}), " "); }
+};
+
+TEST_F(SceneTest, HooksRunInOrderAndDestructionWaitsForTheEndOfTheFrame)
+{
+    const Ref<Probe> probe = Make<Probe>("A");
+    EXPECT_EQ(TakeCalls(), "A.Awake A.OnEnable");
+    Frames();
+    EXPECT_EQ(TakeCalls(), "A.Start A.Update");
+
+    probe->GetGameObject()->SetActive(false);
+    Frames();
+    EXPECT_FALSE(GameObject::Find("A"));
+    probe->GetGameObject()->SetActive(true);
+    Destroy(probe->GetGameObject());
+    EXPECT_TRUE(probe);
+    Frames();
+    EXPECT_EQ(TakeCalls(), "A.OnDisable A.OnEnable A.Update A.OnDisable A.OnDestroy");
+
+    Make<Probe>("TakesTheFreedSlots");
+    EXPECT_TRUE(probe == nullptr);
+    EXPECT_THROW(probe->SetNumber(1), std::logic_error);
+}
+
+TEST_F(SceneTest, TemplatesInheritNestAndRemapTheirReferences)
+{
+    Resources::Define("T/Leaf", R"({"parameters": {"n": 1}, "components": {"Probe": {"number": "${n}", "other": "Tip"}},
+        "children": {"Tip": {"components": {"Probe": {}}}, "Spare": {}}})");
+    const Ref<GameObject> tree = Spawn(R"({"name": "Tree",
+        "components": {"Probe": {"mood": "Cross", "others": ["Right/Tip", "@T/Leaf"], "poked": "Left.SetNumber"}},
+        "children": {"Left": {"extends": "T/Leaf"}, "Right": {"extends": "T/Leaf", "with": {"n": 7}},
+            "Right/Tip": {"position": [1, 2]}, "Right/Spare": null}})");
+
+    const Ref<Probe> copy = Instantiate(tree->GetComponent<Probe>());
+    const Ref<Transform> right = copy->GetTransform()->Find("Right");
+    EXPECT_EQ(copy->ObjectName(), "Tree(Clone)(Clone)");
+    EXPECT_EQ(copy->mood, Mood::Cross);
+    EXPECT_EQ(right->ChildCount(), 1);
+    EXPECT_EQ(right->GetComponent<Probe>()->number, 7);
+    EXPECT_EQ(right->GetComponent<Probe>()->other->GetTransform()->Position2D(), Vec2(1, 2));
+    EXPECT_TRUE(copy->others[0] == right->Child(0)->GetGameObject());
+    EXPECT_TRUE(copy->others[1]->IsTemplate());
+
+    copy->poked.Raise(42);
+    EXPECT_EQ(GameObject::Find("Tree(Clone)(Clone)/Left")->GetComponent<Probe>()->number, 42);
+    EXPECT_EQ(tree->GetTransform()->Find("Left")->GetComponent<Probe>()->number, 1);
+}
+
+TEST_F(SceneTest, FamiliesMultiplyTheirTables)
+{
+    const auto rows = Documents::Combinations(Json::Parse(R"([[{"a": 1}, {"a": 2}], [{"b": "x"}, {"b": "y"}]])"));
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(Documents::Substitute(Json::Parse(R"({"${b}": ["${a}", "${b}${a}"]})"), rows[3]).Dump(), R"({"y":[2,"y2"]})");
+}
+
+TEST_F(SceneTest, BadTemplatesNameTheFileAndTheKey)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"components": )", "parse error"},
+        {R"({"components": {"Nonsense": {}}})", "Nonsense"},
+        {R"({"components": {"Probe": {"numbr": 1}}})", "numbr"},
+        {R"({"components": {"Probe": {"number": "one"}}})", "number"},
+        {R"({"components": {"Probe": {"mood": "Glad"}}})", "Glad"},
+        {R"({"components": {"Probe": {"other": "Nobody"}}})", "Nobody"},
+        {R"({"components": {"Probe": {"poked": ".Dance"}}})", "Dance"},
+        {R"({"children": {"A": {"positon": [0, 0]}}})", "positon"},
+        {R"({"extends": "T/Bad"})", "extends itself"},
+        {R"({"extends": "../../etc/passwd"})", "no such resource"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        Resources::Define("T/Bad", text);
+        try {
+            LoadTemplate("T/Bad");
+            ADD_FAILURE() << text;
+        } catch (const ContentError& error) {
+            EXPECT_TRUE(std::string_view(error.what()).starts_with("T/Bad: ")) << error.what();
+            EXPECT_TRUE(Strings::Contains(error.what(), complaint)) << error.what();
+        }
+    }
+    EXPECT_THROW(Resources::LocateFile("art/../../CMakeLists.txt"), ContentError);
+}
+
+TEST_F(SceneTest, SceneLoadsAreDeferredCanBeHeldAndSparePersistentObjects)
+{
+    Resources::Define("Scenes/One", R"({"children": {"A": {"components": {"Probe": {}}}}})");
+    Resources::Define("Scenes/Two", R"({"children": {"B": {}}})");
+    const Ref<GameObject> kept = GameObject::Create("Kept");
+    const Ref<GameObject> lost = GameObject::Create("Lost");
+    DontDestroyOnLoad(kept);
+    SceneManager::SceneLoaded.Add(kept, [] { calls.push_back("loaded"); });
+
+    const auto load = SceneManager::LoadScene("One");
+    load->allowSceneActivation = false;
+    Frames(2);
+    EXPECT_TRUE(lost);
+    load->allowSceneActivation = true;
+    Frames(2);
+    EXPECT_EQ(TakeCalls(), "A.Awake A.OnEnable loaded A.Start A.Update");
+    EXPECT_TRUE(kept && !lost && load->isDone);
+
+    const Log::Capture log;
+    SceneManager::LoadScene("Two", LoadSceneMode::Additive);
+    SceneManager::LoadScene("Missing");
+    Frames();
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Scenes/Missing"));
+    EXPECT_TRUE(GameObject::Find("A") && GameObject::Find("B"));
+    SceneManager::UnloadScene("Two");
+    Frames();
+    EXPECT_TRUE(GameObject::Find("A") && !GameObject::Find("B"));
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseEvenBelowAFlatMirroredParent)
+{
+    const Ref<Transform> parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetPositionAndAngle({3, 4}, 90);
+    parent->SetLocalScale(Vec3(-2, 2, 0));
+    const Ref<Transform> child = GameObject::Create("Child")->GetTransform();
+    child->SetPositionAndAngle({5, 5}, 400);
+    child->SetParent(parent);
+    EXPECT_LT(Distance(child->Position(), {5, 5}), 1e-5f);
+    EXPECT_FLOAT_EQ(child->Angle(), 400);
+    EXPECT_EQ(Vec2(child->LossyScale()), Vec2(1, 1));
+    EXPECT_THROW(parent->SetParent(child), std::logic_error);
+}
+
+TEST_F(SceneTest, ListenersEndWithTheirOwnerAndMayChangeDuringARaise)
+{
+    Event<int> event;
+    const Ref<Probe> first = Make<Probe>();
+    const Ref<Probe> removed = Make<Probe>();
+    const Ref<Probe> destroyed = Make<Probe>();
+    event.Add(first, [&] {
+        event.Remove(removed, &Probe::SetNumber);
+        event.Add(first, &Probe::SetNumber);
+        DestroyImmediate(destroyed);
+    });
+    event.Add(removed, &Probe::SetNumber);
+    event.Add(destroyed, [] { ADD_FAILURE(); });
+
+    event.Raise(1);
+    EXPECT_EQ(first->number, 0);
+    event.Raise(2);
+    EXPECT_EQ(first->number, 2);
+    EXPECT_EQ(removed->number, 0);
+}
+
+} // namespace
+} // namespace tarnwick
