@@ -83,6 +83,8 @@ protected:
 private:
     friend class Component;
     friend class GameObject;
+    friend class TemplateBuilder;
+    friend class Transform;
     friend class World;
 
     template <class T>
