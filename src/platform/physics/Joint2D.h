@@ -88,6 +88,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnTransformParentChanged() override;
+    void SetReference(float relativeAngle);
     void Configure();
 
     Ref<Rigidbody2D> m_connectedBody;
@@ -97,6 +98,7 @@ private:
     float m_breakForce = Infinity;
     float m_breakTorque = Infinity;
     float m_referenceAngle = 0.0f;
+    bool m_hasReference = false;
     bool m_configured = false;
     std::unique_ptr<JointProxy> m_proxy;
 };

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/backend/Box2D.h"
+
+namespace tarnwick {
+
+class ColliderProxy;
+class PhysicsWorld;
+
+/// A simulated `Rigidbody2D`'s side in the solver.
+class BodyProxy {
+public:
+    BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world);
+    BodyProxy(const BodyProxy&) = delete;
+    BodyProxy& operator=(const BodyProxy&) = delete;
+    ~BodyProxy();
+
+    /// Null while the body is out of the world.
+    static BodyProxy* Of(Ref<Rigidbody2D> body);
+    /// Teleports a solver body to the transform's pose, unless it is there.
+    static void MoveToTransform(b2Body& body, const Transform& transform);
+
+    Rigidbody2D& Component() const { return m_owner; }
+    PhysicsWorld& World() const { return *m_world; }
+    b2Body& Body() const { return *m_body; }
+    /// The solver body with the pose, shapes and mass that the scene gives it now.
+    b2Body& Refreshed();
+    const std::vector<ColliderProxy*>& Colliders() const { return m_colliders; }
+    /// For any body type.
+    float Inertia() const { return m_inertia; }
+    Vec2 LocalCenter() const { return m_localCenter; }
+    /// How many bodies are above this one in the scene.
+    int Depth() const { return m_depth; }
+
+    void ApplySettings();
+    void UpdateDepth();
+    void Attach(ColliderProxy& collider);
+    void Detach(ColliderProxy& collider);
+    void InvalidateMass() { m_isMassStale = true; }
+    /// Removing a fixture has the solver recompute the mass, which must not change the body's motion.
+    void DestroyFixture(b2Fixture* fixture);
+    void MoveTo(Vec2 position) { m_targetPosition = position; }
+    void TurnTo(float degrees) { m_targetAngle = degrees; }
+
+    void ReadTransform();
+    void UpdateMass();
+    void BeforeStep(float seconds, float maxSpeed);
+    void AfterStep(float maxSpeed);
+
+private:
+    void StartMove(float seconds);
+    void EndMove();
+    void Constrain(float maxSpeed);
+    void WriteTransform();
+
+    Rigidbody2D& m_owner;
+    Transform& m_transform;
+    std::shared_ptr<PhysicsWorld> m_world;
+    b2Body* m_body = nullptr;
+    std::vector<ColliderProxy*> m_colliders;
+    std::uint32_t m_seenVersion = 0;
+    int m_depth = 0;
+    bool m_isMassStale = true;
+    float m_inertia = 0.0f;
+    Vec2 m_localCenter;
+    /// 1 for an axis along which the body may move, 0 for a frozen one.
+    Vec2 m_freeAxes{1.0f};
+    Vec2 m_positionBeforeStep;
+    float m_angleBeforeStep = 0.0f;
+
+    std::optional<Vec2> m_targetPosition;
+    std::optional<float> m_targetAngle;
+    Vec2 m_velocityBeforeMove;
+    float m_spinBeforeMove = 0.0f;
+};
+
+} // namespace tarnwick

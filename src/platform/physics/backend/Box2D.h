@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/physics/PhysicsShape2D.h"
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include <span>
+
+namespace tarnwick {
+
+inline b2Vec2 ToBox2D(Vec2 v)
+{
+    return {v.x, v.y};
+}
+
+inline Vec2 ToVec2(b2Vec2 v)
+{
+    return {v.x, v.y};
+}
+
+ShapeFrame FrameOf(const b2Body& body);
+/// Adds the shape to the body, with the rest as `definition` says. Null for a shape too small for the solver.
+b2Fixture* CreateFixture(b2Body& body, const PhysicsShape2D& shape, b2FixtureDef definition);
+
+/// Shapes with the pose of the body that they are given for.
+struct PlacedShapes {
+    std::span<const PhysicsShape2D> shapes;
+    b2Transform pose{b2Vec2(0.0f, 0.0f), b2Rot(0.0f)};
+};
+
+/// Whether any shape of one is at most `gap` from any of the other.
+bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap);
+/// Wakes whatever touches the body, is about to, or is joined to it.
+void WakeNeighbours(b2Body& body);
+/// Makes contacts for what was moved or changed since the last step, which the next would otherwise miss.
+void FindNewContacts(b2World& world);
+
+} // namespace tarnwick

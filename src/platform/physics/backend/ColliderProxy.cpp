@@ -1,0 +1,238 @@
+#include "platform/physics/backend/ColliderProxy.h"
+
+#include "platform/physics/backend/BodyProxy.h"
+#include "platform/physics/backend/Geometry.h"
+#include "platform/physics/backend/PhysicsSettings.h"
+#include "platform/physics/backend/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// Made of local values only, so that it stays exactly the same while the anchor moves.
+ShapeFrame FrameIn(const Transform& transform, const Transform& anchor)
+{
+    if (&transform == &anchor || !transform.Parent()) {
+        return ShapeFrame::Of({}, 0.0f, transform.LossyScale());
+    }
+    return FrameIn(*transform.Parent(), anchor)
+        * ShapeFrame::Of(transform.LocalPosition(), transform.LocalAngle(), transform.LocalScale());
+}
+
+bool Hears(const GameObject& object, Component::Hook hook)
+{
+    return std::ranges::any_of(object.Components(), [hook](const auto& component) { return component->MayUse(hook); });
+}
+
+} // namespace
+
+ColliderProxy::ColliderProxy(Collider2D& owner, std::shared_ptr<PhysicsWorld> world)
+    : m_owner(owner)
+    , m_object(*owner.GetGameObject())
+    , m_transform(*owner.GetTransform())
+    , m_world(std::move(world))
+    , m_serial(m_world->Add(*this))
+{
+    Invalidate();
+}
+
+ColliderProxy::~ColliderProxy()
+{
+    Detach();
+    m_world->Remove(*this);
+}
+
+ColliderProxy* ColliderProxy::Of(Ref<Collider2D> collider)
+{
+    return collider ? collider->m_proxy.get() : nullptr;
+}
+
+ColliderProxy& ColliderProxy::Of(b2Fixture& fixture)
+{
+    return *reinterpret_cast<ColliderProxy*>(fixture.GetUserData().pointer);
+}
+
+std::vector<PhysicsShape2D> ColliderProxy::ShapesIn(const Collider2D& collider, const Transform& anchor)
+{
+    ShapeFrame frame = FrameIn(*collider.GetTransform(), anchor);
+    frame.origin = frame.Point(collider.Offset());
+    std::vector<PhysicsShape2D> shapes = collider.BuildShapes(frame);
+    std::erase_if(shapes, std::not_fn(Geometry::IsUsable));
+    return shapes;
+}
+
+void ColliderProxy::SetIgnored(Collider2D& a, Collider2D& b, bool ignored)
+{
+    for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+        std::erase_if(own->m_ignored, [other](Ref<Collider2D> entry) { return !entry || entry == other; });
+        if (ignored) {
+            own->m_ignored.push_back(other);
+        }
+        if (own->m_proxy) {
+            own->m_proxy->Refilter();
+        }
+    }
+}
+
+bool ColliderProxy::AreIgnored(const Collider2D& a, const Collider2D& b)
+{
+    return std::ranges::any_of(a.m_ignored, [&b](Ref<Collider2D> entry) { return entry.Get() == &b; });
+}
+
+Ref<Rigidbody2D> ColliderProxy::Rigidbody() const
+{
+    return m_carrier != nullptr ? &m_carrier->Component() : nullptr;
+}
+
+PlacedShapes ColliderProxy::Shapes() const
+{
+    return m_body != nullptr ? PlacedShapes{m_shapes, m_body->GetTransform()} : PlacedShapes{};
+}
+
+Rect ColliderProxy::LooseBounds() const
+{
+    b2AABB bounds{m_body->GetPosition(), m_body->GetPosition()};
+    for (std::size_t i = 0; i < m_fixtures.size(); ++i) {
+        bounds.Combine(i == 0 ? m_fixtures[i]->GetAABB(0) : bounds, m_fixtures[i]->GetAABB(0));
+    }
+    return Rect::FromMinMax(ToVec2(bounds.lowerBound), ToVec2(bounds.upperBound));
+}
+
+bool ColliderProxy::Accepts(const ColliderProxy& other) const
+{
+    const int layer = m_object.Layer();
+    const int otherLayer = other.m_object.Layer();
+    return Physics2D::GetLayerCollisionMask(layer).Contains(otherLayer) && !m_owner.ExcludeLayers().Contains(otherLayer)
+        && !other.m_owner.ExcludeLayers().Contains(layer) && !AreIgnored(m_owner, other.m_owner);
+}
+
+bool ColliderProxy::IsHeardBy(Component::Hook hook) const
+{
+    if (Hears(m_object, hook)) {
+        return true;
+    }
+    const GameObject* bodyObject = m_carrier != nullptr ? m_carrier->Component().GetGameObject().Get() : &m_object;
+    return bodyObject != &m_object && Hears(*bodyObject, hook);
+}
+
+void ColliderProxy::Invalidate()
+{
+    if (!std::exchange(m_isStale, true)) {
+        m_world->MarkStale(*this);
+    }
+}
+
+bool ColliderProxy::Rebuild()
+{
+    const Ref<Rigidbody2D> rigidbody = m_owner.AttachedRigidbody();
+    BodyProxy* carrier = BodyProxy::Of(rigidbody);
+    Detach();
+    if (rigidbody && (carrier == nullptr || &carrier->World() != m_world.get())) {
+        return false;
+    }
+    if (carrier != nullptr) {
+        m_carrier = carrier;
+        m_body = &carrier->Body();
+        carrier->ReadTransform();
+        carrier->Attach(*this);
+    } else {
+        const b2BodyDef definition;
+        m_body = m_world->Solver().CreateBody(&definition);
+        BodyProxy::MoveToTransform(*m_body, m_transform);
+    }
+    CreateFixtures();
+    m_isStale = false;
+    return true;
+}
+
+void ColliderProxy::Detach()
+{
+    if (m_carrier != nullptr) {
+        DestroyFixtures();
+        m_carrier->Detach(*this);
+    } else if (m_body != nullptr) {
+        m_world->Solver().DestroyBody(m_body);
+    }
+    m_fixtures.clear();
+    m_carrier = nullptr;
+    m_body = nullptr;
+    Invalidate();
+}
+
+void ColliderProxy::Refilter()
+{
+    for (b2Fixture* fixture : m_fixtures) {
+        fixture->Refilter();
+    }
+    if (m_body != nullptr && !m_isTrigger) {
+        m_body->SetAwake(true);
+        WakeNeighbours(*m_body);
+    }
+}
+
+void ColliderProxy::ApplyMaterial()
+{
+    if (m_body == nullptr) {
+        return;
+    }
+    for (b2Fixture* fixture : m_fixtures) {
+        fixture->SetFriction(std::max(m_owner.Friction(), 0.0f));
+        fixture->SetRestitution(std::max(m_owner.Bounciness(), 0.0f));
+    }
+    for (b2ContactEdge* edge = m_body->GetContactList(); edge != nullptr; edge = edge->next) {
+        edge->contact->ResetFriction();
+        edge->contact->ResetRestitution();
+    }
+}
+
+void ColliderProxy::ReadTransform()
+{
+    if (m_seenVersion == m_transform.Version() || m_isStale) {
+        return;
+    }
+    m_seenVersion = m_transform.Version();
+    if (FrameIn(m_transform, Anchor()) != m_frame) {
+        Invalidate();
+    } else if (m_carrier == nullptr) {
+        BodyProxy::MoveToTransform(*m_body, m_transform);
+    }
+}
+
+const Transform& ColliderProxy::Anchor() const
+{
+    return m_carrier != nullptr ? *m_carrier->Component().GetTransform() : m_transform;
+}
+
+void ColliderProxy::DestroyFixtures()
+{
+    for (b2Fixture* fixture : m_fixtures) {
+        m_carrier->DestroyFixture(fixture);
+    }
+}
+
+void ColliderProxy::CreateFixtures()
+{
+    m_seenVersion = m_transform.Version();
+    m_frame = FrameIn(m_transform, Anchor());
+    m_shapes = ShapesIn(m_owner, Anchor());
+    m_isTrigger = m_owner.IsTrigger();
+
+    // The fixtures have no density: the body's proxy works out the mass.
+    b2FixtureDef definition;
+    definition.isSensor = m_isTrigger;
+    definition.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
+    for (const PhysicsShape2D& shape : m_shapes) {
+        if (b2Fixture* fixture = CreateFixture(*m_body, shape, definition)) {
+            m_fixtures.push_back(fixture);
+        }
+    }
+    ApplyMaterial();
+    // A level's first colliders leave bodies that start asleep alone.
+    if (!std::exchange(m_isNew, false) && !m_isTrigger) {
+        m_body->SetAwake(true);
+        WakeNeighbours(*m_body);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,294 @@
+#include "platform/physics/backend/ContactTracker.h"
+
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/backend/ColliderProxy.h"
+#include "platform/physics/backend/PhysicsSettings.h"
+#include "platform/physics/backend/PhysicsWorld.h"
+#include "platform/scene/GameObject.h"
+
+namespace tarnwick {
+
+namespace {
+
+bool IsKeptApartByJoint(b2Body& a, const b2Body& b)
+{
+    for (const b2JointEdge* edge = a.GetJointList(); edge != nullptr; edge = edge->next) {
+        if (edge->other == &b && !edge->joint->GetCollideConnected()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AreInTouch(const ColliderProxy& a, const ColliderProxy& b, float gap)
+{
+    return a.Body() != nullptr && b.Body() != nullptr && a.Body() != b.Body() && a.Accepts(b)
+        && !IsKeptApartByJoint(*a.Body(), *b.Body()) && AreWithin(a.Shapes(), b.Shapes(), gap);
+}
+
+bool IsStatic(const ColliderProxy& collider)
+{
+    return collider.Body()->GetType() == b2_staticBody;
+}
+
+bool IsAwake(const ColliderProxy& collider)
+{
+    return collider.Body() != nullptr && collider.Body()->IsAwake();
+}
+
+} // namespace
+
+void ContactTracker::AfterStep(PhysicsWorld& world)
+{
+    ++m_step;
+    for (ColliderProxy* collider : world.Colliders()) {
+        if (collider->IsTrigger() && collider->Body() != nullptr) {
+            FindOverlaps(world, *collider);
+        }
+    }
+    for (auto key = m_watched.begin(); key != m_watched.end();) {
+        key = Review(*key, m_pairs.at(*key)) ? std::next(key) : m_watched.erase(key);
+    }
+    for (const ColliderProxy* collider : world.Colliders()) {
+        if (!collider->contacts.empty() && collider->IsHeardBy(Component::CollisionStayHook)) {
+            QueueStays(*collider);
+        }
+    }
+}
+
+void ContactTracker::Deliver()
+{
+    if (std::exchange(m_isDelivering, true)) {
+        return;
+    }
+    while (!m_notices.empty()) {
+        const Notice notice = m_notices.front();
+        m_notices.pop_front();
+        Deliver(notice);
+    }
+    m_isDelivering = false;
+}
+
+void ContactTracker::Forget(ColliderProxy& collider)
+{
+    for (const ContactKey& key : std::exchange(collider.contacts, {})) {
+        Unlink(key, m_pairs.at(key));
+        m_notices.push_back({Phase::Exit, key});
+    }
+}
+
+std::vector<Ref<Collider2D>> ContactTracker::ContactsOf(const ColliderProxy& collider) const
+{
+    std::vector<Ref<Collider2D>> others;
+    for (const ContactKey& key : collider.contacts) {
+        const Pair& pair = m_pairs.at(key);
+        others.push_back(pair.first.proxy == &collider ? pair.second.collider : pair.first.collider);
+    }
+    return others;
+}
+
+bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB)
+{
+    return !fixtureA->IsSensor() && !fixtureB->IsSensor()
+        && ColliderProxy::Of(*fixtureA).Accepts(ColliderProxy::Of(*fixtureB));
+}
+
+void ContactTracker::BeginContact(b2Contact* contact)
+{
+    Pair& pair = Open(ColliderProxy::Of(*contact->GetFixtureA()), ColliderProxy::Of(*contact->GetFixtureB()), false);
+    ++pair.touching;
+    if (!pair.hasEntered) {
+        Record(pair, *contact);
+    }
+}
+
+void ContactTracker::EndContact(b2Contact* contact)
+{
+    const ContactKey key
+        = KeyOf(ColliderProxy::Of(*contact->GetFixtureA()), ColliderProxy::Of(*contact->GetFixtureB()), false);
+    const auto found = m_pairs.find(key);
+    if (found != m_pairs.end() && --found->second.touching == 0 && found->second.first.proxy != nullptr) {
+        m_watched.insert(key);
+    }
+}
+
+ContactKey ContactTracker::KeyOf(const ColliderProxy& a, const ColliderProxy& b, bool isTrigger)
+{
+    return {std::min(a.Serial(), b.Serial()), std::max(a.Serial(), b.Serial()), isTrigger};
+}
+
+void ContactTracker::Record(Pair& pair, b2Contact& contact)
+{
+    if (pair.points.empty()) {
+        pair.relativeVelocity
+            = ToVec2(pair.second.proxy->Body()->GetLinearVelocity() - pair.first.proxy->Body()->GetLinearVelocity());
+    }
+    b2WorldManifold manifold;
+    contact.GetWorldManifold(&manifold);
+    const float towardsFirst = &ColliderProxy::Of(*contact.GetFixtureA()) == pair.first.proxy ? -1.0f : 1.0f;
+    for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
+        pair.points.push_back({ToVec2(manifold.points[i]), ToVec2(manifold.normal) * towardsFirst});
+    }
+}
+
+void ContactTracker::RecordAfresh(Pair& pair)
+{
+    pair.points.clear();
+    const ContactKey key = KeyOf(*pair.first.proxy, *pair.second.proxy, false);
+    // The ground touches everything, so walk the contacts of the other side.
+    b2Body* body = (IsStatic(*pair.first.proxy) ? pair.second : pair.first).proxy->Body();
+    for (b2ContactEdge* edge = body->GetContactList(); edge != nullptr; edge = edge->next) {
+        b2Contact& contact = *edge->contact;
+        if (contact.IsTouching()
+            && KeyOf(ColliderProxy::Of(*contact.GetFixtureA()), ColliderProxy::Of(*contact.GetFixtureB()), false)
+                == key) {
+            Record(pair, contact);
+        }
+    }
+}
+
+ContactTracker::Pair& ContactTracker::Open(ColliderProxy& a, ColliderProxy& b, bool isTrigger)
+{
+    const ContactKey key = KeyOf(a, b, isTrigger);
+    const auto [entry, isNew] = m_pairs.try_emplace(key);
+    const bool isInOrder = a.Serial() < b.Serial();
+    (isInOrder ? entry->second.first : entry->second.second) = {&a, &a.Component(), a.Rigidbody()};
+    (isInOrder ? entry->second.second : entry->second.first) = {&b, &b.Component(), b.Rigidbody()};
+    if (isNew) {
+        a.contacts.push_back(key);
+        b.contacts.push_back(key);
+        m_watched.insert(key);
+    }
+    return entry->second;
+}
+
+void ContactTracker::Unlink(const ContactKey& key, Pair& pair)
+{
+    for (Side* side : {&pair.first, &pair.second}) {
+        if (ColliderProxy* proxy = std::exchange(side->proxy, nullptr)) {
+            std::erase(proxy->contacts, key);
+        }
+    }
+    m_watched.erase(key);
+}
+
+void ContactTracker::FindOverlaps(PhysicsWorld& world, ColliderProxy& trigger)
+{
+    for (ColliderProxy* other : world.CollidersNear(trigger.LooseBounds())) {
+        const bool isFoundByOther = other->IsTrigger() && other->Serial() <= trigger.Serial();
+        const bool areBothStatic = IsStatic(trigger) && IsStatic(*other);
+        if (isFoundByOther || (areBothStatic && !m_pairs.contains(KeyOf(trigger, *other, true)))) {
+            continue;
+        }
+        if (AreInTouch(trigger, *other, 0.0f)) {
+            Open(trigger, *other, true).step = m_step;
+        }
+    }
+}
+
+bool ContactTracker::Review(const ContactKey& key, Pair& pair)
+{
+    const ColliderProxy& first = *pair.first.proxy;
+    const ColliderProxy& second = *pair.second.proxy;
+    bool continues = pair.step == m_step;
+    if (!key.isTrigger) {
+        continues = pair.touching > 0
+            || (!first.IsTrigger() && !second.IsTrigger()
+                && AreInTouch(first, second, PhysicsSettings::Current().contactOffset));
+    }
+
+    if (!pair.hasEntered) {
+        m_notices.push_back({Phase::Enter, key});
+        pair.step = m_step;
+    } else if (continues && key.isTrigger
+        && (first.IsHeardBy(Component::TriggerStayHook) || second.IsHeardBy(Component::TriggerStayHook))) {
+        m_notices.push_back({Phase::Stay, key});
+    }
+    if (!continues) {
+        m_notices.push_back({Phase::Exit, key});
+    }
+    return continues && pair.touching == 0;
+}
+
+void ContactTracker::QueueStays(const ColliderProxy& collider)
+{
+    for (const ContactKey& key : collider.contacts) {
+        Pair& pair = m_pairs.at(key);
+        if (pair.touching > 0 && pair.step != m_step && (IsAwake(*pair.first.proxy) || IsAwake(*pair.second.proxy))) {
+            pair.step = m_step;
+            RecordAfresh(pair);
+            m_notices.push_back({Phase::Stay, key});
+        }
+    }
+}
+
+void ContactTracker::Deliver(const Notice& notice)
+{
+    const auto found = m_pairs.find(notice.key);
+    if (found == m_pairs.end()) {
+        return;
+    }
+    Pair* pair = &found->second;
+    Pair ended;
+    if (notice.phase == Phase::Exit) {
+        Unlink(notice.key, *pair);
+        ended = std::move(*pair);
+        ended.points.clear();
+        ended.relativeVelocity = {};
+        m_pairs.erase(found);
+        pair = &ended;
+    } else if (pair->first.proxy == nullptr) {
+        // An earlier handler has taken one of the two out of the world.
+        return;
+    } else {
+        pair->hasEntered = true;
+    }
+    if (pair->hasEntered) {
+        Tell(notice.phase, notice.key.isTrigger, *pair, true);
+        Tell(notice.phase, notice.key.isTrigger, *pair, false);
+    }
+}
+
+void ContactTracker::Tell(Phase phase, bool isTrigger, const Pair& pair, bool isFirst)
+{
+    const Side& own = isFirst ? pair.first : pair.second;
+    const Side& other = isFirst ? pair.second : pair.first;
+    if (!own.collider || !other.collider || (phase == Phase::Exit && own.collider->IsDoomed())) {
+        return;
+    }
+
+    const float sign = isFirst ? 1.0f : -1.0f;
+    Collision2D collision;
+    collision.collider = other.collider;
+    collision.rigidbody = other.rigidbody;
+    collision.gameObject = other.rigidbody ? other.rigidbody->GetGameObject() : other.collider->GetGameObject();
+    collision.ownCollider = own.collider;
+    collision.ownRigidbody = own.rigidbody;
+    collision.relativeVelocity = pair.relativeVelocity * sign;
+    for (const ContactPoint2D& point : pair.points) {
+        collision.contacts.push_back({point.point, point.normal * sign});
+    }
+    if (!pair.points.empty()) {
+        collision.point = collision.contacts.front().point;
+        collision.normal = collision.contacts.front().normal;
+    }
+
+    static constexpr std::array collisionHooks{
+        &Component::OnCollisionEnter2D, &Component::OnCollisionStay2D, &Component::OnCollisionExit2D};
+    static constexpr std::array triggerHooks{
+        &Component::OnTriggerEnter2D, &Component::OnTriggerStay2D, &Component::OnTriggerExit2D};
+    const auto call = [&](Component& component) {
+        if (isTrigger) {
+            (component.*triggerHooks[static_cast<std::size_t>(phase)])(collision.collider);
+        } else {
+            (component.*collisionHooks[static_cast<std::size_t>(phase)])(collision);
+        }
+    };
+    const Ref<GameObject> colliderObject = own.collider->GetGameObject();
+    PhysicsWorld::Notify(colliderObject, call);
+    if (own.rigidbody && own.rigidbody->GetGameObject() != colliderObject) {
+        PhysicsWorld::Notify(own.rigidbody->GetGameObject(), call);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/physics/Collision2D.h"
+#include "platform/physics/backend/Box2D.h"
+
+#include <deque>
+#include <map>
+#include <set>
+
+namespace tarnwick {
+
+class ColliderProxy;
+class PhysicsWorld;
+
+/// Names a pair of colliders. Its order, by their serial numbers, is the order of delivery.
+struct ContactKey {
+    std::uint64_t first = 0;
+    std::uint64_t second = 0;
+    bool isTrigger = false;
+
+    auto operator<=>(const ContactKey&) const = default;
+};
+
+/// Turns the solver's contacts between fixtures into enter, stay and exit between colliders, and finds the triggers'
+/// overlaps itself, because the solver looks only at pairs with a dynamic body.
+class ContactTracker final : public b2ContactListener, public b2ContactFilter {
+public:
+    /// Queues what the step has changed.
+    void AfterStep(PhysicsWorld& world);
+    /// Calls the components. Inside a handler it returns at once, and the outer call does the work.
+    void Deliver();
+    /// The collider is leaving the world: queues an exit for each of its contacts.
+    void Forget(ColliderProxy& collider);
+    std::vector<Ref<Collider2D>> ContactsOf(const ColliderProxy& collider) const;
+
+private:
+    enum class Phase { Enter, Stay, Exit };
+
+    struct Side {
+        /// Null once either collider has left the world.
+        ColliderProxy* proxy = nullptr;
+        Ref<Collider2D> collider;
+        Ref<Rigidbody2D> rigidbody;
+    };
+
+    struct Pair {
+        Side first;
+        Side second;
+        /// The solver's touching contacts between the two.
+        int touching = 0;
+        /// The latest step in which a trigger pair overlapped, or a solid one was queued.
+        int step = 0;
+        bool hasEntered = false;
+        // As the first collider sees them.
+        Vec2 relativeVelocity;
+        std::vector<ContactPoint2D> points;
+    };
+
+    struct Notice {
+        Phase phase;
+        ContactKey key;
+    };
+
+    bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    static ContactKey KeyOf(const ColliderProxy& a, const ColliderProxy& b, bool isTrigger);
+    static void Record(Pair& pair, b2Contact& contact);
+    static void RecordAfresh(Pair& pair);
+    static void Tell(Phase phase, bool isTrigger, const Pair& pair, bool isFirst);
+
+    Pair& Open(ColliderProxy& a, ColliderProxy& b, bool isTrigger);
+    void Unlink(const ContactKey& key, Pair& pair);
+    void FindOverlaps(PhysicsWorld& world, ColliderProxy& trigger);
+    /// False when the pair needs no more watching.
+    bool Review(const ContactKey& key, Pair& pair);
+    void QueueStays(const ColliderProxy& collider);
+    void Deliver(const Notice& notice);
+
+    std::map<ContactKey, Pair> m_pairs;
+    /// The pairs that may have entered or left: new ones, triggers, and those that the solver has let go of.
+    std::set<ContactKey> m_watched;
+    std::deque<Notice> m_notices;
+    int m_step = 0;
+    bool m_isDelivering = false;
+};
+
+} // namespace tarnwick

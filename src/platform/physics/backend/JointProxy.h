@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/physics/Joint2D.h"
+#include "platform/physics/backend/Box2D.h"
+
+namespace tarnwick {
+
+class PhysicsWorld;
+
+/// An enabled `Joint2D`'s side in the solver. The solver's joint comes and goes with the two bodies.
+/// Its body A is the connected one, so that angles, translations and motors are those of the joint's own body.
+class JointProxy {
+public:
+    JointProxy(Joint2D& owner, std::shared_ptr<PhysicsWorld> world);
+    JointProxy(const JointProxy&) = delete;
+    JointProxy& operator=(const JointProxy&) = delete;
+    ~JointProxy();
+
+    static JointProxy& Of(b2Joint& joint);
+    /// Null while the joint does not hold.
+    static b2Joint* SteppedJoint(const Joint2D& joint);
+
+    Joint2D& Component() const { return m_owner; }
+    PhysicsWorld& World() const { return *m_world; }
+
+    /// Drops the solver's joint; the next step makes it again if it can.
+    void Release();
+    void Retune();
+    void BeforeStep();
+    bool IsOverloaded() const;
+
+private:
+    /// The anchors in the bodies' unscaled frames.
+    struct Anchors {
+        Vec2 own;
+        Vec2 connected;
+
+        bool operator==(const Anchors&) const = default;
+    };
+
+    Anchors ScaledAnchors() const;
+    void Create();
+    template <class Definition>
+    void Create(Definition definition, b2Body& own, b2Body& connected);
+
+    Joint2D& m_owner;
+    std::shared_ptr<PhysicsWorld> m_world;
+    b2Joint* m_joint = nullptr;
+    Anchors m_anchors;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,262 @@
+#include "platform/physics/backend/PhysicsWorld.h"
+
+#include "platform/Engine.h"
+#include "platform/physics/ConstantForce2D.h"
+#include "platform/physics/PhysicsScene2D.h"
+#include "platform/physics/backend/BodyProxy.h"
+#include "platform/physics/backend/ColliderProxy.h"
+#include "platform/physics/backend/Geometry.h"
+#include "platform/physics/backend/JointProxy.h"
+#include "platform/physics/backend/PhysicsSettings.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// How far an endless cast goes.
+constexpr float FarthestCast = 1.0e5f;
+
+struct SharedState {
+    std::shared_ptr<PhysicsWorld> mainWorld = std::make_shared<PhysicsWorld>();
+    std::vector<Ref<ConstantForce2D>> constantForces;
+};
+
+EngineLocal<SharedState> shared;
+
+struct ColliderCollector final : b2QueryCallback {
+    bool ReportFixture(b2Fixture* fixture) override
+    {
+        found.push_back(&ColliderProxy::Of(*fixture));
+        return true;
+    }
+
+    std::vector<ColliderProxy*> found;
+};
+
+bool Passes(const ColliderProxy& collider, const ContactFilter2D& filter)
+{
+    return (filter.useTriggers || !collider.IsTrigger())
+        && filter.layerMask.Contains(collider.Component().GetGameObject()->Layer());
+}
+
+std::optional<Geometry::CastHit> CastAgainst(
+    const ColliderProxy& collider, Vec2 origin, float radius, Vec2 direction, float distance)
+{
+    std::optional<Geometry::CastHit> nearest;
+    for (const PhysicsShape2D& shape : collider.Shapes().shapes) {
+        const PhysicsShape2D placed = Geometry::Transformed(shape, FrameOf(*collider.Body()));
+        const auto hit = Geometry::Cast(placed, origin, radius, direction, distance);
+        if (hit && (!nearest || hit->distance < nearest->distance)) {
+            nearest = hit;
+        }
+    }
+    return nearest;
+}
+
+} // namespace
+
+PhysicsWorld::PhysicsWorld()
+{
+    m_solver.SetContactListener(&m_contacts);
+    m_solver.SetContactFilter(&m_contacts);
+    const b2BodyDef definition;
+    m_ground = m_solver.CreateBody(&definition);
+    ApplySettings();
+}
+
+const std::shared_ptr<PhysicsWorld>& PhysicsWorld::Main()
+{
+    return shared->mainWorld;
+}
+
+const std::shared_ptr<PhysicsWorld>& PhysicsWorld::Of(const Component& component)
+{
+    const Ref<PhysicsScene2D> scene = component.GetComponentInParent<PhysicsScene2D>();
+    if (scene && !scene->m_world) {
+        scene->m_world = std::make_shared<PhysicsWorld>();
+    }
+    return scene ? scene->m_world : Main();
+}
+
+std::vector<Ref<ConstantForce2D>>& PhysicsWorld::ConstantForces()
+{
+    return shared->constantForces;
+}
+
+void PhysicsWorld::Notify(Ref<GameObject> object, const std::function<void(Component&)>& call)
+{
+    // A component that a handler adds does not hear this call.
+    const std::size_t count = object ? object->Components().size() : 0;
+    for (std::size_t i = 0; object && i < std::min(count, object->Components().size()); ++i) {
+        try {
+            call(*object->Components()[i]);
+        } catch (...) {
+            Log::CurrentException("A physics handler failed");
+        }
+    }
+}
+
+void PhysicsWorld::Simulate(float seconds)
+{
+    if (m_isSimulating) {
+        throw std::logic_error("A physics handler cannot step its own world");
+    }
+    if (!(seconds > 0.0f)) {
+        return;
+    }
+    const PhysicsSettings& settings = PhysicsSettings::Current();
+    const float maxSpeed = settings.maxTranslation / seconds;
+    m_stepsPerSecond = 1.0f / seconds;
+    ApplySettings();
+    Synchronise();
+    ApplyConstantForces();
+    if (std::exchange(m_isBodyOrderStale, false)) {
+        std::ranges::stable_sort(m_bodies, {}, &BodyProxy::Depth);
+    }
+    for (BodyProxy* body : m_bodies) {
+        body->UpdateMass();
+        body->BeforeStep(seconds, maxSpeed);
+    }
+    for (JointProxy* joint : m_joints) {
+        joint->BeforeStep();
+    }
+    FindNewContacts(m_solver);
+
+    m_solver.Step(seconds, settings.velocityIterations, settings.positionIterations);
+
+    for (BodyProxy* body : m_bodies) {
+        body->AfterStep(maxSpeed);
+    }
+    m_contacts.AfterStep(*this);
+    m_isSimulating = true;
+    BreakOverloadedJoints();
+    m_contacts.Deliver();
+    m_isSimulating = false;
+}
+
+void PhysicsWorld::Synchronise()
+{
+    for (BodyProxy* body : m_bodies) {
+        body->ReadTransform();
+    }
+    for (ColliderProxy* collider : m_colliders) {
+        collider->ReadTransform();
+    }
+    RebuildStaleColliders();
+}
+
+void PhysicsWorld::RebuildStaleColliders()
+{
+    std::erase_if(m_staleColliders, [](ColliderProxy* collider) { return collider->Rebuild(); });
+}
+
+void PhysicsWorld::ApplySettings()
+{
+    const PhysicsSettings& settings = PhysicsSettings::Current();
+    if (ToVec2(m_solver.GetGravity()) != settings.gravity) {
+        m_solver.SetGravity(ToBox2D(settings.gravity));
+        for (BodyProxy* body : m_bodies) {
+            body->Body().SetAwake(true);
+        }
+    }
+    if (std::exchange(m_matrixRevision, settings.matrixRevision) != settings.matrixRevision) {
+        for (ColliderProxy* collider : m_colliders) {
+            collider->Refilter();
+        }
+    }
+}
+
+std::vector<ColliderProxy*> PhysicsWorld::CollidersNear(const Rect& area) const
+{
+    ColliderCollector collector;
+    m_solver.QueryAABB(&collector, {ToBox2D(area.Min()), ToBox2D(area.Max())});
+    std::vector<ColliderProxy*> found = std::move(collector.found);
+    std::ranges::sort(found, {}, &ColliderProxy::Serial);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+std::vector<Ref<Collider2D>> PhysicsWorld::Overlap(
+    std::span<const PhysicsShape2D> shapes, const ContactFilter2D& filter)
+{
+    if (shapes.empty() || !std::ranges::all_of(shapes, Geometry::IsUsable)) {
+        return {};
+    }
+    Synchronise();
+    std::vector<Ref<Collider2D>> found;
+    for (const ColliderProxy* collider : CollidersNear(Geometry::Bounds(shapes))) {
+        if (Passes(*collider, filter) && AreWithin({shapes}, collider->Shapes(), 0.0f)) {
+            found.push_back(&collider->Component());
+        }
+    }
+    return found;
+}
+
+std::vector<RaycastHit2D> PhysicsWorld::Cast(
+    Vec2 origin, float radius, Vec2 direction, float distance, const ContactFilter2D& filter)
+{
+    direction = Normalized(direction);
+    distance = Clamp(distance, 0.0f, FarthestCast);
+    const PhysicsShape2D path{{origin, origin + direction * distance}, radius};
+    if (!Geometry::IsUsable(path)) {
+        return {};
+    }
+    Synchronise();
+    std::vector<RaycastHit2D> hits;
+    for (const ColliderProxy* collider : CollidersNear(Geometry::Bounds({&path, 1}))) {
+        if (!Passes(*collider, filter)) {
+            continue;
+        }
+        if (const auto hit = CastAgainst(*collider, origin, radius, direction, distance)) {
+            const Vec2 center = origin + direction * hit->distance;
+            const Vec2 point
+                = hit->distance > 0.0f ? center - hit->normal * radius : collider->Component().ClosestPoint(center);
+            hits.push_back({&collider->Component(), collider->Rigidbody(), point, hit->normal, center, hit->distance});
+        }
+    }
+    std::ranges::stable_sort(hits, {}, &RaycastHit2D::distance);
+    return hits;
+}
+
+std::uint64_t PhysicsWorld::Add(ColliderProxy& collider)
+{
+    m_colliders.push_back(&collider);
+    return ++m_lastSerial;
+}
+
+void PhysicsWorld::Remove(ColliderProxy& collider)
+{
+    m_contacts.Forget(collider);
+    std::erase(m_colliders, &collider);
+    std::erase(m_staleColliders, &collider);
+}
+
+void PhysicsWorld::ApplyConstantForces()
+{
+    for (const Ref<ConstantForce2D>& push : ConstantForces()) {
+        const Ref<Rigidbody2D> body = push->GetComponent<Rigidbody2D>();
+        if (const BodyProxy* proxy = BodyProxy::Of(body); proxy != nullptr && &proxy->World() == this) {
+            body->AddForce(push->Force());
+            body->AddRelativeForce(push->RelativeForce());
+            body->AddTorque(push->Torque());
+        }
+    }
+}
+
+void PhysicsWorld::BreakOverloadedJoints()
+{
+    std::vector<Ref<Joint2D>> broken;
+    for (const JointProxy* joint : m_joints) {
+        if (joint->IsOverloaded()) {
+            broken.push_back(&joint->Component());
+        }
+    }
+    for (const Ref<Joint2D>& joint : broken) {
+        if (joint) {
+            Notify(joint->GetGameObject(), [&joint](Component& component) { component.OnJointBreak2D(joint); });
+            DestroyImmediate(joint);
+        }
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "platform/physics/PhysicsQuery2D.h"
+#include "platform/physics/backend/ContactTracker.h"
+#include "platform/scene/Component.h"
+
+namespace tarnwick {
+
+class BodyProxy;
+class ConstantForce2D;
+class JointProxy;
+
+/// One solver world with the proxies of the components in it, which share its ownership.
+/// The scene is the truth: changes are noted, and reach the solver just before a step or a query.
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+
+    static const std::shared_ptr<PhysicsWorld>& Main();
+    /// That of the nearest `PhysicsScene2D` above the component, or else the main one.
+    static const std::shared_ptr<PhysicsWorld>& Of(const Component& component);
+    /// Calls every component of the object; an exception in one is logged.
+    static void Notify(Ref<GameObject> object, const std::function<void(Component&)>& call);
+
+    void Simulate(float seconds);
+    /// Brings the solver's poses and shapes up to date with the scene.
+    void Synchronise();
+    void RebuildStaleColliders();
+    void ApplySettings();
+
+    /// The colliders whose bounds come near the area, by serial number.
+    std::vector<ColliderProxy*> CollidersNear(const Rect& area) const;
+    std::vector<Ref<Collider2D>> Overlap(std::span<const PhysicsShape2D> shapes, const ContactFilter2D& filter);
+    std::vector<RaycastHit2D> Cast(
+        Vec2 origin, float radius, Vec2 direction, float distance, const ContactFilter2D& filter);
+
+    b2World& Solver() { return m_solver; }
+    /// What a joint without a connected body holds on to.
+    b2Body& Ground() { return *m_ground; }
+    ContactTracker& Contacts() { return m_contacts; }
+    const std::vector<ColliderProxy*>& Colliders() const { return m_colliders; }
+    /// 0 before the first step.
+    float StepsPerSecond() const { return m_stepsPerSecond; }
+
+    void Add(BodyProxy& body) { m_bodies.push_back(&body); }
+    void Remove(BodyProxy& body) { std::erase(m_bodies, &body); }
+    void Add(JointProxy& joint) { m_joints.push_back(&joint); }
+    void Remove(JointProxy& joint) { std::erase(m_joints, &joint); }
+    /// Gives the collider's serial number.
+    std::uint64_t Add(ColliderProxy& collider);
+    void Remove(ColliderProxy& collider);
+    void MarkStale(ColliderProxy& collider) { m_staleColliders.push_back(&collider); }
+    void InvalidateBodyOrder() { m_isBodyOrderStale = true; }
+
+    /// The enabled constant forces of all worlds.
+    static std::vector<Ref<ConstantForce2D>>& ConstantForces();
+
+private:
+    void ApplyConstantForces();
+    void BreakOverloadedJoints();
+
+    ContactTracker m_contacts;
+    b2World m_solver{b2Vec2(0.0f, 0.0f)};
+    b2Body* m_ground = nullptr;
+    /// Ancestors first, so that a transform is written after those above it.
+    std::vector<BodyProxy*> m_bodies;
+    std::vector<ColliderProxy*> m_colliders;
+    std::vector<ColliderProxy*> m_staleColliders;
+    std::vector<JointProxy*> m_joints;
+    std::uint64_t m_lastSerial = 0;
+    int m_matrixRevision = 0;
+    float m_stepsPerSecond = 0.0f;
+    bool m_isBodyOrderStale = false;
+    bool m_isSimulating = false;
+};
+
+} // namespace tarnwick
