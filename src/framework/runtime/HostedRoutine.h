@@ -27,6 +27,8 @@ private:
     friend class RoutineRunner;
 
     Routine Drive(Routine body);
+    const TimeManager::Clock& ClockInUse() const;
+    void Fail(const std::exception& error);
 
     Ref<GameObject> m_host;
     std::string m_id;

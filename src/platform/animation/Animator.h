@@ -64,6 +64,8 @@ private:
         Asset<AnimationClip> clip;
         float time = 0.0f;
         bool hasEnded = false;
+        /// It has ended, or gone round once.
+        bool hasCompleted = false;
     };
     struct Parameter {
         float value = 0.0f;
