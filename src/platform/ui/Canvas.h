@@ -20,6 +20,8 @@ public:
     /// The enabled canvases that have their own place in the drawing order, from back to front.
     static std::vector<Ref<Canvas>> Sorted();
     static void FitAllToScreen();
+    /// False for an object whose own canvas is disabled or sorts itself.
+    static bool IsDrawnWithParent(const Transform& child);
 
     bool IsRootCanvas() const { return &Root() == this; }
     Ref<Canvas> RootCanvas() const { return const_cast<Canvas*>(&Root()); }

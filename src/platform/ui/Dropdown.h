@@ -28,7 +28,7 @@ public:
     void OnSubmit() override { Show(); }
 
 protected:
-    void Awake() override { SetValueWithoutNotify(m_value); }
+    void Awake() override;
     void OnDisable() override;
 
 private:

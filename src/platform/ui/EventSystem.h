@@ -59,13 +59,14 @@ private:
     void Awake() override;
     void OnDisable() override;
 
-    Pointer& Track(const UIInput::Pointer& report);
+    std::shared_ptr<Pointer> Track(const UIInput::Pointer& report);
     void DropPointersMissingFrom(const UIInput& input);
     void ProcessPointer(const UIInput::Pointer& report, Vec2 scroll);
     void Press(Pointer& pointer);
     void ProcessNavigation(const UIInput& input);
     std::optional<MoveDirection> TakeMove(Vec2 move);
-    bool RecoverFocus();
+    /// Gives a focus that was lost or covered to the control that had it last, or else to the first that can take it.
+    void RecoverFocus();
     static void Hover(Pointer& pointer, Ref<GameObject> hit);
     static void Drag(Pointer& pointer);
     static void Release(Pointer& pointer, bool mayClick);

@@ -12,7 +12,6 @@ public:
 
     void Describe(Fields& fields) override;
     void SetFit(Fit horizontal, Fit vertical);
-    void OnRectChanged() override { SetLayoutDirty(); }
     void Arrange(Axis axis) override;
 
 private:
@@ -30,7 +29,6 @@ public:
     void Describe(Fields& fields) override;
     float AspectRatio() const { return m_aspectRatio; }
     void SetAspectRatio(float ratio);
-    void OnRectChanged() override { SetLayoutDirty(); }
     void Arrange(Axis axis) override;
 
 private:

@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-/// Something drawn in a rectangle. By itself it draws nothing, and serves as an area that catches the pointer.
+/// Something drawn in a rectangle. It lets the pointer through unless it is a raycast target.
 class Graphic : public UIComponent {
 public:
     void Describe(Fields& fields) override;
@@ -22,13 +22,20 @@ public:
     /// Draws the graphic's effects and then the graphic.
     void Draw(const UIDrawState& state);
     /// Draws its shape into `rect`, in local space, with the painter's transform already set.
-    virtual void Paint(Painter& /*painter*/, const Rect& /*rect*/, Color /*color*/) {}
+    virtual void Paint(Painter& painter, const Rect& rect, Color color) = 0;
 
 private:
     Color m_color;
     Color m_tint;
-    bool m_raycastTarget = true;
+    bool m_raycastTarget = false;
     Insets m_raycastPadding;
+};
+
+/// An unseen area that catches the pointer.
+class HitArea final : public Graphic {
+public:
+    HitArea() { SetRaycastTarget(true); }
+    void Paint(Painter&, const Rect&, Color) override {}
 };
 
 /// Draws the graphic on its object once more, behind it, shifted and in another colour.

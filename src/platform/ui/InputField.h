@@ -43,7 +43,7 @@ public:
     void OnDeselect() override;
 
 protected:
-    void Awake() override { Refresh(); }
+    void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
 

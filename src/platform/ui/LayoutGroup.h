@@ -10,7 +10,6 @@ class LayoutGroup : public UIComponent, public ILayoutSource, public ILayoutCont
 public:
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override { SetLayoutDirty(); }
-    void OnRectChanged() override { SetLayoutDirty(); }
     bool ArrangesChildren() const override { return true; }
 
     const Insets& Padding() const { return m_padding; }
@@ -49,6 +48,7 @@ protected:
     explicit LinearLayoutGroup(Axis direction);
 
 private:
+    bool Controls(Axis axis) const;
     LayoutSize MeasureItem(const RectTransform& item, Axis axis) const;
     void ArrangeAlong();
     void ArrangeAcross(Axis axis);

@@ -4,6 +4,8 @@
 
 namespace tarnwick {
 
+class Graphic;
+
 /// Cuts its descendants to its rectangle, for drawing and for the pointer.
 class RectMask final : public UIComponent {
 public:
@@ -29,6 +31,8 @@ public:
     bool LetsPointerIn(Vec2 screen) const override;
 
 private:
+    /// Another graphic to take the shape from; it counts even while it is disabled.
+    Ref<Graphic> m_shape;
     bool m_showGraphic = true;
     bool m_inverted = false;
 };

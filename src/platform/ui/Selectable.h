@@ -60,6 +60,7 @@ public:
     void OnMove(MoveDirection direction) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
@@ -70,7 +71,6 @@ protected:
 private:
     Ref<Selectable> FindNearest(Vec2 direction) const;
     Color StateTint() const;
-    void ShowFocusMark(bool show);
 
     bool m_interactable = true;
     Navigation m_navigation;

@@ -26,7 +26,7 @@ public:
     void OnMove(MoveDirection direction) override;
 
 protected:
-    void Awake() override { ShowValue(); }
+    void Awake() override;
 
 private:
     void Set(float value, bool notify);

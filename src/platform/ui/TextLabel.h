@@ -9,8 +9,6 @@ namespace tarnwick {
 /// A text in a rectangle. TextLayout.h lists the tags that it reads.
 class TextLabel : public Graphic, public ILayoutSource {
 public:
-    TextLabel();
-
     /// Adds "text" and the members of `TextStyle`.
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override { SetLayoutDirty(); }

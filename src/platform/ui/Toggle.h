@@ -51,8 +51,6 @@ public:
 private:
     friend class Toggle;
 
-    std::vector<Ref<Toggle>> Toggles() const;
-
     bool m_allowSwitchOff = false;
     std::vector<Ref<Toggle>> m_toggles;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/GameObject.h"
 #include "platform/ui/RectTransform.h"
 
 namespace tarnwick {
@@ -21,8 +22,6 @@ public:
     void OnLoaded() override;
     Ref<RectTransform> GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
 
-    /// The rectangle's size or pivot changed.
-    virtual void OnRectChanged() {}
     /// Called before and after the object and its children are drawn.
     virtual void BeginDraw(UIDrawState&) {}
     virtual void EndDraw(UIDrawState&) {}
@@ -33,5 +32,16 @@ protected:
     /// Asks for a new layout of whatever this object's size plays a part in.
     void SetLayoutDirty() const;
 };
+
+/// Calls `action` with each enabled `T` on the object. The action must not add or remove components.
+template <class T, class Action>
+void ForEachEnabled(const SceneObject& object, Action action)
+{
+    for (const std::unique_ptr<Component>& component : object.GetGameObject()->Components()) {
+        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && component->Enabled()) {
+            action(*match);
+        }
+    }
+}
 
 } // namespace tarnwick

@@ -1,0 +1,209 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Mask.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(Canvas);
+
+namespace {
+
+constexpr std::string_view UICameraTag = "UICamera";
+
+EngineLocal<std::vector<Ref<Canvas>>> enabledCanvases;
+
+void DrawTree(const Transform& node, UIDrawState state);
+
+void DrawChildren(const Transform& node, const UIDrawState& state)
+{
+    for (const Transform* child : node.ChildSpan()) {
+        if (child->GetGameObject()->ActiveSelf() && Canvas::IsDrawnWithParent(*child)) {
+            DrawTree(*child, state);
+        }
+    }
+}
+
+void DrawTree(const Transform& node, UIDrawState state)
+{
+    ForEachEnabled<UIComponent>(node, [&](UIComponent& component) { component.BeginDraw(state); });
+    if (state.alpha > 0.0f) {
+        const Ref<Mask> mask = node.GetComponent<Mask>();
+        if (!mask || !mask->Enabled() || mask->ShowsGraphic()) {
+            ForEachEnabled<Graphic>(node, [&](Graphic& graphic) { graphic.Draw(state); });
+        }
+        DrawChildren(node, state);
+    }
+    ForEachEnabled<UIComponent>(node, [&](UIComponent& component) { component.EndDraw(state); });
+}
+
+float InheritedAlpha(const Transform& node)
+{
+    float alpha = 1.0f;
+    for (Ref<Transform> above = node.Parent(); above; above = above->Parent()) {
+        ForEachEnabled<CanvasGroup>(*above, [&](const CanvasGroup& group) { alpha *= group.Alpha(); });
+    }
+    return alpha;
+}
+
+auto DrawingOrder(const Ref<Canvas>& canvas)
+{
+    const Ref<Camera> camera = canvas->WorldCamera();
+    return std::tuple(camera ? camera->Depth() : Infinity, canvas->GetSortingLayer().Value(), canvas->SortingOrder(),
+        canvas->CreationNumber());
+}
+
+} // namespace
+
+void Canvas::Describe(Fields& fields)
+{
+    Drawable::Describe(fields);
+    fields.Add("renderMode", m_renderMode);
+    fields.Add("camera", m_camera);
+    fields.Add("planeDistance", m_planeDistance);
+    fields.Add("overrideSorting", m_overrideSorting);
+}
+
+std::vector<Ref<Canvas>> Canvas::Sorted()
+{
+    std::vector<Ref<Canvas>> sorted = *enabledCanvases;
+    std::erase_if(sorted, [](const Ref<Canvas>& canvas) { return !canvas->SortsItself(); });
+    std::ranges::sort(sorted, {}, DrawingOrder);
+    return sorted;
+}
+
+void Canvas::FitAllToScreen()
+{
+    for (const Ref<Canvas>& canvas : *enabledCanvases) {
+        canvas->FitToScreen();
+    }
+}
+
+bool Canvas::IsDrawnWithParent(const Transform& child)
+{
+    const Ref<Canvas> nested = child.GetComponent<Canvas>();
+    return !nested || (nested->Enabled() && !nested->m_overrideSorting);
+}
+
+void Canvas::SetRenderMode(RenderMode mode)
+{
+    m_renderMode = mode;
+    FitToScreen();
+}
+
+Ref<Camera> Canvas::WorldCamera() const
+{
+    const Canvas& root = Root();
+    if (root.m_renderMode == RenderMode::Overlay) {
+        return {};
+    }
+    if (root.m_camera) {
+        return root.m_camera;
+    }
+    if (root.m_renderMode == RenderMode::World) {
+        return Camera::Main();
+    }
+    for (const Ref<Camera>& camera : Camera::All()) {
+        if (camera->GetGameObject()->Tag() == UICameraTag) {
+            return camera;
+        }
+    }
+    return {};
+}
+
+void Canvas::SetWorldCamera(Ref<Camera> camera)
+{
+    m_camera = camera;
+    FitToScreen();
+}
+
+float Canvas::ScaleFactor()
+{
+    const Vec2 scales = Vec2(Screen::Size()) / ReferenceSize;
+    return std::min(scales.x, scales.y);
+}
+
+Vec2 Canvas::WorldToScreen(Vec3 world) const
+{
+    const Ref<Camera> camera = WorldCamera();
+    return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+Vec3 Canvas::ScreenToWorld(Vec2 screen) const
+{
+    const Ref<Camera> camera = WorldCamera();
+    if (!camera) {
+        return {screen, 0.0f};
+    }
+    const float distance = camera->WorldToScreenPoint(Root().GetTransform()->Position()).z;
+    return camera->ScreenToWorldPoint(Vec3(screen, distance));
+}
+
+void Canvas::Draw(Painter& painter)
+{
+    DrawTree(*GetTransform(), {painter, InheritedAlpha(*GetTransform())});
+    painter.Reset();
+}
+
+bool Canvas::IsDrawnBy(const Camera& camera) const
+{
+    return SortsItself() && WorldCamera().Get() == &camera;
+}
+
+bool Canvas::IsOverlay() const
+{
+    return SortsItself() && !WorldCamera();
+}
+
+void Canvas::OnEnable()
+{
+    Drawable::OnEnable();
+    enabledCanvases->push_back(this);
+    FitToScreen();
+}
+
+void Canvas::OnDisable()
+{
+    Drawable::OnDisable();
+    std::erase(*enabledCanvases, Ref(this));
+}
+
+const Canvas& Canvas::Root() const
+{
+    const Ref<Transform> parent = GetTransform()->Parent();
+    const Ref<Canvas> above = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    return above ? above->Root() : *this;
+}
+
+void Canvas::FitToScreen()
+{
+    const Ref<RectTransform> rect = RectTransform::Of(this);
+    if (!rect || m_renderMode == RenderMode::World || !IsRootCanvas()) {
+        return;
+    }
+    const Vec2 screen = Screen::Size();
+    const Vec2 size = screen / ScaleFactor();
+    rect->SetPivot(Vec2(0.5f));
+    rect->SetSizeDelta(size);
+
+    Vec3 position(screen / 2.0f, 0.0f);
+    float scale = ScaleFactor();
+    if (const Ref<Camera> camera = WorldCamera()) {
+        position = camera->GetTransform()->Position() + Vec3(0.0f, 0.0f, m_planeDistance);
+        scale = 2.0f * camera->HalfHeightAt(m_planeDistance) / size.y;
+    }
+    if (const Ref<Transform> parent = rect->Parent()) {
+        scale /= parent->LossyScale().y;
+    }
+    if (rect->Position() != position || rect->LocalScale() != Vec3(scale)) {
+        rect->SetPosition(position);
+        rect->SetLocalScale(scale);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,20 @@
+#include "platform/ui/UIComponent.h"
+
+#include "platform/Engine.h"
+#include "platform/ui/Layout.h"
+
+namespace tarnwick {
+
+void UIComponent::OnLoaded()
+{
+    if (!GetRectTransform()) {
+        throw ContentError(TypeName(typeid(*this)) + " needs a RectTransform on its object");
+    }
+}
+
+void UIComponent::SetLayoutDirty() const
+{
+    Layout::MarkDirty(GetRectTransform());
+}
+
+} // namespace tarnwick
