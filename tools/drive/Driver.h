@@ -2,7 +2,6 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Math.h"
-#include "platform/core/Random.h"
 
 #include <filesystem>
 #include <functional>
@@ -12,6 +11,7 @@
 namespace tarnwick {
 
 class Engine;
+class ScratchFolder;
 
 /// A script that cannot be understood. The driver exits with 2.
 struct ScriptError : std::runtime_error {
@@ -26,6 +26,8 @@ struct ScriptFailure : std::runtime_error {
 struct DriverOptions {
     /// Empty for a throw-away folder.
     std::filesystem::path dataDir;
+    /// Empty for the data folder's own.
+    std::filesystem::path recordStore;
     std::uint64_t seed = 1;
     int fps = 60;
     Vec2i size{1280, 720};
@@ -69,6 +71,8 @@ public:
     void Click(Vec2 point);
 
     Json Report();
+    /// The errors logged since the driver was made.
+    int Errors() const;
     const DriverOptions& Options() const { return m_options; }
 
     /// Called in every frame where the game would draw, while it is set.
@@ -78,7 +82,7 @@ private:
     void RunLine(std::string_view line);
 
     DriverOptions m_options;
-    std::filesystem::path m_throwAwayFolder;
+    std::unique_ptr<ScratchFolder> m_throwAwayFolder;
     std::unique_ptr<Engine> m_engine;
     int m_errorsAtStart;
 };

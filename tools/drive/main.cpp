@@ -1,1 +1,70 @@
-int main() {}
+#include "drive/Driver.h"
+#include "platform/core/Log.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace tarnwick {
+namespace {
+
+enum ExitStatus { Passed = 0, Failed = 1, BadScript = 2 };
+
+std::string CommandList()
+{
+    std::string list = "Commands, one a line:\n";
+    for (const DriverCommand& command : DriverCommand::All()) {
+        list += fmt::format("  {:36} {}\n", command.name + " " + command.usage, command.help);
+    }
+    return list;
+}
+
+ExitStatus Drive(const DriverOptions& options, const std::string& script)
+{
+    try {
+        Driver driver(options);
+        if (script == "-") {
+            driver.Run(std::string(std::istreambuf_iterator<char>(std::cin), {}));
+        } else {
+            driver.RunFile(script);
+        }
+    } catch (const ScriptError&) {
+        Log::CurrentException("Bad script");
+        return BadScript;
+    } catch (...) {
+        Log::CurrentException("Failed");
+    }
+    return Log::ErrorCount() == 0 ? Passed : Failed;
+}
+
+} // namespace
+} // namespace tarnwick
+
+int main(int argc, char** argv)
+{
+    using namespace tarnwick;
+
+    DriverOptions options;
+    std::string script;
+    std::pair<int, int> size{options.size.x, options.size.y};
+    bool verbose = false;
+    CLI::App app("Plays Tarnwick from a script, without a display and as fast as it can", "tarnwick-drive");
+    app.add_option("script", script, "The script's file, or - for standard input")->required();
+    app.add_option("--data-dir", options.dataDir, "Where saves are kept; by default a throw-away folder");
+    app.add_option("--record-store", options.recordStore, "A save store to share with another data folder");
+    app.add_option("--seed", options.seed, "The seed of all random numbers")->capture_default_str();
+    app.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(1, 1000))->capture_default_str();
+    app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
+    app.add_option("--date", options.date, "The date and time at the start")->capture_default_str();
+    app.add_flag("--verbose", verbose, "Show the whole log, not only warnings and errors");
+    app.footer(CommandList());
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error) == 0 ? Passed : BadScript;
+    }
+
+    options.size = {size.first, size.second};
+    Log::SetConsoleLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+    return Drive(options, script);
+}

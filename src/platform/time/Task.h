@@ -46,7 +46,7 @@ template <class T>
 struct TaskPromise : TaskResultPromise<T> {
     TaskPromise() = default;
     template <class Self, class... Arguments>
-    requires std::is_base_of_v<Object, std::remove_cvref_t<Self>> TaskPromise(Self&& self, Arguments&&...)
+    requires std::is_base_of_v<Object, std::remove_cvref_t<Self>> TaskPromise(Self& self, Arguments&&...)
         : owner(static_cast<const Object&>(self).Id())
     {
     }

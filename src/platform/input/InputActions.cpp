@@ -1,0 +1,144 @@
+#include "platform/input/InputActions.h"
+
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <set>
+
+namespace tarnwick {
+namespace {
+
+/// How far a stick must be pushed to count along one axis, as in a menu.
+constexpr float AxisThreshold = 0.5f;
+
+struct ActionSet {
+    ActionSet()
+    {
+        using Maps = OrderedMap<std::string, OrderedMap<std::string, std::vector<InputBinding>>>;
+        for (const auto& [map, bindingsByAction] : *LoadAsset<Maps>("Settings/InputActions")) {
+            for (const auto& [name, bindings] : bindingsByAction) {
+                actions.emplace_back(map, name, bindings);
+            }
+        }
+    }
+
+    std::vector<InputAction> actions;
+    std::set<std::string, std::less<>> disabledMaps;
+    bool keyboardCaptured = false;
+};
+
+EngineLocal<ActionSet> actionSet;
+
+ButtonState ButtonOf(const InputBinding& binding)
+{
+    if (binding.padButton) {
+        return Input::Get(*binding.padButton);
+    }
+    return actionSet->keyboardCaptured ? ButtonState() : Input::Get(binding.key);
+}
+
+Vec2 ValueOf(const InputBinding& binding)
+{
+    if (!binding.stick) {
+        // A tap shorter than a frame still counts for that frame.
+        const ButtonState button = ButtonOf(binding);
+        return button.held || button.pressed ? binding.gives : Vec2();
+    }
+    const Vec2 stick = Input::Stick(*binding.stick);
+    if (binding.gives == Vec2()) {
+        return stick;
+    }
+    const float along = Dot(stick, binding.gives);
+    const bool counts = std::abs(along) >= std::max(AxisThreshold, std::abs(Cross(stick, binding.gives)));
+    return {counts ? along : 0.0f, 0.0f};
+}
+
+void PollActions()
+{
+    for (InputAction& action : actionSet->actions) {
+        action.Poll(InputActions::IsMapEnabled(action.Map()));
+    }
+}
+
+const FrameHook pollActions(FramePhase::Input, PollActions, -1);
+
+} // namespace
+
+InputBinding InputBinding::FromJson(const Json& json)
+{
+    const std::string& control = (json.IsObject() ? json.At("control") : json).AsString();
+    const std::string device = control.substr(0, control.find('/'));
+    const Json name = control.substr(control.find('/') + 1);
+
+    InputBinding binding;
+    if (device == "Key") {
+        binding.key = tarnwick::FromJson<Key>(name);
+    } else if (device == "Pad") {
+        binding.padButton = tarnwick::FromJson<PadButton>(name);
+    } else if (device == "Stick") {
+        binding.stick = tarnwick::FromJson<PadStick>(name);
+    } else {
+        throw JsonError(fmt::format("unknown control \"{}\"", control));
+    }
+    binding.gives = tarnwick::FromJson<Vec2>(json.Get("gives", Json::Array({binding.stick ? 0 : 1, 0})));
+    return binding;
+}
+
+InputAction::InputAction(std::string map, std::string name, std::vector<InputBinding> bindings)
+    : m_map(std::move(map))
+    , m_name(std::move(name))
+    , m_bindings(std::move(bindings))
+{
+}
+
+void InputAction::Poll(bool enabled)
+{
+    Vec2 value;
+    for (const InputBinding& binding : m_bindings) {
+        value += ValueOf(binding);
+    }
+    m_awaitsRelease = value != Vec2() && (!enabled || m_awaitsRelease);
+    m_value = enabled && !m_awaitsRelease ? ClampLength(value, 1.0f) : Vec2();
+
+    const bool held = m_value != Vec2();
+    m_state = {held, held && !m_state.held, !held && m_state.held};
+}
+
+namespace InputActions {
+
+const InputAction& Find(std::string_view name)
+{
+    const auto action = std::ranges::find(actionSet->actions, name, &InputAction::Name);
+    if (action == actionSet->actions.end()) {
+        throw ContentError(fmt::format("Settings/InputActions: there is no action \"{}\"", name));
+    }
+    return *action;
+}
+
+void SetMapEnabled(std::string_view map, bool enabled)
+{
+    if (enabled) {
+        actionSet->disabledMaps.erase(std::string(map));
+    } else {
+        actionSet->disabledMaps.emplace(map);
+    }
+}
+
+bool IsMapEnabled(std::string_view map)
+{
+    return !actionSet->disabledMaps.contains(map);
+}
+
+void SetKeyboardCaptured(bool captured)
+{
+    actionSet->keyboardCaptured = captured;
+}
+
+bool IsKeyboardCaptured()
+{
+    return actionSet->keyboardCaptured;
+}
+
+} // namespace InputActions
+} // namespace tarnwick

@@ -1,0 +1,191 @@
+#include "platform/window/Window.h"
+
+#include "platform/Engine.h"
+#include "platform/input/InputFeed.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/window/DeviceEvents.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+namespace tarnwick {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr int FramesPerSecond = 60;
+constexpr double TargetFrameSeconds = 1.0 / FramesPerSecond;
+/// A frame this close to the target counts as exact, so that the timer's jitter does not show as uneven motion.
+constexpr double FrameJitterSeconds = 0.002;
+constexpr Vec2i SmallestSize{640, 400};
+
+bool IsFullScreenKey(const SDL_KeyboardEvent& key)
+{
+    return key.keysym.sym == SDLK_F11 || (key.keysym.sym == SDLK_RETURN && (key.keysym.mod & KMOD_ALT) != 0);
+}
+
+/// Without a display SDL falls back on drivers that show nothing.
+bool HasVisibleDriver()
+{
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return SDL_getenv("SDL_VIDEODRIVER") != nullptr || (driver != "offscreen" && driver != "dummy");
+}
+
+} // namespace
+
+Window::Window(const WindowOptions& options)
+{
+    try {
+        Open(options);
+    } catch (...) {
+        Close();
+        throw;
+    }
+}
+
+Window::~Window()
+{
+    Graphics::ReleaseContext();
+    Close();
+}
+
+void Window::Open(const WindowOptions& options)
+{
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", options.applicationId.c_str(), 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.applicationId.c_str(), 0);
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasVisibleDriver()) {
+        throw WindowError("There is no display to open a window on. Start the game from a desktop session.");
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning("Game controllers are not available: {}", SDL_GetError());
+    }
+
+    Graphics::RequestContextAttributes();
+    const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
+        | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    m_window = SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
+    m_context = m_window != nullptr ? SDL_GL_CreateContext(m_window) : nullptr;
+    if (m_context == nullptr) {
+        throw WindowError(fmt::format("The game needs OpenGL 3.3, which this display does not offer ({}). "
+                                      "Install your graphics driver, or the package libgl1-mesa-dri.",
+            SDL_GetError()));
+    }
+    SDL_SetWindowMinimumSize(m_window, SmallestSize.x, SmallestSize.y);
+    SDL_GL_SetSwapInterval(1);
+    m_devices = std::make_unique<DeviceEvents>(m_window);
+}
+
+void Window::Close()
+{
+    m_devices.reset();
+    if (m_context != nullptr) {
+        SDL_GL_DeleteContext(m_context);
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+    }
+    SDL_Quit();
+}
+
+bool Window::IsFullScreen() const
+{
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void Window::Run(Engine& engine)
+{
+    ReportScreen();
+    auto frameStart = SteadyClock::now();
+    double seconds = TargetFrameSeconds;
+    while (!Application::IsQuitRequested()) {
+        for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+            Handle(event);
+        }
+        engine.BeginFrame(seconds);
+        Draw();
+        engine.EndFrame();
+
+        // On a 60 Hz display the swap has waited already; the margin keeps this sleep from making it miss its turn.
+        const double margin = m_refreshRate > 0 && m_refreshRate % FramesPerSecond == 0 ? FrameJitterSeconds / 2.0 : 0.0;
+        std::this_thread::sleep_until(frameStart + Duration(TargetFrameSeconds - margin));
+        const auto now = SteadyClock::now();
+        seconds = Duration(now - std::exchange(frameStart, now)).count();
+        seconds = std::abs(seconds - TargetFrameSeconds) < FrameJitterSeconds ? TargetFrameSeconds : seconds;
+    }
+}
+
+void Window::Draw()
+{
+    if (m_minimised) {
+        return;
+    }
+    try {
+        Graphics::DrawFrame();
+    } catch (...) {
+        Log::CurrentException("Drawing");
+    }
+    SDL_GL_SwapWindow(m_window);
+}
+
+void Window::Handle(const SDL_Event& event)
+{
+    if (event.type == SDL_QUIT) {
+        Application::Quit();
+    } else if (event.type == SDL_WINDOWEVENT) {
+        HandleWindowEvent(event);
+    } else if (event.type != SDL_KEYDOWN || !IsFullScreenKey(event.key)) {
+        m_devices->Handle(event);
+    } else if (event.key.repeat == 0) {
+        SDL_SetWindowFullscreen(m_window, IsFullScreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+}
+
+void Window::HandleWindowEvent(const SDL_Event& event)
+{
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+        ReportScreen();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+        Application::NotifyFocus(true);
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        InputFeed::ReleaseAll();
+        Application::NotifyFocus(false);
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        m_minimised = event.window.event == SDL_WINDOWEVENT_MINIMIZED;
+        Application::NotifyPause(m_minimised);
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::ReportScreen()
+{
+    Vec2i pixels;
+    SDL_GL_GetDrawableSize(m_window, &pixels.x, &pixels.y);
+    Screen::SetSize(pixels.x, pixels.y);
+
+    const int display = SDL_GetWindowDisplayIndex(m_window);
+    if (float dpi = 0.0f; SDL_GetDisplayDPI(display, nullptr, &dpi, nullptr) == 0) {
+        Screen::SetDpi(dpi);
+    }
+    if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+        m_refreshRate = mode.refresh_rate;
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,97 @@
+// Starting, waiting, looking and checking.
+
+#include "app/StartUp.h"
+#include "drive/Driver.h"
+#include "platform/Engine.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+
+namespace tarnwick {
+namespace {
+
+void Boot(Driver& driver, const Arguments&)
+{
+    StartApplication();
+    driver.Frames();
+}
+
+void WaitSeconds(Driver& driver, const Arguments& arguments)
+{
+    driver.Wait(arguments.Number(0));
+}
+
+void WaitForScene(Driver& driver, const Arguments& arguments)
+{
+    const std::string& name = arguments.Word(0);
+    driver.WaitUntil("the scene " + name, [&name] { return SceneManager::ActiveSceneName() == name; });
+}
+
+void Shoot(Driver&, const Arguments& arguments)
+{
+    Graphics::SaveScreenshot(arguments.Rest());
+}
+
+void Resize(Driver& driver, const Arguments& arguments)
+{
+    Screen::SetSize(RoundToInt(arguments.Number(0)), RoundToInt(arguments.Number(1)));
+    driver.Frames();
+}
+
+void PrintReport(Driver& driver, const Arguments&)
+{
+    fmt::print("{}\n", driver.Report().Dump());
+    std::fflush(stdout);
+}
+
+/// A list reads as its items joined by commas, and an empty one as "none".
+std::string AsText(const Json& value)
+{
+    if (!value.IsArray()) {
+        return value.IsString() ? value.AsString() : value.Dump();
+    }
+    std::vector<std::string> items;
+    std::ranges::transform(value.Items(), std::back_inserter(items), AsText);
+    return items.empty() ? "none" : Strings::Join(items, ",");
+}
+
+bool Holds(const Json& actual, std::string_view comparison, const std::string& expected)
+{
+    if (comparison == "has") {
+        return Strings::Contains(AsText(actual), expected);
+    }
+    const std::optional<double> number = actual.IsNumber() ? Strings::ParseNumber(expected) : std::nullopt;
+    const std::partial_ordering order = number ? actual.AsDouble() <=> *number
+        : AsText(actual) == expected           ? std::partial_ordering::equivalent
+                                               : std::partial_ordering::unordered;
+    const std::pair<std::string_view, bool> outcomes[] = {{"==", order == 0}, {"=", order == 0}, {"!=", order != 0},
+        {"<", order < 0}, {"<=", order <= 0}, {">", order > 0}, {">=", order >= 0}};
+    for (const auto& [name, outcome] : outcomes) {
+        if (name == comparison) {
+            return outcome;
+        }
+    }
+    throw ScriptError(fmt::format("\"{}\" is not a comparison", comparison));
+}
+
+void Expect(Driver& driver, const Arguments& arguments)
+{
+    const Json report = driver.Report();
+    const Json* actual = report.Find(arguments.Word(0));
+    if (actual == nullptr) {
+        throw ScriptError("the report has no such key");
+    }
+    if (!Holds(*actual, arguments.Word(1), arguments.Rest(2))) {
+        throw ScriptFailure(fmt::format("{} is {}", arguments.Word(0), AsText(*actual)));
+    }
+}
+
+const DriverCommand boot("boot", "", "start as the game does", Boot);
+const DriverCommand wait("wait", "SECONDS", "run frames", WaitSeconds);
+const DriverCommand waitScene("wait scene", "NAME", "run frames until that scene is loaded", WaitForScene);
+const DriverCommand shot("shot", "FILE.png", "save the current frame", Shoot);
+const DriverCommand resize("resize", "WIDTH HEIGHT", "change the window's size", Resize);
+const DriverCommand report("report", "", "print the game's state as one line of JSON", PrintReport);
+const DriverCommand expect("expect", "KEY OP VALUE", "compare a key of the report: == != < <= > >= has", Expect);
+
+} // namespace
+} // namespace tarnwick
