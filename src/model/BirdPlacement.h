@@ -28,6 +28,11 @@ struct OriginalBird {
 /// positions, each of which holds one bird at a time.
 class BirdPlacement {
 public:
+    /// The size of bird that spawn positions are laid out for.
+    static constexpr float StandardRadius = 0.85f;
+    /// Above the ground that the slingshot stands on.
+    static constexpr float PouchHeight = 8.0f;
+
     void Initialize(const LevelManager& level);
     void SetOriginalBirds(const std::vector<Ref<Bird>>& birds);
     const std::vector<OriginalBird>& OriginalBirds() const { return m_originalBirds; }

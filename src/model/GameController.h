@@ -5,7 +5,6 @@
 #include "model/GameEndReason.h"
 #include "model/GameMode.h"
 #include "model/GameOptions.h"
-#include "model/clock/Ticks.h"
 #include "model/events/InputEvent.h"
 #include "model/spawn/LevelSpawnConfig.h"
 
@@ -15,6 +14,8 @@ class FPSAnalytics;
 class GameModelTarnwick;
 class GameViewBase;
 enum class SceneTag;
+struct LevelingUpBonusConfigSO;
+struct PlayerLevelConfigSO;
 
 class IGameController {
 public:
@@ -134,6 +135,8 @@ public:
 
     const OrderedMap<std::string, LevelSpawnSlot>& SpawnConfigs() const { return m_levelSpawnDict; }
     const std::vector<LevelSpawnLimit>& SpawnLimits() const { return m_levelSpawnLimits; }
+    const Asset<PlayerLevelConfigSO>& PlayerLevelConfig() const { return m_playerLevelConfig; }
+    const Asset<LevelingUpBonusConfigSO>& LevelingUpBonusConfig() const { return m_levelingUpBonusConfig; }
     int CurrentPlayerXp() const;
     int CurrentPlayerLevel() const;
     static int LastLevelPlayed();
@@ -159,6 +162,8 @@ private:
     Ref<GameViewBase> GenerateGameViewByMode(tarnwick::GameMode mode);
 
     Asset<LevelSpawnConfigList> m_levelSpawnConfigs;
+    Asset<PlayerLevelConfigSO> m_playerLevelConfig;
+    Asset<LevelingUpBonusConfigSO> m_levelingUpBonusConfig;
     Ref<FPSAnalytics> m_fpsAnalytics;
     OrderedMap<std::string, LevelSpawnSlot> m_levelSpawnDict;
     std::vector<LevelSpawnLimit> m_levelSpawnLimits;
@@ -168,7 +173,6 @@ private:
     tarnwick::GameMode m_gameMode = tarnwick::GameMode::Core;
     /// Shared with the call that is running it, since the model's events can end the level.
     std::shared_ptr<GameModelTarnwick> m_model;
-    Ticks m_elapsedTime{};
     std::vector<std::shared_ptr<InputEvent>> m_inputEvents;
     bool m_hasFinished = false;
 

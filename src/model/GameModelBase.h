@@ -26,7 +26,7 @@ public:
     virtual void StartGame();
     virtual void FinishGame(GameEndReason reason);
     virtual void SetGamePaused(bool paused);
-    /// Cuts the time into slices that end where a timer is due, and takes the physics steps that fall into each.
+    /// Takes the physics steps and fires the timers that fall into that time, each at its exact moment.
     virtual void UpdateTime(Ticks timeDiff);
     virtual void UseCheat(int type) = 0;
     /// Releases the level when the controller is done with it.
@@ -73,7 +73,7 @@ protected:
     void Invalidate() { m_state = GameState::Invalid; }
 
 private:
-    void TakeDuePhysicsSteps();
+    void TakePhysicsStep();
 
     int m_currentScore = 0;
     ModelEventDispatcher m_dispatcher;

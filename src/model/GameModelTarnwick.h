@@ -30,7 +30,7 @@ struct SlingshotTransform;
 
 /// The rules of one run of a level: it builds the level, keeps the bird queue, steps everything after the physics,
 /// reacts to input and decides when and how the level ends. It reaches the view only through output events.
-/// Its bodies are in model/rules/, a file for each of the groups below.
+/// Its bodies are in model/play/, a file for each of the groups below.
 class GameModelTarnwick : public GameModelBase {
 public:
     enum class BirdAddMode {
@@ -140,6 +140,8 @@ public:
     bool LevelEndHasBeenAccepted() const { return m_levelEndHasBeenAccepted; }
     /// The birds that would earn the end bonus now.
     int UnusedVudidCount() const;
+    /// The points that spare birds or saved targets added to the score; 0 until the end is accepted.
+    int EndBonus() const { return m_endBonus; }
     bool HasSurvivedTargets() const;
     /// Stars, 0 to 3.
     int ScoreLevel() const { return GetScoreLevel(CurrentScore()); }
@@ -190,14 +192,17 @@ private:
     std::vector<BirdType> TutorialBirdTypes() const;
 
     /// Each places the bird for its mode and returns its index in the queue.
+    int Place(Ref<Bird> bird, BirdAddMode mode, int index);
     int PlaceReplacement(Bird& bird, int index);
     int PlaceAdditional(Bird& bird);
     int PlaceFlying(Ref<Bird> bird);
     int PlaceSwitched(Ref<Bird> bird, int index);
-    int PlaceSardine(Ref<Bird> bird, int index);
+    int PlaceSardine(Bird& bird, int index);
     int PlaceAtQueueEnd(Bird& bird, bool hidden);
     void SeatInSlingshot(Ref<Bird> bird);
     Ref<Bird> BirdAt(int index) const;
+    /// On the ground or in the slingshot.
+    static bool IsWaiting(const Ref<Bird>& bird);
     void OnTimerFinished_ReloadBird(Ref<Bird> bird);
     void HandleLaunchBird(const InputLaunchBird& event);
     void DispatchLaunch(Ref<Bird> bird, bool lastBirdLaunched);
@@ -208,7 +213,6 @@ private:
     int StepBirds(bool settling, float step);
     void HandleActivateBirdPower(const InputActivateBirdPower& event);
     std::vector<Ref<IBird>> ActivatableVudid() const;
-    static bool IsQuickSettling();
 
     void UpdateLevelEnd(bool goalsLeft);
     bool CheckLevelNotEnded(bool goalsLeft) const;
@@ -253,6 +257,7 @@ private:
     /// The end condition held in the last step, and a timer for the prompt was started.
     bool m_levelHasEnded = false;
     bool m_levelEndHasBeenAccepted = false;
+    int m_endBonus = 0;
 
     OrderedMap<PowerupId, int> m_powerupAmounts;
     std::vector<PowerupId> m_freePowerups;

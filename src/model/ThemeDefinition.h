@@ -5,12 +5,14 @@
 
 namespace tarnwick {
 
+struct AudioThemeDefinition;
+
 /// The root of a theme's content.
 class ThemeDefinition final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // TODO(audio): the theme's AudioTheme
+    Asset<AudioThemeDefinition> AudioTheme;
     tarnwick::ThemeData ThemeData;
 };
 

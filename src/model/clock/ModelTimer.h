@@ -38,8 +38,9 @@ public:
     void AddTimer(std::shared_ptr<ModelTimer> timer);
     /// `Ticks::max()` when no timer counts in that state.
     Ticks GetTimeUntilNextTimer(GameState state) const;
+    void AdvanceTimers(GameState state, Ticks timeDiff);
     /// Timers that are due together fire last started first.
-    void UpdateTimers(GameState state, Ticks timeDiff);
+    void FinishDueTimers(GameState state);
     void FinishTimer(std::shared_ptr<ModelTimer> timer);
 
 private:

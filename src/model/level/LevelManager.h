@@ -4,6 +4,7 @@
 #include "model/level/LevelData.h"
 #include "model/level/LevelRect.h"
 #include "model/level/SlingshotTransform.h"
+#include "model/spawn/DraftPool.h"
 #include "platform/scene/GameObject.h"
 
 namespace tarnwick {
@@ -11,6 +12,7 @@ namespace tarnwick {
 class CameraManager;
 class GameModelTarnwick;
 class LevelWater;
+class SpawnContext;
 
 /// Builds the world of one level from its data, then keeps and steps its blocks. The level model makes one a run.
 class LevelManager final : public Object, public ILevelManager {
@@ -71,7 +73,29 @@ public:
     /// The scores for destruction, a 0, then the scores for collisions.
     std::vector<int> GetCollectedBlockCount() const;
 
+    /// Only a level with spawn slots has one.
+    std::optional<int> Seed() const { return m_seed; }
+    /// The kinds of slot that placed a template.
+    const std::vector<std::string>& UsedSpawnConfigIds() const { return m_usedSpawnConfigIds; }
+    /// Whether the player drafts the level's birds.
+    bool UseBirdPool() const { return m_birdPool.IsInUse(); }
+    const OrderedMap<std::string, int>& BirdPool() const { return m_birdPool.Counts(); }
+    int RemainingBirdPicks() const { return m_birdPool.RemainingPicks(); }
+    bool DraftBird(const std::string& birdName) { return m_birdPool.Draft(birdName); }
+
 private:
+    // In model/spawn/SpawnSlots.cpp.
+    struct PendingSlot;
+    /// Fills the level's slots, then settles its star limits and its bird pool.
+    bool FillSpawnSlots();
+    bool FillSlot(const PendingSlot& pending, SpawnContext& context, std::vector<PendingSlot>& worklist);
+    bool CreateTemplate(const SpawnSlot& slot, const LevelSpawnSlot::Spawnable& spawn);
+    bool MergeFragment(
+        const PendingSlot& parent, const LevelSpawnSlot::Spawnable& spawn, std::vector<PendingSlot>& worklist);
+    void MergeFragmentPlacements(const LevelData& fragment, const SpawnSlot& slot);
+    void SettleScoreLimits();
+    void CalculateScoreLimits();
+
     void ApplyPhysicsSettings() const;
     bool InitializeGround();
     void PlaceGround(Transform& ground, float groundLevel) const;
@@ -99,6 +123,9 @@ private:
     Ref<BlockObject> m_ground;
     Ref<LevelWater> m_water;
     SlingshotTransform m_slingshot;
+    std::optional<int> m_seed;
+    std::vector<std::string> m_usedSpawnConfigIds;
+    DraftPool m_birdPool;
     std::vector<int> m_blockCollisionScores;
     std::vector<int> m_blockDestroyedScores;
     bool m_allRigidbodiesAsleep = false;

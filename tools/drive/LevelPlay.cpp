@@ -1,0 +1,69 @@
+#include "drive/LevelPlay.h"
+
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "model/level/LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "vudid/birds/Bird.h"
+#include "vudid/slingshot/SlingshotBase.h"
+
+namespace tarnwick::LevelPlay {
+namespace {
+
+constexpr std::string_view LevelFolder = "Levels";
+
+bool IsInPlay(const Ref<Bird>& bird)
+{
+    return bird && (bird->BirdState() == Bird::State::CFlying || bird->BirdState() == Bird::State::DCollided);
+}
+
+bool IsMoving(const Ref<BlockObject>& block)
+{
+    return block && block->Body() && block->Body()->IsDynamic() && block->Body()->IsAwake();
+}
+
+} // namespace
+
+Ref<GameModelTarnwick> Model()
+{
+    const Ref<GameController> controller = GameController::Find();
+    return controller ? controller->GameModel() : nullptr;
+}
+
+bool IsReady()
+{
+    const Ref<GameModelTarnwick> model = Model();
+    return model && model->State() == GameState::Running && !model->LevelEndHasBeenAccepted() && model->Slingshot()
+        && model->Slingshot()->IsActiveBirdLoaded();
+}
+
+bool IsSettled()
+{
+    const Ref<GameModelTarnwick> model = Model();
+    return model && std::ranges::none_of(model->Vudid(), IsInPlay) && std::ranges::none_of(model->Blocks(), IsMoving);
+}
+
+int BirdsLeft()
+{
+    const Ref<GameModelTarnwick> model = Model();
+    if (!model) {
+        return 0;
+    }
+    const int queued = static_cast<int>(model->Vudid().size()) - model->QueuedBirdNum();
+    return std::max(queued, 0) + model->LevelManager().RemainingBirdPicks();
+}
+
+std::vector<std::string> AllLevels()
+{
+    return Resources::List(LevelFolder);
+}
+
+std::filesystem::path PlayFile(std::string_view level)
+{
+    const std::filesystem::path inFolder = std::filesystem::path(level).lexically_relative(LevelFolder);
+    return (Resources::ContentFolder() / "../tests/plays" / inFolder).lexically_normal() += ".play";
+}
+
+} // namespace tarnwick::LevelPlay

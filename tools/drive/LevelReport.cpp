@@ -1,0 +1,92 @@
+// The report's keys about the running level.
+
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "platform/Engine.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "vudid/birds/Bird.h"
+
+namespace tarnwick {
+namespace {
+
+/// FNV-1a over the exact bits of what it is given.
+class StateHash {
+public:
+    template <class... Values>
+    void Add(const Values&... values)
+    {
+        (AddBytes(std::as_bytes(std::span(&values, 1))), ...);
+    }
+
+    void AddBody(Ref<Rigidbody2D> body)
+    {
+        if (body) {
+            Add(body->Position(), body->Rotation(), body->LinearVelocity(), body->AngularVelocity());
+        }
+    }
+
+    std::string Text() const { return fmt::format("{:016x}", m_value); }
+
+private:
+    void AddBytes(std::span<const std::byte> bytes)
+    {
+        for (const std::byte byte : bytes) {
+            m_value = (m_value ^ static_cast<std::uint64_t>(byte)) * 0x100000001b3;
+        }
+    }
+
+    std::uint64_t m_value = 0xcbf29ce484222325;
+};
+
+Json Hash()
+{
+    StateHash hash;
+    if (const Ref<GameModelTarnwick> model = LevelPlay::Model()) {
+        hash.Add(model->State(), model->PhysicsTime(), model->CurrentScore(), model->QueuedBirdNum());
+        for (const Ref<BlockObject>& block : model->Blocks()) {
+            if (block) {
+                hash.Add(block->Strength());
+                hash.AddBody(block->Body());
+            }
+        }
+        for (const Ref<Bird>& bird : model->Vudid()) {
+            if (bird) {
+                hash.Add(bird->BirdState());
+                hash.AddBody(bird->GetRigidbody2D());
+            }
+        }
+    }
+    return hash.Text();
+}
+
+Json EndReason()
+{
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    return model && model->State() == GameState::Finished ? Json(EnumName(model->LastGameEndReason())) : Json();
+}
+
+/// 0 outside a level.
+template <auto Query>
+Json OfModel()
+{
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    return model ? std::invoke(Query, *model) : 0;
+}
+
+/// A level earns stars only once no goal is left.
+int Stars(const GameModelTarnwick& model)
+{
+    return model.GoalsLeft() == 0 ? model.ScoreLevel() : 0;
+}
+
+const ReportKey endReason("endReason", EndReason);
+const ReportKey score("score", OfModel<&GameModelTarnwick::CurrentScore>);
+const ReportKey stars("stars", OfModel<Stars>);
+const ReportKey goalsLeft("goalsLeft", OfModel<&GameModelTarnwick::GoalsLeft>);
+const ReportKey birdsLeft("birdsLeft", [] { return Json(LevelPlay::BirdsLeft()); });
+const ReportKey hash("hash", Hash);
+
+} // namespace
+} // namespace tarnwick
