@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-class GameOptions;
+struct GameOptions;
 
 /// The rectangles of a level, in world units.
 struct LevelRect {

@@ -16,6 +16,9 @@ public:
 /// text throws `LevelFormatError`.
 namespace LevelSerialization {
 
+/// A longer text is refused unread.
+inline constexpr std::size_t MaxTextSize = 4 << 20;
+
 /// The record just as the text has it.
 LevelData LoadLevelRaw(std::string_view json);
 /// With the controllable entries moved to `Vudid`. Needs no cameras.

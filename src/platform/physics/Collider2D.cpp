@@ -1,9 +1,9 @@
 #include "platform/physics/Collider2D.h"
 
 #include "platform/Engine.h"
+#include "platform/physics/Geometry.h"
 #include "platform/physics/backend/BodyProxy.h"
 #include "platform/physics/backend/ColliderProxy.h"
-#include "platform/physics/backend/Geometry.h"
 #include "platform/physics/backend/PhysicsSettings.h"
 #include "platform/physics/backend/PhysicsWorld.h"
 

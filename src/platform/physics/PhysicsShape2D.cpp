@@ -1,6 +1,6 @@
 #include "platform/physics/PhysicsShape2D.h"
 
-#include "platform/physics/backend/Geometry.h"
+#include "platform/physics/Geometry.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #include "platform/physics/PolygonCollider2D.h"
 
 #include "platform/Engine.h"
-#include "platform/physics/backend/Geometry.h"
+#include "platform/physics/Geometry.h"
 
 namespace tarnwick {
 

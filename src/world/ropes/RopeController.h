@@ -10,6 +10,7 @@ class BlockObject;
 class HingeJoint2D;
 class LineRenderer;
 class Material;
+
 class Sprite;
 
 /// A rope between two blocks: a chain of node blocks and hinges, drawn as a line through the nodes that are alive.
@@ -51,11 +52,11 @@ public:
 
 private:
     void Awake() override;
-    void Update() override;
+    void LateUpdate() override;
     bool CheckEnd(Ref<BlockObject> block) const;
     void Decorate();
 
-    Asset<Material> m_Material;
+    std::shared_ptr<Material> m_Material;
     Ref<BlockObject> m_End1;
     Ref<BlockObject> m_End2;
     std::vector<Ref<BlockObject>> m_Nodes;

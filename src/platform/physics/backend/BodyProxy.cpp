@@ -1,7 +1,7 @@
 #include "platform/physics/backend/BodyProxy.h"
 
+#include "platform/physics/Geometry.h"
 #include "platform/physics/backend/ColliderProxy.h"
-#include "platform/physics/backend/Geometry.h"
 #include "platform/physics/backend/JointProxy.h"
 #include "platform/physics/backend/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"

@@ -2,10 +2,10 @@
 
 #include "platform/Engine.h"
 #include "platform/physics/ConstantForce2D.h"
+#include "platform/physics/Geometry.h"
 #include "platform/physics/PhysicsScene2D.h"
 #include "platform/physics/backend/BodyProxy.h"
 #include "platform/physics/backend/ColliderProxy.h"
-#include "platform/physics/backend/Geometry.h"
 #include "platform/physics/backend/JointProxy.h"
 #include "platform/physics/backend/PhysicsSettings.h"
 

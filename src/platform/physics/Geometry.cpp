@@ -1,4 +1,4 @@
-#include "platform/physics/backend/Geometry.h"
+#include "platform/physics/Geometry.h"
 
 namespace tarnwick::Geometry {
 
@@ -8,7 +8,7 @@ using Outline = std::vector<Vec2>;
 
 /// The solver's limit for one convex piece.
 constexpr std::size_t MaxPieceVertices = 8;
-constexpr std::size_t MaxOutlineVertices = 1024;
+constexpr std::size_t MaxOutlineVertices = 512;
 constexpr float MaxCoordinate = 1.0e6f;
 constexpr float Tolerance = 1.0e-4f;
 constexpr float MinimumArea = 1.0e-7f;

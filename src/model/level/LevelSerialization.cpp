@@ -1,0 +1,267 @@
+#include "model/level/LevelSerialization.h"
+
+#include "model/level/LevelKeys.h"
+#include "platform/core/Enum.h"
+#include "platform/core/Json.h"
+#include "platform/core/Strings.h"
+#include "platform/physics/Geometry.h"
+
+#include <fmt/format.h>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::size_t MaxEntries = 10000;
+constexpr double LargestNumber = 1.0e9;
+constexpr float SmallestCameraScale = 0.001f;
+constexpr int Indent = 2;
+
+template <class T>
+concept Record = requires(const T& record)
+{
+    LevelKeys::VisitKeys(record, [](auto...) {});
+};
+
+/// Runs `read`, putting the key in front of the message of any error.
+template <class Read>
+void At(std::string_view key, Read read)
+{
+    constexpr std::size_t LongestKey = 80;
+    try {
+        read();
+    } catch (const std::runtime_error& error) {
+        throw LevelFormatError(fmt::format("{}: {}", key.substr(0, LongestKey), error.what()));
+    }
+}
+
+/// How each kind of value is read and written. One class, so that the overloads can call each other in any order.
+struct Codec {
+    static void Read(const Json& json, bool& value) { value = json.AsBool(); }
+    static void Read(const Json& json, int& value) { value = json.AsInt(); }
+    static void Read(const Json& json, std::string& value) { value = json.AsString(); }
+
+    static void Read(const Json& json, float& value)
+    {
+        const double number = json.AsDouble();
+        if (std::abs(number) <= LargestNumber) {
+            value = static_cast<float>(number);
+        } else if (value != LevelDataJoint::Unset || std::abs(number / LevelDataJoint::Unset - 1.0) > 1.0e-6) {
+            throw LevelFormatError(fmt::format("the number {} is out of range", number));
+        }
+    }
+
+    static void Read(const Json& json, LevelFormatVersion& version)
+    {
+        const std::vector<std::string> parts = Strings::Split(json.AsString(), '.');
+        const auto number = [&parts](std::size_t index) {
+            const auto parsed = parts.size() == 2 ? Strings::ParseInteger(parts[index]) : std::nullopt;
+            if (!parsed || *parsed < 0 || !std::in_range<int>(*parsed)) {
+                throw LevelFormatError("expected two numbers with a point between them");
+            }
+            return static_cast<int>(*parsed);
+        };
+        version = {number(0), number(1)};
+    }
+
+    template <class E>
+    requires std::is_enum_v<E>
+    static void Read(const Json& json, E& value)
+    {
+        for (const EnumEntry& entry : EnumEntries<E>()) {
+            if (json == Json(entry.name) || json == Json(entry.value)) {
+                value = static_cast<E>(entry.value);
+                return;
+            }
+        }
+        if (json != Json(static_cast<int>(value))) {
+            throw LevelFormatError("the value is none of those that the key can have");
+        }
+    }
+
+    template <class T>
+    static void Read(const Json& json, std::optional<T>& value)
+    {
+        Read(json, value.emplace());
+    }
+
+    template <class T>
+    static void Read(const Json& json, std::vector<T>& list)
+    {
+        if (HasEntries(json)) {
+            for (const Json& item : json.Items()) {
+                At(std::to_string(list.size()), [&] { Read(item, list.emplace_back()); });
+            }
+        }
+    }
+
+    template <class T>
+    static void Read(const Json& json, OrderedMap<std::string, T>& map)
+    {
+        if (HasEntries(json)) {
+            for (const Json::Member& member : json.Members()) {
+                At(member.first, [&] { Read(member.second, map[member.first]); });
+            }
+        }
+    }
+
+    template <Record T>
+    static void Read(const Json& json, T& record)
+    {
+        if (!json.IsObject()) {
+            throw LevelFormatError("expected an object");
+        }
+        LevelKeys::VisitKeys(record, [&](std::string_view key, auto member, bool = false) {
+            if (const Json* value = json.Find(key); value != nullptr && !value->IsNull()) {
+                At(key, [&] { Read(*value, record.*member); });
+            }
+        });
+    }
+
+    /// An empty table cannot say whether it is a list or a map, so either stands for the other.
+    static bool HasEntries(const Json& json)
+    {
+        if (json.Size() > MaxEntries) {
+            throw LevelFormatError(fmt::format("there are more than {} entries", MaxEntries));
+        }
+        return json.Size() > 0 || !(json.IsArray() || json.IsObject());
+    }
+
+    template <class T>
+    requires std::is_convertible_v<T, Json>
+    static Json Write(const T& value) { return value; }
+
+    static Json Write(const LevelFormatVersion& version) { return fmt::format("{}.{}", version.major, version.minor); }
+
+    template <class E>
+    requires std::is_enum_v<E>
+    static Json Write(const E& value)
+    {
+        const std::string name = EnumName(value);
+        return Strings::ParseInteger(name) ? Json(static_cast<int>(value)) : Json(name);
+    }
+
+    template <class T>
+    static Json Write(const std::optional<T>& value)
+    {
+        return value ? Write(*value) : Json();
+    }
+
+    template <class T>
+    static Json Write(const std::vector<T>& list)
+    {
+        Json json = Json::Array();
+        for (const T& item : list) {
+            json.Push(Write(item));
+        }
+        return json;
+    }
+
+    template <class T>
+    static Json Write(const OrderedMap<std::string, T>& map)
+    {
+        Json json = Json::Object();
+        for (const auto& [key, value] : map) {
+            json.Members().emplace_back(key, Write(value));
+        }
+        return json;
+    }
+
+    template <Record T>
+    static Json Write(const T& record)
+    {
+        [[maybe_unused]] static const T defaults{};
+        Json json = Json::Object();
+        LevelKeys::VisitKeys(record, [&](std::string_view key, auto member, bool always = false) {
+            if (always || record.*member != defaults.*member) {
+                json.Members().emplace_back(key, Write(record.*member));
+            }
+        });
+        return json;
+    }
+};
+
+void CheckOutlines(std::string_view mapKey, const OrderedMap<std::string, WorldBlock>& entries)
+{
+    for (const auto& [key, entry] : entries) {
+        if (!entry.points.empty() && !Geometry::IsSimpleOutline(entry.points)) {
+            throw LevelFormatError(fmt::format(
+                "{}: {}: points: the outline encloses no area, crosses itself or has too many points", mapKey, key));
+        }
+    }
+}
+
+void PrepareCamera(std::string_view key, std::optional<CameraDataRoot>& camera)
+{
+    if (!camera) {
+        throw LevelFormatError(fmt::format("\"{}\" is missing", key));
+    }
+    if (camera->ipad.sx < SmallestCameraScale) {
+        throw LevelFormatError(fmt::format("{}: ipad: sx: the scale must be above 0", key));
+    }
+    camera->ipad.GenerateBounds();
+}
+
+} // namespace
+
+LevelData LevelSerialization::LoadLevelRaw(std::string_view json)
+{
+    if (json.size() > MaxTextSize) {
+        throw LevelFormatError("the file is too large");
+    }
+    Json document;
+    At("not JSON", [&] { document = Json::Parse(json); });
+    LevelData level;
+    Codec::Read(document, level);
+    if (const Json* world = document.Find("world"); world == nullptr || world->IsNull()) {
+        throw LevelFormatError("\"world\" is missing");
+    }
+    return level;
+}
+
+LevelData LevelSerialization::LoadLevelFragment(std::string_view json)
+{
+    LevelData level = LoadLevelRaw(json);
+    CheckOutlines("world", level.world);
+    CheckOutlines("themeSprites", level.themeSprites);
+    for (auto& [key, entry] : std::exchange(level.world, {})) {
+        (LevelData::IsControllable(key) ? level.Vudid : level.world)[key] = std::move(entry);
+    }
+    return level;
+}
+
+LevelData LevelSerialization::LoadLevel(std::string_view json)
+{
+    LevelData level = LoadLevelFragment(json);
+    PrepareCamera("birdCameraData", level.birdCameraData);
+    PrepareCamera("castleCameraData", level.castleCameraData);
+    return level;
+}
+
+std::string LevelSerialization::SerializeLevelRaw(const LevelData& level)
+{
+    return Codec::Write(level).Dump(Indent) + "\n";
+}
+
+std::string LevelSerialization::SerializeLevelFragment(LevelData level)
+{
+    for (auto& [key, entry] : level.Vudid) {
+        if (level.world.contains(key)) {
+            throw LevelFormatError(fmt::format("world: {}: a controllable entry has the same key", key));
+        }
+        level.world[key] = std::move(entry);
+    }
+    return SerializeLevelRaw(level);
+}
+
+std::string LevelSerialization::SerializeLevel(LevelData level)
+{
+    for (std::optional<CameraDataRoot>* camera : {&level.birdCameraData, &level.castleCameraData}) {
+        if (*camera) {
+            (*camera)->ipad.ConvertFromGameToSerializedCoordinates();
+        }
+    }
+    return SerializeLevelFragment(std::move(level));
+}
+
+} // namespace tarnwick
