@@ -76,6 +76,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    Mat4 ViewToWorld() const;
     Mat4 WorldToView() const;
 
     bool m_orthographic = true;

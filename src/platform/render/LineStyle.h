@@ -15,9 +15,11 @@ enum class LineTextureMode { Stretch, Tile };
 
 /// The look of a line or a trail. Widths are in world units, whatever the object's scale.
 struct LineStyle {
-    /// The members by their names, and "width" and "color", which multiply them.
+    /// The members by their names, but "width" for `widthMultiplier` and "color" for `tint`.
     void Describe(Fields& fields);
-    /// Draws a band through world points; the painter's transform must be the identity.
+    /// At a share of the length, from 0 to 1.
+    float WidthAt(float share) const;
+    /// Draws a band through world points.
     void Draw(Painter& painter, std::span<const Vec3> points, bool loop) const;
 
     float startWidth = 1.0f;

@@ -11,6 +11,7 @@ struct Shader {
 
     std::string name;
     std::string source;
+    bool usesSpriteArea = false; ///< Then sprites that differ cannot share a draw call.
 };
 
 enum class BlendMode { Alpha, Additive, Multiply, Opaque };

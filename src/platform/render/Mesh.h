@@ -26,4 +26,7 @@ struct Mesh {
     std::vector<Color> colors; ///< One for each vertex, or empty for white.
 };
 
+/// The upright rectangle round the points, grown by a margin on every side.
+Rect BoundsOf(std::span<const Vec3> points, float margin = 0.0f);
+
 } // namespace tarnwick

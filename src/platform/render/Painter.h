@@ -11,7 +11,7 @@ class Camera;
 class Material;
 class MaterialProperties;
 struct DrawList;
-struct GpuVertex;
+struct DrawState;
 
 enum class SpriteDrawMode { Simple, Sliced, Tiled };
 enum class MaskSide { Inside, Outside };
@@ -79,16 +79,25 @@ public:
     void EndMask();
     void PopMask();
 
+    /// Draws a texture over the whole picture.
+    void DrawFullScreen(const Texture& texture);
+
 private:
-    /// Makes room for that many more vertices in a batch of this texture; returns the index of the first.
-    std::uint32_t Prepare(const Texture* texture, bool isGlyph, const Sprite* sprite = nullptr);
+    DrawState StateFor(const Texture* texture) const;
+    void BeginSprite(const Sprite& sprite);
+    /// The newest values of that name: the renderer's, else the material's.
+    const MaterialProperties* HolderOf(std::string_view name) const;
+    std::uint32_t NextIndex() const;
+    /// The local area that can be on screen.
+    Rect LocalView() const;
     void AddVertex(Vec3 position, Vec2 uv, std::uint32_t color, GlyphEdge edge = {});
-    void AddQuadIndices(std::uint32_t first);
+    void AddSpriteQuad(const Sprite& sprite, const Rect& place, const Rect& pixels, std::uint32_t color);
     std::uint32_t Pack(Color color) const;
     bool IsInvisible(Color color) const;
     void DrawSimpleSprite(const Sprite& sprite, const Rect& rect, std::uint32_t color);
     void DrawSlicedSprite(const Sprite& sprite, const Rect& rect, std::uint32_t color, const SpriteFill& fill);
-    void CoverWithMask(int step);
+    void CoverStencil(int step);
+    void Cover(DrawState state);
 
     DrawList& m_list;
     const Camera* m_camera;

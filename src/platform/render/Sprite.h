@@ -4,8 +4,6 @@
 
 namespace tarnwick {
 
-struct BakedSprite;
-
 /// Widths of the four edges of a rectangle.
 struct SpriteBorder {
     float left = 0.0f;
@@ -52,7 +50,7 @@ public:
     const SpriteBorder& Border() const { return m_border; }
     bool HasBorder() const;
     /// The sprite alone on a texture that can repeat, for meshes, lines and materials.
-    Asset<Texture> AsTexture() const;
+    const Asset<Texture>& AsTexture() const { return m_ownTexture; }
 
     /// The texture that holds it, usually an atlas page.
     const Texture& Page() const { return *m_page; }
@@ -64,6 +62,8 @@ public:
     Vec2 PagePoint(Vec2 pixel) const;
     /// For a large sprite, an outline closer than the painted area, from left to right; else empty.
     const std::vector<Span>& Silhouette() const;
+    /// Some points, in pixels and evenly spread, at which it is opaque.
+    const std::vector<Vec2>& OpaquePoints() const;
     /// The same for all sprites of one folder.
     int AtlasNumber() const { return m_atlasNumber; }
 
@@ -83,6 +83,7 @@ private:
     std::function<Bitmap()> m_loadPaintedArea;
     Asset<Texture> m_ownTexture;
     mutable std::optional<std::vector<Span>> m_silhouette;
+    mutable std::vector<Vec2> m_opaquePoints;
 };
 
 } // namespace tarnwick

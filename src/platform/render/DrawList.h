@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/render/Material.h"
+#include "platform/render/Painter.h"
+
+namespace tarnwick {
+
+struct GpuVertex {
+    Vec3 position;
+    Vec2 uv;
+    std::uint32_t color; ///< Premultiplied, red in the lowest byte.
+    GlyphEdge edge;
+};
+
+/// Everything that must be equal for triangles to share a draw call.
+struct DrawState {
+    const Texture* texture = nullptr;
+    /// Both are null under the built-in shaders, whose values go into the vertices.
+    const Material* material = nullptr;
+    const MaterialProperties* overrides = nullptr;
+    Rect spriteArea;
+    BlendMode blend = BlendMode::Alpha;
+    bool isGlyph = false;
+    bool inClipSpace = false;
+    std::optional<Rect> clip; ///< From -1 to 1 across the viewport.
+    int maskLevel = 0;
+    int maskStep = 0;
+
+    bool operator==(const DrawState&) const = default;
+};
+
+/// One camera's picture as plain data: a painter fills it, and the device draws it. It keeps its memory between frames.
+struct DrawList {
+    struct Batch {
+        DrawState state;
+        std::size_t firstIndex;
+    };
+
+    struct OpenMask {
+        MaskSide side;
+        std::size_t firstBatch;
+        std::size_t endBatch;
+    };
+
+    void Restart(const Mat4& newWorldToClip);
+    /// The triangles added from now on are drawn in this state.
+    void Use(const DrawState& state);
+    /// The next triangles start a batch of their own.
+    void Split() { mustSplit = true; }
+    /// Two triangles over the four vertices from `first` on.
+    void AddQuad(std::uint32_t first);
+    std::size_t EndIndex(std::size_t batch) const;
+
+    Mat4 worldToClip{1.0f};
+    std::vector<GpuVertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Batch> batches;
+    std::vector<Rect> clips;
+    std::vector<OpenMask> masks;
+    bool usesStencil = false;
+    bool mustSplit = false;
+};
+
+} // namespace tarnwick

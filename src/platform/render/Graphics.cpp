@@ -1,0 +1,181 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/Engine.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DrawQueue.h"
+#include "platform/render/Screen.h"
+#include "platform/render/gl/Device.h"
+#include "platform/render/gl/HiddenContext.h"
+
+namespace tarnwick::Graphics {
+
+namespace {
+
+/// Makes the picture of a frame out of the cameras' pictures and the overlays.
+class FrameComposer {
+public:
+    /// A null screen is the window.
+    void Compose(const Texture* screen, DrawStatistics& statistics)
+    {
+        m_screen = screen;
+        m_statistics = &statistics;
+        statistics = {};
+        TargetWholeScreen();
+        m_device.Clear(Color::Black());
+
+        SortCameras();
+        for (const Camera* camera : m_cameras) {
+            DrawCamera(*camera);
+        }
+        TargetWholeScreen();
+        DrawScene(nullptr, ScreenToClip());
+        m_device.EndFrame();
+    }
+
+    Device& ComposeOffscreen(DrawStatistics& statistics)
+    {
+        m_offscreen->SetSize(Screen::Width(), Screen::Height());
+        Compose(m_offscreen.get(), statistics);
+        return m_device;
+    }
+
+private:
+    static Mat4 ScreenToClip()
+    {
+        Mat4 matrix(0.0f);
+        matrix[0].x = 2.0f / static_cast<float>(Screen::Width());
+        matrix[1].y = 2.0f / static_cast<float>(Screen::Height());
+        matrix[3] = {-1.0f, -1.0f, 0.0f, 1.0f};
+        return matrix;
+    }
+
+    void TargetWholeScreen() { m_device.SetTarget(m_screen, Rect::FromMinMax(Vec2(0.0f), Screen::Size())); }
+
+    void SortCameras()
+    {
+        const auto turn = [](const Camera* camera) { return std::pair(!camera->TargetTexture(), camera->Depth()); };
+        m_cameras.clear();
+        for (const Ref<Camera>& camera : Camera::All()) {
+            m_cameras.insert(std::ranges::upper_bound(m_cameras, turn(&*camera), {}, turn), &*camera);
+        }
+    }
+
+    void DrawCamera(const Camera& camera)
+    {
+        const Texture* target = camera.TargetTexture().get();
+        m_device.SetTarget(target != nullptr ? target : m_screen, camera.PixelRect());
+        if (camera.ClearMode() == CameraClear::SolidColor) {
+            m_device.Clear(target != nullptr ? camera.BackgroundColor() : camera.BackgroundColor().WithAlpha(1.0f));
+        }
+        DrawScene(&camera, camera.WorldToClip());
+
+        for (const std::unique_ptr<Component>& component : camera.GetGameObject()->Components()) {
+            auto* filter = dynamic_cast<CameraFilter*>(component.get());
+            if (filter != nullptr && filter->IsActiveAndEnabled()) {
+                ApplyFilter(camera, filter->FilterMaterial());
+            }
+        }
+    }
+
+    void DrawScene(const Camera* camera, const Mat4& worldToClip)
+    {
+        m_list.Restart(worldToClip);
+        Painter painter(m_list, camera);
+        for (Drawable* drawable : m_queue.Collect(camera)) {
+            painter.Reset();
+            try {
+                drawable->Draw(painter);
+            } catch (...) {
+                Log::CurrentException(drawable->GetGameObject()->Path());
+            }
+            ++m_statistics->drawables;
+        }
+        m_device.Draw(m_list, Time::Now(), *m_statistics);
+    }
+
+    void ApplyFilter(const Camera& camera, const MaterialRef& material)
+    {
+        if (!material) {
+            return;
+        }
+        m_device.CopyViewport(*m_unfiltered);
+        m_list.Restart(Mat4(1.0f));
+        Painter painter(m_list, &camera);
+        painter.SetMaterial(material.get());
+        painter.DrawFullScreen(*m_unfiltered);
+        m_list.batches.back().state.blend = BlendMode::Opaque;
+        m_device.Draw(m_list, Time::Now(), *m_statistics);
+    }
+
+    Device m_device;
+    DrawQueue m_queue;
+    DrawList m_list;
+    std::vector<const Camera*> m_cameras;
+    RenderTextureRef m_offscreen = RenderTexture::Create(1, 1);
+    RenderTextureRef m_unfiltered = RenderTexture::Create(1, 1);
+    const Texture* m_screen = nullptr;
+    DrawStatistics* m_statistics = nullptr;
+};
+
+/// Not destroyed at exit, when its context may already be gone.
+FrameComposer* composer = nullptr;
+DrawStatistics latestStatistics;
+
+FrameComposer& Composer()
+{
+    if (composer == nullptr) {
+        EnsureGlContext();
+        composer = new FrameComposer();
+    }
+    return *composer;
+}
+
+void CompileAllShaders()
+{
+    EnsureGlContext();
+    const std::filesystem::path& content = Resources::ContentFolder();
+    for (std::filesystem::path file : std::filesystem::recursive_directory_iterator(content)) {
+        if (file.extension() == ".glsl") {
+            const Asset<Shader> shader = Shader::Load(file.replace_extension().lexically_relative(content).string());
+            const Program compiled({shader.get(), false, false});
+        }
+    }
+}
+
+const ContentCheck checkShaders("shaders", CompileAllShaders);
+
+} // namespace
+
+void DrawFrame()
+{
+    Composer().Compose(nullptr, latestStatistics);
+}
+
+void ReleaseContext()
+{
+    delete composer;
+    composer = nullptr;
+}
+
+Bitmap Capture()
+{
+    return Composer().ComposeOffscreen(latestStatistics).ReadViewport();
+}
+
+void SaveScreenshot(const std::filesystem::path& pngFile)
+{
+    Capture().SavePng(pngFile);
+}
+
+void DrawOffscreen()
+{
+    Composer().ComposeOffscreen(latestStatistics).WaitUntilIdle();
+}
+
+const DrawStatistics& Statistics()
+{
+    return latestStatistics;
+}
+
+} // namespace tarnwick::Graphics

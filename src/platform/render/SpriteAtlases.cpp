@@ -1,0 +1,143 @@
+#include "platform/render/SpriteAtlases.h"
+
+#include "platform/core/Log.h"
+
+namespace tarnwick {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// A picture that cannot be read is reported and drawn as nothing.
+Bitmap ReadPixels(const fs::path& folder, const BakedSprite& sprite)
+{
+    try {
+        Bitmap pixels = BakedArt::ReadRaster(folder / sprite.rasterFile).pixels;
+        if (pixels.Width() != sprite.frame.width || pixels.Height() != sprite.frame.height) {
+            throw ContentError(fmt::format("{} does not match the index", sprite.rasterFile));
+        }
+        return pixels;
+    } catch (const std::exception& error) {
+        Log::Error("Sprite '{}': {}", sprite.name, error.what());
+        return Bitmap(sprite.frame.width, sprite.frame.height);
+    }
+}
+
+int Extend(int index, int size, bool repeats)
+{
+    return repeats ? (index + size * BakedArt::Gutter) % size : Clamp(index, 0, size - 1);
+}
+
+/// Copies a sprite to its page and continues its edges into the gutter, so that filtering finds no seam.
+void Place(const Bitmap& pixels, const BakedSprite& sprite, Bitmap& page)
+{
+    const int width = pixels.Width();
+    for (int y = -BakedArt::Gutter; y < pixels.Height() + BakedArt::Gutter; ++y) {
+        const Pixel* source = &pixels.At(0, Extend(y, pixels.Height(), sprite.metrics.tileY));
+        Pixel* target = &page.At(sprite.pageX, sprite.pageY + y);
+        std::copy_n(source, width, target);
+        for (int x = 1; x <= BakedArt::Gutter; ++x) {
+            target[-x] = source[Extend(-x, width, sprite.metrics.tileX)];
+            target[width - 1 + x] = source[Extend(width - 1 + x, width, sprite.metrics.tileX)];
+        }
+    }
+}
+
+Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtIndex>& index, int number)
+{
+    const Vec2i size(index->pages[number].width, index->pages[number].height);
+    const auto assemble = [=] {
+        Bitmap page(size.x, size.y);
+        for (const BakedSprite& sprite : index->sprites) {
+            if (sprite.page == number) {
+                Place(ReadPixels(folder, sprite), sprite, page);
+            }
+        }
+        return page;
+    };
+    return Texture::Lazy(size, assemble, TextureWrap::Clamp, TextureWrap::Clamp);
+}
+
+Asset<Texture> MakeOwnTexture(const fs::path& folder, const BakedSprite& sprite)
+{
+    const RasterFrame frame = sprite.frame;
+    const auto untrim = [=] {
+        const Bitmap pixels = ReadPixels(folder, sprite);
+        Bitmap canvas(frame.canvasWidth, frame.canvasHeight);
+        for (int y = std::max(frame.top, 0); y < std::min(frame.top + frame.height, frame.canvasHeight); ++y) {
+            for (int x = std::max(frame.left, 0); x < std::min(frame.left + frame.width, frame.canvasWidth); ++x) {
+                canvas.At(x, y) = pixels.At(x - frame.left, y - frame.top);
+            }
+        }
+        return canvas;
+    };
+    const bool isTile = sprite.metrics.tileX || sprite.metrics.tileY;
+    const auto wrap = [isTile](bool tiles) { return tiles || !isTile ? TextureWrap::Repeat : TextureWrap::Clamp; };
+    return Texture::Lazy(
+        {frame.canvasWidth, frame.canvasHeight}, untrim, wrap(sprite.metrics.tileX), wrap(sprite.metrics.tileY));
+}
+
+} // namespace
+
+const SpriteAtlases::Sprites& SpriteAtlases::Current()
+{
+    static std::map<std::string, Sprites> spritesByFolder;
+    const fs::path& baked = Resources::BakedFolder();
+    auto found = spritesByFolder.find(baked.native());
+    if (found == spritesByFolder.end()) {
+        found = spritesByFolder.emplace(baked.native(), Read(baked / BakedArt::Folder)).first;
+    }
+    return found->second;
+}
+
+SpriteAtlases::Sprites SpriteAtlases::Read(const fs::path& folder)
+{
+    std::shared_ptr<const ArtIndex> index;
+    try {
+        index = std::make_shared<const ArtIndex>(BakedArt::ReadIndex(folder / BakedArt::IndexFile));
+    } catch (const std::exception& error) {
+        throw ContentError(error.what());
+    }
+
+    std::vector<Asset<Texture>> pages;
+    for (int number = 0; number < std::ssize(index->pages); ++number) {
+        pages.push_back(MakePage(folder, index, number));
+    }
+    Sprites sprites;
+    std::map<std::string, int> atlasNumbers;
+    for (const BakedSprite& baked : index->sprites) {
+        const std::shared_ptr<Sprite> sprite = MakeSprite(folder, baked, pages[baked.page]);
+        const std::string atlas = baked.name.substr(0, baked.name.size() - sprite->m_name.size());
+        sprite->m_atlasNumber = atlasNumbers.emplace(atlas, atlasNumbers.size() + 1).first->second;
+        sprites[baked.name] = sprite;
+    }
+    return sprites;
+}
+
+std::shared_ptr<Sprite> SpriteAtlases::MakeSprite(const fs::path& folder, const BakedSprite& baked, Asset<Texture> page)
+{
+    const SpriteMetrics& metrics = baked.metrics;
+    const RasterFrame& frame = baked.frame;
+    const auto sprite = std::make_shared<Sprite>();
+    sprite->m_path = baked.name;
+    sprite->m_name = baked.name.substr(baked.name.rfind('/') + 1);
+    sprite->m_pixelSize = {metrics.width, metrics.height};
+    sprite->m_pivot = {metrics.pivotX / metrics.width, 1.0f - metrics.pivotY / metrics.height};
+    sprite->m_pixelsPerUnit = metrics.pixelsPerUnit;
+    sprite->m_border = {metrics.border[0], metrics.border[3], metrics.border[2], metrics.border[1]};
+
+    // The baker counts rows from the top; the engine counts up from the bottom.
+    const auto upright = [&frame](Vec2 topLeft, Vec2 whole, Vec2 scale) {
+        const Vec2 min(topLeft.x, whole.y - topLeft.y - static_cast<float>(frame.height));
+        return Rect::FromMinMax(min / whole * scale, (min + Vec2(frame.width, frame.height)) / whole * scale);
+    };
+    sprite->m_paintedArea
+        = upright(Vec2(frame.left, frame.top), Vec2(frame.canvasWidth, frame.canvasHeight), sprite->m_pixelSize);
+    sprite->m_pageArea = upright(Vec2(baked.pageX, baked.pageY), Vec2(page->Size()), Vec2(1.0f));
+    sprite->m_page = std::move(page);
+    sprite->m_loadPaintedArea = [folder, baked] { return ReadPixels(folder, baked); };
+    sprite->m_ownTexture = MakeOwnTexture(folder, baked);
+    return sprite;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,82 @@
+#include "platform/render/Texture.h"
+
+#include "platform/render/Sprite.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::uint64_t lastTextureId = 0;
+
+} // namespace
+
+Asset<Texture> Texture::Load(std::string_view spriteName)
+{
+    return Sprite::Load(spriteName)->AsTexture();
+}
+
+Asset<Texture> Texture::FromBitmap(Bitmap pixels, TextureWrap wrap)
+{
+    const auto texture = std::make_shared<Texture>(Vec2i(1));
+    texture->SetPixels(std::move(pixels));
+    texture->m_wrapX = wrap;
+    texture->m_wrapY = wrap;
+    return texture;
+}
+
+Asset<Texture> Texture::Lazy(Vec2i size, std::function<Bitmap()> load, TextureWrap wrapX, TextureWrap wrapY)
+{
+    const auto texture = std::make_shared<Texture>(size);
+    texture->m_load = std::move(load);
+    texture->m_wrapX = wrapX;
+    texture->m_wrapY = wrapY;
+    return texture;
+}
+
+const Asset<Texture>& Texture::White()
+{
+    static const Asset<Texture> white = FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}));
+    return white;
+}
+
+Texture::Texture(Vec2i size)
+    : m_size(glm::max(size, 1))
+    , m_id(++lastTextureId)
+{
+}
+
+void Texture::SetPixels(Bitmap pixels)
+{
+    Reset({pixels.Width(), pixels.Height()});
+    m_pixels = std::move(pixels);
+}
+
+Bitmap& Texture::EditPixels()
+{
+    if (m_pixels.Empty()) {
+        m_pixels = Bitmap(m_size.x, m_size.y);
+    }
+    ++m_version;
+    return m_pixels;
+}
+
+void Texture::Reset(Vec2i size)
+{
+    m_size = glm::max(size, 1);
+    m_pixels = {};
+    ++m_version;
+}
+
+RenderTextureRef RenderTexture::Create(int width, int height)
+{
+    return std::make_shared<RenderTexture>(Vec2i(width, height));
+}
+
+void RenderTexture::SetSize(int width, int height)
+{
+    if (Vec2i(width, height) != Size()) {
+        Reset({width, height});
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,154 @@
+#include "platform/render/gl/Device.h"
+
+namespace tarnwick {
+
+namespace {
+
+const void* BufferOffset(std::size_t bytes)
+{
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset)
+{
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex), BufferOffset(offset));
+}
+
+template <class T>
+void Upload(GLenum buffer, const std::vector<T>& items)
+{
+    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void SetEnabled(GLenum capability, bool enabled)
+{
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void ApplyBlend(BlendMode blend)
+{
+    SetEnabled(GL_BLEND, blend != BlendMode::Opaque);
+    if (blend == BlendMode::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else if (blend == BlendMode::Multiply) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void ApplyMask(int level, int step)
+{
+    const GLboolean drawsColour = step == 0;
+    glColorMask(drawsColour, drawsColour, drawsColour, drawsColour);
+    SetEnabled(GL_STENCIL_TEST, level != 0 || step != 0);
+    glStencilFunc(GL_EQUAL, level, ~0u);
+    const GLenum change = step > 0 ? GL_INCR : GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, step == 0 ? GL_KEEP : change);
+}
+
+} // namespace
+
+Device::Device()
+{
+    glGenVertexArrays(1, &m_vertexArray);
+    glGenBuffers(1, &m_vertexBuffer);
+    glGenBuffers(1, &m_indexBuffer);
+    glBindVertexArray(m_vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indexBuffer);
+    DescribeAttribute(0, 3, GL_FLOAT, offsetof(GpuVertex, position));
+    DescribeAttribute(1, 2, GL_FLOAT, offsetof(GpuVertex, uv));
+    DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
+    DescribeAttribute(3, 2, GL_FLOAT, offsetof(GpuVertex, edge));
+    glDisable(GL_DITHER);
+}
+
+Device::~Device()
+{
+    glDeleteBuffers(1, &m_indexBuffer);
+    glDeleteBuffers(1, &m_vertexBuffer);
+    glDeleteVertexArrays(1, &m_vertexArray);
+}
+
+void Device::SetTarget(const Texture* target, const Rect& viewport)
+{
+    glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? m_textures.FramebufferOf(*target) : 0);
+    m_origin = glm::round(viewport.Min());
+    m_size = glm::max(Vec2i(glm::round(viewport.Max())) - m_origin, 1);
+    glViewport(m_origin.x, m_origin.y, m_size.x, m_size.y);
+}
+
+void Device::Clear(Color color)
+{
+    ApplyClip(Rect{-1.0f, -1.0f, 2.0f, 2.0f});
+    ApplyMask(0, 0);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
+{
+    if (list.indices.empty()) {
+        return;
+    }
+    Upload(GL_ARRAY_BUFFER, list.vertices);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+    if (list.usesStencil) {
+        ApplyClip(std::nullopt);
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+
+    const Program::Environment environment{list.worldToClip, m_size, time};
+    for (std::size_t i = 0; i < list.batches.size(); ++i) {
+        const auto& [state, firstIndex] = list.batches[i];
+        const auto count = static_cast<GLsizei>(list.EndIndex(i) - firstIndex);
+        if (count == 0) {
+            continue;
+        }
+        ProgramFor(state).Use(state, environment, m_textures);
+        ApplyBlend(state.blend);
+        ApplyClip(state.clip);
+        ApplyMask(state.maskLevel, state.maskStep);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+        ++statistics.drawCalls;
+        statistics.triangles += count / 3;
+    }
+}
+
+void Device::CopyViewport(RenderTexture& copy)
+{
+    copy.SetSize(m_size.x, m_size.y);
+    m_textures.Bind(copy);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_origin.x, m_origin.y, m_size.x, m_size.y);
+}
+
+Bitmap Device::ReadViewport()
+{
+    Bitmap picture(m_size.x, m_size.y);
+    glReadPixels(m_origin.x, m_origin.y, m_size.x, m_size.y, GL_BGRA, GL_UNSIGNED_BYTE, picture.Data());
+    picture.FlipVertically();
+    return picture;
+}
+
+const Program& Device::ProgramFor(const DrawState& state)
+{
+    const Shader* shader = state.material != nullptr ? state.material->shader.get() : nullptr;
+    const Program::Variant variant{shader, state.isGlyph, state.maskStep != 0};
+    const auto found = std::ranges::find_if(m_programs, [&](const Program& program) { return program.Serves(variant); });
+    return found != m_programs.end() ? *found : m_programs.emplace_back(variant);
+}
+
+void Device::ApplyClip(const std::optional<Rect>& clip) const
+{
+    SetEnabled(GL_SCISSOR_TEST, clip.has_value());
+    if (clip) {
+        const auto toPixels = [this](Vec2 point) { return Vec2i(glm::round((point * 0.5f + 0.5f) * Vec2(m_size))); };
+        const Vec2i min = toPixels(clip->Min());
+        const Vec2i size = glm::max(toPixels(clip->Max()) - min, 0);
+        glScissor(m_origin.x + min.x, m_origin.y + min.y, size.x, size.y);
+    }
+}
+
+} // namespace tarnwick

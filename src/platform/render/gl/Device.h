@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/render/Graphics.h"
+#include "platform/render/gl/Program.h"
+#include "platform/render/gl/TextureCache.h"
+
+#include <list>
+
+namespace tarnwick {
+
+/// Draws lists of triangles with the current OpenGL context, which must outlive it.
+class Device {
+public:
+    Device();
+    Device(const Device&) = delete;
+    Device& operator=(const Device&) = delete;
+    ~Device();
+
+    /// What follows goes to that area of the texture, or of the window for null.
+    void SetTarget(const Texture* target, const Rect& viewport);
+    void Clear(Color color);
+    /// Adds its cost to the statistics.
+    void Draw(const DrawList& list, float time, DrawStatistics& statistics);
+    /// Copies the viewport's picture into a texture, which takes its size.
+    void CopyViewport(RenderTexture& copy);
+    Bitmap ReadViewport();
+    void EndFrame() { m_textures.EndFrame(); }
+    void WaitUntilIdle() { glFinish(); }
+
+private:
+    const Program& ProgramFor(const DrawState& state);
+    void ApplyClip(const std::optional<Rect>& clip) const;
+
+    TextureCache m_textures;
+    std::list<Program> m_programs;
+    GLuint m_vertexArray = 0;
+    GLuint m_vertexBuffer = 0;
+    GLuint m_indexBuffer = 0;
+    Vec2i m_origin;
+    Vec2i m_size;
+};
+
+} // namespace tarnwick

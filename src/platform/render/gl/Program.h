@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/render/DrawList.h"
+
+#include <epoxy/gl.h>
+
+namespace tarnwick {
+
+class TextureCache;
+
+/// A shader compiled for the current context. One that does not compile logs why and draws like the built-in one.
+class Program {
+public:
+    /// What decides a program's source.
+    struct Variant {
+        const Shader* shader;
+        bool isGlyph;
+        bool writesMask;
+    };
+
+    /// The values that the engine gives every shader.
+    struct Environment {
+        Mat4 worldToClip;
+        Vec2 viewportSize;
+        float time;
+    };
+
+    explicit Program(const Variant& variant);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    bool Serves(const Variant& variant) const;
+    /// Makes it current with the state's values and textures.
+    void Use(const DrawState& state, const Environment& environment, TextureCache& textures) const;
+
+private:
+    struct Uniform {
+        std::string name;
+        GLint location;
+        GLenum type;
+    };
+
+    void FindMaterialUniforms();
+    void SetMaterialUniforms(const DrawState& state, TextureCache& textures) const;
+
+    std::string m_shaderSource;
+    bool m_isGlyph;
+    bool m_writesMask;
+    GLuint m_name = 0;
+    GLint m_worldToClip;
+    GLint m_viewportSize;
+    GLint m_time;
+    GLint m_spriteArea;
+    std::vector<Uniform> m_materialUniforms;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+
+#include <epoxy/gl.h>
+#include <map>
+
+namespace tarnwick {
+
+/// The graphics card's copies of textures, and the framebuffers of those that are drawn into.
+class TextureCache {
+public:
+    TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
+    /// Binds it to the active unit, uploading it first if need be.
+    void Bind(const Texture& texture);
+    GLuint FramebufferOf(const Texture& texture);
+    /// Frees the copies of textures that are gone, and of those that can be loaded again and have long been idle.
+    void EndFrame();
+
+private:
+    struct Copy {
+        std::weak_ptr<const Texture> source;
+        GLuint name = 0;
+        GLuint framebuffer = 0;
+        GLuint stencil = 0;
+        std::uint32_t version = 0;
+        int idleFrames = 0;
+        bool canReload = false;
+    };
+
+    Copy& BoundCopyOf(const Texture& texture);
+    void Upload(const Texture& texture) const;
+    static void FreeFramebuffer(Copy& copy);
+    static void Free(Copy& copy);
+
+    std::map<std::uint64_t, Copy> m_copies;
+    GLint m_mipmapFilter;
+};
+
+} // namespace tarnwick
