@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Random.h"
 #include "platform/core/Ref.h"
 #include "platform/particles/ParticleValue.h"
 #include "platform/render/Sprite.h"
@@ -59,7 +60,13 @@ struct ParticleEmission {
 enum class ParticleShapeType { Point, Circle, Box, Edge, Sprite };
 
 struct ParticleShape {
+    struct Start {
+        Vec2 position;
+        Vec2 direction;
+    };
+
     void Describe(Fields& fields);
+    Start Sample(RandomSource& random) const;
 
     ParticleShapeType type = ParticleShapeType::Point;
     float radius = 1.0f; ///< Of a circle; half the length of an edge.

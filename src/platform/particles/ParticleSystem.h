@@ -2,6 +2,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/particles/ParticleModules.h"
+#include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 
 namespace tarnwick {
@@ -37,9 +38,10 @@ public:
     };
 
     /// The members of `main` and `sheet` are keys of the component itself; the other modules are objects.
+    /// Offers the methods "Play" and "Stop".
     void Describe(Fields& fields) override;
 
-    /// Resumes a paused system and starts a stopped one anew; one that is emitting goes on.
+    /// Resumes a paused system and starts a stopped one anew; one that has more to emit goes on.
     void Play(WithChildren children = WithChildren::Yes);
     void Pause(WithChildren children = WithChildren::Yes);
     void Stop(ParticleStop how = ParticleStop::StopEmitting, WithChildren children = WithChildren::Yes);
@@ -77,24 +79,32 @@ public:
     ParticleLimits limits;
 
 private:
-    static void StepAll();
-    static const struct FrameHook s_stepHook;
+    struct Frame;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    int ExecutionOrder() const override;
+    void LateUpdate() override;
     Rect LocalBounds() const override;
     void DrawGeometry(Painter& painter) override;
 
     void ForSystems(WithChildren children, const std::function<void(ParticleSystem&)>& visit);
+    void PlayAll() { Play(); }
+    void StopAll() { Stop(); }
     void Restart();
     void Step(float seconds);
     void RunEmission(float seconds);
+    bool IsStillToEmit() const;
     void EmitBursts(float from, float to);
     void EmitOverDistance();
     void Spawn(const EmitParams& overrides, Vec2 worldOffset = {});
     void MoveParticles(float seconds);
+    void Move(Particle& particle, float seconds, const Frame& frame) const;
+    bool HasLeftItsLimits(const Particle& particle, const Frame& frame) const;
     void Finish();
+    Frame CurrentFrame() const;
+    std::array<Vertex, 4> CornersOf(const Particle& particle, const Sprite& sprite) const;
     const Sprite& SpriteOf(const Particle& particle) const;
 
     std::vector<Particle> m_particles;
@@ -102,7 +112,6 @@ private:
     bool m_emitting = false;
     bool m_paused = false;
     bool m_needsPrewarm = false;
-    bool m_wasAlive = false;
     float m_time = 0.0f; ///< Within the current loop; negative during the start delay.
     float m_noiseTime = 0.0f;
     float m_dueOverTime = 0.0f;

@@ -111,7 +111,7 @@ Rect Camera::VisibleArea() const
 {
     Vec2 min(Infinity);
     Vec2 max(-Infinity);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
         const Vec2 world = ViewportToWorldPoint(corner);
         min = glm::min(min, world);
         max = glm::max(max, world);

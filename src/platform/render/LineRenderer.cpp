@@ -24,7 +24,7 @@ void LineRenderer::SetPositions(std::span<const Vec3> positions)
 void LineRenderer::SetPositions(std::span<const Vec2> positions)
 {
     m_positions.clear();
-    for (const Vec2 position : positions) {
+    for (const Vec2& position : positions) {
         m_positions.emplace_back(position, 0.0f);
     }
 }
@@ -57,7 +57,7 @@ Rect LineRenderer::LocalBounds() const
 void LineRenderer::DrawGeometry(Painter& painter)
 {
     m_worldPositions.clear();
-    for (const Vec3 position : m_positions) {
+    for (const Vec3& position : m_positions) {
         m_worldPositions.push_back(m_useWorldSpace ? position : GetTransform()->TransformPoint(position));
     }
     style.Draw(painter, m_worldPositions, m_loop);

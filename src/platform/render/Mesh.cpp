@@ -78,7 +78,7 @@ Asset<Mesh> Mesh::Quad()
 Mesh Mesh::FromPolygon(std::span<const Vec2> outline)
 {
     Mesh mesh;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         mesh.vertices.emplace_back(point, 0.0f);
         mesh.uv.push_back(point);
     }
@@ -108,7 +108,7 @@ Rect BoundsOf(std::span<const Vec3> points, float margin)
 {
     Vec2 min = points.empty() ? Vec2(0.0f) : Vec2(points.front());
     Vec2 max = min;
-    for (const Vec2 point : points) {
+    for (const Vec2& point : points) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }

@@ -145,7 +145,7 @@ void Painter::DrawSpritePart(const Sprite& sprite, const Rect& rect, Color color
         return;
     }
     Polygon part;
-    for (const Vec2 corner : polygon.first(std::min(polygon.size(), MostPolygonCorners))) {
+    for (const Vec2& corner : polygon.first(std::min(polygon.size(), MostPolygonCorners))) {
         part.corners[part.count++] = corner * sprite.PixelSize();
     }
     const Rect& painted = sprite.PaintedArea();
@@ -235,7 +235,7 @@ void Painter::PushClip(const Rect& rect)
     const Mat4 localToClip = m_list.worldToClip * m_transform;
     Vec2 min(Infinity);
     Vec2 max(-Infinity);
-    for (const Vec2 corner : Corners(rect)) {
+    for (const Vec2& corner : Corners(rect)) {
         const Vec4 projected = localToClip * Vec4(corner, 0.0f, 1.0f);
         min = glm::min(min, Vec2(projected) / projected.w);
         max = glm::max(max, Vec2(projected) / projected.w);
@@ -405,7 +405,7 @@ void Painter::DrawSimpleSprite(const Sprite& sprite, const Rect& rect, std::uint
         if (&span != &silhouette.front()) {
             m_list.indices.insert(m_list.indices.end(), {next - 2, next, next + 1, next - 2, next + 1, next - 1});
         }
-        for (const Vec2 pixel : {Vec2(span.x, span.bottom), Vec2(span.x, span.top)}) {
+        for (const Vec2& pixel : {Vec2(span.x, span.bottom), Vec2(span.x, span.top)}) {
             AddVertex(Vec3(place(pixel), 0.0f), sprite.PagePoint(pixel), color);
         }
     }
@@ -445,7 +445,7 @@ void Painter::Cover(DrawState state)
     state.inClipSpace = true;
     m_list.Use(state);
     m_list.AddQuad(NextIndex());
-    for (const Vec2 corner : Corners(ClipSpace)) {
+    for (const Vec2& corner : Corners(ClipSpace)) {
         m_list.vertices.push_back({Vec3(corner, 0.0f), corner * 0.5f + 0.5f, ~0u, {}});
     }
 }

@@ -52,7 +52,9 @@ private:
     void OnDisable() override;
     void Update() override;
     void Open();
-    void Advance();
+    /// True when it reached the end.
+    bool Advance();
+    void ShowPosition();
     void Fail(const std::string& message);
 
     std::string m_url;
@@ -62,6 +64,7 @@ private:
     RenderTextureRef m_target;
     std::unique_ptr<VideoDecoder> m_decoder;
     bool m_wantsToOpen = false;
+    bool m_wantsToRewind = false;
     bool m_playing = false;
     double m_position = 0.0;
 };

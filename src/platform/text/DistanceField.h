@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/render/Bitmap.h"
+
+namespace tarnwick {
+
+/// Turns a shape into a picture `shrink` times smaller whose alpha is the distance to the shape's edge: a half on the
+/// edge, falling to nothing `reach` of its own pixels outside.
+Bitmap MakeDistanceField(const Bitmap& shape, int shrink, int reach);
+
+} // namespace tarnwick

@@ -1,0 +1,32 @@
+#include "platform/text/TextStyle.h"
+
+#include "platform/content/Fields.h"
+
+namespace tarnwick {
+
+void TextStyle::Describe(Fields& fields)
+{
+    fields.Add("fontSize", fontSize);
+    fields.Add("align", align);
+    fields.Add("verticalAlign", verticalAlign);
+    fields.Add("wrap", wrap);
+    fields.Add("overflow", overflow);
+    fields.Add("autoSize", autoSize);
+    fields.Add("minFontSize", minFontSize);
+    fields.Add("richText", richText);
+    fields.Add("upperCase", upperCase);
+    fields.Add("rightToLeft", rightToLeft);
+    fields.Add("lineSpacing", lineSpacing);
+    fields.Add("characterSpacing", characterSpacing);
+    fields.Add("color", color);
+    fields.Add("gradientTop", gradientTop);
+    fields.Add("gradientBottom", gradientBottom);
+    fields.Add("weight", weight);
+    fields.Add("outlineWidth", outlineWidth);
+    fields.Add("outlineColor", outlineColor);
+    fields.Add("shadowColor", shadowColor);
+    fields.Add("shadowOffset", shadowOffset);
+    fields.Add("shadowSoftness", shadowSoftness);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,145 @@
+#include "platform/text/Typeface.h"
+
+#include "platform/render/BitmapCanvas.h"
+#include "platform/text/DistanceField.h"
+
+#include <pango/pangocairo.h>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* Families = "Quicksand, Noto Sans Arabic, Noto Sans, MotoyaLMaru, Noto Sans CJK JP, Sans";
+constexpr int PageSize = 1024;
+constexpr int Oversampling = 3;
+constexpr int FieldMargin = static_cast<int>(Typeface::Em * Typeface::FieldReach);
+
+/// Without hinting, so that a layout is the same at every scale and on every machine.
+std::shared_ptr<PangoContext> MakeContext(PangoDirection direction)
+{
+    auto context = AdoptObject(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(context.get(), options);
+    cairo_font_options_destroy(options);
+
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, Families);
+    pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
+    pango_font_description_set_absolute_size(font, Typeface::Em * PANGO_SCALE);
+    pango_context_set_font_description(context.get(), font);
+    pango_font_description_free(font);
+
+    pango_context_set_round_glyph_positions(context.get(), FALSE);
+    pango_context_set_language(context.get(), pango_language_from_string("en"));
+    pango_context_set_base_dir(context.get(), direction);
+    return context;
+}
+
+Bitmap DrawEnlarged(PangoFont* face, PangoGlyph glyph, Vec2i corner, Vec2i size)
+{
+    Bitmap picture(size.x * Oversampling, size.y * Oversampling);
+    PangoGlyphInfo info{};
+    info.glyph = glyph;
+    int cluster = 0;
+    PangoGlyphString glyphs{1, &info, &cluster, 1};
+    {
+        const BitmapCanvas canvas(picture);
+        cairo_scale(canvas.Context(), Oversampling, Oversampling);
+        cairo_move_to(canvas.Context(), -corner.x, -corner.y);
+        pango_cairo_show_glyph_string(canvas.Context(), face, &glyphs);
+    }
+    return picture;
+}
+
+} // namespace
+
+Typeface& Typeface::Instance()
+{
+    static Typeface typeface;
+    return typeface;
+}
+
+Typeface::Typeface()
+    : m_leftToRight(MakeContext(PANGO_DIRECTION_LTR))
+    , m_rightToLeft(MakeContext(PANGO_DIRECTION_RTL))
+{
+}
+
+std::shared_ptr<PangoLayout> Typeface::NewLayout(bool rightToLeft) const
+{
+    auto layout = AdoptObject(pango_layout_new(rightToLeft ? m_rightToLeft.get() : m_leftToRight.get()));
+    pango_layout_set_auto_dir(layout.get(), !rightToLeft);
+    return layout;
+}
+
+Typeface::Face Typeface::FaceOf(PangoFont* font)
+{
+    PangoFontDescription* description = pango_font_describe_with_absolute_size(font);
+    const float scale = static_cast<float>(pango_font_description_get_size(description)) / (Em * PANGO_SCALE);
+    pango_font_description_set_absolute_size(description, Em * PANGO_SCALE);
+    char* name = pango_font_description_to_string(description);
+
+    std::shared_ptr<PangoFont>& face = m_faces[name];
+    if (!face) {
+        face = AdoptObject(pango_context_load_font(m_leftToRight.get(), description));
+    }
+    g_free(name);
+    pango_font_description_free(description);
+    return {face.get(), scale};
+}
+
+const Typeface::Glyph& Typeface::GlyphOf(PangoFont* face, PangoGlyph glyph)
+{
+    const auto [entry, isNew] = m_glyphs.try_emplace({face, glyph});
+    if (isNew) {
+        entry->second = Bake(face, glyph);
+    }
+    return entry->second;
+}
+
+Typeface::Glyph Typeface::Bake(PangoFont* face, PangoGlyph glyph)
+{
+    PangoRectangle ink;
+    pango_font_get_glyph_extents(face, glyph, &ink, nullptr);
+    pango_extents_to_pixels(&ink, nullptr);
+    const Vec2i corner = Vec2i(ink.x, ink.y) - FieldMargin;
+    const Vec2i size = Vec2i(ink.width, ink.height) + 2 * FieldMargin;
+    if (ink.width <= 0 || ink.height <= 0 || size.x > PageSize || size.y > PageSize) {
+        return {};
+    }
+
+    const Bitmap field = MakeDistanceField(DrawEnlarged(face, glyph, corner, size), Oversampling, FieldMargin);
+    const Vec2i place = Allocate(size);
+    Bitmap& page = m_pages.back()->EditPixels();
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(&field.At(0, y), size.x, &page.At(place.x, place.y + y));
+    }
+
+    const auto upright = [size](Vec2i topLeft, int originY, float unit) {
+        const Vec2 min(topLeft.x, originY - topLeft.y - size.y);
+        return Rect::FromMinMax(min / unit, (min + Vec2(size)) / unit);
+    };
+    return {m_pages.back().get(), upright(corner, 0, Em), upright(place, PageSize, PageSize)};
+}
+
+Vec2i Typeface::Allocate(Vec2i size)
+{
+    if (m_nextPlace.x + size.x > PageSize) {
+        m_nextPlace = {0, m_nextPlace.y + m_shelfHeight};
+        m_shelfHeight = 0;
+    }
+    if (m_pages.empty() || m_nextPlace.y + size.y > PageSize) {
+        m_pages.push_back(std::make_shared<Texture>(Vec2i(PageSize)));
+        m_nextPlace = {0, 0};
+        m_shelfHeight = 0;
+    }
+    const Vec2i place = m_nextPlace;
+    m_nextPlace.x += size.x;
+    m_shelfHeight = std::max(m_shelfHeight, size.y);
+    return place;
+}
+
+} // namespace tarnwick

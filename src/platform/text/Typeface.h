@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/render/Texture.h"
+
+#include <map>
+#include <pango/pango.h>
+
+namespace tarnwick {
+
+/// Shares the ownership of one of Pango's objects.
+template <class T>
+std::shared_ptr<T> AdoptObject(T* object)
+{
+    return std::shared_ptr<T>(object, g_object_unref);
+}
+
+/// The game's one typeface with its fallbacks, and the pictures of its glyphs. Text is always set at one em size and
+/// scaled, and glyphs are distance fields, so one picture serves every size, outline and shadow.
+class Typeface {
+public:
+    /// In pixels.
+    static constexpr float Em = 48.0f;
+    /// How far outside a glyph its field reaches, in ems.
+    static constexpr float FieldReach = 0.25f;
+
+    struct Glyph {
+        const Texture* page = nullptr; ///< Null for one without ink.
+        Rect area; ///< In ems from the pen, the field's margin included.
+        Rect uv;
+    };
+
+    /// A font that Pango chose, as the same face at the standard em and a factor.
+    struct Face {
+        PangoFont* font;
+        float scale;
+    };
+
+    static Typeface& Instance();
+
+    std::shared_ptr<PangoLayout> NewLayout(bool rightToLeft) const;
+    Face FaceOf(PangoFont* font);
+    /// Draws the glyph into the atlas the first time.
+    const Glyph& GlyphOf(PangoFont* face, PangoGlyph glyph);
+
+private:
+    Typeface();
+    Glyph Bake(PangoFont* face, PangoGlyph glyph);
+    /// Returns the top left corner of a free area on the last page.
+    Vec2i Allocate(Vec2i size);
+
+    std::shared_ptr<PangoContext> m_leftToRight;
+    std::shared_ptr<PangoContext> m_rightToLeft;
+    std::map<std::string, std::shared_ptr<PangoFont>> m_faces;
+    std::map<std::pair<PangoFont*, PangoGlyph>, Glyph> m_glyphs;
+    std::vector<std::shared_ptr<Texture>> m_pages;
+    Vec2i m_nextPlace;
+    int m_shelfHeight = 0;
+};
+
+} // namespace tarnwick
