@@ -108,7 +108,7 @@ Rect BoundsOf(std::span<const Vec3> points, float margin)
 {
     Vec2 min = points.empty() ? Vec2(0.0f) : Vec2(points.front());
     Vec2 max = min;
-    for (const Vec2& point : points) {
+    for (const Vec2 point : points) {
         min = glm::min(min, point);
         max = glm::max(max, point);
     }
