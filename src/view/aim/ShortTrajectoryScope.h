@@ -19,7 +19,8 @@ public:
     void SetScopeActive(bool active);
 
 private:
-    void Update() override;
+    /// After the input handlers, so that the dots never lag behind the pouch.
+    void LateUpdate() override;
 
     Ref<AimScope> m_aimscope;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/content/Resources.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/scene/GameObject.h"
 #include "vudid/birds/IBird.h"
 #include "vudid/slingshot/SlingModel.h"
@@ -18,10 +19,16 @@ class ISpecialty;
 class SlingshotBase;
 class SpriteInterpolator;
 struct DamageFactor;
-struct InputEvent;
+struct InputActivateBirdPower;
 struct PhysicsMaterial2D;
 struct SkinUIData;
 struct SlingshotTransform;
+
+/// The same angle in -pi..pi.
+inline float WrapRadians(float radians)
+{
+    return Repeat(radians + Pi, 2.0f * Pi) - Pi;
+}
 
 /// The projectile of a level: it waits in the queue, is launched, collides, and is removed once it has settled.
 /// The level model steps it; `BirdAnimator` gives it its looks.
@@ -144,6 +151,9 @@ public:
     bool BirdMirrored() const { return m_mirrored; }
     /// Mirrors the bird once; false does nothing.
     void SetBirdMirrored(bool mirrored);
+    /// Whether it faces left.
+    bool IsFlipped() const;
+    void SetFlipped(bool flipped);
     /// The place of a slingshot that stands where this bird does.
     void PlaceSlingshot(SlingshotTransform& placement) const;
     void ForceDefaultSortingOrder();
@@ -197,7 +207,7 @@ public:
     void SetSpecialty(Ref<ISpecialty> specialty);
     void DisableSpeciality();
     /// Returns whether the ability fired.
-    bool TriggerPower(GameModelTarnwick& model, const InputEvent* event);
+    bool TriggerPower(GameModelTarnwick& model, const InputActivateBirdPower* event);
     bool SpecialtyInAction() const { return m_specialtyInAction; }
     void SetSpecialtyInAction(bool inAction) { m_specialtyInAction = inAction; }
     /// While it drills, collisions leave its state as it is.
@@ -272,6 +282,7 @@ private:
     void Awake() override;
     void Start() override;
 
+    void StepInPlay(float step, GameModelTarnwick& model);
     void GuardAgainstLaunchCollision(int& score);
     void Orient();
     void StepAttachments(float step, GameModelTarnwick& model);
@@ -279,12 +290,15 @@ private:
     void CountDownTimers(float step);
     bool StaysInPlay(float step);
     void LeaveLevel();
+    bool VanishesByItsAbility() const;
     void MakeSmokePuff();
+    Ref<GameObject> Emit(Ref<GameObject> particle, Vec2 amounts) const;
 
-    float ResolveCollision(const Collision2D& collision, bool settling, GameModelTarnwick& model);
+    float ResolveCollision(const Collision2D& collision, Ref<BlockObject> block, bool settling, GameModelTarnwick& model);
     void NoteCollision(GameModelTarnwick& model);
     float DamageMultiplierFor(const std::string& material) const;
     float DealDamage(BlockObject& block, Ref<Rigidbody2D> blockBody, bool settling, GameModelTarnwick& model);
+    float ScoreHit(const BlockObject& block, float damage, int multiplier) const;
     void PassThrough(const BlockObject& block, float force, float strengthBefore);
 
     void CopyLineage(Ref<Bird> source);

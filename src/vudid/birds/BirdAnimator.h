@@ -108,15 +108,18 @@ private:
         float angle = 0.0f;
     };
 
+    void Awake() override;
     void Start() override;
     void OnDisable() override;
     void Update() override;
 
     void EnterIdleGround();
+    void SetSeated(bool seated);
     void EnterLaunch();
     void ShowAndStopParticles(BirdSprites key);
     void PostSound(std::string_view eventName);
 
+    void StartIdleTimers();
     void UpdateIdleSprites();
     void StartIdleSprite();
     void UpdateIdleHop();
@@ -127,7 +130,8 @@ private:
     void UpdateJumpToSlingshot();
     void UpdateJumpBackToGround();
 
-    Routine EndSpitting();
+    void Restart(RoutineHandle& handle, Routine routine);
+    Routine Spit();
     Routine SwellUp();
     Routine CycleSprites(std::vector<BirdSprites> keys);
     Routine Spin();
@@ -140,7 +144,6 @@ private:
     mutable Ref<SpriteRenderer> m_spriteRenderer;
     mutable Ref<TrailParticles> m_trailParticles;
     Ref<BirdIdleAnimations> m_idleAnimations;
-    bool m_hasIdleAnimations = false;
     bool m_disableAudio = false;
     bool m_levelFinished = false;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/clock/Ticks.h"
 #include "platform/scene/Component.h"
 
 namespace tarnwick {
@@ -30,8 +31,8 @@ private:
     Ref<GameModelTarnwick> m_Model;
     Vec2 m_previousPosition;
     Vec2 m_latestPosition;
-    /// The model time of the latest position, in seconds.
-    double m_latestTime = 0.0;
+    /// The model time of the latest position.
+    Ticks m_latestTime{};
 };
 
 } // namespace tarnwick

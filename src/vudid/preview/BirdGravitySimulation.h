@@ -7,6 +7,7 @@ namespace tarnwick {
 
 class Bird;
 class IBird;
+class PhysicsScene2D;
 class VirtualBird;
 struct GameOptions;
 
@@ -40,6 +41,8 @@ private:
     void StepVirtualBird(float elapsed, bool mirrored);
     Vec2 PointAt(float step) const;
 
+    /// Whatever hangs below its object lives in the second world.
+    Ref<PhysicsScene2D> m_physicsScene;
     Ref<VirtualBird> m_virtualBird;
     bool m_useSpacePhysics = false;
 

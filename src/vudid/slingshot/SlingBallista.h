@@ -19,7 +19,10 @@ public:
 private:
     void UpdateBirdPosition(const std::optional<Pull>& pull) override;
     void UpdateSlingVisuals(const std::optional<Pull>& pull) override;
+    void OnPouchMoved() override { ResetLinePositions(); }
     float PouchRestAngle() const override;
+
+    void SeatBird();
 
     Ref<Transform> m_slingSwivel;
     Ref<Transform> m_ballistaBackLineAnchor;

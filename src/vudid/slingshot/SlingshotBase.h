@@ -135,6 +135,7 @@ protected:
     virtual void UpdateSlingVisuals(const std::optional<Pull>& pull) = 0;
     virtual void OnReleasedWithoutLaunch();
     virtual void OnLaunch(Vec2 offset, Vec2 force, float lengthModifier);
+    float OrientationDegrees() const;
     void PostSound(std::string_view eventName);
 
     /// The pouch's rest position behind the loaded bird; found anew for every bird.

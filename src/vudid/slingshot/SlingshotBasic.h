@@ -13,7 +13,7 @@ public:
         Ref<LineRenderer> backLine, float rubberOffset, Ref<Transform> bottom, bool mirror);
 
     Vec2 GetBirdPosition() const override;
-    /// Ties both bands to the pouch, `offset` units behind it.
+    /// Ties both bands to the pouch, `offset` units further back.
     void SetRubberbandLinePositions(float offset);
     void ResetLinePositions() override;
 
@@ -24,6 +24,7 @@ private:
     void UpdateSlingVisuals(const std::optional<Pull>& pull) override;
     void OnLaunch(Vec2 offset, Vec2 force, float lengthModifier) override;
     void OnPouchLoaded() override;
+    void OnPouchMoved() override { m_bandsFollowPouch = true; }
     float PouchRestAngle() const override;
 
     void SeatBird();

@@ -43,9 +43,10 @@ protected:
     /// Puts the pouch `distance` beyond the held point and stretches the bands to match.
     void PlacePouch(const std::optional<Pull>& pull, float distance);
     void EaseScopeTowards(float degrees);
-    float OrientationDegrees() const;
     /// The pouch has found its place behind a newly loaded bird.
     virtual void OnPouchLoaded() {}
+    /// The bands should now run to the pouch.
+    virtual void OnPouchMoved() = 0;
     /// The angle of the pouch at rest, in degrees.
     virtual float PouchRestAngle() const = 0;
 

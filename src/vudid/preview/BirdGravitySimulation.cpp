@@ -1,0 +1,126 @@
+#include "vudid/preview/BirdGravitySimulation.h"
+
+#include "model/GameModelBase.h"
+#include "model/GameOptions.h"
+#include "model/level/LevelData.h"
+#include "platform/Engine.h"
+#include "platform/physics/Physics.h"
+#include "vudid/birds/Bird.h"
+#include "vudid/preview/VirtualBird.h"
+
+#include <utility>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr float Step = GameModelBase::FixedPhysStep;
+constexpr float NearlyZeroSquared = 1e-10f;
+
+void Face(Rigidbody2D& body, Vec2 direction, bool mirrored)
+{
+    body.SetRotation(AngleOf(mirrored ? -direction : direction));
+}
+
+} // namespace
+
+bool BirdGravitySimulation::UseSimulation(const GameOptions& options)
+{
+    // TODO(world): also when a block of the level carries a GravityField, WaterField, Portal or TubeMotor
+    return options.IsSpaceLevel || options.LevelData->water.has_value();
+}
+
+void BirdGravitySimulation::Initialize(const GameOptions& options)
+{
+    m_trajectory.reserve(MaxIterations + 1);
+    m_points.reserve(MaxPoints);
+    m_useSpacePhysics = options.IsSpaceLevel;
+
+    m_physicsScene = GameObject::Create("SimulationVirtualScene", GetTransform())->AddComponent<PhysicsScene2D>();
+    // TODO(world): copy the level's water, gravity fields, water fields, portals and tubes below m_physicsScene, and keep them in step
+    m_virtualBird = GameObject::Create("VirtualBird", m_physicsScene->GetTransform())->AddComponent<VirtualBird>();
+    m_virtualBird->Initialize();
+}
+
+const std::vector<Vec2>& BirdGravitySimulation::GetTrajectory(Ref<IBird> bird, Vec2 force, float dt)
+{
+    if (IsStale(bird->GetBirdType(), force)) {
+        Simulate(*bird->GetBird(), force);
+        m_lastBird = bird->GetBirdType();
+        m_lastForce = force;
+        m_invalidate = false;
+    }
+    m_points.clear();
+    for (int point = 0; point < MaxPoints; ++point) {
+        m_points.push_back(PointAt(dt / Step + static_cast<float>(point * PointStep)));
+    }
+    return m_points;
+}
+
+bool BirdGravitySimulation::IsStale(BirdType type, Vec2 force) const
+{
+    return m_trajectory.empty() || m_invalidate || type != m_lastBird
+        || SqrLength(force - m_lastForce) >= NearlyZeroSquared;
+}
+
+Vec2 BirdGravitySimulation::PointAt(float step) const
+{
+    step = Clamp(step, 0.0f, static_cast<float>(MaxIterations));
+    const TrajectoryPoint& before = m_trajectory[static_cast<std::size_t>(std::floor(step))];
+    const TrajectoryPoint& after = m_trajectory[static_cast<std::size_t>(std::ceil(step))];
+    const float share = step - std::floor(step);
+    if (before.Patch == after.Patch) {
+        return Lerp(before.Pos, after.Pos, share);
+    }
+    // A teleport lies between the two: stay on the nearer side of it.
+    if (share < 0.5f) {
+        return before.Pos + before.Vel * Step * share * share;
+    }
+    return Lerp(after.Pos - after.Vel * Step * (1.0f - share), after.Pos, share);
+}
+
+void BirdGravitySimulation::Simulate(Bird& bird, Vec2 force)
+{
+    m_virtualBird->Prepare(bird);
+    const Ref<Rigidbody2D> body = m_virtualBird->Body();
+    body->SetBodyType(RigidbodyType2D::Dynamic);
+    body->AddForce(force, ForceMode2D::Impulse);
+    // The fields' rules look at the real bird.
+    const Bird::State realState = bird.BirdState();
+    bird.SetBirdState(Bird::State::CFlying);
+    if (m_useSpacePhysics) {
+        Face(*body, force, bird.BirdMirrored());
+    }
+    // TODO(world): every field copy collects the bodies inside it (StartSimulation)
+
+    int patch = 0;
+    m_trajectory.assign(1, {body->Position(), body->LinearVelocity(), patch});
+    for (int step = 0; step < MaxIterations; ++step) {
+        StepVirtualBird(static_cast<float>(step) * Step, bird.BirdMirrored());
+        if (std::exchange(m_virtualBird->DidTeleport, false)) {
+            ++patch;
+        }
+        m_trajectory.push_back({body->Position(), body->LinearVelocity(), patch});
+    }
+    bird.SetBirdState(realState);
+    body->SetBodyType(RigidbodyType2D::Kinematic);
+}
+
+void BirdGravitySimulation::StepVirtualBird(float elapsed, bool mirrored)
+{
+    Rigidbody2D& body = *m_virtualBird->Body();
+    if (SqrLength(m_virtualBird->ConstantForce) >= NearlyZeroSquared) {
+        body.AddForce(m_virtualBird->ConstantForce);
+    }
+    m_physicsScene->Simulate(Step);
+    m_virtualBird->CachedVelocity = body.LinearVelocity();
+    if (m_useSpacePhysics) {
+        if (elapsed > Bird::SpaceDampingDelay && m_virtualBird->OriginalBird->IsSpaceBird()) {
+            body.SetLinearDamping(Bird::SpaceDamping);
+        }
+        Face(body, body.LinearVelocity(), mirrored);
+    }
+    // TODO(world): every gravity-field copy, then every water-field copy, pushes the bodies inside it (OnPhysicsStep)
+}
+
+} // namespace tarnwick
