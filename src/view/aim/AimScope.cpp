@@ -5,6 +5,7 @@
 #include "model/blocks/BlockDefinition.h"
 #include "model/level/LevelData.h"
 #include "platform/Engine.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/preview/BirdGravitySimulation.h"
@@ -39,6 +40,7 @@ void AimScope::Initialize(
     for (int i = 0; i < m_maxScopeDots; ++i) {
         const auto dot = GameObject::Create(fmt::format("SlingScope_Trail_{}", i), m_dotContainer->GetTransform());
         dot->SetLayer(Layers::NameToLayer("AimDots"));
+        dot->AddComponent<Rigidbody2D>()->SetBodyType(RigidbodyType2D::Kinematic);
         const auto renderer = dot->AddComponent<SpriteRenderer>();
         renderer->SetSprite(dotSprite);
         renderer->SetSortingOrder(-1);

@@ -72,9 +72,16 @@ void SlingshotBase::OnDestroy()
     m_isDragging = false;
 }
 
+Ref<Transform> SlingshotBase::FindPart(std::string_view name) const
+{
+    const std::vector<Ref<Transform>> parts = GetComponentsInChildren<Transform>(Inactive::Include);
+    const auto part = std::ranges::find_if(parts, [&](Ref<Transform> each) { return each->ObjectName() == name; });
+    return part == parts.end() ? nullptr : *part;
+}
+
 void SlingshotBase::SetupKingSling()
 {
-    m_kingSlingIndicator = GetTransform()->Find("KingSlingIndicator")->GetComponent<SpriteRenderer>();
+    m_kingSlingIndicator = FindPart("KingSlingIndicator")->GetComponent<SpriteRenderer>();
     m_kingSlingIndicator->SetSortingLayerName("SlingFront");
     EnableKingSling(false, 1.0f, nullptr);
 }

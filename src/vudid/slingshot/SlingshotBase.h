@@ -135,6 +135,8 @@ protected:
     virtual void UpdateSlingVisuals(const std::optional<Pull>& pull) = 0;
     virtual void OnReleasedWithoutLaunch();
     virtual void OnLaunch(Vec2 offset, Vec2 force, float lengthModifier);
+    /// A descendant by name; empty when there is none.
+    Ref<Transform> FindPart(std::string_view name) const;
     float OrientationDegrees() const;
     void PostSound(std::string_view eventName);
 

@@ -86,13 +86,6 @@ void SlingshotView::InitializeView(SlingModel model, const Parts& parts, float r
     SetScopeEnabled(false);
 }
 
-Ref<Transform> SlingshotView::FindPart(std::string_view name) const
-{
-    const std::vector<Ref<Transform>> parts = GetComponentsInChildren<Transform>(Inactive::Include);
-    const auto part = std::ranges::find_if(parts, [&](Ref<Transform> each) { return each->ObjectName() == name; });
-    return part == parts.end() ? nullptr : *part;
-}
-
 void SlingshotView::SetUpSorting()
 {
     PutOnLayer(FindPart("SlingBack"), "SlingBack");

@@ -36,8 +36,6 @@ protected:
     void OnReleasedWithoutLaunch() override;
     void OnLaunch(Vec2 offset, Vec2 force, float lengthModifier) override;
 
-    /// A descendant by name; empty when there is none.
-    Ref<Transform> FindPart(std::string_view name) const;
     /// The angle in degrees of something that points against the pull.
     float AimAngle(const std::optional<Pull>& pull) const;
     /// Puts the pouch `distance` beyond the held point and stretches the bands to match.
