@@ -1,7 +1,6 @@
 // A bird's particles: feathers and smoke at its hits, and the effects that it wears in flight.
 
 #include "model/blocks/BlockDefinition.h"
-#include "model/effects/SpriteLooper.h"
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/particles/ParticleSystem.h"
@@ -52,9 +51,7 @@ void Bird::OnHit(float force, float velocity)
     const Vec2 amounts = JsonDef()->ParticleAmounts();
     if (m_tertiaryCollisionParticle && m_particleCooldownTimer <= 0.0f) {
         Emit(m_tertiaryCollisionParticle, amounts);
-        if (const auto looper = m_tertiaryCollisionParticle->GetComponent<SpriteLooper>()) {
-            m_particleCooldownTimer = looper->LifeTime();
-        }
+        // TODO(effects): m_particleCooldownTimer = the life time of the template's SpriteLooper
     }
     if (const Ref<GameObject> extra = Emit(m_extraCollisionParticle, amounts)) {
         extra->GetTransform()->SetAngle(AngleOf(-GetVelocity()));
@@ -88,9 +85,8 @@ void Bird::CloneSlingSpecialty(Ref<Bird> source, GameModelTarnwick&)
 {
     std::vector<Ref<GameObject>> lacking;
     for (const Ref<GameObject>& particle : source->m_flightParticleDefinitions) {
-        const auto isSame = [&](Ref<GameObject> own) {
-            return own && Strings::EqualsIgnoreCase(own->Name(), particle->Name());
-        };
+        const auto isSame
+            = [&](Ref<GameObject> own) { return own && Strings::EqualsIgnoreCase(own->Name(), particle->Name()); };
         if (particle && std::ranges::none_of(m_flightParticleDefinitions, isSame)) {
             lacking.push_back(particle);
         }
@@ -104,9 +100,8 @@ Ref<GameObject> Bird::AddExtraFlightParticle(Ref<GameObject> particle)
         return nullptr;
     }
     const std::string name = Strings::ToLower(particle->Name());
-    const auto isSame = [&](Ref<GameObject> effect) {
-        return effect && Strings::Contains(Strings::ToLower(effect->Name()), name);
-    };
+    const auto isSame
+        = [&](Ref<GameObject> effect) { return effect && Strings::Contains(Strings::ToLower(effect->Name()), name); };
     if (std::ranges::any_of(m_flightParticleEffects, isSame)) {
         Log::Warning("Calling AddExtraFlightParticle, but it already exists: returning.");
         return nullptr;
@@ -120,7 +115,8 @@ Ref<GameObject> Bird::AddExtraFlightParticle(Ref<GameObject> particle)
 
 Ref<GameObject> Bird::MakeFlightEffect(Ref<GameObject> particle)
 {
-    const Ref<GameObject> effect = EffectFactory::Instance()->GenerateParticleEffectNewInstance(particle, GetPosition());
+    const Ref<GameObject> effect
+        = EffectFactory::Instance()->GenerateParticleEffectNewInstance(particle, GetPosition());
     effect->GetTransform()->SetParent(GetTransform());
     effect->GetTransform()->SetLocalAngle(0.0f);
     effect->SetName(particle->Name());
