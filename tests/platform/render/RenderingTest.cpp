@@ -1,0 +1,235 @@
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/render/TrailRenderer.h"
+#include "support/PictureTest.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Pixel Red{0, 0, 255, 255};
+constexpr Pixel Blue{255, 0, 0, 255};
+
+class RenderingTest : public PictureTest {
+protected:
+    /// A square of four units.
+    Ref<SpriteRenderer> Square(std::string_view color, int order = 0, Ref<Transform> parent = {})
+    {
+        const Ref<SpriteRenderer> square = GameObject::Create("Square", parent)->AddComponent<SpriteRenderer>();
+        square->SetSprite(Sprite::White());
+        square->SetColor(*Color::Parse(color));
+        square->SetSortingOrder(order);
+        square->GetTransform()->SetLocalScale(Vec3(4, 4, 0));
+        return square;
+    }
+
+    /// Two units square, with a red top left quarter on blue.
+    static Asset<Texture> Flag()
+    {
+        Bitmap pixels(40, 40, Blue);
+        for (int i = 0; i < 20 * 20; ++i) {
+            pixels.At(i % 20, i / 20) = Red;
+        }
+        return Texture::FromBitmap(pixels, TextureWrap::Repeat);
+    }
+
+    static MaterialRef WithShader(std::string source)
+    {
+        const MaterialRef material = Material::Create();
+        material->shader = std::make_shared<const Shader>(Shader{"Test", std::move(source)});
+        return material;
+    }
+
+    std::string Center()
+    {
+        Look();
+        return ColorAt({0, 0});
+    }
+};
+
+class Scribble final : public Drawable {
+public:
+    void Draw(Painter& painter) override { paint(painter); }
+
+    std::function<void(Painter&)> paint;
+};
+
+class FixedFilter final : public CameraFilter {
+public:
+    MaterialRef FilterMaterial() override { return material; }
+
+    MaterialRef material;
+};
+
+TEST_F(RenderingTest, SortsByLayerThenOrderThenDepthAndGroupsSortAsOne)
+{
+    const auto red = Square("#f00");
+    const auto green = Square("#0f0");
+    EXPECT_EQ(Center(), "#0f0");
+    red->GetTransform()->SetLocalPosition(Vec3(0, 0, -1));
+    EXPECT_EQ(Center(), "#f00");
+    green->SetSortingOrder(1);
+    EXPECT_EQ(Center(), "#0f0");
+    green->SetSortingLayerName("Background");
+    EXPECT_EQ(Center(), "#f00");
+
+    const auto group = Spawn(R"({"components": {"SortingGroup": {"sortingOrder": -1}}})");
+    const auto blue = Square("#00f", 99, group->GetTransform());
+    EXPECT_EQ(Center(), "#f00");
+    blue->GetTransform()->SetParent({});
+    EXPECT_EQ(Center(), "#00f");
+    blue->GetTransform()->SetParent(group->GetTransform());
+    EXPECT_EQ(Center(), "#f00");
+    Destroy(group->GetComponent<Drawable>());
+    EXPECT_EQ(Center(), "#00f");
+}
+
+TEST_F(RenderingTest, TintsAndAdditiveBlendingShareOneCallAndUnseenSpritesCostNothing)
+{
+    Square("#f00")->Properties().SetColor("_Color", {1, 1, 1, 0.4f});
+    Square("#00f", 1)->OwnMaterial().blend = BlendMode::Additive;
+    Square("#fff", 2)->GetTransform()->SetLocalPosition(Vec2(30, 0));
+    Square("#fff", 2)->GetGameObject()->SetLayer(3);
+    m_camera->SetCullingMask(LayerMask::OfLayer(0));
+
+    EXPECT_EQ(Center(), "#60f");
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+    EXPECT_EQ(Graphics::Statistics().triangles, 4);
+}
+
+TEST_F(RenderingTest, SpritesStandUprightFlipAboutTheirPivotAndTile)
+{
+    const auto sprite = Make<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(Flag(), {0, 0}, 20));
+    Look();
+    EXPECT_EQ(ColorAt({0.5f, 1.5f}) + ColorAt({1.5f, 1.5f}) + ColorAt({0.5f, 0.5f}), "#f00#00f#00f");
+
+    sprite->SetFlipX(true);
+    sprite->SetDrawMode(SpriteDrawMode::Tiled);
+    sprite->SetSize({5, 2});
+    Look();
+    EXPECT_EQ(sprite->Bounds(), (Rect{-5, 0, 5, 2}));
+    EXPECT_EQ(ColorAt({-2.5f, 1.5f}) + ColorAt({-3.5f, 1.5f}) + ColorAt({-4.8f, 1.5f}), "#f00#00f#f00");
+    EXPECT_EQ(ColorAt({-5.2f, 1.5f}), "#000");
+}
+
+TEST_F(RenderingTest, MasksAndClipsNestAndLeaveNothingBehind)
+{
+    Make<Scribble>()->paint = [](Painter& painter) {
+        const auto mask = [&](MaskSide side, const Rect& shape) {
+            painter.BeginMask(side);
+            painter.DrawRect(nullptr, shape, Color::Clear());
+            painter.EndMask();
+        };
+        mask(MaskSide::Inside, {-6, -5, 8, 10});
+        mask(MaskSide::Outside, {-4, -5, 2, 10});
+        painter.PushClip({-10, -5, 10, 10});
+        painter.DrawRect(nullptr, {-10, -1, 20, 2}, {1, 0, 0, 1});
+        painter.PopClip();
+        painter.PopMask();
+        painter.PopMask();
+        mask(MaskSide::Inside, {4, -5, 2, 10});
+        painter.DrawRect(nullptr, {-10, -1, 20, 2}, {0, 0, 1, 1});
+        painter.PopMask();
+    };
+    Look();
+    std::string row;
+    for (const float x : {-7, -5, -3, -1, 1, 3, 5, 7}) {
+        row += ColorAt({x, 0});
+    }
+    EXPECT_EQ(row, "#000#f00#000#f00#000#000#00f#000");
+}
+
+TEST_F(RenderingTest, ASpriteMaskCutsOnlyRenderersThatAskForIt)
+{
+    Spawn(R"({"components": {"SpriteMask": {"sprite": "white"}}})");
+    Square("#0f0");
+    Square("#f00", 1)->SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    EXPECT_EQ(Center(), "#f00");
+    EXPECT_EQ(ColorAt({1.5f, 0}), "#0f0");
+}
+
+TEST_F(RenderingTest, ShadersTakeEachRenderersOwnValuesAndABrokenOneIsReported)
+{
+    const MaterialRef material = WithShader("uniform float _Red; vec4 shade() { return vec4(_Red, 0, 1, 1); }");
+    const auto own = Square("#fff");
+    const auto plain = Square("#fff");
+    plain->GetTransform()->SetLocalPosition(Vec2(6, 0));
+    own->SetSharedMaterial(material);
+    own->Properties().SetFloat("_Red", 1);
+    plain->SetSharedMaterial(material);
+    EXPECT_EQ(Center(), "#f0f");
+    EXPECT_EQ(ColorAt({6, 0}), "#00f");
+
+    const Log::Capture log;
+    own->SetSharedMaterial(WithShader("vec4 shade() { return nonsense; }"));
+    EXPECT_EQ(Center(), "#fff");
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Test.glsl"));
+}
+
+TEST_F(RenderingTest, ACameraDrawsIntoItsTargetBeforeItIsShownAndAFilterRedrawsThePicture)
+{
+    const auto target = RenderTexture::Create(64, 64);
+    const auto far
+        = Spawn(R"({"position": [100, -2], "components": {"Camera": {"backgroundColor": "#00f", "depth": 5}}})");
+    far->GetComponent<Camera>()->SetTargetTexture(target);
+    Square("#f00")->GetTransform()->SetLocalPosition(Vec2(100, 0));
+    Make<SpriteRenderer>()->SetSprite(Sprite::Create(target, Vec2(0.5f), 6.4f));
+    Look();
+    EXPECT_EQ(ColorAt({0, 2}) + ColorAt({0, -2}), "#f00#00f");
+
+    m_camera->GetGameObject()->AddComponent<FixedFilter>()->material
+        = WithShader("vec4 shade() { return picture().grba; }");
+    Look();
+    EXPECT_EQ(ColorAt({0, 2}) + ColorAt({0, -2}), "#0f0#00f");
+}
+
+TEST_F(RenderingTest, CameraConversionsAgreeWithThePicture)
+{
+    Square("#f00")->GetTransform()->SetLocalPosition(Vec2(3, 2));
+    m_camera->GetTransform()->SetLocalAngle(30);
+    m_camera->GetTransform()->SetLocalScale(Vec3(2, 2, 0));
+    m_camera->SetViewport({0.25f, 0, 0.75f, 1});
+    for (const bool orthographic : {true, false}) {
+        m_camera->SetOrthographic(orthographic);
+        Look();
+        EXPECT_EQ(ColorAt({1.2f, 0.2f}) + ColorAt({0.8f, 0.2f}) + ColorAt({1.2f, -0.2f}), "#f00#000#000");
+        EXPECT_LT(Distance(m_camera->ScreenToWorldPoint(m_camera->WorldToScreenPoint(Vec2(3, 2))), {3, 2}), 1e-4f);
+    }
+}
+
+TEST_F(RenderingTest, FillsAConcaveOutlineWithARepeatingTexture)
+{
+    const Vec2 clockwiseU[] = {{-4, -2}, {-4, 4}, {-2, 4}, {-2, 0}, {2, 0}, {2, 4}, {4, 4}, {4, -2}};
+    const auto mesh = Make<MeshRenderer>();
+    mesh->SetMesh(Mesh::FromPolygon(clockwiseU));
+    mesh->OwnMaterial().SetMainTexture(Flag());
+    mesh->OwnMaterial().SetMainTextureScale(Vec2(0.5f));
+    Look();
+    EXPECT_EQ(ColorAt({-3.5f, 3.5f}) + ColorAt({3.5f, 3.5f}) + ColorAt({0, 2}), "#f00#00f#000");
+}
+
+TEST_F(RenderingTest, LinesKeepTheirWidthRoundCornersAndTrailsFadeAway)
+{
+    Spawn(R"({"components": {"LineRenderer":
+        {"positions": [[-8, 0], [-4, 0], [-4, 0], [-4, 3]], "width": 2, "color": "#f00", "capVertices": 1}}})");
+    const auto trail = Spawn(R"({"components": {"TrailRenderer": {"time": 0.5, "color": "#0f0"}}})");
+    for (int frame = 0; frame < 8; ++frame) {
+        trail->GetTransform()->Translate({1, 0});
+        Look();
+    }
+    EXPECT_EQ(ColorAt({-3.3f, -0.7f}) + ColorAt({-8.7f, 0}) + ColorAt({-8.9f, 0.9f}), "#f00#f00#000");
+    EXPECT_EQ(ColorAt({4, 0}), "#0f0");
+    RunFor(0.6);
+    Look();
+    EXPECT_EQ(ColorAt({4, 0}), "#000");
+}
+
+TEST_F(RenderingTest, UnknownSpritesAndSortingLayersAreContentErrors)
+{
+    EXPECT_THROW(Spawn(R"({"components": {"SpriteRenderer": {"sprite": "no/such"}}})"), ContentError);
+    EXPECT_THROW(Spawn(R"({"components": {"SpriteRenderer": {"sortingLayer": "Nowhere"}}})"), ContentError);
+}
+
+} // namespace
+} // namespace tarnwick
