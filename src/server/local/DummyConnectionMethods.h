@@ -158,15 +158,9 @@ private:
     /// Throws while none has been fetched.
     ServerResponse::BirdIslandEpisodesState& EpisodesState();
     Json MakeNewEpisodesState(const GatedStep& step, int episodeId);
-    Json WithEpisodesOfMemory(const GatedStep& step);
-
-    template <class Entry>
-    struct RandomLevelLog;
-    template <class Entry>
-    void AddToRandomLevelLog(const char* label, const Entry& entry, Callback<> success, FailCallback fail);
-    template <class Entry>
-    void PruneRandomLevelLog(
-        const char* label, const std::string& oldestValidDate, Callback<> success, FailCallback fail);
+    /// Makes the same change to the state in memory and to its document, which starts from memory when none is stored.
+    using EpisodesStateChange = std::function<void(ServerResponse::BirdIslandEpisodesState& memory, Json& document)>;
+    void ChangeEpisodesState(const char* label, Callback<> success, FailCallback fail, EpisodesStateChange change);
 
     GameDocuments m_documents;
     LevelScores m_levelScores;

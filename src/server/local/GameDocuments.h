@@ -32,8 +32,8 @@ public:
     /// Documents are saved in the order of these calls, and a failure skips the rest.
     void Save(std::string name, const Json& document, Callback<> onSaved = {});
     void SaveIfChanged(std::string name, const Json& document, Callback<> onSaved = {});
-    /// Like `Save`, but the document gets its old content back when a later save of this step fails.
-    void SaveUnlessTheRestFails(std::string name, const Json& document);
+    /// Saves the document ahead of those listed so far; it gets its old content back when one of them fails.
+    void SaveFirstAndUndoOnFailure(std::string name, const Json& document);
 
     /// Saves a record over the stored document, whose unknown keys stay.
     template <class T>

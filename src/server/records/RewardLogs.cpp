@@ -118,9 +118,4 @@ std::string VudiriridozLevelSet::ToString() const
     return fmt::format("SetId:{}, State:{}", id, state);
 }
 
-bool MilestonesRewardEntry::IsSameMilestone(const MilestonesRewardEntry& other) const
-{
-    return episodeId == other.episodeId && RewardId == other.RewardId;
-}
-
 } // namespace tarnwick::ServerResponse

@@ -130,7 +130,8 @@ struct MilestonesRewardEntry {
     std::string ItemId;
     int ItemCount = 0;
 
-    bool IsSameMilestone(const MilestonesRewardEntry& other) const;
+    /// What identifies the milestone.
+    std::pair<int, std::string> Key() const { return {episodeId, RewardId}; }
     void Describe(Fields& fields);
 };
 

@@ -1,0 +1,54 @@
+#include "cloud/SyncAfterConnectivity.h"
+
+#include "cloud/VuzController.h"
+#include "cloud/bridge/InternetChecker.h"
+#include "framework/shell/SceneChanger.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "platform/Engine.h"
+#include "ui/focus/EventSystemManager.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/WaitingPopups.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(SyncAfterConnectivity);
+
+void SyncAfterConnectivity::SyncCurrentState()
+{
+    if (std::exchange(CheckForSync, false)) {
+        CheckInternetStateAndSync();
+    }
+}
+
+void SyncAfterConnectivity::CheckInternetStateAndSync()
+{
+    const Ref<VuzController> cloud = VuzController::Instance();
+    if (!cloud->DriveAccessible() || !cloud->OfflineMode() || !InternetChecker::CheckInternetConnectivity()) {
+        return;
+    }
+    SetLoadingState(true);
+    cloud->OnLoadingState.Add(this, SetLoadingState);
+    cloud->ReconnectNetwork([this] { OnReconnected(); }, false);
+}
+
+void SyncAfterConnectivity::OnReconnected()
+{
+    VuzController::Instance()->OnLoadingState.RemoveAll(this);
+    SetLoadingState(false);
+    LastEpisode = BirdIslandController::Instance()->EpisodeData();
+    InSync = true;
+    SceneChanger::LoadSceneByTagWithoutTransition(SceneTag::Loading);
+    // TODO(features): ask the daily challenge for a new challenge time
+}
+
+void SyncAfterConnectivity::SetLoadingState(bool state)
+{
+    if (state) {
+        PopupHost::Show<CloudSyncWaitPopup>();
+    } else if (const Ref<CloudSyncWaitPopup> popup = PopupHost::Get<CloudSyncWaitPopup>()) {
+        popup->Close();
+    }
+    EventSystemManager::SetStateOfInputModule(!state);
+}
+
+} // namespace tarnwick

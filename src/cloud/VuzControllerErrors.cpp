@@ -1,0 +1,211 @@
+#include "cloud/CloudErrorDialog.h"
+#include "cloud/VuzController.h"
+#include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "cloud/bridge/InternetChecker.h"
+#include "cloud/merge/DocumentMerge.h"
+#include "framework/shell/Constants.h"
+#include "framework/shell/SceneChanger.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/popups/PopupHost.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+namespace {
+
+using Connectors = CloudKitConnectorProvider;
+
+bool IsNetworkError(int code)
+{
+    return std::ranges::count(Constants::CloudErrors::NetworkErrors, code) > 0;
+}
+
+void AskWhetherToTryAgain(const char* titleKey, const char* messageKey, Callback<> tryAgain, Callback<> goOffline)
+{
+    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        .TitleLocalizationKey = titleKey,
+        .MessageLocalizationKey = messageKey,
+        .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
+        .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
+        .LButtonCallback = tryAgain,
+        .RButtonCallback = goOffline,
+        .CloseWithBackButton = false,
+    });
+}
+
+} // namespace
+
+bool VuzController::IsCloudError(const ErrorData& error)
+{
+    return error.errorCode && IsNetworkError(*error.errorCode);
+}
+
+bool VuzController::IsUnrecoverableError(const ErrorData& error)
+{
+    return error.errorCode && std::ranges::count(Constants::CloudErrors::UnrecoverableErrors, *error.errorCode) > 0;
+}
+
+void VuzController::SetGameInOfflineMode()
+{
+    // Set first, so that the connectors' reports of the change open no dialog.
+    m_offlineMode = true;
+    for (const auto slot :
+        {Connectors::PublicZoneInstance, Connectors::PlayerZoneInstance, Connectors::PublicDatabaseInstance}) {
+        slot()->ToggleForceServiceNotReachable(true);
+    }
+}
+
+void VuzController::SetGameInStorageFullMode()
+{
+    m_driveAccessible = false;
+    SetGameInOfflineMode();
+}
+
+void VuzController::ListenToConnectors()
+{
+    const CloudConnectorPtr publicZone = Connectors::PublicZoneInstance();
+    const CloudConnectorPtr playerZone = Connectors::PlayerZoneInstance();
+    publicZone->OnConflict.RemoveAll(this);
+    publicZone->OnConflict.Add(this, &VuzController::PublicZoneConflictHandler);
+    playerZone->OnConflict.RemoveAll(this);
+    playerZone->OnConflict.Add(this, &VuzController::PlayerZoneConflictHandler);
+    publicZone->OnServiceReachabilityChange.RemoveAll(this);
+    publicZone->OnServiceReachabilityChange.Add(this, &VuzController::OnPublicZoneReachabilityChange);
+}
+
+void VuzController::CheckConnectivity(Callback<> success, bool networkJustFailed)
+{
+    if (m_offlineMode || (!networkJustFailed && InternetChecker::CheckInternetConnectivity())) {
+        success();
+        return;
+    }
+    if (GameController::Instance()->IsProfileSelectionOpen
+        && SceneChanger::GetCurrentSceneTag() == SceneTag::MainMenu) {
+        m_selectedProfile = nullptr;
+        SetGameInOfflineMode();
+        ShowProfileSelectionPopup(true);
+        SceneChanger::LoadSceneByTag(SceneTag::Loading);
+        return;
+    }
+
+    OnLoadingState.Raise(false);
+    const auto goOffline = [this, success] {
+        SetGameInOfflineMode();
+        success();
+        ConnectivityOfflineOkayCallback.Raise();
+    };
+    AskWhetherToTryAgain(
+        "PLAYER_PROFILE_WARNING_NO_NETWORK", "PLAYER_PROFILE_WARNING_NO_NETWORK_MESSAGE",
+        [this, success] { CheckConnectivity(success, false); }, goOffline);
+}
+
+void VuzController::CheckConnectivityWithoutDialog(Callback<> success)
+{
+    if (!m_offlineMode && !InternetChecker::CheckInternetConnectivity()) {
+        SetGameInOfflineMode();
+    }
+    success();
+}
+
+void VuzController::ProcessLoginError(const ErrorData& error, const std::string& messageKey)
+{
+    const auto logInAgain = [this] { Login(); };
+    if (IsCloudError(error)) {
+        CheckConnectivity(logInAgain, true);
+    } else {
+        CloudErrorDialog{messageKey, error.errorCode, logInAgain}.Show();
+    }
+}
+
+void VuzController::ConnectErrorHandler(int code)
+{
+    const auto connectAgain = [this] { Connect(true); };
+    if (code == static_cast<int>(VuzError::GameCenterAuthenticationFailed)) {
+        CheckConnectivity([this] { SelectZones(); }, false);
+    } else if (IsNetworkError(code)) {
+        CheckConnectivity(connectAgain, true);
+    } else if (code == Constants::CloudErrors::NotAuthorized) {
+        const auto goOnSignedOut = [this] {
+            SetGameInStorageFullMode();
+            Connect(false);
+        };
+        AskWhetherToTryAgain("PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_TITLE",
+            "PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_BODY", connectAgain, goOnSignedOut);
+        OnLoadingState.Raise(false);
+    } else {
+        CloudErrorDialog{.messageKey = "ICLOUD_INITIALIZATION_MESSAGE",
+            .errorCode = code,
+            .recover = connectAgain,
+            .titleKey = "ICLOUD_INITIALIZATION_TITLE"}
+            .Show();
+    }
+}
+
+void VuzController::SelectZoneErrorHandler(int code, const std::string& messageKey)
+{
+    Connectors::PublicZoneInstance()->UnselectZone();
+    // After a reconnection the profile may have been selected again already; without its zone it could not be saved.
+    if (!m_selectedProfile) {
+        Connectors::PlayerZoneInstance()->UnselectZone();
+    }
+
+    const auto selectAgain = [this] { SelectZones(); };
+    if (IsNetworkError(code)) {
+        CheckConnectivity(selectAgain, true);
+    } else {
+        OnLoadingState.Raise(false);
+        CloudErrorDialog{.messageKey = messageKey, .errorCode = code, .recover = selectAgain, .isStorageFailure = true}
+            .Show();
+    }
+}
+
+void VuzController::PendingSaveOperationErrorHandler(int code, const std::string& description)
+{
+    Log::Warning("VuzController: Pending operation failed to complete! {}: {}", code, description);
+    const Ref<VuzController> cloud = Find();
+    // A level's result is several documents; one dialog speaks for all of them.
+    if (!cloud || cloud->m_offlineMode || std::exchange(cloud->m_isReportingUploadFailure, true)) {
+        return;
+    }
+    CloudErrorDialog{.messageKey = "PLAYER_PROFILE_SAVE_SCORE_ERROR",
+        .errorCode = code,
+        .recover = [cloud] { cloud->m_isReportingUploadFailure = false; },
+        .isStorageFailure = true}
+        .Show();
+}
+
+void VuzController::PublicZoneConflictHandler(
+    CloudConnectorPtr connector, const ConflictInfo& cached, const ConflictInfo& cloud)
+{
+    const auto retry = [=, this] { PublicZoneConflictHandler(Connectors::PublicZoneInstance(), cached, cloud); };
+    const auto resolve = [=, this, target = connector.get()](const std::vector<ZoneInfo>& zones) {
+        target->ResolveConflict(DocumentMerge::BuildMergedPublicZoneGames(zones, cached, cloud), {},
+            ConflictErrorHandler("PLAYER_PROFILE_RESOLVING_ERROR", retry));
+    };
+    connector->FetchAllZones(resolve, ConflictErrorHandler("PLAYER_PROFILE_FETCH_ZONE_ERROR", retry));
+}
+
+void VuzController::PlayerZoneConflictHandler(
+    CloudConnectorPtr connector, const ConflictInfo& cached, const ConflictInfo& cloud)
+{
+    const auto retry = [=, this] { PlayerZoneConflictHandler(Connectors::PlayerZoneInstance(), cached, cloud); };
+    connector->ResolveConflict(DocumentMerge::BuildMergedPlayerZoneGames(cached, cloud), {},
+        ConflictErrorHandler("PLAYER_PROFILE_RESOLVING_DEVICE_ERROR", retry));
+}
+
+/// Offline, the retry keeps the merge in the cache and lets the waiting selection finish.
+CloudErrorCallback VuzController::ConflictErrorHandler(const char* messageKey, Callback<> retry)
+{
+    return [=, this](int code, const std::string&) {
+        if (IsNetworkError(code)) {
+            CheckConnectivity(retry, true);
+        } else {
+            OnLoadingState.Raise(false);
+            CloudErrorDialog{messageKey, code, retry}.Show();
+        }
+    };
+}
+
+} // namespace tarnwick

@@ -1,0 +1,264 @@
+#include "cloud/merge/DocumentMerge.h"
+
+#include "cloud/profiles/PlayerProfile.h"
+#include "platform/Engine.h"
+#include "server/LevelLeaderboardManager.h"
+#include "server/records/DocumentNames.h"
+#include "server/records/RecordJson.h"
+#include "server/records/ServerResponse.h"
+
+#include <algorithm>
+
+namespace tarnwick::DocumentMerge {
+namespace {
+
+using namespace ServerResponse;
+using ScoresDocument = OrderedMap<std::string, TournamentScores>;
+
+/// The key that identifies an array's objects, by the key of the array.
+const std::map<std::string_view, std::string_view> CompareKeyMap{{"episodes", "id"}, {"acquisitions", "n"},
+    {"blockAcquisitions", "id"}, {"rewardsClaimed", "id"}, {"levelsOpened", "s"}, {"items", "i"},
+    {"nonConsumables", "name"}, {"levelScores", "l"}, {"achs", "name"}};
+
+/// Objects of a known array are the same when their identities are; everything else when it is equal.
+const Json* FindSameElement(const Json& array, const Json& element, std::string_view arrayKey)
+{
+    const auto identityKey = CompareKeyMap.find(arrayKey);
+    const Json* identity = identityKey != CompareKeyMap.end() ? element.Find(identityKey->second) : nullptr;
+    for (const Json& candidate : array.Items()) {
+        if (identity != nullptr ? candidate.Get(identityKey->second) == *identity : candidate == element) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+Json MergedArray(const Json& cloud, const Json& fresh, std::string_view arrayKey)
+{
+    Json merged = Json::Array();
+    for (const Json& element : fresh.Items()) {
+        const Json* match = FindSameElement(cloud, element, arrayKey);
+        merged.Push(match != nullptr ? GetMergedJson(*match, element, "") : element);
+    }
+    for (const Json& element : cloud.Items()) {
+        if (FindSameElement(fresh, element, arrayKey) == nullptr) {
+            merged.Push(element);
+        }
+    }
+    return merged;
+}
+
+Json MergedObject(const Json& cloud, const Json& fresh)
+{
+    Json merged = Json::Object();
+    for (const auto& [key, value] : fresh.Members()) {
+        const Json* match = cloud.Find(key);
+        merged[key] = match != nullptr ? GetMergedJson(*match, value, key) : value;
+    }
+    for (const auto& [key, value] : cloud.Members()) {
+        if (!fresh.Contains(key)) {
+            merged[key] = value;
+        }
+    }
+    return merged;
+}
+
+/// Appends the entries of `other` that `list` lacks, and lets `combine` fold in those that it has.
+template <class Entry, class Key, class Combine>
+void Unite(std::vector<Entry>& list, const std::vector<Entry>& other, Key key, Combine combine)
+{
+    for (const Entry& entry : other) {
+        const auto own = std::ranges::find(list, std::invoke(key, entry), key);
+        if (own == list.end()) {
+            list.push_back(entry);
+        } else {
+            std::invoke(combine, *own, entry);
+        }
+    }
+}
+
+template <class Entry, class Key>
+void Unite(std::vector<Entry>& list, const std::vector<Entry>& other, Key key)
+{
+    Unite(list, other, key, [](Entry&, const Entry&) {});
+}
+
+template <class T>
+std::optional<T> TryParse(const SavedGame& document)
+{
+    try {
+        return ParseRecord<T>(document.content);
+    } catch (const std::exception& exception) {
+        Log::Warning("One side of {} cannot be read and is left out of the merge: {}", document.name, exception.what());
+        return std::nullopt;
+    }
+}
+
+/// Whether keys and elements that only the cloud's tree has are added to a merged record.
+enum class KeepCloudExtras { No, Yes };
+
+/// Collects the documents that a zone is to hold.
+class ZoneMerge {
+public:
+    ZoneMerge(const ConflictInfo& cached, const ConflictInfo& cloud)
+        : m_cached(cached.Games)
+        , m_cloud(cloud.Games)
+    {
+    }
+
+    /// `merge` takes the cached and the cloud record, and returns the merged one.
+    template <class T, class Merge>
+    void Add(const std::string& name, Merge merge, KeepCloudExtras keepExtras = KeepCloudExtras::Yes)
+    {
+        const SavedGame* cached = FindGame(m_cached, name);
+        const SavedGame* cloud = FindGame(m_cloud, name);
+        if (cached == nullptr || cloud == nullptr) {
+            return;
+        }
+        const std::optional<T> cachedRecord = TryParse<T>(*cached);
+        const std::optional<T> cloudRecord = TryParse<T>(*cloud);
+        if (!cachedRecord || !cloudRecord) {
+            m_merged.push_back(cachedRecord ? *cached : *cloud);
+            return;
+        }
+        Json tree = ToJson<T>(merge(*cachedRecord, *cloudRecord));
+        if (keepExtras == KeepCloudExtras::Yes) {
+            tree = GetMergedJson(Json::Parse(cloud->content), tree, "");
+        }
+        m_merged.push_back({name, std::max(cached->modificationDate, cloud->modificationDate), tree.Dump()});
+    }
+
+    /// False when either side lacks the document.
+    bool IsCachedNewer(const std::string& name) const
+    {
+        const SavedGame* cached = FindGame(m_cached, name);
+        const SavedGame* cloud = FindGame(m_cloud, name);
+        return cached != nullptr && cloud != nullptr && cached->modificationDate > cloud->modificationDate;
+    }
+
+    /// The merged documents, and the newer side of all others.
+    SavedGames Finish()
+    {
+        for (const SavedGame& cached : m_cached) {
+            const SavedGame* cloud = FindGame(m_cloud, cached.name);
+            if (FindGame(m_merged, cached.name) == nullptr) {
+                m_merged.push_back(cloud == nullptr || IsCachedNewer(cached.name) ? cached : *cloud);
+            }
+        }
+        Unite(m_merged, m_cloud, &SavedGame::name);
+        return m_merged;
+    }
+
+private:
+    const SavedGames& m_cached;
+    const SavedGames& m_cloud;
+    SavedGames m_merged;
+};
+
+ScoresDocument MergeScoresDocument(ScoresDocument merged, const ScoresDocument& cloud)
+{
+    for (const auto& [episodeId, scores] : cloud) {
+        Unite(merged[episodeId].playerScores, scores.playerScores, &PlayerLevelScore::levelName,
+            &PlayerLevelScore::TakeBestOf);
+    }
+    return merged;
+}
+
+BirdIslandEpisodesState MergeEpisodesStateDocument(
+    BirdIslandEpisodesState merged, const BirdIslandEpisodesState& cloud, const ScoresDocument& mergedScores)
+{
+    Unite(merged.Episodes, cloud.Episodes, &EpisodeCurrentState::Id, [&](auto& own, const auto& other) {
+        const TournamentScores* scores = mergedScores.Find(std::to_string(own.Id));
+        own.Stars = scores != nullptr ? scores->Stars() : std::max(own.Stars, other.Stars);
+        own.Feathers = scores != nullptr ? scores->Feathers() : std::max(own.Feathers, other.Feathers);
+        own.Islocked &= other.Islocked;
+    });
+    Unite(merged.Acquisitions, cloud.Acquisitions, &GoldenEggAcquisition::Name,
+        [](auto& own, const auto& other) { own.Played |= other.Played; });
+
+    RandomLevelState& logs = merged.RandomLevelState;
+    Unite(logs.BlockAcquisitions, cloud.RandomLevelState.BlockAcquisitions, &RandomLevelBlockAcquisition::Id);
+    Unite(logs.RewardsClaimed, cloud.RandomLevelState.RewardsClaimed, &RandomLevelRewardClaimed::Id);
+    Unite(logs.LevelsOpened, cloud.RandomLevelState.LevelsOpened, &RandomLevelOpened::Seed);
+    return merged;
+}
+
+Inventory MergeInventoryDocument(Inventory merged, const Inventory& cloud)
+{
+    Unite(merged.items, cloud.items, &Inventory::Item::ItemName, [](auto& own, const auto& other) {
+        own.GainedQuantity = std::max(own.GainedQuantity, other.GainedQuantity);
+        own.UsedQuantity = std::max(own.UsedQuantity, other.UsedQuantity);
+    });
+    Unite(
+        merged.NonConsumables, cloud.NonConsumables, &Inventory::NonConsumable::Name, [](auto& own, const auto& other) {
+            own.Price = std::min(own.Price, other.Price);
+            own.PaidPrice = std::min(own.PaidPrice, other.PaidPrice);
+            own.Enabled &= other.Enabled;
+        });
+    return merged;
+}
+
+MilestonesRewardLog MergeMilestonesRewardLog(MilestonesRewardLog merged, const MilestonesRewardLog& cloud)
+{
+    Unite(merged.Rewards, cloud.Rewards, &MilestonesRewardEntry::Key);
+    return merged;
+}
+
+PlayerProfile MergePlayerProfile(PlayerProfile newer, const PlayerProfile& older)
+{
+    newer.TakeBestTotalsOf(older);
+    return newer;
+}
+
+SavedAchievements MergeAchievements(const SavedAchievements& cached, const SavedAchievements& cloud)
+{
+    SavedAchievements merged = cached.Achievements.size() > cloud.Achievements.size() ? cached : cloud;
+    Unite(merged.Achievements, cached.Achievements, &AchievementData::Name);
+    return merged;
+}
+
+} // namespace
+
+Json GetMergedJson(const Json& cloudVersion, const Json& newVersion, std::string_view parentKey)
+{
+    if (newVersion.IsObject() && cloudVersion.IsObject()) {
+        return MergedObject(cloudVersion, newVersion);
+    }
+    if (newVersion.IsArray() && cloudVersion.IsArray()) {
+        return MergedArray(cloudVersion, newVersion, parentKey);
+    }
+    return newVersion;
+}
+
+SavedGames BuildMergedPublicZoneGames(
+    const std::vector<ZoneInfo>& zones, const ConflictInfo& cached, const ConflictInfo& cloud)
+{
+    const std::string_view zonePrefix = DocumentNames::PlayerZonePrefix;
+    ZoneMerge merge(cached, cloud);
+    for (const ZoneInfo& zone : zones) {
+        if (zone.name.starts_with(zonePrefix)) {
+            const std::string name = DocumentNames::ProfilePrefix + zone.name.substr(zonePrefix.size());
+            merge.Add<PlayerProfile>(name, [&](const PlayerProfile& ours, const PlayerProfile& theirs) {
+                return merge.IsCachedNewer(name) ? MergePlayerProfile(ours, theirs) : MergePlayerProfile(theirs, ours);
+            });
+        }
+    }
+    merge.Add<LevelLeaderboardData>(DocumentNames::LevelLeaderboard, LevelLeaderboardManager::MergeLeaderboards);
+    merge.Add<SavedAchievements>(DocumentNames::Achievements, MergeAchievements);
+    return merge.Finish();
+}
+
+SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const ConflictInfo& cloud)
+{
+    ZoneMerge merge(cached, cloud);
+    ScoresDocument scores;
+    merge.Add<ScoresDocument>(DocumentNames::Scores,
+        [&](const auto& ours, const auto& theirs) { return scores = MergeScoresDocument(ours, theirs); });
+    merge.Add<BirdIslandEpisodesState>(DocumentNames::EpisodesState,
+        [&](const auto& ours, const auto& theirs) { return MergeEpisodesStateDocument(ours, theirs, scores); });
+    merge.Add<Inventory>(DocumentNames::Inventory, MergeInventoryDocument);
+    merge.Add<MilestonesRewardLog>(DocumentNames::MilestonesRewardLog, MergeMilestonesRewardLog, KeepCloudExtras::No);
+    return merge.Finish();
+}
+
+} // namespace tarnwick::DocumentMerge

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "cloud/bridge/SavedGame.h"
+
+namespace tarnwick {
+
+class Json;
+
+/// What a zone holds after both its cache and the cloud have changed: documents of progress are merged field by
+/// field, so that the best of both sides is kept, and of any other document the newer side wins.
+namespace DocumentMerge {
+
+/// `zones` are all zones of the database; a profile is merged when its player zone is among them.
+SavedGames BuildMergedPublicZoneGames(
+    const std::vector<ZoneInfo>& zones, const ConflictInfo& cached, const ConflictInfo& cloud);
+SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const ConflictInfo& cloud);
+
+/// The new tree, followed by the keys and array elements that only the cloud's has.
+/// `parentKey` is the key under which both lie, which tells how the elements of an array are identified.
+Json GetMergedJson(const Json& cloudVersion, const Json& newVersion, std::string_view parentKey);
+
+} // namespace DocumentMerge
+} // namespace tarnwick

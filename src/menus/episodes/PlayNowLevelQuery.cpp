@@ -1,0 +1,128 @@
+#include "menus/episodes/PlayNowLevelQuery.h"
+
+#include "cloud/VuzController.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
+#include "model/GameController.h"
+#include "model/level/LevelData.h"
+#include "platform/Engine.h"
+#include "server/NetworkProvider.h"
+
+namespace tarnwick {
+namespace {
+
+const EpisodeItemData& Episode(int episodeId)
+{
+    return *EpisodeController::Instance()->EpisodeInfoList.at(episodeId);
+}
+
+} // namespace
+
+LastPlayedLevel PlayNowLevelQuery::LastPlayed() const
+{
+    const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
+    return profile ? profile->LastPlayedData() : LastPlayedLevel();
+}
+
+int PlayNowLevelQuery::CurrentStars() const
+{
+    const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
+    return profile ? profile->CurrentStars : 0;
+}
+
+std::pair<int, int> PlayNowLevelQuery::OldPlayerLastPlayed() const
+{
+    return NetworkProvider::ConnectionMethods().LastPlayedLevelOfOldPlayer();
+}
+
+int PlayNowLevelQuery::FirstEpisodeId() const
+{
+    return GameController::Instance()->FirstEpisodeId();
+}
+
+std::vector<int> PlayNowLevelQuery::EpisodeIds() const
+{
+    std::vector<int> ids;
+    for (const auto& [id, episode] : EpisodeController::Instance()->EpisodeInfoList) {
+        ids.push_back(id);
+    }
+    return ids;
+}
+
+EpisodeWorld PlayNowLevelQuery::WorldOf(int episodeId) const
+{
+    return Episode(episodeId).World;
+}
+
+int PlayNowLevelQuery::UnlockedBy(int episodeId) const
+{
+    return Episode(episodeId).UnlockedBy;
+}
+
+std::vector<std::string> PlayNowLevelQuery::BaseLevelNames(int episodeId) const
+{
+    std::vector<std::string> names;
+    for (const ThemedLevel& level : Episode(episodeId).Levels) {
+        names.push_back(level.Name);
+    }
+    return names;
+}
+
+const std::vector<PlayerLevelScore>* PlayNowLevelQuery::TryGetEpisodeScores(int episodeId) const
+{
+    return NetworkProvider::ConnectionMethods().TryGetEpisodeScores(episodeId);
+}
+
+std::vector<std::string> PlayNowLevelQuery::BonusLevelNames(int) const
+{
+    // TODO(features): the bonus levels of the episode's milestones
+    return {};
+}
+
+bool PlayNowLevelQuery::IsLockedBonusLevel(int, int) const
+{
+    // TODO(features): ask the milestones controller
+    return false;
+}
+
+bool PlayNowLevelQuery::IsWorldUnlocked(EpisodeWorld world) const
+{
+    const Ref<EpisodeController> episodes = EpisodeController::Instance();
+    switch (world) {
+    case EpisodeWorld::Eagle:
+    case EpisodeWorld::Special:
+    case EpisodeWorld::SpaceArea:
+        return episodes->IsAreaAccessible(world);
+    case EpisodeWorld::MirrorWorldArea:
+        return episodes->GetTotalSpaceAreaUnlockedStars() >= SpaceStarsRequired;
+    default:
+        return true;
+    }
+}
+
+bool PlayNowLevelQuery::IsEpisodeUnlocked(int episodeId) const
+{
+    const int predecessor = UnlockedBy(episodeId);
+    if (episodeId == FirstEpisodeId() || predecessor == 0) {
+        return true;
+    }
+    const std::vector<PlayerLevelScore>* scores = TryGetEpisodeScores(predecessor);
+    return scores != nullptr && scores->size() == Episode(predecessor).Levels.size();
+}
+
+bool PlayNowLevelQuery::IsLastLevelOfEpisode(int episodeId, int level) const
+{
+    // TODO(features): level 20 of episode 33 is the last while that episode's second page is locked
+    if (!HasBonusLevels(episodeId) || !IsBonusLevel(episodeId, level)) {
+        return BirdIslandController::IsLastLevelOfEpisode(episodeId, level);
+    }
+    return level >= ExtendedLevelsCount(episodeId) || IsLockedBonusLevel(episodeId, level + 1);
+}
+
+int PlayNowLevelQuery::EagleScoreLimit(int episodeId, int level) const
+{
+    const LevelData data = BirdIslandController::Instance()->GetLevelData(episodeId, level);
+    return data.scores ? data.scores->eagleScore : 0;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,228 @@
+#include "framework/shell/Constants.h"
+#include "platform/Engine.h"
+#include "server/local/DummyConnectionMethods.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+using namespace ServerResponse;
+
+namespace {
+
+constexpr const char* EpisodesKey = "episodes";
+constexpr const char* RandomLevelStateKey = "randomLevelState";
+
+/// Where one of the random levels' logs lies in memory and in the document, and what identifies its entries.
+template <class Entry>
+struct RandomLevelLog {
+    std::vector<Entry> RandomLevelState::*list;
+    std::string Entry::*id;
+    const char* listKey;
+    const char* idKey;
+};
+
+constexpr RandomLevelLog<RandomLevelBlockAcquisition> BlockLog{
+    &RandomLevelState::BlockAcquisitions, &RandomLevelBlockAcquisition::Id, "blockAcquisitions", "id"};
+constexpr RandomLevelLog<RandomLevelRewardClaimed> RewardLog{
+    &RandomLevelState::RewardsClaimed, &RandomLevelRewardClaimed::Id, "rewardsClaimed", "id"};
+constexpr RandomLevelLog<RandomLevelOpened> OpenedLog{
+    &RandomLevelState::LevelsOpened, &RandomLevelOpened::Seed, "levelsOpened", "s"};
+
+template <class Entry>
+auto AddingTo(const RandomLevelLog<Entry>& log, const Entry& entry)
+{
+    return [log, entry](BirdIslandEpisodesState& memory, Json& document) {
+        std::vector<Entry>& entries = memory.RandomLevelState.*log.list;
+        if (std::ranges::count(entries, entry.*log.id, log.id) == 0) {
+            entries.push_back(entry);
+        }
+        Json& stored = document[RandomLevelStateKey][log.listKey];
+        if (FindElement(stored, log.idKey, entry.*log.id) == nullptr) {
+            stored.Push(ToJson(entry));
+        }
+    };
+}
+
+std::optional<DateTime> ParseDay(const Json& text)
+{
+    return text.IsString() ? DateTime::ParseExact(text.AsString(), "dd.MM.yyyy") : std::nullopt;
+}
+
+template <class Entry>
+auto Pruning(const RandomLevelLog<Entry>& log, const std::string& oldestValidDate)
+{
+    return [log, cutoff = ParseDay(oldestValidDate)](BirdIslandEpisodesState& memory, Json& document) {
+        Json* state = document.Find(RandomLevelStateKey);
+        Json* stored = state != nullptr ? state->Find(log.listKey) : nullptr;
+        if (!cutoff || stored == nullptr) {
+            return;
+        }
+        std::erase_if(stored->Items(), [&](const Json& entry) {
+            const std::optional<DateTime> day = ParseDay(entry.Get("d"));
+            return !day || *day < *cutoff;
+        });
+        memory.RandomLevelState.*log.list = ReadRecord<std::vector<Entry>>(*stored);
+    };
+}
+
+void PutEpisodes(Json& document, const BirdIslandEpisodesState& memory)
+{
+    for (const EpisodeCurrentState& episode : memory.Episodes) {
+        PutElement(MemberOf(document, EpisodesKey), "id", ToJson(episode));
+    }
+}
+
+} // namespace
+
+BirdIslandEpisodesState& DummyConnectionMethods::EpisodesState()
+{
+    if (!m_episodesState) {
+        throw std::logic_error("The episodes' state has not been loaded");
+    }
+    return *m_episodesState;
+}
+
+void DummyConnectionMethods::ChangeEpisodesState(
+    const char* label, Callback<> success, FailCallback fail, EpisodesStateChange change)
+{
+    m_documents.RunGated(CloudZone::Player, label, fail, [=, this](GatedStep& step) {
+        Json document = step.Document(DocumentNames::EpisodesState).value_or(ToJson(EpisodesState()));
+        change(EpisodesState(), document);
+        step.Save(DocumentNames::EpisodesState, document);
+        step.Then(success);
+    });
+}
+
+Json DummyConnectionMethods::MakeNewEpisodesState(const GatedStep& step, int episodeId)
+{
+    std::vector<EpisodeCurrentState>& episodes = EpisodesState().Episodes;
+    if (std::ranges::count(episodes, episodeId, &EpisodeCurrentState::Id) == 0) {
+        episodes.push_back({episodeId});
+    }
+    EpisodeCurrentState& episode = *std::ranges::find(episodes, episodeId, &EpisodeCurrentState::Id);
+    episode.Stars = m_levelScores[episodeId].Stars();
+    episode.Feathers = m_levelScores[episodeId].Feathers();
+
+    std::optional<Json> document = step.Document(DocumentNames::EpisodesState);
+    if (!document) {
+        return ToJson(EpisodesState());
+    }
+    if (const Json* stored = FindElement(MemberOf(*document, EpisodesKey), "id", episodeId)) {
+        episode.Stars = std::max(episode.Stars, stored->At("s").AsInt());
+        episode.Feathers = std::max(episode.Feathers, stored->Get("f", 0).AsInt());
+    }
+    episode.Islocked &= episode.Stars <= 0;
+    PutEpisodes(*document, EpisodesState());
+    return *document;
+}
+
+std::pair<int, int> DummyConnectionMethods::TotalStarsAndFeathers() const
+{
+    std::pair totals(0, 0);
+    for (const EpisodeCurrentState& episode : m_episodesState.value().Episodes) {
+        if (!Constants::EpisodeIds::IsBonusLevelEpisode(episode.Id)) {
+            totals.first += episode.Stars;
+            totals.second += episode.Feathers;
+        }
+    }
+    return totals;
+}
+
+void DummyConnectionMethods::GetEpisodesState(Answer<BirdIslandEpisodesState> success, FailCallback fail)
+{
+    const auto adopt = [this, success](const BirdIslandEpisodesState& state) {
+        m_episodesState = state;
+        success(state);
+    };
+    m_documents.GetFromCloudOrDefault<BirdIslandEpisodesState>(DocumentNames::EpisodesState, adopt, fail);
+}
+
+void DummyConnectionMethods::UnlockNextEpisode(int nextEpisodeId, Callback<> success, FailCallback fail)
+{
+    if (m_episodesState) {
+        for (EpisodeCurrentState& episode : m_episodesState->Episodes) {
+            episode.Islocked &= episode.Id != nextEpisodeId;
+        }
+    }
+    ChangeEpisodesState("SaveEpisodeState", success, fail,
+        [](BirdIslandEpisodesState& memory, Json& document) { PutEpisodes(document, memory); });
+}
+
+void DummyConnectionMethods::SubmitAcquisition(
+    Callback<> success, FailCallback fail, const GoldenEggAcquisition& acquisition)
+{
+    ChangeEpisodesState(
+        "SubmitAcquisition", success, fail, [acquisition](BirdIslandEpisodesState& memory, Json& document) {
+            const auto known = std::ranges::find(memory.Acquisitions, acquisition.Name, &GoldenEggAcquisition::Name);
+            if (known == memory.Acquisitions.end()) {
+                memory.Acquisitions.push_back(acquisition);
+            } else {
+                known->Played = acquisition.Played;
+            }
+            PutElement(document["acquisitions"], "n", ToJson(acquisition));
+        });
+}
+
+const std::vector<EpisodeCurrentState>* DummyConnectionMethods::CachedEpisodeCurrentStates() const
+{
+    return m_episodesState ? &m_episodesState->Episodes : nullptr;
+}
+
+const std::vector<GoldenEggAcquisition>* DummyConnectionMethods::GoldenEggAcquisitions() const
+{
+    return m_episodesState ? &m_episodesState->Acquisitions : nullptr;
+}
+
+const std::vector<RandomLevelBlockAcquisition>* DummyConnectionMethods::RandomLevelBlockAcquisitions() const
+{
+    return m_episodesState ? &m_episodesState->RandomLevelState.BlockAcquisitions : nullptr;
+}
+
+void DummyConnectionMethods::SubmitRandomLevelBlockAcquisition(
+    Callback<> success, FailCallback fail, const RandomLevelBlockAcquisition& acquisition)
+{
+    ChangeEpisodesState("SubmitRandomLevelBlockAcquisition", success, fail, AddingTo(BlockLog, acquisition));
+}
+
+void DummyConnectionMethods::PruneRandomLevelBlockAcquisitions(
+    Callback<> success, FailCallback fail, const std::string& oldestValidDate)
+{
+    ChangeEpisodesState("PruneRandomLevelBlockAcquisitions", success, fail, Pruning(BlockLog, oldestValidDate));
+}
+
+const std::vector<RandomLevelRewardClaimed>* DummyConnectionMethods::RandomLevelRewardsClaimed() const
+{
+    return m_episodesState ? &m_episodesState->RandomLevelState.RewardsClaimed : nullptr;
+}
+
+void DummyConnectionMethods::SubmitRandomLevelRewardClaimed(
+    Callback<> success, FailCallback fail, const RandomLevelRewardClaimed& rewardClaimed)
+{
+    ChangeEpisodesState("SubmitRandomLevelRewardClaimed", success, fail, AddingTo(RewardLog, rewardClaimed));
+}
+
+void DummyConnectionMethods::PruneRandomLevelRewardsClaimed(
+    Callback<> success, FailCallback fail, const std::string& oldestValidDate)
+{
+    ChangeEpisodesState("PruneRandomLevelRewardsClaimed", success, fail, Pruning(RewardLog, oldestValidDate));
+}
+
+const std::vector<RandomLevelOpened>* DummyConnectionMethods::RandomLevelsOpened() const
+{
+    return m_episodesState ? &m_episodesState->RandomLevelState.LevelsOpened : nullptr;
+}
+
+void DummyConnectionMethods::SubmitRandomLevelOpened(
+    Callback<> success, FailCallback fail, const RandomLevelOpened& openedLevel)
+{
+    ChangeEpisodesState("SubmitRandomLevelOpened", success, fail, AddingTo(OpenedLog, openedLevel));
+}
+
+void DummyConnectionMethods::PruneRandomLevelsOpened(
+    Callback<> success, FailCallback fail, const std::string& oldestValidDate)
+{
+    ChangeEpisodesState("PruneRandomLevelsOpened", success, fail, Pruning(OpenedLog, oldestValidDate));
+}
+
+} // namespace tarnwick

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "server/local/GameDocuments.h"
+#include "server/records/InventoryRecords.h"
+
+namespace tarnwick {
+
+/// Changes the stored inventory inside a gated step, in one write. It works on a copy of the game's inventory, which
+/// takes the change over only once it has been saved, so a failed attempt can be repeated without giving twice.
+class InventoryChange {
+public:
+    /// Whether the inventory's listeners hear of the change here, or when the caller passes the answer on.
+    enum class Announce { No, Yes };
+
+    explicit InventoryChange(GatedStep& step);
+
+    /// Gains or, for a negative amount, uses a consumable; never more than there is. Throws for an unknown item.
+    void Increment(const std::string& itemKey, int amount);
+    /// Uses that much of a currency. Throws when the balance is short.
+    void Pay(const std::string& currencyItem, int price);
+    /// An item that is already owned stays as it is.
+    void AddNonConsumable(const ServerResponse::Inventory::NonConsumable& item);
+    void AddBatch(const std::vector<ServerResponse::Inventory::BatchEntryItem>& entries);
+    /// Throws when the item is not owned.
+    void SetActive(const std::string& id, bool enable);
+
+    /// Adds the write to the step, and returns the inventory as it will then be.
+    ServerResponse::Inventory Save(Announce announce, Callback<> onSaved = {});
+
+private:
+    ServerResponse::Inventory::Item& KnownItem(const std::string& itemKey);
+
+    GatedStep& m_step;
+    ServerResponse::Inventory m_inventory;
+    Json m_document;
+    bool m_isStored;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,327 @@
+#include "features/events/RewardBundle.h"
+#include "framework/shell/Constants.h"
+#include "platform/Engine.h"
+#include "server/local/DummyConnectionMethods.h"
+#include "server/local/InventoryChange.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+
+using namespace ServerResponse;
+
+namespace {
+
+using Batch = std::vector<ServerResponse::Inventory::BatchEntryItem>;
+using Constants::Inventory::CarnivalCurrency;
+
+constexpr const char* AlreadyClaimed = "Reward already claimed";
+
+[[noreturn]] void Refuse(const std::string& message, int code = ManagedError::InternalError)
+{
+    throw ManagedException({code, message});
+}
+
+void Give(GatedStep& step, const std::string& itemKey, int amount)
+{
+    InventoryChange change(step);
+    change.Increment(itemKey, amount);
+    change.Save(InventoryChange::Announce::Yes);
+}
+
+void GiveBatch(GatedStep& step, const Batch& batch)
+{
+    InventoryChange change(step);
+    change.AddBatch(batch);
+    change.Save(InventoryChange::Announce::Yes);
+}
+
+/// The frame of every change to a log: `change` edits the log, and gives the items or refuses the claim.
+/// The log is saved first and put back when the items cannot be, so a claim is neither lost nor paid twice.
+template <class Record, class Change>
+void ChangeLog(GameDocuments& documents, const char* label, const char* name, Answer<Record> success, FailCallback fail,
+    Change change)
+{
+    documents.RunGated(CloudZone::Player, label, fail, [=](GatedStep& step) {
+        Record log = step.Record<Record>(name);
+        change(log, step);
+        step.SaveFirstAndUndoOnFailure(name, step.Overlaid(name, ToJson(log)));
+        step.Then([success, log] { success(log); });
+    });
+}
+
+DateTime DayOf(const FortuneWheelPastReward& reward)
+{
+    return DateTime::FromUnixSeconds(reward.TimeStamp()).Date();
+}
+
+std::int64_t StoredTime(const Json& document, const char* key)
+{
+    const Json text = document.Get(key);
+    return text.IsString() ? Strings::ParseInteger(text.AsString()).value_or(0) : 0;
+}
+
+} // namespace
+
+void DummyConnectionMethods::UpdateZephrokState(
+    const ZephrokState& state, Answer<ZephrokState> success, FailCallback fail)
+{
+    m_documents.RunGated(CloudZone::Player, "UpdateZephrokState", fail, [=](GatedStep& step) {
+        const Json document = step.Document(DocumentNames::Zephrok).value_or(Json::Object());
+        ZephrokState stored;
+        stored.SetLastZephrok(StoredTime(document, "lastRewardClaimed"));
+        stored.SetLastZurirIdidi(StoredTime(document, "spaceSardineTimestamp"));
+        stored.SetLastSkarra(std::max(StoredTime(document, "lastBigBucketClaimed"), state.LastSkarra()));
+
+        const bool isStale
+            = state.LastZephrok() < stored.LastZephrok() && state.LastZurirIdidi() < stored.LastZurirIdidi();
+        if (!isStale) {
+            step.SaveRecord(DocumentNames::Zephrok, state);
+        }
+        step.Then([success, answer = isStale ? stored : state] { success(answer); });
+    });
+}
+
+void DummyConnectionMethods::AddFortuneWheelReward(
+    const FortuneWheelPastReward& reward, Answer<FortuneWheelLog> success, FailCallback fail)
+{
+    const auto claim = [reward](FortuneWheelLog& log, GatedStep& step) {
+        if (std::ranges::any_of(log.Rewards, [&](const auto& past) { return DayOf(reward) <= DayOf(past); })) {
+            Refuse("Attempting to reclaim fortune wheel reward from the past");
+        }
+        log.Rewards.push_back(reward);
+        Give(step, reward.ItemId, reward.ItemCount);
+    };
+    ChangeLog(m_documents, "AddFortuneWheelReward", DocumentNames::FortuneLog, success, fail, claim);
+}
+
+void DummyConnectionMethods::AddFortuneWheelTickets(int count, Answer<FortuneWheelLog> success, FailCallback fail)
+{
+    // The time 0 lies before every prize, so these entries never use up a day's spin.
+    const auto add = [count](FortuneWheelLog& log, GatedStep& step) {
+        log.Rewards.insert(log.Rewards.begin(), {CarnivalCurrency, count, "0"});
+        Give(step, CarnivalCurrency, count);
+    };
+    ChangeLog(m_documents, "AddFortuneWheelTickets", DocumentNames::FortuneLog, success, fail, add);
+}
+
+void DummyConnectionMethods::AddCurrencyBoxTickets(int count, Answer<FortuneWheelLog> success, FailCallback fail)
+{
+    AddFortuneWheelTickets(count, success, fail);
+}
+
+void DummyConnectionMethods::AddHolidayCalendarLog(
+    const CalendarReward& reward, Answer<HolidayCalendarLog> success, FailCallback fail)
+{
+    const auto claim = [reward](HolidayCalendarLog& log, GatedStep& step) {
+        if (std::ranges::count(log.Claimed, reward.date) > 0) {
+            Refuse("Attempting to reclaim calender reward from the past");
+        }
+        log.Claimed.push_back(reward.date);
+        if (reward.rewardType == "Level" || reward.rewardType == "Costume" || reward.rewardType == CarnivalCurrency) {
+            Log::Info("tickets/levels/skin not required in inventory");
+            return;
+        }
+        const auto amount = Strings::ParseInteger(reward.value);
+        if (!amount || !std::in_range<int>(*amount)) {
+            Refuse("Invalid holiday calendar reward value: '" + reward.value + "'");
+        }
+        Give(step, reward.rewardType, static_cast<int>(*amount));
+    };
+    ChangeLog(m_documents, "AddHolidayCalendarLog", DocumentNames::HolidayCalendarLog, success, fail, claim);
+}
+
+void DummyConnectionMethods::AddVudiriRidozLog(
+    const VudiriridozLevelSet& levelSet, Answer<VudiriridozLog> success, FailCallback fail)
+{
+    const auto raise = [levelSet](VudiriridozLog& log, GatedStep&) {
+        const auto known = std::ranges::find(log.LevelSets, levelSet.id, &VudiriridozLevelSet::id);
+        if (known != log.LevelSets.end()) {
+            Log::Info("@@ Set [{}] found, updating state", levelSet.ToString());
+            known->state = std::max(known->state, levelSet.state);
+            return;
+        }
+        if (log.LevelSets.empty()) {
+            Log::Info("@@ No existing vudiriRidoz log in cloud, start with new entry {}", levelSet.ToString());
+        } else {
+            Log::Info("@@ Set [{}] found so adding", levelSet.ToString());
+        }
+        log.LevelSets.push_back(levelSet);
+    };
+    ChangeLog(m_documents, "AddVudiriRidozLog", DocumentNames::VudiriRidozLog, success, fail, raise);
+}
+
+void DummyConnectionMethods::UpdateSpaceHogZapTime(
+    std::int64_t timestamp, int level, Callback<> success, FailCallback fail)
+{
+    const auto stamp = [=](SpaceHogLog& log, GatedStep&) {
+        log.SetLastZapTimeStamp(timestamp);
+        log.LastZapLevel = level;
+    };
+    const Answer<SpaceHogLog> done = [success](const SpaceHogLog&) { success(); };
+    ChangeLog(m_documents, "UpdateSpaceHogZapTime", DocumentNames::SpaceHogLog, done, fail, stamp);
+}
+
+void DummyConnectionMethods::AddSpaceHogReward(
+    const SpaceHogReward& reward, Answer<SpaceHogLog> success, FailCallback fail)
+{
+    const auto claim = [reward](SpaceHogLog& log, GatedStep& step) {
+        const auto isSame = [&](const SpaceHogReward& past) {
+            return past.ChallengeId == reward.ChallengeId && past.RewardId == reward.RewardId;
+        };
+        if (std::ranges::any_of(log.Rewards, isSame)) {
+            Refuse("Attempting to reclaim Space Hog reward second time");
+        }
+        log.Rewards.push_back(reward);
+        if (reward.ItemId == CarnivalCurrency) {
+            Log::Info("tickets not required in inventory");
+        } else {
+            Give(step, Constants::Inventory::VirtualCurrency, reward.ItemCount);
+        }
+    };
+    ChangeLog(m_documents, "AddSpaceHogReward", DocumentNames::SpaceHogLog, success, fail, claim);
+}
+
+void DummyConnectionMethods::SaveQuestsProgress(
+    const QuestsProgress& progress, Answer<QuestsProgress> success, FailCallback fail, bool overrideTargets)
+{
+    const auto merge = [=](QuestsProgress& log, GatedStep&) {
+        for (const auto& [questId, given] : progress.Progress) {
+            if (QuestProgress* known = log.Progress.Find(questId)) {
+                known->Count = std::max(known->Count, given.Count);
+                known->Target = overrideTargets ? given.Target : known->Target;
+            } else {
+                log.Progress[questId] = given;
+            }
+        }
+    };
+    ChangeLog(m_documents, "SaveQuestsProgress", DocumentNames::QuestProgress, success, fail, merge);
+}
+
+void DummyConnectionMethods::SaveQuestReward(
+    const std::string& questId, const QuestProgress& data, Answer<QuestsProgress> success, FailCallback fail)
+{
+    const auto claim = [=](QuestsProgress& log, GatedStep& step) {
+        QuestProgress* known = log.Progress.Find(questId);
+        if (known == nullptr) {
+            log.Progress[questId] = data;
+        } else if (known->Reward) {
+            Refuse("quest reward already claimed", ManagedError::CodeBadRequest);
+        } else {
+            known->Count = std::max(known->Count, data.Count);
+            known->Reward = data.Reward;
+        }
+        // TODO(features): a reward that the shop lists as a skin or an avatar is added as a non-consumable
+        Give(step, data.Reward.value().ItemId, data.Reward.value().ItemCount);
+    };
+    ChangeLog(m_documents, "SaveQuestReward", DocumentNames::QuestProgress, success, fail, claim);
+}
+
+void DummyConnectionMethods::ResetQuestsProgress(Answer<QuestsProgress> success, FailCallback fail)
+{
+    m_documents.RunGated(CloudZone::Player, "ResetQuestsProgress", fail, [success](GatedStep& step) {
+        step.Save(DocumentNames::QuestProgress, ToJson(QuestsProgress()));
+        step.Then([success] { success({}); });
+    });
+}
+
+void DummyConnectionMethods::AddLeaderboardsReward(const LeaderboardsRewardEntry& reward,
+    const std::vector<LeaderboardRewardVariationItem>& items, Answer<LeaderboardsRewardLog> success, FailCallback fail)
+{
+    const auto claim = [=](LeaderboardsRewardLog& log, GatedStep& step) {
+        if (std::ranges::count(log.Rewards, reward.WeekId, &LeaderboardsRewardEntry::WeekId) > 0) {
+            Refuse(AlreadyClaimed);
+        }
+        log.Rewards.push_back(reward);
+        Batch batch;
+        for (const LeaderboardRewardVariationItem& item : items) {
+            const bool isCosmetic = Strings::Contains(item.id, "skin") || Strings::Contains(item.id, "avatar");
+            batch.push_back({item.id, item.amount, !isCosmetic});
+        }
+        GiveBatch(step, batch);
+    };
+    ChangeLog(m_documents, "AddLeaderboardsReward", DocumentNames::LeaderboardsRewardLog, success, fail, claim);
+}
+
+void DummyConnectionMethods::AddEventsRewards(
+    const std::vector<RewardBundle>& rewards, Answer<EventsRewardLog> success, FailCallback fail)
+{
+    const auto claim = [rewards](EventsRewardLog& log, GatedStep& step) {
+        Batch batch;
+        for (const RewardBundle& bundle : rewards) {
+            if (log.Rewards.contains(bundle.UniqueId)) {
+                Log::Error("Reward {} already claimed", bundle.UniqueId);
+                continue;
+            }
+            log.Rewards[bundle.UniqueId] = true;
+            for (const ItemReward& item : bundle.Items) {
+                batch.push_back({item.ItemId, item.Amount, item.Type == RewardType::Consumable});
+            }
+        }
+        GiveBatch(step, batch);
+    };
+    ChangeLog(m_documents, "AddEventsRewards", DocumentNames::EventRewardLog, success, fail, claim);
+}
+
+void DummyConnectionMethods::AddMilestonesReward(
+    const MilestonesRewardEntry& reward, Answer<MilestonesRewardLog> success, FailCallback fail)
+{
+    const auto claim = [reward](MilestonesRewardLog& log, GatedStep& step) {
+        if (std::ranges::count(log.Rewards, reward.Key(), &MilestonesRewardEntry::Key) > 0) {
+            Refuse(AlreadyClaimed);
+        }
+        log.Rewards.push_back(reward);
+        // TODO(features): ask the milestones controller for the inventory name of the reward's type
+        if (reward.ItemId != CarnivalCurrency) {
+            Give(step, reward.ItemId, reward.ItemCount);
+        }
+    };
+    ChangeLog(m_documents, "AddMilestonesReward", DocumentNames::MilestonesRewardLog, success, fail, claim);
+}
+
+void DummyConnectionMethods::GetZephrokState(Answer<ZephrokState> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::Zephrok, success, fail);
+}
+
+void DummyConnectionMethods::GetFortuneWheelLog(Answer<FortuneWheelLog> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::FortuneLog, success, fail);
+}
+
+void DummyConnectionMethods::GetHolidayCalendarLog(Answer<HolidayCalendarLog> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::HolidayCalendarLog, success, fail);
+}
+
+void DummyConnectionMethods::GetVudiriRidozLog(Answer<VudiriridozLog> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::VudiriRidozLog, success, fail);
+}
+
+void DummyConnectionMethods::GetSpaceHogLog(Answer<SpaceHogLog> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::SpaceHogLog, success, fail);
+}
+
+void DummyConnectionMethods::GetQuestProgress(Answer<QuestsProgress> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::QuestProgress, success, fail);
+}
+
+void DummyConnectionMethods::GetLeaderboardsRewardLog(Answer<LeaderboardsRewardLog> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::LeaderboardsRewardLog, success, fail);
+}
+
+void DummyConnectionMethods::GetEventsRewardLog(Answer<EventsRewardLog> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::EventRewardLog, success, fail);
+}
+
+void DummyConnectionMethods::GetMilestonesRewardLog(Answer<MilestonesRewardLog> success, FailCallback fail)
+{
+    m_documents.GetFromCloudOrDefault(DocumentNames::MilestonesRewardLog, success, fail);
+}
+
+} // namespace tarnwick

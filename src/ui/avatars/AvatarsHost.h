@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/content/Resources.h"
+
+#include <string>
+
+namespace tarnwick {
+
+class Sprite;
+
+/// The profile pictures, for those who need no more of the catalogue.
+namespace AvatarsHost {
+
+/// Null for an unknown id.
+Asset<Sprite> GetAvatar(std::string_view name);
+std::string GetDefaultAvatarName();
+
+} // namespace AvatarsHost
+} // namespace tarnwick
