@@ -1,0 +1,112 @@
+#include "drive/SaveCommands.h"
+
+#include "cloud/VuzController.h"
+#include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "drive/Driver.h"
+#include "framework/shell/Constants.h"
+#include "model/Inventory.h"
+#include "model/bundles/BundleManager.h"
+#include "platform/Engine.h"
+#include "platform/services/LocalRecordStore.h"
+#include "platform/services/Services.h"
+#include "server/analytics/AnalyticsController.h"
+#include "server/login/GameServerLogin.h"
+
+namespace tarnwick {
+namespace {
+
+void MarkTutorialsSeen(PlayerProfile& profile)
+{
+    // TODO(hud): also list every kind of tutorial in BirdTutorials
+    const Fields fields = FieldsOf(profile);
+    for (const Field& field : fields.All()) {
+        if (bool* seen = field.As<bool>()) {
+            *seen = true;
+        }
+    }
+    profile.LastVersionPlayed = Version::Parse(Application::Version()).value();
+}
+
+LocalRecordStore::Calls CallsOf(const Arguments& arguments, std::size_t index)
+{
+    if (arguments.Count() <= index) {
+        return LocalRecordStore::Calls::Data;
+    }
+    const auto calls = ParseEnum<LocalRecordStore::Calls>(arguments.Word(index));
+    if (!calls) {
+        throw ScriptError("The calls are Data, UserId, Zones, Loads or Writes");
+    }
+    return *calls;
+}
+
+void FailStore(Driver&, const Arguments& arguments)
+{
+    const int after = arguments.Count() > 2 ? static_cast<int>(arguments.Number(2)) : 0;
+    Services::LocalRecords().SetFault({{static_cast<int>(arguments.Number(0)), CallsOf(arguments, 1), after}});
+}
+
+void StallStore(Driver&, const Arguments& arguments)
+{
+    Services::LocalRecords().SetFault({{std::nullopt, CallsOf(arguments, 0)}});
+}
+
+void MendStore(Driver&, const Arguments&)
+{
+    Services::LocalRecords().SetFault({});
+}
+
+PlayerProfilePtr Profile()
+{
+    return VuzController::IsInitialized() ? VuzController::Instance()->SelectedProfile() : nullptr;
+}
+
+Json PlayerName()
+{
+    return Profile() ? Json(Profile()->PlayerName) : Json();
+}
+
+Json TotalStars()
+{
+    return Profile() ? Profile()->CurrentStars : 0;
+}
+
+Json Coins()
+{
+    return Inventory::Find() ? Inventory::Find()->GetItemAmount(Constants::Inventory::VirtualCurrency) : 0;
+}
+
+Json IsOffline()
+{
+    return VuzController::IsInitialized() && VuzController::Instance()->OfflineMode();
+}
+
+const DriverCommand failStore(
+    "store fail", "CODE [CALLS [AFTER]]", "make the save store answer with an error", FailStore);
+const DriverCommand stallStore(
+    "store stall", "[CALLS]", "make it not answer; CALLS: Data, UserId, Zones, Loads, Writes", StallStore);
+const DriverCommand mendStore("store mend", "", "let it answer again", MendStore);
+const ReportKey player("player", PlayerName);
+const ReportKey totalStars("totalStars", TotalStars);
+const ReportKey coins("coins", Coins);
+const ReportKey offline("offline", IsOffline);
+
+} // namespace
+
+void LogInWithThrowAwayProfile(Driver& driver)
+{
+    const Ref<VuzController> cloud = VuzController::Instance();
+    CloudKitConnectorProvider::UseDummyConnectors();
+    cloud->Connect(true);
+    cloud->Login();
+    driver.WaitUntil("a profile", [] { return Profile() != nullptr; });
+
+    const Task<> login
+        = GameServerLogin::InitialLoginAsync([] { AnalyticsController::Instance()->StartNewSession({}); },
+            [](const ManagedError::ErrorData& error) { Log::Error("The login failed: {}", error.ToString()); });
+    driver.WaitUntil("the login", [&] { return login.IsDone(); });
+    // TODO(vudid): let the eagle powers' controller fetch its state
+    MarkTutorialsSeen(*Profile());
+    BundleManager::Instance()->SetLoadingComplete();
+}
+
+} // namespace tarnwick
