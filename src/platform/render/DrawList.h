@@ -21,6 +21,7 @@ struct DrawState {
     Rect spriteArea;
     BlendMode blend = BlendMode::Alpha;
     bool isGlyph = false;
+    bool skipsMipmaps = false;
     bool inClipSpace = false;
     std::optional<Rect> clip; ///< From -1 to 1 across the viewport.
     int maskLevel = 0;

@@ -1,7 +1,9 @@
 #include "platform/render/Painter.h"
 
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Screen.h"
 
 #include <glm/matrix.hpp>
 
@@ -10,6 +12,8 @@ namespace tarnwick {
 namespace {
 
 constexpr float FaintestAlpha = 0.5f / 255.0f;
+constexpr float LargeSpriteArea = 300.0f * 300.0f; ///< On screen.
+constexpr float LeastFullSizeScale = 0.52f;
 constexpr int MostTilesPerAxis = 512;
 constexpr std::size_t MostPolygonCorners = 16;
 constexpr Rect ClipSpace{-1.0f, -1.0f, 2.0f, 2.0f};
@@ -131,8 +135,11 @@ void Painter::DrawSprite(const Sprite& sprite, const Rect& rect, Color color, co
     if (IsInvisible(color)) {
         return;
     }
-    BeginSprite(sprite);
-    if (fill.mode == SpriteDrawMode::Simple || (fill.mode == SpriteDrawMode::Sliced && !sprite.HasBorder())) {
+    const bool isSimple
+        = fill.mode == SpriteDrawMode::Simple || (fill.mode == SpriteDrawMode::Sliced && !sprite.HasBorder());
+    BeginSprite(
+        sprite, CanSkipMipmaps(sprite, rect, isSimple ? rect.Size() / sprite.PixelSize() : Vec2(fill.unitsPerPixel)));
+    if (isSimple) {
         DrawSimpleSprite(sprite, rect, Pack(color));
     } else {
         DrawSlicedSprite(sprite, rect, Pack(color), fill);
@@ -319,9 +326,27 @@ DrawState Painter::StateFor(const Texture* texture) const
     return state;
 }
 
-void Painter::BeginSprite(const Sprite& sprite)
+// Choosing a mipmap adds a third to the cost of a pixel in software. A large sprite that would use the full-size one
+// anyway is worth a batch of its own.
+bool Painter::CanSkipMipmaps(const Sprite& sprite, const Rect& rect, Vec2 unitsPerPixel) const
+{
+    const float clipHeight = m_list.worldToClip[1].y;
+    const float screenPerWorld = clipHeight * static_cast<float>(Screen::Height()) / 2.0f;
+    const Vec2 screenPerUnit = Vec2(Length(m_transform[0]), Length(m_transform[1])) * screenPerWorld;
+    const Vec2 screenSize = glm::abs(rect.Size()) * screenPerUnit;
+    const bool isFlatOnScreen = m_camera == nullptr || (m_camera->Orthographic() && !m_camera->TargetTexture());
+    if (!isFlatOnScreen || screenSize.x * screenSize.y < LargeSpriteArea) {
+        return false;
+    }
+    const Vec2 texelsPerPixel = sprite.PageArea().Size() * Vec2(sprite.Page().Size()) / sprite.PaintedArea().Size();
+    const Vec2 screenPerTexel = glm::abs(unitsPerPixel) * screenPerUnit / texelsPerPixel;
+    return std::min(screenPerTexel.x, screenPerTexel.y) > LeastFullSizeScale;
+}
+
+void Painter::BeginSprite(const Sprite& sprite, bool skipsMipmaps)
 {
     DrawState state = StateFor(&sprite.Page());
+    state.skipsMipmaps = skipsMipmaps;
     if (state.material != nullptr && state.material->shader->usesSpriteArea) {
         state.spriteArea = sprite.PageArea();
     }

@@ -84,7 +84,8 @@ public:
 
 private:
     DrawState StateFor(const Texture* texture) const;
-    void BeginSprite(const Sprite& sprite);
+    void BeginSprite(const Sprite& sprite, bool skipsMipmaps = false);
+    bool CanSkipMipmaps(const Sprite& sprite, const Rect& rect, Vec2 unitsPerPixel) const;
     /// The newest values of that name: the renderer's, else the material's.
     const MaterialProperties* HolderOf(std::string_view name) const;
     std::uint32_t NextIndex() const;

@@ -61,7 +61,7 @@ std::vector<float> SquaredDistances(const Bitmap& shape, bool toInside)
 
 } // namespace
 
-Bitmap MakeDistanceField(const Bitmap& shape, int shrink, int reach)
+Bitmap MakeDistanceField(const Bitmap& shape, int shrink, int reach, float thinning)
 {
     const std::vector<float> toInside = SquaredDistances(shape, true);
     const std::vector<float> toOutside = SquaredDistances(shape, false);
@@ -74,7 +74,8 @@ Bitmap MakeDistanceField(const Bitmap& shape, int shrink, int reach)
                 const int index = (y * shrink + sample / shrink) * shape.Width() + x * shrink + sample % shrink;
                 sum += std::sqrt(toOutside[index]) - std::sqrt(toInside[index]);
             }
-            const float depth = sum / static_cast<float>(shrink * shrink * shrink * reach);
+            const float depth
+                = (sum / static_cast<float>(shrink * shrink * shrink) - thinning) / static_cast<float>(reach);
             field.At(x, y).a = static_cast<std::uint8_t>(Clamp01(0.5f + depth / 2.0f) * 255.0f + 0.5f);
         }
     }

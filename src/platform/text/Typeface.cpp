@@ -10,6 +10,8 @@ namespace tarnwick {
 namespace {
 
 constexpr const char* Families = "Quicksand, Noto Sans Arabic, Noto Sans, MotoyaLMaru, Noto Sans CJK JP, Sans";
+/// In ems. The fallbacks' bold is heavier than Quicksand's, and dense characters would clog.
+constexpr float FallbackThinning = 0.017f;
 constexpr int PageSize = 1024;
 constexpr int Oversampling = 3;
 constexpr int FieldMargin = static_cast<int>(Typeface::Em * Typeface::FieldReach);
@@ -36,6 +38,14 @@ std::shared_ptr<PangoContext> MakeContext(PangoDirection direction)
     pango_context_set_language(context.get(), pango_language_from_string("en"));
     pango_context_set_base_dir(context.get(), direction);
     return context;
+}
+
+bool IsFallback(PangoFont* face)
+{
+    PangoFontDescription* description = pango_font_describe(face);
+    const bool isMain = std::string_view(Families).starts_with(pango_font_description_get_family(description));
+    pango_font_description_free(description);
+    return !isMain;
 }
 
 Bitmap DrawEnlarged(PangoFont* face, PangoGlyph glyph, Vec2i corner, Vec2i size)
@@ -111,7 +121,9 @@ Typeface::Glyph Typeface::Bake(PangoFont* face, PangoGlyph glyph)
         return {};
     }
 
-    const Bitmap field = MakeDistanceField(DrawEnlarged(face, glyph, corner, size), Oversampling, FieldMargin);
+    const float thinning = IsFallback(face) ? FallbackThinning * Em : 0.0f;
+    const Bitmap field
+        = MakeDistanceField(DrawEnlarged(face, glyph, corner, size), Oversampling, FieldMargin, thinning);
     const Vec2i place = Allocate(size);
     Bitmap& page = m_pages.back()->EditPixels();
     for (int y = 0; y < size.y; ++y) {

@@ -63,10 +63,16 @@ Device::Device()
     DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(GpuVertex, color));
     DescribeAttribute(3, 2, GL_FLOAT, offsetof(GpuVertex, edge));
     glDisable(GL_DITHER);
+
+    glGenSamplers(1, &m_fullSizeSampler);
+    glSamplerParameteri(m_fullSizeSampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(m_fullSizeSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(m_fullSizeSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 Device::~Device()
 {
+    glDeleteSamplers(1, &m_fullSizeSampler);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteVertexArrays(1, &m_vertexArray);
@@ -108,6 +114,7 @@ void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
             continue;
         }
         ProgramFor(state).Use(state, environment, m_textures);
+        glBindSampler(0, state.skipsMipmaps ? m_fullSizeSampler : 0);
         ApplyBlend(state.blend);
         ApplyClip(state.clip);
         ApplyMask(state.maskLevel, state.maskStep);
@@ -136,7 +143,8 @@ const Program& Device::ProgramFor(const DrawState& state)
 {
     const Shader* shader = state.material != nullptr ? state.material->shader.get() : nullptr;
     const Program::Variant variant{shader, state.isGlyph, state.maskStep != 0};
-    const auto found = std::ranges::find_if(m_programs, [&](const Program& program) { return program.Serves(variant); });
+    const auto found
+        = std::ranges::find_if(m_programs, [&](const Program& program) { return program.Serves(variant); });
     return found != m_programs.end() ? *found : m_programs.emplace_back(variant);
 }
 

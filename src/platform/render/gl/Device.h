@@ -36,6 +36,7 @@ private:
     GLuint m_vertexArray = 0;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
+    GLuint m_fullSizeSampler = 0;
     Vec2i m_origin;
     Vec2i m_size;
 };

@@ -40,10 +40,13 @@ out vec4 fragment;
 
 constexpr std::string_view SpriteSampling = "vec4 picture() { return texture(uTexture, vUv); }\n";
 
+// The field changes by 1/24 for each texel. The ramp is about a pixel wide, but never narrower than the steps of the
+// field's eight bits, which would show on large text.
 constexpr std::string_view GlyphSampling = R"(vec4 picture()
 {
     float field = texture(uTexture, vUv).a;
-    float ramp = max(length(vec2(dFdx(field), dFdy(field))) * 0.75, 0.001) + vEdge.y;
+    float texelsPerPixel = length(vec4(dFdx(vUv), dFdy(vUv))) * float(textureSize(uTexture, 0).x) * 0.7071;
+    float ramp = max(texelsPerPixel * 0.75 / 24.0, 0.01) + vEdge.y;
     return vec4(smoothstep(vEdge.x - ramp, vEdge.x + ramp, field));
 }
 )";
