@@ -7,7 +7,7 @@ namespace tarnwick {
 
 class BlockObject;
 class Transform;
-struct GameOptions;
+class GameOptions;
 struct LevelData;
 struct LevelRect;
 

@@ -1,0 +1,212 @@
+#include "abilities/ISpecialty.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockDefinition.h"
+#include "model/blocks/BlockObject.h"
+#include "model/rules/Damage.h"
+#include "model/rules/Score.h"
+#include "platform/Engine.h"
+#include "platform/physics/Physics.h"
+#include "vudid/birds/Bird.h"
+#include "world/BlockBehaviour.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr float ForceUpdateRate = 1.0f / 30.0f;
+/// A faster body is swept against other moving bodies.
+constexpr float ContinuousSpeed = 2.0f;
+/// In space a slow body is damped harder, so that it comes to rest.
+constexpr float DriftingSpeed = 1.0f;
+constexpr float DriftingDamping = 0.4f;
+constexpr float FlyingDamping = 0.15f;
+
+} // namespace
+
+void BlockObject::OnCollisionEnter2D(const Collision2D& collision)
+{
+    m_cachedCollisions.push_back(collision);
+}
+
+void BlockObject::OnTriggerEnter2D(Ref<Collider2D> other)
+{
+    TriggerEnterEvent.Raise(other);
+    m_teleports.RecordEnter(other);
+}
+
+void BlockObject::OnTriggerExit2D(Ref<Collider2D> other)
+{
+    m_teleports.RecordExit(other);
+}
+
+int BlockObject::OnPhysicsStep(bool settling, float step, GameModelTarnwick& model)
+{
+    if (m_body) {
+        StepBody(settling, step);
+    }
+    StepTimers(step);
+    if (m_specialty) {
+        m_specialty->OnPhysicsStep(step, model);
+    }
+    if (!m_blockBehaviours.empty()) {
+        ForEachBehaviourInReverse([&](BlockBehaviour& behaviour) { behaviour.OnPhysicsStep(step, model); });
+    }
+    const int points = ResolveCollisions(settling, model);
+    m_teleports.OnPhysicsStep(*this, step, model);
+    if (m_isLevelGoal) {
+        SquashIfOutOfBounds();
+    }
+    return points;
+}
+
+void BlockObject::StepBody(bool settling, float step)
+{
+    if (settling && m_settings.VelocityCancel && m_body->IsDynamic()) {
+        m_body->SetLinearVelocity({});
+    }
+    const float speed = Length(m_body->LinearVelocity());
+    const auto detection = speed > ContinuousSpeed ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete;
+    if (m_body->CollisionDetectionMode() != detection) {
+        m_body->SetCollisionDetectionMode(detection);
+    }
+    if (m_settings.UseLinearDrag && !m_useCustomLinearDrag && BlockId() != "POWERUP_TNT") {
+        m_body->SetLinearDamping(speed <= DriftingSpeed ? DriftingDamping : FlyingDamping);
+    }
+    if (m_constantForce != Vec2(0.0f)) {
+        ApplyConstantForce(step);
+    }
+}
+
+void BlockObject::ApplyConstantForce(float step)
+{
+    // The timer only delays the force: once it has filled, the force acts on every step.
+    if (m_forceTimer + step < ForceUpdateRate) {
+        m_forceTimer += step;
+        return;
+    }
+    if (m_body->IsKinematic()) {
+        m_body->SetBodyType(RigidbodyType2D::Dynamic);
+    }
+    m_body->AddForce(m_constantForce * m_body->Mass());
+}
+
+void BlockObject::StepTimers(float step)
+{
+    if (m_defenceTimer > 0.0f) {
+        m_defenceTimer -= step;
+        if (m_defenceTimer <= 0.0f) {
+            m_defence = m_realDefence;
+        }
+    }
+    if (m_toBeRemovedFromDestroyJoint) {
+        m_destroyJointDestroyTimer -= step;
+        if (m_destroyJointDestroyTimer <= 0.0f) {
+            OnHit(m_strength);
+            m_toBeRemovedFromDestroyJoint = false;
+        }
+    }
+}
+
+void BlockObject::AddCollisionResolver(Owner owner, CollisionResolver resolver)
+{
+    std::erase_if(m_collisionResolvers, [](const auto& entry) { return !entry.first.IsAlive(); });
+    m_collisionResolvers.emplace_back(owner, std::move(resolver));
+}
+
+void BlockObject::RemoveCollisionResolvers(Owner owner)
+{
+    std::erase_if(m_collisionResolvers, [&](const auto& entry) { return entry.first.id == owner.id; });
+}
+
+bool BlockObject::AskCollisionResolvers(const Collision2D& collision)
+{
+    // A copy, since a resolver may add or remove resolvers.
+    return std::ranges::any_of(std::vector(m_collisionResolvers),
+        [&](const auto& entry) { return entry.first.IsAlive() && entry.second(collision); });
+}
+
+int BlockObject::ResolveCollisions(bool settling, GameModelTarnwick& model)
+{
+    int points = 0;
+    for (std::size_t i = 0; m_body && i < m_cachedCollisions.size(); ++i) {
+        const Collision2D collision = std::move(m_cachedCollisions[i]);
+        if (AskCollisionResolvers(collision) || !collision.rigidbody) {
+            continue;
+        }
+        const Rigidbody2D& otherBody = *collision.rigidbody;
+        const Ref<Bird> bird = otherBody.GetComponent<Bird>();
+        if (bird && bird->GetBirdType() != BirdType::Tnt) {
+            // The bird deals its own damage.
+            [[maybe_unused]] const float force = Damage::CalculateForce(*m_body, otherBody, m_previousVelocity, bird->CachedPrevStepVelocity());
+            // TODO(audio): register an Impact of "Meat" with that force at the bird's position, without character audio
+        } else if (const Ref<BlockObject> other = otherBody.GetComponent<BlockObject>()) {
+            CollisionEnterEvent.Raise(collision);
+            points += HitBlock(*other, otherBody, settling, model);
+        }
+    }
+    m_cachedCollisions.clear();
+    return points;
+}
+
+int BlockObject::HitBlock(BlockObject& other, const Rigidbody2D& otherBody, bool settling, GameModelTarnwick& model)
+{
+    const float multiplier = DamageMultiplierAgainst(other);
+    const Damage::Hit hit = Damage::CalculateDamage(*m_body, otherBody, m_previousVelocity, other.m_previousVelocity,
+        other.m_defence, multiplier, other, settling);
+    if (IsSnot()) {
+        Log::Info("{} >> Damage Factor:{}, damage:{}", m_name, multiplier, hit.damage);
+    }
+
+    int points = 0;
+    if (hit.damage > 0.0f && !settling) {
+        const auto damageScore = static_cast<float>(other.PointsForDamage());
+        const float score = Score::CalculateScore(other.m_strength, other.m_maxStrength, hit.damage, damageScore);
+        points = FloorToInt(score) * model.CurrentScoreMultiplier();
+        other.OnHit(hit.damage);
+    }
+    if (JsonDef()) {
+        PlaySound(DestructionType::Impact, hit.force);
+    }
+    return points;
+}
+
+float BlockObject::DamageMultiplierAgainst(const BlockObject& other) const
+{
+    if (IsSnot() && m_damageFactor) {
+        return m_damageFactor->Multipliers.defaultValue;
+    }
+    const bool swapped = m_settings.UseBuggyDamageMultipliers;
+    const Asset<DamageFactor>& table = swapped ? other.m_damageFactor : m_damageFactor;
+    const std::string& material = swapped ? m_materialName : other.m_materialName;
+    if (!table || material.empty()) {
+        return 1.0f;
+    }
+    const float multiplier = table->Multipliers.GetMaterialDamageMultiplier(material);
+    return multiplier == 0.0f ? 1.0f : multiplier;
+}
+
+void BlockObject::SquashIfOutOfBounds()
+{
+    const Ref<BlockDefinition> definition = JsonDef();
+    if (definition && !definition->Data().ignoreOutofBounds && !IsWithinBounds()) {
+        Log::Info("Level goal {} has exited level boundaries", m_name);
+        m_strength = 0.0f;
+    }
+}
+
+bool BlockObject::IsWithinBounds() const
+{
+    const Rect& bounds = m_settings.Bounds;
+    return bounds.Contains(m_collider ? m_collider->ClosestPoint(bounds.Center()) : Position());
+}
+
+void BlockObject::SetPreviousVelocity()
+{
+    if (!m_body) {
+        m_body = GetComponent<Rigidbody2D>();
+    } else if (m_body->IsDynamic() && m_body->IsAwake()) {
+        m_previousVelocity = m_body->LinearVelocity();
+    }
+}
+
+} // namespace tarnwick
