@@ -8,7 +8,7 @@
 namespace tarnwick {
 
 class ThemeDefinition;
-struct EditorBrandData;
+struct EditorBrandAsset;
 
 /// The templates of a level, by name. A bundle is a folder with everything below it: "Content/core/", which all themes
 /// share, or "Content/Brands/<theme>/", where a template of the same name overrides the shared one.
@@ -45,7 +45,7 @@ private:
     std::string m_brandName = "pkv_eaglemountain_2020";
     Ref<ThemeDefinition> m_currentTheme;
     /// Names a brand that stands in for "core", and the other way round.
-    Asset<EditorBrandData> m_editorBrandData;
+    Asset<EditorBrandAsset> m_editorBrandData;
     /// Makes every look-up fail.
     bool m_editorForceAssetBundleUsage = false;
     /// From "bundle/name" in lower case to the resource path.

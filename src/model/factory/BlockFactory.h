@@ -44,7 +44,6 @@ public:
     static void SetDensity(Ref<Rigidbody2D> body, Ref<Collider2D> collider, float density);
 
 private:
-    void Awake() override;
     /// Makes the first instance of each of the block's effects now, so that no hit has to.
     void WarmUpParticles(const BlockObject& block);
 

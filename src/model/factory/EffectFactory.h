@@ -3,7 +3,6 @@
 #include "framework/runtime/Singleton.h"
 #include "model/effects/EffectPool.h"
 #include "model/effects/GradientType.h"
-#include "platform/core/OrderedMap.h"
 
 namespace tarnwick {
 
@@ -52,8 +51,7 @@ private:
 
     /// The configured pools, then those of sprite loops.
     std::vector<EffectPool> m_effects;
-    /// By the template's name.
-    OrderedMap<std::string, EffectPool> m_particleEffects;
+    std::vector<EffectPool> m_particleEffects;
     Ref<GameObject> m_particleRootObject;
     Ref<GameObject> m_birdFontMaterialsTemplate;
     Ref<BirdFontMaterials> m_fontMaterials;

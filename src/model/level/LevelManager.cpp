@@ -1,0 +1,172 @@
+#include "model/level/LevelManager.h"
+
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockDefinition.h"
+#include "model/blocks/BlockObject.h"
+#include "platform/Engine.h"
+#include "platform/physics/Rigidbody2D.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// A block that is slower than this after settling is put to sleep.
+constexpr float RestingSpeed = 0.1f;
+constexpr float RestingSpin = 2.0f;
+
+bool IsAwake(const Ref<BlockObject>& block)
+{
+    return block && block->Body() && block->Body()->IsAwake();
+}
+
+} // namespace
+
+void LevelManager::AddBlock(Ref<BlockObject> block)
+{
+    if (block->Name().empty()) {
+        block->SetName(block->ObjectName());
+    }
+    m_levelBlocks.push_back(block);
+}
+
+void LevelManager::RemoveBlock(Ref<BlockObject> block)
+{
+    const auto position = std::ranges::find(m_levelBlocks, block);
+    if (position == m_levelBlocks.end()) {
+        Log::Warning("Tried to remove block {}, but it was not found in _blocks!", block ? block->Name() : "");
+        return;
+    }
+    m_levelBlocks.erase(position);
+    std::erase(m_pigs, block);
+}
+
+Ref<BlockObject> LevelManager::FindBlock(std::string_view blockName) const
+{
+    const auto found = std::ranges::find_if(
+        m_levelBlocks, [&](const Ref<BlockObject>& block) { return block && block->ObjectName() == blockName; });
+    return found == m_levelBlocks.end() ? nullptr : *found;
+}
+
+std::pair<Ref<BlockObject>, Ref<BlockObject>> LevelManager::FindBlocksToConnect(std::string_view end1, std::string_view end2) const
+{
+    Ref<BlockObject> first;
+    Ref<BlockObject> second;
+    for (const Ref<BlockObject>& block : m_levelBlocks) {
+        if (!block || block->Name().empty()) {
+            Log::Warning("_levelBlocks contains a BlockObject with null name!");
+            continue;
+        }
+        if (block->Name() == end1) {
+            first = block;
+        }
+        if (block->Name() == end2) {
+            second = block;
+        }
+        if (first && second) {
+            return {first, second};
+        }
+    }
+    Log::Warning("A block is missing from joint pair!");
+    return {first, second};
+}
+
+bool LevelManager::HasPortal() const
+{
+    return std::ranges::any_of(m_levelBlocks,
+        [](const Ref<BlockObject>& block) { return block && Strings::Contains(block->ObjectName(), "Portal"); });
+}
+
+LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float step, GameModelTarnwick& model)
+{
+    // TODO(view): m_water->OnPhysicsStep(step, model)
+    BlockStatus status;
+    m_allRigidbodiesAsleep = true;
+    Ref<BlockObject> previous;
+    for (std::size_t i = m_levelBlocks.size(); i-- > 0;) {
+        // A step that takes earlier blocks out of the level moves its own block down the list.
+        if (i >= m_levelBlocks.size() || (previous && m_levelBlocks[i] == previous)) {
+            continue;
+        }
+        if (const Ref<BlockObject> block = m_levelBlocks[i]) {
+            StepBlock(*block, settling, step, model, status);
+            previous = block;
+        } else {
+            Log::Warning("Null BlockObject in _levelBlocks. Did you destroy something directly with Destroy? You should "
+                         "ask model to destroy objects...");
+            m_levelBlocks.erase(m_levelBlocks.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    return status;
+}
+
+void LevelManager::StepBlock(BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status)
+{
+    const int collisionScore = block.OnPhysicsStep(settling, step, model);
+    if (collisionScore > 0) {
+        m_blockCollisionScores.push_back(collisionScore);
+    }
+    status.score += collisionScore;
+
+    if (!block.IsDestroyed()) {
+        if (block.Strength() > 0.0f) {
+            status.goalsLeft |= block.IsLevelGoal();
+        } else if (block.FakeDestroy()) {
+            block.OnFakeDestroy();
+            return;
+        } else {
+            status.score += DestroyBlock(block, model);
+        }
+    }
+    if (!settling && m_allRigidbodiesAsleep && IsAwake(&block)) {
+        m_allRigidbodiesAsleep = false;
+    }
+}
+
+int LevelManager::DestroyBlock(BlockObject& block, GameModelTarnwick& model)
+{
+    const int points = block.GetPointsForDestruction(static_cast<float>(model.CurrentScoreMultiplier()));
+    block.DestroyJoints();
+    std::erase(m_pigs, Ref(&block));
+    if (points > 0) {
+        m_blockDestroyedScores.push_back(points);
+    }
+    block.OnDelete(model);
+    if (!block.JsonDef() || !block.JsonDef()->Data().isPersistent) {
+        RemoveBlock(&block);
+        block.SetIsAlive(false);
+    }
+    return points;
+}
+
+void LevelManager::CacheBlockVelocities()
+{
+    for (const Ref<BlockObject>& block : m_levelBlocks) {
+        if (block) {
+            block->SetPreviousVelocity();
+        }
+    }
+}
+
+bool LevelManager::AllAsleep() const
+{
+    return std::ranges::none_of(m_levelBlocks, IsAwake);
+}
+
+void LevelManager::SetBlocksToSleepAfterSettle()
+{
+    for (const Ref<BlockObject>& block : m_levelBlocks) {
+        if (IsAwake(block) && Length(block->Body()->LinearVelocity()) < RestingSpeed && block->Body()->AngularVelocity() < RestingSpin) {
+            block->Body()->Sleep();
+        }
+    }
+}
+
+std::vector<int> LevelManager::GetCollectedBlockCount() const
+{
+    std::vector<int> scores = m_blockDestroyedScores;
+    scores.push_back(0);
+    scores.insert(scores.end(), m_blockCollisionScores.begin(), m_blockCollisionScores.end());
+    return scores;
+}
+
+} // namespace tarnwick
