@@ -3,6 +3,7 @@
 #include "abilities/BeamChargeElement.h"
 #include "abilities/ISpecialty.h"
 #include "platform/scene/Component.h"
+#include "vudid/birds/BirdAnimator.h"
 
 namespace tarnwick {
 
@@ -38,7 +39,7 @@ protected:
 
     void PlaySound(std::string_view soundId, std::string_view eventName = "Ability");
     /// The sound and the puff that most abilities start with.
-    void DefaultActivation();
+    void DefaultActivation(std::optional<BirdAnimator::State> state = {});
 
     bool m_initialized = false;
     BeamChargeElement m_chargedElement = BeamChargeElement::None;

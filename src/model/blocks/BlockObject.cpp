@@ -6,6 +6,7 @@
 #include "model/characters/PigAnimator.h"
 #include "model/factory/EffectFactory.h"
 #include "model/rules/Score.h"
+#include "audio/DestructiblesAudioHandlers.h"
 #include "platform/Engine.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
@@ -367,12 +368,12 @@ Ref<GameObject> BlockObject::AddParticles(std::string_view keyword, const BlockP
     return JsonDef() ? AddParticles(JsonDef()->FindParticle(keyword), options) : nullptr;
 }
 
-void BlockObject::PlaySound([[maybe_unused]] DestructionType type, [[maybe_unused]] float modifier)
+void BlockObject::PlaySound(DestructionType type, float modifier)
 {
     if (m_soundId.empty()) {
         return;
     }
-    // TODO(audio): DestructiblesAudioHandlers::RegisterEvent(Position(), type, m_soundId, modifier, UseCharacterAudio())
+DestructiblesAudioHandlers::Instance()->RegisterEvent(Position(), type, m_soundId, modifier, UseCharacterAudio());
 }
 
 bool BlockObject::UseCharacterAudio() const

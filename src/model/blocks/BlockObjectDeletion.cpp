@@ -1,5 +1,5 @@
 #include "abilities/ISpecialty.h"
-#include "framework/events/GameEvents.h"
+#include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"

@@ -4,6 +4,7 @@
 #include "model/blocks/BlockObject.h"
 #include "model/rules/Damage.h"
 #include "model/rules/Score.h"
+#include "audio/DestructiblesAudioHandlers.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
@@ -137,8 +138,8 @@ int BlockObject::ResolveCollisions(bool settling, GameModelTarnwick& model)
         const Ref<Bird> bird = otherBody.GetComponent<Bird>();
         if (bird && bird->GetBirdType() != BirdType::Tnt) {
             // The bird deals its own damage.
-            [[maybe_unused]] const float force = Damage::CalculateForce(*m_body, otherBody, m_previousVelocity, bird->CachedPrevStepVelocity());
-            // TODO(audio): register an Impact of "Meat" with that force at the bird's position, without character audio
+            const float force = Damage::CalculateForce(*m_body, otherBody, m_previousVelocity, bird->CachedPrevStepVelocity());
+DestructiblesAudioHandlers::Instance()->RegisterEvent(bird->GetPosition(), DestructionType::Impact, "Meat", force);
         } else if (const Ref<BlockObject> other = otherBody.GetComponent<BlockObject>()) {
             CollisionEnterEvent.Raise(collision);
             points += HitBlock(*other, otherBody, settling, model);

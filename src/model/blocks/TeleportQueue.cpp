@@ -1,6 +1,7 @@
 #include "model/blocks/TeleportQueue.h"
 
 #include "model/blocks/BlockObject.h"
+#include "audio/AudioWrapper.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
@@ -57,7 +58,7 @@ void DoTeleporting(BlockObject& portal, GameModelTarnwick& model, const Teleport
         body->SetLinearVelocity({});
         body->SetGravityScale(0.0f);
     }
-    // TODO(audio): post "Run/Portal/Enter" on the portal's object
+AudioWrapper::Instance()->PostEvent("Run/Portal/Enter", portal.GetGameObject());
     // TODO(abilities): the Portal generates its particles at the block's position, and says whether it has a pair
     const bool hasPair = false;
     if (hasPair) {

@@ -1,6 +1,7 @@
 #include "model/bundles/BundleManager.h"
 
 #include "model/ThemeDefinition.h"
+#include "framework/shell/BuildConfig.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"
 

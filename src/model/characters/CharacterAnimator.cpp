@@ -2,6 +2,7 @@
 
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
+#include "audio/CharacterAnimationAudio.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -144,9 +145,9 @@ CharacterState CharacterAnimator::MaybeOverrideSprite(CharacterState desired) co
     return desired;
 }
 
-void CharacterAnimator::Say([[maybe_unused]] std::string_view word)
+void CharacterAnimator::Say(std::string_view word)
 {
-    // TODO(audio): CharacterAnimationAudio::AnimationStarted(word, GetGameObject(), m_blockObject->SoundId())
+CharacterAnimationAudio::AnimationStarted(word, GetGameObject(), m_blockObject->SoundId());
 }
 
 } // namespace tarnwick

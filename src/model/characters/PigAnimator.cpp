@@ -1,11 +1,12 @@
 #include "model/characters/PigAnimator.h"
 
-#include "framework/events/GameEvents.h"
+#include "framework/shell/GameEvents.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "model/characters/CharacterAnimatable.h"
 #include "model/level/LevelManager.h"
+#include "audio/CharacterAnimationAudio.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -29,6 +30,9 @@ constexpr float LookAhead = 100.0f;
 /// The block itself doubles in size, and the face has sprites of that size.
 constexpr float SwollenScale = 0.5f;
 
+/// Seconds; a reset skips this far, so that no change of state is seen.
+constexpr float LongestTransition = 0.5f;
+
 EngineLocal<float> lastOinkTime;
 
 float Draw(Vec2 range)
@@ -38,7 +42,7 @@ float Draw(Vec2 range)
 
 Ref<GameModelTarnwick> RunningModel()
 {
-    const Ref<GameController> controller = GameController::Instance();
+    const Ref<GameController> controller = GameController::Find();
     return controller ? controller->GameModel() : nullptr;
 }
 
@@ -144,7 +148,7 @@ void PigAnimator::DoReset(bool propagate)
     if (propagate) {
         Apply();
         if (m_Animator) {
-            m_Animator->Update(0.0f);
+            m_Animator->Advance(LongestTransition);
         }
     }
     m_LevelEnd = false;
@@ -543,12 +547,12 @@ void PigAnimator::Apply()
     }
 }
 
-void PigAnimator::Say([[maybe_unused]] std::string_view word)
+void PigAnimator::Say(std::string_view word)
 {
     if (m_DisableAudio) {
         return;
     }
-    // TODO(audio): CharacterAnimationAudio::AnimationStarted(word, GetGameObject(), SoundId())
+CharacterAnimationAudio::AnimationStarted(word, GetGameObject(), SoundId());
 }
 
 } // namespace tarnwick

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/Curve.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/scene/Component.h"
 
 namespace tarnwick {
@@ -13,8 +13,8 @@ public:
     Vec2 velocityMin;
     Vec2 velocityMax;
     /// Over a particle's life.
-    Curve scaleCurve;
-    Curve angleCurve;
+    AnimationCurve scaleCurve;
+    AnimationCurve angleCurve;
     float density = 0.0f;
     bool noise = false;
     Color color;

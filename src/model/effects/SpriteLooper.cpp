@@ -48,7 +48,7 @@ void SpriteLooper::OnEnable()
         const float from = Random::Range(startScales.x, startScales.y);
         const float to = Random::Range(endScales.x, endScales.y);
         view->SetLocalScale(Vec3(from, from, 1.0f));
-        Tween::Scale(view, Vec3(to, to, 1.0f), lifeTime);
+        Tweens::Scale(view, Vec3(to, to, 1.0f), lifeTime);
     }
     ApplyCurves(0.0f);
 }
@@ -61,7 +61,7 @@ void SpriteLooper::OnDisable()
     if (randomizeBirthPosition) {
         m_renderer->GetTransform()->SetLocalPosition(Vec3(0.0f));
     }
-    Tween::Cancel(m_renderer->GetGameObject());
+    Tweens::Cancel(m_renderer->GetGameObject());
 }
 
 void SpriteLooper::Update()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/content/Resources.h"
-#include "platform/core/Curve.h"
+#include "platform/animation/AnimationCurve.h"
 #include "platform/scene/Component.h"
 
 namespace tarnwick {
@@ -26,9 +26,9 @@ public:
     /// Ranges for the first and the last scale, unless `scaleCurve` has keys.
     Vec2 startScales;
     Vec2 endScales;
-    Curve scaleCurve;
+    AnimationCurve scaleCurve;
     /// In turns.
-    Curve rotationCurve;
+    AnimationCurve rotationCurve;
     Vec2 force;
     /// False shows one random frame for the whole time.
     bool loop = true;

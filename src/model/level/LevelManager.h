@@ -37,8 +37,8 @@ public:
     GameOptions& GetOptions() const override { return *m_options; }
     LevelData& GetLevelData() const override { return *m_levelData; }
     const LevelRect& GetLevelRect() const override { return m_levelRect; }
-    Rect GetBorderRect() const override;
-    Rect GetCameraRect() const override;
+    Rect GetBorderRect() const override { return m_levelRect.Border; }
+    Rect GetCameraRect() const override { return m_levelRect.Camera; }
     Ref<Transform> GetBlockContainer() const override { return m_blockContainer->GetTransform(); }
     BorderType GetBorderType() const;
     const SlingshotTransform& Slingshot() const { return m_slingshot; }
@@ -121,6 +121,7 @@ private:
     std::vector<Ref<BlockObject>> m_pigs;
     std::vector<DynamicBirdPositionData> m_dynamicSpawns;
     Ref<BlockObject> m_ground;
+    Ref<GameObject> m_waterRoot;
     Ref<LevelWater> m_water;
     SlingshotTransform m_slingshot;
     std::optional<int> m_seed;
