@@ -77,6 +77,13 @@ Ref<GameObject> BlockDefinition::FindParticle(std::string_view keyword) const
     return {};
 }
 
+Ref<GameObject> BlockDefinition::FindParticleByName(std::string_view name) const
+{
+    const auto found = std::ranges::find_if(
+        m_particles, [name](const Ref<GameObject>& effect) { return effect && effect->Name() == name; });
+    return found != m_particles.end() ? *found : nullptr;
+}
+
 std::vector<Ref<GameObject>> BlockDefinition::BuffParticles() const
 {
     std::vector<Ref<GameObject>> effects = m_particles;

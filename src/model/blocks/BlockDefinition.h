@@ -54,12 +54,7 @@ public:
     /// The first effect whose name contains the keyword, whatever the case.
     Ref<GameObject> FindParticle(std::string_view keyword) const;
     /// The effect of exactly that name.
-    Ref<GameObject> FindParticleByName(std::string_view name) const
-    {
-        const auto found = std::ranges::find_if(
-            m_particles, [name](const auto& effect) { return effect && effect->Name() == name; });
-        return found != m_particles.end() ? *found : nullptr;
-    }
+    Ref<GameObject> FindParticleByName(std::string_view name) const;
     /// The effects that play when the object is destroyed.
     std::vector<Ref<GameObject>> BuffParticles() const;
 

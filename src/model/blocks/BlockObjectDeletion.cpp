@@ -97,13 +97,9 @@ void BlockObject::ActivateBoomBoxParticles()
     const Ref<Bird> bird = GetComponent<Bird>();
     const Vec2 scale = bird->GetBirdAnimator()->SpriteScale();
     if (bird->Seeded()) {
-        const auto& effects = JsonDef()->Particles();
-        const auto sideBlast = std::ranges::find_if(
-            effects, [](const Ref<GameObject>& effect) { return effect && effect->Name() == "boomBoxBuff"; });
-        for (const Vec2 side : {Vec2(1.0f, 0.0f), Vec2(-1.0f, 0.0f), Vec2(0.0f, 1.0f), Vec2(0.0f, -1.0f)}) {
-            if (sideBlast != effects.end()) {
-                AddParticles(*sideBlast, {.position = Position() + side * SideBlastDistance, .scale = scale, .amounts = SingleBurst});
-            }
+        const Ref<GameObject> sideBlast = JsonDef()->FindParticleByName("boomBoxBuff");
+        for (const Vec2& side : {Vec2(1.0f, 0.0f), Vec2(-1.0f, 0.0f), Vec2(0.0f, 1.0f), Vec2(0.0f, -1.0f)}) {
+AddParticles(sideBlast, {.position = Position() + side * SideBlastDistance, .scale = scale, .amounts = SingleBurst});
         }
         AddParticles("boomBoxBuff2PP", {.scale = scale, .amounts = Vec2(0.0f, 20.0f)});
     } else {

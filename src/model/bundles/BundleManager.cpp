@@ -1,7 +1,8 @@
 #include "model/bundles/BundleManager.h"
 
 #include "model/ThemeDefinition.h"
-#include "framework/shell/BuildConfig.h"
+#include "framework/components/Diagnostics.h"
+#include "framework/components/EditorAssets.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"
 

@@ -27,7 +27,7 @@ constexpr float OinkCooldown = 2.0f;
 constexpr float SpinPerSpeed = 60.0f;
 /// A tumbling pig looks at where it would be after this many seconds.
 constexpr float LookAhead = 100.0f;
-/// The block itself doubles in size, and the face has sprites of that size.
+/// The block itself doubles in size, and so does the clip of a swollen pig.
 constexpr float SwollenScale = 0.5f;
 
 /// Seconds; a reset skips this far, so that no change of state is seen.

@@ -18,6 +18,8 @@ constexpr float GroundWidth = 2000.0f;
 constexpr float GroundSkirt = 50.0f;
 constexpr float WaterDepth = 51.0f;
 constexpr float SpaceMaxTranslation = 1.0f;
+constexpr float ContactOffset = 0.05f;
+constexpr float RoskContactOffset = 0.01f;
 constexpr float WallThickness = 2.0f;
 /// In seconds of real time.
 constexpr float WallDelay = 0.1f;
@@ -96,6 +98,7 @@ bool LevelManager::Initialize()
     }
     succeeded &= CreateBlocks(m_levelData->world, nullptr, nullptr);
     m_dynamicSpawns = m_levelData->dynamicBirdSpawnPositions;
+    succeeded &= FillSpawnSlots();
 
     if (GetBorderType() != BorderType::Kill) {
         RoutineRunner::DoAfterRealtimeDelay(m_blockContainer, WallDelay, Guarded(this, [this] { AddWalls(); }));
@@ -108,6 +111,7 @@ void LevelManager::ApplyPhysicsSettings() const
 {
     Physics2D::SetGravity({Physics2D::Gravity().x, -m_levelData->worldGravity});
     Physics2D::SetMaxTranslation(m_options->IsSpaceLevel ? SpaceMaxTranslation : Physics2D::DefaultMaxTranslation);
+    Physics2D::SetDefaultContactOffset(m_options->IsRoskLevel ? RoskContactOffset : ContactOffset);
 }
 
 bool LevelManager::InitializeElements()

@@ -1,0 +1,119 @@
+#include "model/blocks/BlockDefinition.h"
+#include "platform/Engine.h"
+#include "platform/physics/Physics.h"
+#include "support/BlockWorldTest.h"
+
+namespace tarnwick {
+
+using LevelManagerTest = BlockWorldTest;
+
+TEST_F(LevelManagerTest, ATallTowerSettlesUnharmedAndSleeps)
+{
+    const std::vector<std::string> storeys{"Metal", "Stone", "Stone", "Wood", "Wood", "Ice", "Wood", "Ice"};
+    float floor = 0.0f;
+    for (const std::string& stuff : storeys) {
+        const std::string level = std::to_string(floor);
+        Place("left" + level, stuff + "Plank4", {-3, floor + 2}).angle = Pi / 2;
+        Place("right" + level, stuff + "Plank4", {3, floor + 2}).angle = Pi / 2;
+        Place("pig" + level, "MediumPiglette", {0, floor + 1});
+        Place("beam" + level, stuff + "Plank8", {0, floor + 4.5f});
+        floor += 5.0f;
+    }
+    Place("roof", "WoodRoof6", {0, floor + 1.5f});
+    ASSERT_TRUE(Build());
+    Step(30, true);
+    m_level->SetBlocksToSleepAfterSettle();
+
+    EXPECT_EQ(Step(240), 0);
+    EXPECT_TRUE(m_level->AreRigidBodiesAsleep());
+    EXPECT_EQ(m_level->Pigs().size(), storeys.size());
+    EXPECT_LT(Distance(Block("roof")->Position(), {0, floor + 1.5f}), 0.3f);
+}
+
+TEST_F(LevelManagerTest, ADroppedWeightShattersIceCracksWoodAndSparesMetal)
+{
+    float x = -20.0f;
+    for (const std::string stuff : {"Ice", "Wood", "Metal"}) {
+        Place(stuff, stuff + "Plank4", {x, 0.5f});
+        Place(stuff + "Weight", "StoneSquare2", {x, 8});
+        x += 20.0f;
+    }
+    ASSERT_TRUE(Build());
+    EXPECT_GT(Step(120), 500);
+    EXPECT_FALSE(Block("Ice"));
+    EXPECT_GT(Block("Wood")->HealthPercentage(), 0);
+    EXPECT_LT(Block("Wood")->HealthPercentage(), 80);
+    EXPECT_EQ(Block("Metal")->HealthPercentage(), 100);
+}
+
+TEST_F(LevelManagerTest, AGoalDiesOnceAllOfItIsOutOfBounds)
+{
+    Place("pig", "MediumPiglette", {50.5f, 1});
+    ASSERT_TRUE(Build());
+    EXPECT_EQ(Step(5), 0);
+    EXPECT_TRUE(m_goalsLeft);
+
+    Block("pig")->Body()->SetPosition({51.5f, 1});
+    EXPECT_EQ(Step(), 5000);
+    EXPECT_FALSE(m_goalsLeft);
+    EXPECT_TRUE(m_level->Pigs().empty());
+}
+
+TEST_F(LevelManagerTest, PersistentAndFakeBlocksStayAndScoreAtMostOnce)
+{
+    Place("pig", "MediumPiglette", {0, 1});
+    Place("box", "WoodSquare2", {5, 1});
+    ASSERT_TRUE(Build());
+    Block("pig")->JsonDef()->Data().isPersistent = true;
+    Block("box")->SetFakeDestroy(true);
+    Block("pig")->SetStrength(0.0f);
+    Block("box")->SetStrength(0.0f);
+
+    EXPECT_EQ(Step(3), 5000);
+    EXPECT_FALSE(m_goalsLeft);
+    EXPECT_TRUE(Block("pig")->IsDestroyed());
+    EXPECT_TRUE(Block("box")->HasUsedFakeDestroy());
+}
+
+class BorderTest : public BlockWorldTest, public testing::WithParamInterface<BorderType> {};
+
+TEST_P(BorderTest, ABlockThatFliesAtTheEdgeLeavesStopsOrBouncesBack)
+{
+    m_data->borderType = GetParam();
+    m_data->worldGravity = 0.0f;
+    Place("ball", "MetalBall2", {40, 20});
+    ASSERT_TRUE(Build());
+    Block("ball")->Body()->SetLinearVelocity({20, 0});
+    Step(60);
+
+    const float speedByType[] = {20.0f, 0.0f, -18.0f};
+    EXPECT_NEAR(Block("ball")->Body()->LinearVelocity().x, speedByType[static_cast<int>(GetParam())], 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, BorderTest, testing::Values(BorderType::Kill, BorderType::Physical, BorderType::Bouncy));
+
+TEST_F(LevelManagerTest, AnUnknownTemplateIsReportedAndTheRestIsBuilt)
+{
+    Place("riddle", "CheesePlank", {0, 1});
+    Place("puff", "WoodBreak", {0, 1});
+    Place("box", "woodsquare2", {5, 1});
+    const Log::Capture log;
+    EXPECT_FALSE(Build());
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "TestYard, entry riddle"));
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "TestYard, entry puff"));
+    EXPECT_TRUE(Block("box"));
+}
+
+TEST_F(LevelManagerTest, BackgroundBlocksBecomePlainPictures)
+{
+    Place("StaticBackgroundBlock_1", "WoodSquare2", {0, 9});
+    ASSERT_TRUE(Build());
+    const Ref<GameObject> picture = Block("StaticBackgroundBlock_1")->GetGameObject();
+    m_level->OptimizeStaticBackgroundBlocks();
+    Frames();
+    EXPECT_EQ(m_level->Blocks().size(), 1u);
+    EXPECT_FALSE(picture->GetComponent<Collider2D>());
+    EXPECT_FALSE(picture->GetComponent<Rigidbody2D>());
+}
+
+} // namespace tarnwick
