@@ -1,8 +1,6 @@
 #include "model/bundles/BundleManager.h"
 
 #include "model/ThemeDefinition.h"
-#include "framework/components/Diagnostics.h"
-#include "framework/components/EditorAssets.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"
 
@@ -29,7 +27,7 @@ std::string KeyOf(std::string_view bundleName, std::string_view assetName)
 /// What was noted about the bundles does not hold on another platform.
 void CheckPlatform()
 {
-    const std::string platform(BuildInfo::GetPlatform());
+    const std::string platform = "Unknown"; // TODO(framework): BuildInfo::GetPlatform()
     if (KeyValueStore::GetString("Platform") != platform) {
         Log::Info("<color=yellow>Platform has changed! Clearing saved bundle info.</color>");
         BundleManager::ClearBundleInfoSaves();
@@ -43,7 +41,6 @@ void CheckPlatform()
 void BundleManager::Describe(Fields& fields)
 {
     fields.Add("BrandName", m_brandName);
-    fields.Add("m_editorBrandData", m_editorBrandData);
     fields.Add("m_editorForceAssetBundleUsage", m_editorForceAssetBundleUsage);
 }
 
@@ -85,17 +82,12 @@ Ref<GameObject> BundleManager::GetAssetFromSpecificBundle(std::string_view asset
     if (m_editorForceAssetBundleUsage) {
         return {};
     }
-    const Ref<GameObject> asset = FindInBundle(assetName, bundleName);
-    if (asset || !m_editorBrandData || m_editorBrandData->brandName.empty()) {
-        return asset;
-    }
-    if (bundleName == m_editorBrandData->brandName) {
-        return FindInBundle(assetName, CoreBundle);
-    }
-    return bundleName == CoreBundle ? FindInBundle(assetName, m_editorBrandData->brandName) : nullptr;
+    // TODO(framework): the brand of m_editorBrandData and the core stand in for each other
+    return FindInBundle(assetName, bundleName);
 }
 
-Ref<GameObject> BundleManager::GetAssetFromBundleWithCurrentBrandPriority(std::string_view assetName, bool assetMustExist)
+Ref<GameObject> BundleManager::GetAssetFromBundleWithCurrentBrandPriority(
+    std::string_view assetName, bool assetMustExist)
 {
     Ref<GameObject> asset = m_brandName.empty() ? nullptr : GetAssetFromSpecificBundle(assetName, m_brandName);
     if (!asset) {
