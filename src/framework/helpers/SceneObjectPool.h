@@ -16,7 +16,7 @@ public:
 
     /// The inactive, persistent object above all hosts.
     static Ref<GameObject> Root();
-    static void SetRoot(Ref<GameObject> root);
+    static void SetRoot(Ref<GameObject> newRoot);
 
     Ref<GameObject> Original() const { return m_original; }
     /// The instance shows once the caller gives it another parent.
