@@ -26,7 +26,7 @@ public:
     static bool NewShop() { return ServiceSdkProvider::AppConfigData().NewShop(); }
 };
 
-struct BuildInfo {
+struct BuildRecord {
     std::string buildNumber;
     std::string branch;
     std::string commitShort;

@@ -1,6 +1,5 @@
 #include "framework/shell/SceneChanger.h"
 
-#include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeWorld.h"
 #include "platform/Engine.h"
 #include "ui/transition/SceneChangeTransition.h"
@@ -84,11 +83,8 @@ SceneTag SceneChanger::GetCurrentSceneTag()
 
 bool SceneChanger::IsDadaruRavudeTransition(SceneTag tag)
 {
-    if (tag != SceneTag::Game && tag != SceneTag::BirdIsland) {
-        return tag == SceneTag::DadaruRavudeLobby;
-    }
-    const Ref<BirdIslandController> island = BirdIslandController::Find();
-    return island && island->EpisodeWorld() == EpisodeWorld::DadaruRavudeArea;
+    // TODO(menus): also Game and BirdIsland while BirdIslandController's episode lies in DadaruRavudeArea
+    return tag == SceneTag::DadaruRavudeLobby;
 }
 
 void SceneChanger::LoadSceneByTag(SceneTag tag)

@@ -55,6 +55,24 @@ std::string Base64(std::string_view bytes)
     return text;
 }
 
+std::string FromBase64(std::string text)
+{
+    gsize size = 0;
+    if (text.size() > 1) {
+        g_base64_decode_inplace(text.data(), &size);
+    }
+    text.resize(size);
+    return text;
+}
+
+std::string Md5Hex(std::string_view bytes)
+{
+    gchar* digits = g_compute_checksum_for_data(G_CHECKSUM_MD5, Unsigned(bytes), bytes.size());
+    std::string text = digits;
+    g_free(digits);
+    return text;
+}
+
 std::string Gzip(std::string_view bytes)
 {
     z_stream stream{};

@@ -10,6 +10,10 @@ namespace tarnwick::Encoding {
 std::string Sha1(std::string_view bytes);
 /// Standard alphabet, with padding.
 std::string Base64(std::string_view bytes);
+/// Skips what is not Base64.
+std::string FromBase64(std::string text);
+/// 32 lower-case hexadecimal digits.
+std::string Md5Hex(std::string_view bytes);
 
 std::string Gzip(std::string_view bytes);
 /// Appends the decompressed bytes to `output`. A damaged stream throws std::runtime_error after its sound start.
