@@ -1,5 +1,6 @@
 #include "app/StartUp.h"
 #include "platform/Engine.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/services/LinkService.h"
 #include "platform/services/Services.h"
@@ -38,6 +39,7 @@ void Play(const CommandLine& commandLine)
     if (!commandLine.recordStore.empty()) {
         Services::SetRecordStoreFile(commandLine.recordStore);
     }
+    SoundSystem::Get().OpenDevice();
     StartApplication();
     window.Run(engine);
     KeyValueStore::SetInt(FullScreenKey, window.IsFullScreen() ? 1 : 0);

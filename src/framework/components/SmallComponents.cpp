@@ -12,7 +12,6 @@
 #include "server/FeatureToggles.h"
 #include "ui/buttons/ButtonBase.h"
 #include "ui/focus/EventSystemManager.h"
-#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -43,7 +42,8 @@ bool ControllerMovesFocus()
 {
     const Ref<GameController> game = GameController::Find();
     const bool isCovered = game && (game->IsShopOpen || game->IsProfileSelectionOpen);
-    return !isCovered && ISCONTROLLER;
+    // TODO(view): and only while InputManager is in the controller mode
+    return !isCovered;
 }
 
 } // namespace
@@ -147,7 +147,8 @@ void GamepadUISelectScaler::Start()
 
 void GamepadUISelectScaler::Update()
 {
-    const Ref<GameObject> selected = ControllerMovesFocus() ? EventSystemManager::CurrentSelectedSceneObject() : nullptr;
+    const Ref<GameObject> selected
+        = ControllerMovesFocus() ? EventSystemManager::CurrentSelectedSceneObject() : nullptr;
     if (!selected) {
         return;
     }

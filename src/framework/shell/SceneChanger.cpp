@@ -1,5 +1,6 @@
 #include "framework/shell/SceneChanger.h"
 
+#include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeWorld.h"
 #include "platform/Engine.h"
 #include "ui/transition/SceneChangeTransition.h"
@@ -83,8 +84,11 @@ SceneTag SceneChanger::GetCurrentSceneTag()
 
 bool SceneChanger::IsDadaruRavudeTransition(SceneTag tag)
 {
-    // TODO(menus): also Game and BirdIsland while BirdIslandController's episode lies in DadaruRavudeArea
-    return tag == SceneTag::DadaruRavudeLobby;
+    if (tag != SceneTag::Game && tag != SceneTag::BirdIsland) {
+        return tag == SceneTag::DadaruRavudeLobby;
+    }
+    const Ref<BirdIslandController> island = BirdIslandController::Find();
+    return island && island->EpisodeWorld() == EpisodeWorld::DadaruRavudeArea;
 }
 
 void SceneChanger::LoadSceneByTag(SceneTag tag)

@@ -41,9 +41,13 @@ ALuint LoadBuffer(const std::filesystem::path& file)
 
 } // namespace
 
-AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context, bool isLoopback)
-    : m_device(device)
-    , m_context(context)
+struct AudioDevice::Handles {
+    ALCdevice* device = nullptr;
+    ALCcontext* context = nullptr;
+};
+
+AudioDevice::AudioDevice(const Handles& handles, bool isLoopback)
+    : m_handles(std::make_unique<Handles>(handles))
     , m_isLoopback(isLoopback)
 {
 }
@@ -55,45 +59,48 @@ AudioDevice::~AudioDevice()
         alDeleteBuffers(1, &buffer);
     }
     alcMakeContextCurrent(nullptr);
-    alcDestroyContext(m_context);
-    alcCloseDevice(m_device);
+    alcDestroyContext(m_handles->context);
+    alcCloseDevice(m_handles->device);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault()
 {
-    return Open(alcOpenDevice(nullptr), {}, false);
+    return Open({alcOpenDevice(nullptr)}, {}, false);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback()
 {
-    return Open(alcLoopbackOpenDeviceSOFT(nullptr),
-        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate}, true);
+    return Open({alcLoopbackOpenDeviceSOFT(nullptr)},
+        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, LoopbackRate},
+        true);
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, std::vector<int> attributes, bool isLoopback)
+std::unique_ptr<AudioDevice> AudioDevice::Open(Handles handles, std::vector<int> attributes, bool isLoopback)
 {
+    auto& [device, context] = handles;
     if (device == nullptr) {
         return nullptr;
     }
     attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
-    ALCcontext* context = alcCreateContext(device, attributes.data());
+    context = alcCreateContext(device, attributes.data());
     if (context == nullptr) {
         alcCloseDevice(device);
         return nullptr;
     }
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE);
-    return std::unique_ptr<AudioDevice>(new AudioDevice(device, context, isLoopback));
+    return std::unique_ptr<AudioDevice>(new AudioDevice(handles, isLoopback));
 }
 
 bool AudioDevice::IsConnected() const
 {
     ALCint connected = ALC_TRUE;
-    alcGetIntegerv(m_device, ALC_CONNECTED, 1, &connected);
+    alcGetIntegerv(m_handles->device, ALC_CONNECTED, 1, &connected);
     return connected != ALC_FALSE;
 }
 
-AudioDevice::Channel AudioDevice::Start(const std::filesystem::path& file, bool loop, float offsetSeconds, const Controls& controls)
+AudioDevice::Channel AudioDevice::Start(
+    const std::filesystem::path& file, bool loop, float offsetSeconds, const Controls& controls)
 {
     const ALuint buffer = BufferOf(file);
     Channel channel = 0;
@@ -106,7 +113,6 @@ AudioDevice::Channel AudioDevice::Start(const std::filesystem::path& file, bool 
     m_channels.push_back(channel);
     alSourcei(channel, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(channel, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcei(channel, AL_DIRECT_CHANNELS_SOFT, AL_REMIX_UNMATCHED_SOFT);
     alSourcef(channel, AL_MAX_GAIN, 4.0f);
     alSourcef(channel, AL_SEC_OFFSET, offsetSeconds);
     Adjust(channel, controls);
@@ -137,7 +143,7 @@ void AudioDevice::Render(int frames, std::vector<float>& samples)
 {
     const std::size_t start = samples.size();
     samples.resize(start + 2 * static_cast<std::size_t>(frames));
-    alcRenderSamplesSOFT(m_device, samples.data() + start, frames);
+    alcRenderSamplesSOFT(m_handles->device, samples.data() + start, frames);
 }
 
 unsigned AudioDevice::BufferOf(const std::filesystem::path& file)

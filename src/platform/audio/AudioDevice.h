@@ -5,9 +5,6 @@
 #include <memory>
 #include <vector>
 
-struct ALCcontext;
-struct ALCdevice;
-
 namespace tarnwick {
 
 /// The machine's sound output, or a loopback that renders into memory. There is one at a time.
@@ -46,12 +43,13 @@ public:
     void Render(int frames, std::vector<float>& samples);
 
 private:
-    AudioDevice(ALCdevice* device, ALCcontext* context, bool isLoopback);
-    static std::unique_ptr<AudioDevice> Open(ALCdevice* device, std::vector<int> attributes, bool isLoopback);
+    struct Handles;
+
+    AudioDevice(const Handles& handles, bool isLoopback);
+    static std::unique_ptr<AudioDevice> Open(Handles handles, std::vector<int> attributes, bool isLoopback);
     unsigned BufferOf(const std::filesystem::path& file);
 
-    ALCdevice* m_device;
-    ALCcontext* m_context;
+    std::unique_ptr<Handles> m_handles;
     bool m_isLoopback;
     std::map<std::filesystem::path, unsigned> m_buffers;
     std::vector<Channel> m_channels;
