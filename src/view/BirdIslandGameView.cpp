@@ -1,0 +1,120 @@
+#include "view/BirdIslandGameView.h"
+
+#include "framework/shell/GameEvents.h"
+#include "framework/shell/SceneChanger.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/ScoreLevel.h"
+#include "platform/Engine.h"
+#include "server/TournamentNetworkHandler.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(BirdIslandGameView);
+
+void BirdIslandGameView::OnGoalsCompleted(const OutputGameFinished& output)
+{
+    if (GameController::IsDailyChallenge() || GameController::IsWeeklyEvent()) {
+        SubmitScoreAfterCompletion(output);
+    } else {
+        PlayCutsceneIfExists(output, [this, output] { SubmitScoreAfterCompletion(output); });
+    }
+}
+
+void BirdIslandGameView::OnPlayerQuit()
+{
+    SceneChanger::LoadSceneByTag(SceneTag::BirdIsland);
+}
+
+void BirdIslandGameView::OnGameEndedZephrokHighscore(const OutputGameFinished& output)
+{
+    PlayCutsceneIfExists(output, [this, output] {
+        GameView::OnGameEndedZephrokHighscore(output);
+        SubmitZephrokScore(output);
+    });
+}
+
+void BirdIslandGameView::PlayCutsceneIfExists(const OutputGameFinished&, std::function<void()> onDone)
+{
+    // TODO(hud): after an episode's last level, play its "endscene" in the LevelCutScenePopup first
+    onDone();
+}
+
+void BirdIslandGameView::SubmitScoreAfterCompletion(const OutputGameFinished& output)
+{
+    GameView::OnGoalsCompleted(output);
+    Log::Info(">>>>>>>> BirdIslandGameView->OnGoalsCompleted : Submit Score");
+    // TODO(features): on a daily challenge, record the tickets that were gained
+    if (m_options->HasNextStage()) {
+        const bool eagleMode = output.model->IsEagleModeActivated();
+        GameController::Instance()->HideSlingAndVudidOnMultiPhaseLevelTransition();
+        LoadNextStage(eagleMode);
+        return;
+    }
+    if (GameController::IsRandomLevel()) {
+        TournamentNetworkHandler::SetSubmissionComplete(true);
+    } else {
+        SubmitScore(output);
+    }
+    PrepareMenuButtons();
+    GameEvents::GamePlay::LevelEnded.Raise();
+}
+
+void BirdIslandGameView::SubmitScore(const OutputGameFinished& output)
+{
+    const Ref<GameController> controller = GameController::Instance();
+    const bool givesStars = !GameController::IsDailyChallenge() && !GameController::IsSpaceHog();
+    const int oldStars = givesStars ? controller->GetScoreLevel(output.highScore) : 0;
+    const int stars = givesStars ? controller->GetScoreLevel() : 0;
+    const int episodeId = BirdIslandController::Instance()->EpisodeID();
+    const bool stamp = false; // TODO(features): in an egg-hunt episode the score may collect a stamp; raise StampGained
+
+    TournamentNetworkHandler::Instance()->SubmitScoreForTournament(episodeId, stars, oldStars, output.finalScore, stamp,
+        output.blocks, output.levelName, output.levelIndex, ScoreType::Normal);
+    GameEvents::ScoreEvents::StarGained.Raise(static_cast<ScoreLevel>(oldStars), static_cast<ScoreLevel>(stars));
+    GameEvents::GamePlay::LevelCompleted.Raise(output.levelName, episodeId);
+    GameEvents::GamePlay::EpisodeLevelScore.Raise(episodeId, output.levelIndex, output.finalScore, output.levelName);
+}
+
+void BirdIslandGameView::SubmitZephrokScore(const OutputGameFinished& output)
+{
+    Log::Info(">>>>>>>> BirdIslandGameView->SubmitZephrokScore : Submit Score");
+    if (m_options->HasNextStage()) {
+        LoadNextStage(true);
+        return;
+    }
+    if (!GameController::IsRandomLevel()) {
+        const int episodeId = BirdIslandController::Instance()->EpisodeID();
+        const int eagleScore = m_options->LevelData->ScoreEagle();
+        const bool destroyedAll = output.finalScore >= eagleScore;
+        TournamentNetworkHandler::Instance()->SubmitScoreForTournament(episodeId, 0, 0, output.finalScore, false,
+            output.blocks, output.levelName, output.levelIndex,
+            destroyedAll ? ScoreType::TotalDestruction : ScoreType::Zephrok);
+        if (destroyedAll) {
+            GameEvents::ScoreEvents::FeatherGained.Raise(!output.totalDestruction && output.eagleHighScore < eagleScore);
+        }
+        GameEvents::GamePlay::LevelCompleted.Raise(output.levelName, episodeId);
+    }
+    PrepareMenuButtons();
+    GameEvents::GamePlay::LevelEnded.Raise();
+}
+
+void BirdIslandGameView::LoadNextStage(bool eagleMode)
+{
+    const Ref<GameController> controller = GameController::Instance();
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    const int score = controller->GameModel()->CurrentScore();
+    // TODO(bosses): the portal boss's episode goes on with the level that was chosen through the portals
+    const int nextLevelNumber = m_options->LevelIndex + 2;
+    const int nextStage = m_options->StageNumber + 1;
+    controller->QuitGame(false, false);
+    island->LoadNextMultiPartLevel(island->EpisodeID(), nextLevelNumber, score, nextStage, eagleMode, false);
+}
+
+void BirdIslandGameView::PrepareMenuButtons()
+{
+    // TODO(hud): enable the buttons of every post-game popup that is shown
+}
+
+} // namespace tarnwick

@@ -1,0 +1,310 @@
+#include "view/GameView.h"
+
+#include "audio/AudioWrapper.h"
+#include "framework/shell/GameEvents.h"
+#include "model/GameModelTarnwick.h"
+#include "model/GameOptions.h"
+#include "model/blocks/BlockObject.h"
+#include "model/characters/CharacterAnimator.h"
+#include "model/characters/PigAnimator.h"
+#include "model/factory/EffectFactory.h"
+#include "platform/Engine.h"
+#include "view/camera/CameraManager.h"
+#include "view/input/BirdInputManager.h"
+#include "view/input/CameraInputManager.h"
+#include "view/input/SlingshotInputManager.h"
+#include "view/particles/TrailParticles.h"
+#include "vudid/birds/BirdAnimator.h"
+#include "vudid/birds/IBird.h"
+#include "vudid/preview/BirdGravitySimulation.h"
+#include "vudid/slingshot/ISlingshot.h"
+
+namespace tarnwick {
+namespace {
+
+// clang-format off
+constexpr std::pair<BirdType, GradientType> BirdGradients[] = {
+    {BirdType::Varn, GradientType::Varn}, {BirdType::SpaceVarn, GradientType::Varn},
+    {BirdType::Trillo, GradientType::Trillo}, {BirdType::SpaceTrillo, GradientType::Trillo},
+    {BirdType::IceBird, GradientType::Trillo},
+    {BirdType::Zesk, GradientType::Zesk}, {BirdType::SpaceZesk, GradientType::LaserBird},
+    {BirdType::Dorrow, GradientType::Dorrow}, {BirdType::SpaceDorrow, GradientType::Dorrow},
+    {BirdType::Grumbald, GradientType::Grumbald}, {BirdType::SpaceGrumbald, GradientType::Kroo},
+    {BirdType::Kroo, GradientType::Kroo}, {BirdType::SpaceKroo, GradientType::SpaceKroo},
+    {BirdType::Puffina, GradientType::Puffina}, {BirdType::SpacePuffina, GradientType::Puffina},
+    {BirdType::Rosk, GradientType::Rosk}, {BirdType::Rosk2, GradientType::Rosk},
+    {BirdType::SpaceRosk, GradientType::SpaceRosk},
+    {BirdType::Quenna, GradientType::Quenna}, {BirdType::SpaceQuenna, GradientType::SpaceQuenna},
+    {BirdType::Ovena, GradientType::Ovena}, {BirdType::Wembo, GradientType::Wembo},
+    {BirdType::Gorloth, GradientType::Gorloth}, {BirdType::Bristo, GradientType::Bristo},
+    {BirdType::IronBird, GradientType::IronBird}, {BirdType::Pellix, GradientType::Pellix},
+    {BirdType::Tazzle, GradientType::Tazzle}, {BirdType::Mivo, GradientType::Mivo},
+    {BirdType::Fennick, GradientType::Fennick}, {BirdType::Orlise, GradientType::Orlise},
+    {BirdType::BoomPiglet, GradientType::EggHuntPig}, {BirdType::BelchPiglet, GradientType::EggHuntPig},
+    {BirdType::JetpackPiglet, GradientType::EggHuntPig}};
+// clang-format on
+
+void SetPigsSmile(const std::vector<Ref<BlockObject>>& pigs, bool state)
+{
+    for (const Ref<BlockObject>& pig : pigs) {
+        if (!pig) {
+            continue;
+        }
+        if (const auto character = pig->GetComponentInChildren<CharacterAnimator>()) {
+            character->SetSmileState(state);
+        }
+        if (const auto face = pig->GetComponentInChildren<PigAnimator>()) {
+            face->SetSmileState(state);
+        }
+    }
+}
+
+Ref<TrailParticles> TrailOf(const Ref<IBird>& bird)
+{
+    return bird ? bird->GetBirdAnimator()->GetTrailParticles() : nullptr;
+}
+
+bool Holds(const std::vector<Ref<TrailParticles>>& trails, const Ref<TrailParticles>& trail)
+{
+    return std::ranges::find(trails, trail) != trails.end();
+}
+
+} // namespace
+
+REGISTER_COMPONENT(GameView);
+
+Ref<BirdInputManager> GameView::BirdInputManager() const
+{
+    return GetComponent<tarnwick::BirdInputManager>();
+}
+
+Ref<CameraInputManager> GameView::CameraInputManager() const
+{
+    return CameraManager::Instance()->GetComponent<tarnwick::CameraInputManager>();
+}
+
+void GameView::HandleEvent(const OutputEvent& event)
+{
+    using Type = OutputEventType;
+    switch (event.Type()) {
+    case Type::Undefined:
+        return;
+    case Type::InitializeLevel:
+        return InitializeLevel(event.As<OutputInitializeLevel>());
+    case Type::UpdateScore:
+        return UpdateScore(event.As<OutputUpdateScore>());
+    case Type::GameEndPrompt:
+        return ShowGameEndPrompt(event.As<OutputGameEndPrompt>());
+    case Type::GameFinalScoring:
+        return HandleFinalScoring(event.As<OutputFinalScoring>());
+    case Type::GameFinished:
+        return GameFinished(event.As<OutputGameFinished>());
+    case Type::GenerateBird:
+        Log::Info("HandleEvent OutputEvent : GenerateBird");
+        return GenerateBird(event.As<OutputGenerateBird>());
+    case Type::LaunchBird:
+        Log::Info("HandleEvent OutputEvent : LaunchBird");
+        return LaunchBird(event.As<OutputLaunchBird>());
+    case Type::SlingBirdChanged:
+        Log::Info("HandleEvent OutputEvent : ReloadBird");
+        return SlingBirdChanged();
+    case Type::ScoreBird:
+        return ScoreBird(event.As<OutputScoreBird>().bird, event.As<OutputScoreBird>().score);
+    case Type::ClearTrails:
+        return HandleClearTrails();
+    case Type::SlingshotChanged:
+        Log::Info("HandleEvent OutputEvent : SlingshotChanged");
+        return SlingshotChanged(event.As<OutputSlingshotChanged>());
+    case Type::ActivatePowerup:
+        return ActivatePowerup(event.As<OutputActivatePowerup>());
+    case Type::PowerupEffect:
+        return ActivatePowerupEffect(event.As<OutputPowerupEffect>());
+    case Type::PowerupFinished:
+        return PowerupFinished(event.As<OutputPowerupFinished>());
+    case Type::ActivateZephrok:
+        return HandleZephrokActivated(event.As<OutputActivateZephrok>());
+    }
+    throw std::out_of_range(fmt::format("There is no output event of type {}", static_cast<int>(event.Type())));
+}
+
+void GameView::InitializeLevel(const OutputInitializeLevel& output)
+{
+    Log::Info(">>>>>>> GameView->InitializeLevel");
+    m_options = output.model->Options();
+    m_finalScoring = false;
+    GameEvents::GamePlay::LevelStarted.Raise();
+
+    if (output.showHUD) {
+        ShowHudPopups(*output.model);
+    }
+    if (const Ref<CameraManager> camera = CameraManager::Find()) {
+        camera->CameraAnimator()->SetSlingshot(output.sling);
+    }
+    // TODO(view): make the BackgroundThemeManager, give the camera its colour, start the level's particle environment
+    // TODO(view): post ThemeAudioEventArgs with the theme manager's audio theme
+    // TODO(hud): PowerupButtons::InitButtons(output.freePowerups); the score HUD's current score and its limits
+
+    m_autoActivatedPowerup = m_options->AutoActivatePowerup;
+    GameEvents::TutorialPopupEvents::TutorialPopupsClosed.RemoveAll(this);
+    if (m_autoActivatedPowerup != PowerupId::Undefined) {
+        GameEvents::TutorialPopupEvents::TutorialPopupsClosed.Add(this, &GameView::AutoActivatePowerup);
+    }
+    if (BirdGravitySimulation::UseSimulation(*m_options)) {
+        m_birdGravitySimulation = GameObject::Create("BirdGravitySimulation")->AddComponent<tarnwick::BirdGravitySimulation>();
+        m_birdGravitySimulation->Initialize(*m_options);
+    }
+    ShowStartTutorials(output.tutorialBirdTypes);
+    if (m_options->IsEagleBonusLevel()) {
+        output.model->DispatchActivateZephrok();
+    }
+
+    InputManager::Instance()->SetPaused(false);
+    // TODO(hud): initialise the MenuStateController
+    Log::Info(">>>>>>> InitializeLevel completed.");
+}
+
+void GameView::ShowHudPopups(const GameModelTarnwick&)
+{
+    // TODO(hud): show the power-up buttons, the score HUD, the zoom and pause buttons and the restart indicator
+    // TODO(features): show the bird draft in a level with a bird pool
+    // TODO(hud): show the no-gravity popup in a space-hog level
+    // TODO(vudid): show the eagle button popup
+}
+
+void GameView::ShowStartTutorials(const std::vector<BirdType>&)
+{
+    // TODO(hud): show the one-time introduction that applies, then the unseen tutorials for the level's birds
+}
+
+void GameView::AutoActivatePowerup()
+{
+    GameEvents::TutorialPopupEvents::TutorialPopupsClosed.RemoveAll(this);
+    // TODO(hud): the power-up buttons auto-activate m_autoActivatedPowerup, with its intro unless LevelRestart
+}
+
+void GameView::UpdateScore(const OutputUpdateScore& output)
+{
+    AddToScoreView(output.scoreDiff, false, false);
+    GameEvents::ScoreEvents::OnScoreChanged.Raise(output.scoreDiff);
+}
+
+void GameView::GenerateBird(const OutputGenerateBird& output)
+{
+    m_activeTrailParticles.push_back(TrailOf(output.bird));
+    BirdInputManager()->AddBird(output.bird);
+}
+
+void GameView::LaunchBird(const OutputLaunchBird& output)
+{
+    Log::Info("GameView -> LaunchBird");
+    const Ref<TrailParticles> trail = TrailOf(output.bird);
+    if (trail) {
+        trail->StartEmitting();
+    }
+    BirdInputManager()->SetBird(output.bird);
+    CameraInputManager()->SetBird(output.bird);
+
+    for (const Ref<TrailParticles>& earlier : std::exchange(m_activeTrailParticles, {})) {
+        (Holds(m_clearOutTrailParticles, earlier) ? m_activeTrailParticles : m_clearOutTrailParticles).push_back(earlier);
+    }
+    if (!Holds(m_activeTrailParticles, trail)) {
+        m_activeTrailParticles.push_back(trail);
+    }
+
+    if (output.bird) {
+        CameraManager::Instance()->SetTarget(output.bird);
+        CameraManager::Instance()->SwitchState(CameraAnimator::State::FollowBird);
+    }
+    // TODO(hud): PowerupButtons::BirdLaunched(output.powerupsUsedForPreviousBird, output.lastBirdLaunched)
+    GameEvents::GamePlay::BirdLaunched.Raise(output.bird);
+    if (output.lastBirdLaunched) {
+        SetPigsSmile(output.pigs, true);
+    }
+}
+
+void GameView::SlingBirdChanged()
+{
+    Log::Info("GameView -> Bird Changed");
+    // TODO(hud): PowerupButtons::NewBirdSet()
+    // TODO(features): BirdDraftPopup::NewBirdSet()
+}
+
+void GameView::HandleClearTrails()
+{
+    for (const Ref<TrailParticles>& trail : std::exchange(m_clearOutTrailParticles, {})) {
+        if (trail) {
+            trail->Clear();
+        }
+    }
+}
+
+void GameView::SlingshotChanged(const OutputSlingshotChanged& output)
+{
+    Log::Info("GameView -> SlingshotChanged");
+    if (output.sling) {
+        output.sling->DisplaySpawnEffect();
+        SlingshotInputManager::Instance()->Initialize(output.sling);
+        CameraManager::Instance()->CameraAnimator()->SetSlingshot(output.sling);
+    }
+}
+
+void GameView::ActivatePowerup(const OutputActivatePowerup& output)
+{
+    SetPigsSmile(output.pigs, false);
+}
+
+void GameView::ActivatePowerupEffect(const OutputPowerupEffect&)
+{
+    // TODO(hud): PowerupEffectDisplayer shows the centre piece and runs the event's completion
+}
+
+void GameView::PowerupFinished(const OutputPowerupFinished& output)
+{
+    if (output.lastBirdLaunched) {
+        SetPigsSmile(output.pigs, true);
+    }
+}
+
+void GameView::HandleZephrokActivated(const OutputActivateZephrok&)
+{
+    // TODO(vudid): close the eagle button, the score HUD and (unless Skarra) the power-ups; show the eagle's score HUD
+}
+
+void GameView::ScoreBird(Ref<IBird> bird, int score)
+{
+    if (bird) {
+        ShowScore(bird->GetPosition(), ToGradientType(bird->GetBirdType()), score);
+    }
+}
+
+void GameView::ScoreEgg(Ref<IEgg> egg, int score)
+{
+    if (const Ref<Component> body = egg.As<Component>()) {
+        ShowScore(body->GetTransform()->Position(), GradientType::Ovena, score);
+    }
+}
+
+void GameView::ScoreDraft(Vec2 position, int score)
+{
+    ShowScore(position, GradientType::Bird, score);
+}
+
+void GameView::ShowScore(Vec2 position, GradientType gradient, int score)
+{
+    AudioWrapper::Instance()->PostEvent("UI/LevelScores/Points/Collect");
+    EffectFactory::Instance()->GenerateScoreEffect(EffectTag::ShowPointsEffect, gradient, position, score, 1);
+}
+
+void GameView::AddToScoreView(int, bool, bool)
+{
+    // TODO(hud): ScoreFields::AddToCurrentScore(increment, finalCalculation, birdScore)
+    // TODO(vudid): ZephrokScoreFields::AddToCurrentScore(increment, finalCalculation, false)
+}
+
+GradientType GameView::ToGradientType(BirdType type)
+{
+    const auto* entry = std::ranges::find(BirdGradients, type, &std::pair<BirdType, GradientType>::first);
+    return entry != std::end(BirdGradients) ? entry->second : GradientType::Bird;
+}
+
+} // namespace tarnwick

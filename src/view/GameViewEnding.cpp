@@ -1,0 +1,234 @@
+// The end of a level as GameView plays it: the prompt, the final scoring and the way to the right screen.
+
+#include "audio/AudioWrapper.h"
+#include "cloud/VuzController.h"
+#include "framework/shell/GameEvents.h"
+#include "framework/shell/SceneChanger.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/events/InputEvents.h"
+#include "model/rules/Score.h"
+#include "platform/Engine.h"
+#include "view/GameView.h"
+#include "view/ReviewPrompt.h"
+#include "view/camera/CameraManager.h"
+#include "view/camera/CameraShaker.h"
+#include "view/input/SlingshotInputManager.h"
+#include "vudid/birds/Bird.h"
+#include "vudid/birds/BirdAnimator.h"
+#include "vudid/slingshot/SlingshotBase.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr float BonusShakeAmount = 0.04f;
+constexpr float BonusShakeSeconds = 0.1f;
+
+bool HasUnspentVudid(const OutputFinalScoring& output)
+{
+    return !output.queuedVudid.empty() || output.draftsRemaining > 0;
+}
+
+/// These bosses play a victory sound of their own.
+bool HasSpecialBossLogic(const GameOptions& options)
+{
+    constexpr std::string_view Levels[]
+        = {"T6_Boss", "T5_Boss", "Theme10_level_13", "LevelBossTheme1", "LevelBossTheme2", "LevelBossTheme4", "T7_Boss"};
+    return std::ranges::count(Levels, options.LevelName) > 0;
+}
+
+void CountBonus(int points)
+{
+    GameView::AddToScoreView(points, true, true);
+    GameEvents::ScoreEvents::OnScoreChanged.Raise(points);
+}
+
+} // namespace
+
+void GameView::ShowGameEndPrompt(const OutputGameEndPrompt& output)
+{
+    if (GameController::IsGameEnding()) {
+        return;
+    }
+    // TODO(hud): show the OutOfVudidOfferPopup once, below any tutorial or shop; it answers the prompt
+    if (output.type == OutputGameEndPrompt::EndType::Manual) {
+        CameraManager::Instance()->ZoomAllOut();
+    }
+    GameController::Instance()->DispatchEvent(InputAnswerGameEndPrompt(true)); // TODO(hud): the popup answers instead
+}
+
+void GameView::HandleFinalScoring(const OutputFinalScoring& output)
+{
+    if (HasUnspentVudid(output)) {
+        // The camera does not move while the player aims, and the scoring waits for it.
+        SlingshotInputManager::Instance()->ResetSling();
+        CameraManager::Instance()->SwitchState(CameraAnimator::State::ZoomInSlingshot);
+    }
+    StartRoutine(FinalScoreRoutine(output));
+    // TODO(hud): PowerupButtons::LevelEnded()
+}
+
+Routine GameView::FinalScoreRoutine(OutputFinalScoring output)
+{
+    InputManager::Instance()->SetPaused(true);
+    m_finalScoring = true;
+    // TODO(hud): ScoreFields::AnimateVisualizerOnFinalCalculation()
+
+    if (HasUnspentVudid(output)) {
+        co_await Until([] {
+            const Ref<CameraAnimator> camera = CameraManager::Instance()->CameraAnimator();
+            return camera->TargetReached() || camera->CurrentState() != CameraAnimator::State::ZoomInSlingshot;
+        });
+        for (const Ref<IBird>& bird : output.queuedVudid) {
+            if (bird) {
+                bird->GetBirdAnimator()->SetLevelFinished(true);
+            }
+        }
+    }
+    if (!output.pigsLeft) {
+        PlayWinSounds();
+    }
+    co_await Seconds(1.0);
+
+    if (!output.pigsLeft) {
+        const auto eggs = output.survivedEggs.value_or(std::vector<Ref<IEgg>>());
+        for (const Ref<IEgg>& egg : eggs) {
+            co_await Seconds(Score::TimePerFinalScore);
+            ScoreEgg(egg, Score::EggSaved);
+            CountBonus(Score::EggSaved);
+        }
+        co_await ScoreUnusedVudid(output);
+        co_await ScoreUnusedDrafts(output);
+    }
+    if (output.model) {
+        Log::Info("### currentScore1:{}", output.model->CurrentScore());
+    }
+}
+
+void GameView::PlayWinSounds() const
+{
+    const Ref<IAudioWrapper> audio = AudioWrapper::Instance();
+    if (m_options->IsRoskLevel) {
+        audio->PostEvent("SFX/Gameplay/LevelWin");
+        audio->PostEvent("UI/Level/Rosk/Clear");
+    } else if (!m_options->IsSpaceLevel) {
+        audio->PostEvent("SFX/Gameplay/LevelWin");
+        audio->PostEvent("Music/Stingers/LevelComplete");
+    } else if (!HasSpecialBossLogic(*m_options)) {
+        audio->PostEvent("UI/Level/SpaceLevelClear");
+    }
+}
+
+bool GameView::AnimatesBirdBonus(const GameModelTarnwick& model) const
+{
+    const bool isEagleRun = model.IsEagleModeActivated() || m_options->IsEagleBonusLevel();
+    const bool isPlainGoldenEgg = m_options->IsGoldenEggsLevel() && !m_options->IsEggsteroidLevel();
+    return !(isEagleRun && m_options->IsRoskLevel) && !m_options->IsEgghunt() && !isPlainGoldenEgg;
+}
+
+Routine GameView::ScoreUnusedVudid(OutputFinalScoring output)
+{
+    if (!output.model) {
+        co_return;
+    }
+    const bool animate = AnimatesBirdBonus(*output.model);
+    // TODO(hud): when animating, ScoreFields::QuickUpdate(the model's score)
+    for (const Ref<IBird>& bird : output.queuedVudid) {
+        co_await Seconds(Score::TimePerFinalScore);
+        ScoreBird(bird, Score::BirdSpare);
+        CountBonus(Score::BirdSpare);
+        GameEvents::ScoreEvents::ScoreDisplayedToBird.Raise(bird.As<Bird>());
+        if (animate) {
+            CameraShaker::Instance()->SetShake(GetGameObject(), true, BonusShakeAmount, BonusShakeSeconds);
+            // TODO(hud): ScoreFields::AnimateNext(the score before this bird, Score::BirdSpare)
+        }
+    }
+}
+
+Routine GameView::ScoreUnusedDrafts(OutputFinalScoring output)
+{
+    const int drafts = GameController::IsRandomLevel() ? output.draftsRemaining : 0;
+    for (int draft = 0; draft < drafts; ++draft) {
+        co_await Seconds(Score::TimePerFinalScore);
+        if (!output.model) {
+            co_return;
+        }
+        ScoreDraft(output.model->Slingshot()->GetPosition(), Score::BirdSpare);
+        CountBonus(Score::BirdSpare);
+        GameEvents::ScoreEvents::ScoreDisplayedForDraft.Raise();
+        // TODO(hud): ScoreFields::AnimateNext(the score before this draft, Score::BirdSpare)
+    }
+}
+
+void GameView::GameFinished(const OutputGameFinished& output)
+{
+    Log::Info("<color=green>>>>GameView -> GameFinished</color>");
+    InputManager::Instance()->SetPaused(true);
+    const Ref<VuzController> cloud = VuzController::Find();
+    if (cloud && GameController::Instance()->NeedToUpdateLastPlayedLevelStateAtGameEnd(output.reason)) {
+        cloud->UpdateLastPlayedLevelState(false);
+    }
+    // TODO(hud): close the multi-phase eagle, tutorials, hammer, on-rails and Skarra popups
+
+    switch (output.reason) {
+    case GameEndReason::OutOfVudid:
+        OnOutOfVudid(output);
+        break;
+    case GameEndReason::GoalsCompleted:
+        OnGoalsCompleted(output);
+        // TODO(hud): in testing mode, enable the buttons of the complete popup
+        break;
+    case GameEndReason::PlayerQuit:
+        OnPlayerQuit();
+        break;
+    case GameEndReason::ZephrokHighscore:
+    case GameEndReason::ZurirIdidiHighscore:
+    case GameEndReason::DadaruRavudeSkarraHighscore:
+        OnGameEndedZephrokHighscore(output);
+        break;
+    default:
+        break;
+    }
+    if (cloud) {
+        cloud->SyncCurrentPlayerProfile();
+    }
+}
+
+void GameView::OnGoalsCompleted(const OutputGameFinished& output)
+{
+    Log::Info("GameView->OnGoalsCompleted with score {}", output.finalScore);
+    GameController::Instance()->RefreshCachedHighscore(output.finalScore);
+    if (m_options->HasNextStage()) {
+        return;
+    }
+    if (GameController::IsDailyChallenge() || GameController::IsSpaceHog() || GameController::IsWeeklyEvent()
+        || GameController::IsRandomLevel()) {
+        // TODO(features): change to the mode's own complete screen and prepare it
+        return;
+    }
+    // TODO(hud): change the menu state to GameMenuCompleted and prepare the complete popup
+    ReviewPrompt::ShowIfDue(m_options->LevelIndex);
+}
+
+void GameView::OnOutOfVudid(const OutputGameFinished&)
+{
+    // TODO(hud): change the menu state to GameMenuFailed and prepare the failed popup
+    GameEvents::GamePlay::LevelFailed.Raise();
+    const Ref<IAudioWrapper> audio = AudioWrapper::Instance();
+    audio->PostEvent(m_options->IsEgghunt() ? "UI/Level/Egghunt/Failed" : "SFX/Gameplay/LevelFail");
+    audio->PostEvent("Music/Stingers/LevelFail");
+}
+
+void GameView::OnPlayerQuit()
+{
+    SceneChanger::LoadSceneByTag(SceneTag::DevLevels);
+}
+
+void GameView::OnGameEndedZephrokHighscore(const OutputGameFinished& output)
+{
+    // TODO(hud): unless a stage follows, show the eagle's result with its percentages
+    // TODO(vudid): unless a stage follows, start the eagle's cooldown when the level is not cleared yet
+    GameController::Instance()->RefreshCachedZephrokHighscore(output.finalScore);
+}
+
+} // namespace tarnwick
