@@ -1,12 +1,13 @@
 #include "model/blocks/BlockObject.h"
 
 #include "abilities/ISpecialty.h"
+#include "abilities/portals/Portal.h"
+#include "audio/DestructiblesAudioHandlers.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/characters/CharacterAnimator.h"
 #include "model/characters/PigAnimator.h"
 #include "model/factory/EffectFactory.h"
 #include "model/rules/Score.h"
-#include "audio/DestructiblesAudioHandlers.h"
 #include "platform/Engine.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/physics/Physics.h"
@@ -73,15 +74,15 @@ void BlockObject::SetMaterialData(Asset<MaterialData> material)
     m_strength = m_maxStrength = m_materialData->strength;
     m_armor = m_maxArmor = m_materialData->armor;
     m_defence = m_materialData->defence;
-    m_densityInWater = m_materialData->densityInWater != 0.0f ? m_materialData->densityInWater : m_materialData->density;
+    m_densityInWater
+        = m_materialData->densityInWater != 0.0f ? m_materialData->densityInWater : m_materialData->density;
     m_floatability = m_materialData->floatability;
     m_distance = m_materialData->distance;
 }
 
 bool BlockObject::IsPortal() const
 {
-    // TODO(abilities): true when the block carries a Portal
-    return false;
+    return static_cast<bool>(GetComponent<Portal>());
 }
 
 bool BlockObject::IsTransforming() const
@@ -347,8 +348,12 @@ Ref<GameObject> BlockObject::AddParticles(Ref<GameObject> effect, const BlockPar
     if (!amounts && JsonDef() && JsonDef()->ParticleAmounts() != Vec2(0.0f)) {
         amounts = JsonDef()->ParticleAmounts();
     }
-    return EffectFactory::Instance()->GenerateParticleEffectSingleInstance(effect, options.position.value_or(Position()),
-        {.particleAmounts = amounts, .orderInLayer = options.sortingOrder, .useDelayHelper = options.useDelayHelper, .scale = options.scale});
+    return EffectFactory::Instance()->GenerateParticleEffectSingleInstance(effect,
+        options.position.value_or(Position()),
+        {.particleAmounts = amounts,
+            .orderInLayer = options.sortingOrder,
+            .useDelayHelper = options.useDelayHelper,
+            .scale = options.scale});
 }
 
 std::vector<Ref<GameObject>> BlockObject::AddParticles(
@@ -373,7 +378,7 @@ void BlockObject::PlaySound(DestructionType type, float modifier)
     if (m_soundId.empty()) {
         return;
     }
-DestructiblesAudioHandlers::Instance()->RegisterEvent(Position(), type, m_soundId, modifier, UseCharacterAudio());
+    DestructiblesAudioHandlers::Instance()->RegisterEvent(Position(), type, m_soundId, modifier, UseCharacterAudio());
 }
 
 bool BlockObject::UseCharacterAudio() const

@@ -7,6 +7,7 @@
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "world/fields/GravityField.h"
 
 namespace tarnwick {
 
@@ -77,6 +78,18 @@ PieceImpulses CreatePieces(const BlockObject& block, const BlockData& data, Game
     return impulses;
 }
 
+Ref<GravityField> JoinedGravityField(BlockObject& block)
+{
+    for (const BlockObject::JointConnection& connection : block.JointConnections()) {
+        for (const Ref<BlockObject>& end : {connection.Block1, connection.Block2}) {
+            if (end && end->BlockId() == "BLOCK_SENSOR_GRAVITATION") {
+                return end->GetComponent<GravityField>();
+            }
+        }
+    }
+    return {};
+}
+
 /// True when the gravity field joined to the block has taken the pieces over.
 bool CollapseField(BlockObject& block, const PieceImpulses& impulses)
 {
@@ -87,8 +100,19 @@ bool CollapseField(BlockObject& block, const PieceImpulses& impulses)
             piece->SetDestroyedScore(0);
         }
     }
-    // TODO(world): the GravityField of the first joined "BLOCK_SENSOR_GRAVITATION" scales by collapseMultiplier and collapses
-    return false;
+    const Ref<GravityField> field = JoinedGravityField(block);
+    if (!field) {
+        return false;
+    }
+    const float multiplier = block.JsonDef()->Data().sensorData.collapseMultiplier;
+    field->SetMinGravity(field->MinGravity() * multiplier);
+    field->SetMaxGravity(field->MaxGravity() * multiplier);
+    GravityField::Shards shards;
+    for (const auto& [piece, impulse] : impulses) {
+        shards.emplace_back(piece->GetGameObject(), impulse);
+    }
+    field->Collapse(block, std::move(shards));
+    return true;
 }
 
 } // namespace

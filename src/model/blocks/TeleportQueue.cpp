@@ -1,7 +1,8 @@
 #include "model/blocks/TeleportQueue.h"
 
-#include "model/blocks/BlockObject.h"
+#include "abilities/portals/Portal.h"
 #include "audio/AudioWrapper.h"
+#include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
@@ -33,17 +34,17 @@ void Swallow(BlockObject& portal, const TeleportQueueItem& item, GameModelTarnwi
     portal.OnDelete(model);
 }
 
-void PassThrough(const TeleportQueueItem& item)
+void PassThrough(Portal& portal, const TeleportQueueItem& item)
 {
     if (item.BirdObj) {
         item.BirdObj->PauseTrail(true);
-        // TODO(abilities): portal.OnBirdEntered(item.BirdObj)
+        portal.OnBirdEntered(item.BirdObj);
     } else if (item.BlockObj) {
         item.BlockObj->RemoveJoints();
         item.BlockObj->DestroyAttachedRopes();
-        // TODO(abilities): portal.OnBlockEntered(item.BlockObj)
+        portal.OnBlockEntered(item.BlockObj);
     }
-    // TODO(abilities): the pair's TeleportObject(entry transform, item.Obj, item.PrevVelocity, item.GravityScale, item.BirdObj)
+    portal.Pair()->TeleportObject(*portal.GetTransform(), item.Obj, item.PrevVelocity, item.GravityScale, item.BirdObj);
     if (item.BirdObj && item.BirdObj->BirdState() == Bird::State::CFlying) {
         item.BirdObj->PauseTrail(false);
     }
@@ -58,11 +59,11 @@ void DoTeleporting(BlockObject& portal, GameModelTarnwick& model, const Teleport
         body->SetLinearVelocity({});
         body->SetGravityScale(0.0f);
     }
-AudioWrapper::Instance()->PostEvent("Run/Portal/Enter", portal.GetGameObject());
-    // TODO(abilities): the Portal generates its particles at the block's position, and says whether it has a pair
-    const bool hasPair = false;
-    if (hasPair) {
-        PassThrough(item);
+    AudioWrapper::Instance()->PostEvent("Run/Portal/Enter", portal.GetGameObject());
+    Portal& entrance = *portal.GetComponent<Portal>();
+    entrance.GenerateParticles(portal.Position());
+    if (entrance.Pair()) {
+        PassThrough(entrance, item);
     } else {
         Swallow(portal, item, model);
     }
@@ -88,7 +89,8 @@ void TeleportQueue::OnPhysicsStep(BlockObject& owner, float step, GameModelTarnw
 
 TeleportQueueItem* TeleportQueue::GetFromTeleportQueue(Ref<GameObject> object)
 {
-    const auto found = std::ranges::find_if(m_waiting, [&](const TeleportQueueItem& item) { return item.Obj == object; });
+    const auto found
+        = std::ranges::find_if(m_waiting, [&](const TeleportQueueItem& item) { return item.Obj == object; });
     return found == m_waiting.end() ? nullptr : &*found;
 }
 
@@ -119,7 +121,8 @@ void TeleportQueue::ResolveTrigger(BlockObject& portal, const Collider2D& collid
     item.PrevVelocity = VelocityOf(item);
     item.GravityScale = body->GravityScale();
     if (item.BlockObj) {
-        Log::Info("[Portal]: {}, otherPrevVelocity: ({}, {})", item.BlockObj->Name(), item.PrevVelocity.x, item.PrevVelocity.y);
+        Log::Info("[Portal]: {}, otherPrevVelocity: ({}, {})", item.BlockObj->Name(), item.PrevVelocity.x,
+            item.PrevVelocity.y);
     }
     if (portal.GetTransform()->InverseTransformDirection(item.PrevVelocity).x >= 0.0f) {
         DoTeleporting(portal, model, item);

@@ -17,6 +17,9 @@
 #include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
+#include "world/fields/GravityField.h"
+#include "world/fields/VacuumEffect.h"
+#include "world/fields/WaterField.h"
 
 namespace tarnwick {
 
@@ -35,6 +38,35 @@ Ref<GameObject> FindBlockTemplate(std::string_view id)
 {
     const Ref<GameObject> found = BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority(id, false);
     return found && found->GetComponent<BlockDefinition>() ? found : nullptr;
+}
+
+void SetupVacuumEffect(const BlockObject& block, const GameOptions& options)
+{
+    if (options.IsVacuumLevel() && Strings::Contains(block.BlockId(), "Piglette")) {
+        block.GetGameObject()->GetOrAddComponent<VacuumEffect>()->Reset();
+    } else {
+        Destroy(block.GetComponent<VacuumEffect>());
+    }
+}
+
+void SetupSensor(const BlockObject& block, const WorldBlock& entry, const LevelData& level)
+{
+    const Ref<ForceField> field = block.GetComponent<ForceField>();
+    if (!field) {
+        return;
+    }
+    const BlockData::SensorData& sensor = block.JsonDef()->Data().sensorData;
+    field->SetMinGravity(entry.gravitationMinForce != 0.0f ? entry.gravitationMinForce : sensor.minGravity);
+    field->SetMaxGravity(entry.gravitationMaxForce != 0.0f ? entry.gravitationMaxForce : sensor.maxGravity);
+    block.BlockCollider()->SetIsTrigger(true);
+    if (const Ref<GravityField> gravity = field.As<GravityField>()) {
+        gravity->Reset(level.gravityForceMultiplier);
+    } else if (const Ref<WaterField> water = field.As<WaterField>()) {
+        if (entry.waterDensityZeroLevel != 0.0f) {
+            water->SetWaterDensityZeroLevel(entry.waterDensityZeroLevel);
+        }
+        water->Reset(level.waterForceMultiplier);
+    }
 }
 
 void DressTntAsBird(BirdAnimator& animator, const BlockObject& block)
@@ -79,15 +111,16 @@ Ref<BlockObject> BlockFactory::GenerateBlock(const WorldBlock& worldBlock)
 {
     const Ref<GameObject> blockTemplate = FindBlockTemplate(worldBlock.definition);
     if (!blockTemplate) {
-        Log::Error("Level {}, entry {}: there is no block \"{}\"", m_levelManager->GetOptions().LevelName, worldBlock.name, worldBlock.definition);
+        Log::Error("Level {}, entry {}: there is no block \"{}\"", m_levelManager->GetOptions().LevelName,
+            worldBlock.name, worldBlock.definition);
         return {};
     }
     const Ref<GameObject> object = Instantiate(blockTemplate, m_levelManager->GetBlockContainer());
     BlockSetup setup(*object, worldBlock.definition);
-    // TODO(world): in a vacuum level a "Piglette" gets a fresh VacuumEffect; in any other it loses its own
+    SetupVacuumEffect(*setup.Block(), m_levelManager->GetOptions());
     setup.ApplyLevelEntry(worldBlock, m_settings);
     WarmUpParticles(*setup.Block());
-    // TODO(world): a GravityField or WaterField takes its forces from the sensor data and the entry, and is reset
+    SetupSensor(*setup.Block(), worldBlock, m_levelManager->GetLevelData());
     setup.Block()->OnSetup(worldBlock);
     return setup.Block();
 }
@@ -161,7 +194,8 @@ Ref<BlockObject> BlockFactory::CreateTransformationBlock(Ref<BlockObject> block,
         replacement->Body()->SetLinearVelocity(block->Body()->LinearVelocity());
     }
     const Vec2 position = replacement->Position();
-    Log::Info("<color=cyan>Block '{}' placed at ({}, {}), z {}</color>", blockName, position.x, position.y, block->WorldZOrder());
+    Log::Info("<color=cyan>Block '{}' placed at ({}, {}), z {}</color>", blockName, position.x, position.y,
+        block->WorldZOrder());
     return replacement;
 }
 
@@ -174,7 +208,8 @@ Ref<GameObject> BlockFactory::CreateTntPowerUp()
     const Ref<BlockObject> block = object->GetComponent<BlockObject>();
     const Ref<Rigidbody2D> body = block->Body();
     block->SetEnabled(false);
-    const Ref<BirdAnimator> animator = object->GetTransform()->Find("View")->GetGameObject()->AddComponent<BirdAnimator>();
+    const Ref<BirdAnimator> animator
+        = object->GetTransform()->Find("View")->GetGameObject()->AddComponent<BirdAnimator>();
     object->SetTag("Bird");
     object->SetLayer(Layers::NameToLayer("QueueVudid"));
     object->SetActive(true);

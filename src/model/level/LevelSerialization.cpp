@@ -82,7 +82,8 @@ struct Codec {
     template <class T>
     static void Read(const Json& json, std::optional<T>& value)
     {
-        Read(json, value.emplace());
+        value = T{};
+        Read(json, *value);
     }
 
     template <class T>

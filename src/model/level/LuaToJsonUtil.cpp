@@ -27,7 +27,7 @@ const std::vector<Rewrite>& Rewrites()
         {Regex(R"re(\["(.*)"\])re"), R"(\1)"},
         // A comma after a table, and after a value, that ends its line.
         {Regex(R"((?m)\}\s*$)"), "},"},
-        {Regex(R"((?m)^(.*=\s*[^,{\[\s]+)[\r\n]*$)"), R"(\0,)"},
+        {Regex(R"((?m)^(.*=\s*[^,{\[\s]+)[ \t]*[\r\n]*$)"), R"(\0,)"},
         // A decimal comma.
         {Regex(R"(=[ ]*(\d+),(\d+))"), R"(= \1.\2)"},
         // Keys get quotes and a colon.

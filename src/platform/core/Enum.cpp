@@ -2,6 +2,8 @@
 
 #include "platform/core/Strings.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 std::vector<EnumEntry> detail::ParseEnumSignature(std::string_view signature)
