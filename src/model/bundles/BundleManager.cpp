@@ -1,5 +1,7 @@
 #include "model/bundles/BundleManager.h"
 
+#include "framework/components/Diagnostics.h"
+#include "framework/components/EditorAssets.h"
 #include "model/ThemeDefinition.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"
@@ -27,7 +29,7 @@ std::string KeyOf(std::string_view bundleName, std::string_view assetName)
 /// What was noted about the bundles does not hold on another platform.
 void CheckPlatform()
 {
-    const std::string platform = "Unknown"; // TODO(framework): BuildInfo::GetPlatform()
+    const std::string platform(BuildInfo::GetPlatform());
     if (KeyValueStore::GetString("Platform") != platform) {
         Log::Info("<color=yellow>Platform has changed! Clearing saved bundle info.</color>");
         BundleManager::ClearBundleInfoSaves();
@@ -41,6 +43,7 @@ void CheckPlatform()
 void BundleManager::Describe(Fields& fields)
 {
     fields.Add("BrandName", m_brandName);
+    fields.Add("m_editorBrandData", m_editorBrandData);
     fields.Add("m_editorForceAssetBundleUsage", m_editorForceAssetBundleUsage);
 }
 
@@ -82,8 +85,14 @@ Ref<GameObject> BundleManager::GetAssetFromSpecificBundle(std::string_view asset
     if (m_editorForceAssetBundleUsage) {
         return {};
     }
-    // TODO(framework): the brand of m_editorBrandData and the core stand in for each other
-    return FindInBundle(assetName, bundleName);
+    const Ref<GameObject> asset = FindInBundle(assetName, bundleName);
+    if (asset || !m_editorBrandData || m_editorBrandData->brandName.empty()) {
+        return asset;
+    }
+    if (bundleName == m_editorBrandData->brandName) {
+        return FindInBundle(assetName, CoreBundle);
+    }
+    return bundleName == CoreBundle ? FindInBundle(assetName, m_editorBrandData->brandName) : nullptr;
 }
 
 Ref<GameObject> BundleManager::GetAssetFromBundleWithCurrentBrandPriority(

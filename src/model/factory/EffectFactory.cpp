@@ -5,6 +5,8 @@
 #include "model/effects/SpriteLooper.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
+#include "view/effects/BirdFontMaterials.h"
+#include "view/effects/PointsTextEffect.h"
 #include "view/particles/ParticleController.h"
 #include "view/particles/ParticleSystemAutoDestroy.h"
 
@@ -54,11 +56,12 @@ void EffectFactory::Awake()
     for (EffectPool& pool : m_effects) {
         pool.Generate();
     }
-    // TODO(view): m_fontMaterials = the BirdFontMaterials of an instance of m_birdFontMaterialsTemplate
+    m_fontMaterials = Instantiate(m_birdFontMaterialsTemplate, GetTransform())->GetComponent<BirdFontMaterials>();
     GameEvents::MenuEvents::LevelRestartSelected.Add(this, &EffectFactory::RecycleAllEffects);
 }
 
-Ref<GameObject> EffectFactory::GenerateScoreEffect(EffectTag tag, [[maybe_unused]] GradientType gradient, [[maybe_unused]] Vec2 position, [[maybe_unused]] int points, [[maybe_unused]] int multiplier)
+Ref<GameObject> EffectFactory::GenerateScoreEffect(
+    EffectTag tag, GradientType gradient, Vec2 position, int points, int multiplier)
 {
     if (tag == EffectTag::Undefined) {
         return {};
@@ -69,7 +72,7 @@ Ref<GameObject> EffectFactory::GenerateScoreEffect(EffectTag tag, [[maybe_unused
     }
     const Ref<GameObject> instance = pool->GetAvailableEffect();
     instance->SetActive(true);
-    // TODO(view): instance->GetComponent<PointsTextEffect>()->Initialize(position, gradient, points, multiplier)
+    instance->GetComponent<PointsTextEffect>()->Initialize(position, gradient, points, multiplier);
     return instance;
 }
 
@@ -118,7 +121,8 @@ void EffectFactory::SpawnParticles(Ref<GameObject> effect, std::optional<Vec2> p
     }
 }
 
-Ref<GameObject> EffectFactory::GenerateSpriteLooper(Ref<GameObject> effectTemplate, Vec2 position, std::optional<Vec2> scale)
+Ref<GameObject> EffectFactory::GenerateSpriteLooper(
+    Ref<GameObject> effectTemplate, Vec2 position, std::optional<Vec2> scale)
 {
     if (!effectTemplate) {
         return {};

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
+#include "view/camera/CameraManager.h"
 
 namespace tarnwick {
 
@@ -82,6 +83,11 @@ LevelManager::LevelManager(std::shared_ptr<GameOptions> options, const LevelRect
     , m_levelData(m_options->LevelData)
     , m_levelRect(levelRect)
     , m_blockContainer(GameObject::Create("Container_Blocks"))
+{
+}
+
+LevelManager::LevelManager(std::shared_ptr<GameOptions> options, const CameraManager& cameraManager)
+    : LevelManager(options, LevelRect(*options, cameraManager.MaxZoomBounds()))
 {
 }
 
@@ -196,7 +202,8 @@ void LevelManager::InitializeSlingshot()
     const LevelData& level = *m_levelData;
     m_slingshot = {};
     if (level.ExplicitSlingshotPlacement()) {
-        m_slingshot = {{level.SlingshotX(), level.SlingshotY()}, level.SlingshotAngle(), level.SlingshotMirrored(), true};
+        m_slingshot
+            = {{level.SlingshotX(), level.SlingshotY()}, level.SlingshotAngle(), level.SlingshotMirrored(), true};
     }
 }
 
