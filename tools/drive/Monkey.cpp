@@ -1,0 +1,148 @@
+// Seeded random input of every kind, to find what no script thought of.
+
+#include "drive/Driver.h"
+#include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputFeed.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "view/camera/CameraManager.h"
+#include "platform/render/Camera.h"
+#include "vudid/slingshot/SlingshotBase.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr Key Keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Enter, Key::Escape, Key::Backspace,
+    Key::Tab, Key::A, Key::D, Key::W, Key::S, Key::E, Key::P, Key::R};
+constexpr Vec2i WindowSizes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {1920, 1200}};
+constexpr std::string_view Texts[] = {"a", "Wren", " ", "<b>", "../", "ミソサザイ", "صعو", "{0}"};
+
+class Monkey {
+public:
+    explicit Monkey(Driver& driver)
+        : m_driver(driver)
+        , m_random(driver.Options().seed + static_cast<std::uint64_t>(Time::FrameCount()))
+    {
+    }
+
+    /// One action, and a moment's wait that is often none at all.
+    void Act()
+    {
+        // Listed as often as each should happen.
+        static constexpr void (Monkey::*Actions[])() = {&Monkey::ClickButton, &Monkey::ClickButton, &Monkey::ClickButton,
+            &Monkey::ClickAnywhere, &Monkey::ClickAnywhere, &Monkey::Sling, &Monkey::Sling, &Monkey::Sling,
+            &Monkey::DragAnywhere, &Monkey::PressKey, &Monkey::PressKey, &Monkey::PressPadButton, &Monkey::PressPadButton,
+            &Monkey::PushStick, &Monkey::Pinch, &Monkey::Scroll, &Monkey::Disturb};
+        (this->*Pick(Actions))();
+        m_driver.Wait(std::pow(m_random.Value(), 3.0f) * 3.0f);
+    }
+
+private:
+    template <class List>
+    auto Pick(const List& list) -> std::remove_cvref_t<decltype(list[0])>
+    {
+        return list[static_cast<std::size_t>(m_random.Range(0, static_cast<int>(std::size(list))))];
+    }
+
+    Vec2 AnyPoint() { return Vec2{m_random.Value(), m_random.Value()} * Vec2(Screen::Size()); }
+    void Hold() { m_driver.Frames(m_random.Range(0, 8) == 0 ? 90 : m_random.Range(1, 6)); }
+
+    void ClickAnywhere() { m_driver.Click(AnyPoint()); }
+    void DragAnywhere() { Drag(AnyPoint()); }
+    void Scroll() { InputFeed::Scroll({0.0f, m_random.Range(-3.0f, 3.0f)}); }
+
+    void ClickButton()
+    {
+        const auto buttons = GameObject::FindObjectsOfType<Button>();
+        m_driver.Click(buttons.empty() ? AnyPoint() : RectTransform::Of(Pick(buttons))->ScreenRect().Center());
+    }
+
+    void Sling()
+    {
+        const auto sling = GameObject::FindObjectOfType<SlingshotBase>();
+        if (!sling) {
+            return ClickButton();
+        }
+        const Vec2 pouch = CameraManager::Instance()->Camera()->WorldToScreenPoint(sling->GetPosition());
+        Drag(pouch, pouch - Direction(m_random.Range(-10.0f, 70.0f)) * m_random.Range(40.0f, 200.0f));
+    }
+
+    void Drag(Vec2 from, std::optional<Vec2> to = {})
+    {
+        m_driver.MoveMouse(from);
+        m_driver.PressMouse();
+        m_driver.MoveMouse(to ? *to : AnyPoint());
+        Hold();
+        m_driver.ReleaseMouse();
+    }
+
+    template <class Control>
+    void Press(Control control)
+    {
+        InputFeed::Set(control, true);
+        Hold();
+        InputFeed::Set(control, false);
+    }
+
+    void PressKey() { Press(Pick(Keys)); }
+    void PressPadButton() { Press(static_cast<PadButton>(m_random.Range(0, static_cast<int>(PadButton::Count)))); }
+
+    void PushStick()
+    {
+        InputFeed::MoveStick(PadStick::Left, m_random.InsideUnitCircle());
+        Hold();
+        PressPadButton();
+        InputFeed::MoveStick(PadStick::Left, {});
+    }
+
+    void Pinch()
+    {
+        const int fingers = m_random.Range(1, 4);
+        for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Moved, TouchPhase::Ended}) {
+            for (int finger = 0; finger < fingers; ++finger) {
+                InputFeed::ReportTouch(finger, phase, AnyPoint());
+                m_driver.Frames(m_random.Range(0, 3));
+            }
+        }
+    }
+
+    /// What happens round the game: typing, plugging, resizing, going away.
+    void Disturb()
+    {
+        switch (m_random.Range(0, 4)) {
+        case 0:
+            return InputFeed::TypeText(Pick(Texts));
+        case 1:
+            return Input::PadCount() == 0 ? InputFeed::ConnectPad("Pad", PadStyle::Shapes) : InputFeed::DisconnectPad("Pad");
+        case 2: {
+            const Vec2i size = Pick(WindowSizes);
+            return Screen::SetSize(size.x, size.y);
+        }
+        default:
+            return m_driver.Run("minimise 0.5");
+        }
+    }
+
+    Driver& m_driver;
+    RandomSource m_random;
+};
+
+void RunMonkey(Driver& driver, const Arguments& arguments)
+{
+    Monkey monkey(driver);
+    const double end = Time::RealtimeSinceStartup() + arguments.Number(0);
+    const int errorsBefore = driver.Errors();
+    while (Time::RealtimeSinceStartup() < end) {
+        monkey.Act();
+        if (driver.Errors() != errorsBefore) {
+            throw ScriptFailure(fmt::format("an error by second {:.1f}: {}", Time::RealtimeSinceStartup(), driver.Report().Dump()));
+        }
+    }
+}
+
+const DriverCommand monkey("monkey", "SECONDS", "seeded random input of every kind", RunMonkey);
+
+} // namespace
+} // namespace tarnwick
