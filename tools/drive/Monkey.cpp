@@ -4,11 +4,11 @@
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "view/camera/CameraManager.h"
-#include "platform/render/Camera.h"
 #include "vudid/slingshot/SlingshotBase.h"
 
 namespace tarnwick {
@@ -31,10 +31,10 @@ public:
     void Act()
     {
         // Listed as often as each should happen.
-        static constexpr void (Monkey::*Actions[])() = {&Monkey::ClickButton, &Monkey::ClickButton, &Monkey::ClickButton,
-            &Monkey::ClickAnywhere, &Monkey::ClickAnywhere, &Monkey::Sling, &Monkey::Sling, &Monkey::Sling,
-            &Monkey::DragAnywhere, &Monkey::PressKey, &Monkey::PressKey, &Monkey::PressPadButton, &Monkey::PressPadButton,
-            &Monkey::PushStick, &Monkey::Pinch, &Monkey::Scroll, &Monkey::Disturb};
+        static constexpr void (Monkey::*Actions[])() = {&Monkey::ClickButton, &Monkey::ClickButton,
+            &Monkey::ClickButton, &Monkey::ClickAnywhere, &Monkey::ClickAnywhere, &Monkey::Sling, &Monkey::Sling,
+            &Monkey::Sling, &Monkey::DragAnywhere, &Monkey::PressKey, &Monkey::PressKey, &Monkey::PressPadButton,
+            &Monkey::PressPadButton, &Monkey::PushStick, &Monkey::Pinch, &Monkey::Scroll, &Monkey::Disturb};
         (this->*Pick(Actions))();
         m_driver.Wait(std::pow(m_random.Value(), 3.0f) * 3.0f);
     }
@@ -56,7 +56,7 @@ private:
     void ClickButton()
     {
         const auto buttons = GameObject::FindObjectsOfType<Button>();
-        m_driver.Click(buttons.empty() ? AnyPoint() : RectTransform::Of(Pick(buttons))->ScreenRect().Center());
+        m_driver.Click(buttons.empty() ? AnyPoint() : RectTransform::Of(Pick(buttons))->ScreenBounds().Center());
     }
 
     void Sling()
@@ -115,7 +115,8 @@ private:
         case 0:
             return InputFeed::TypeText(Pick(Texts));
         case 1:
-            return Input::PadCount() == 0 ? InputFeed::ConnectPad("Pad", PadStyle::Shapes) : InputFeed::DisconnectPad("Pad");
+            return Input::PadCount() == 0 ? InputFeed::ConnectPad("Pad", PadStyle::Shapes)
+                                          : InputFeed::DisconnectPad("Pad");
         case 2: {
             const Vec2i size = Pick(WindowSizes);
             return Screen::SetSize(size.x, size.y);
@@ -137,7 +138,8 @@ void RunMonkey(Driver& driver, const Arguments& arguments)
     while (Time::RealtimeSinceStartup() < end) {
         monkey.Act();
         if (driver.Errors() != errorsBefore) {
-            throw ScriptFailure(fmt::format("an error by second {:.1f}: {}", Time::RealtimeSinceStartup(), driver.Report().Dump()));
+            throw ScriptFailure(
+                fmt::format("an error by second {:.1f}: {}", Time::RealtimeSinceStartup(), driver.Report().Dump()));
         }
     }
 }
