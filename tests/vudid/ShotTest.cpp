@@ -104,7 +104,7 @@ TEST_P(AimDotsTest, LieOnThePathThatTheBirdThenFlies)
         path.push_back(m_bird->GetPosition());
         m_driver.Frames();
     }
-    for (const Vec2 dot : dots) {
+    for (const Vec2& dot : dots) {
         EXPECT_LT(DistanceToPath(dot, path), 0.01f) << dot.x << ", " << dot.y;
     }
     EXPECT_FALSE(GameObject::Find("SlingScope_Container"));
@@ -188,7 +188,8 @@ TEST_F(ShotTest, BirdBreaksThroughABlockAndKeepsTheRestOfItsSpeed)
 {
     Play(R"({"worldGravity": 0, "world": {"Pane": {"name": "Pane", "definition": "IceSquare2", "x": 15, "y": -8}}})");
     const auto& blocks = LevelPlay::Model()->Blocks();
-    const float strength = (*std::ranges::find_if(blocks, [](auto block) { return block->Name() == "Pane"; }))->Strength();
+    const float strength
+        = (*std::ranges::find_if(blocks, [](auto block) { return block->Name() == "Pane"; }))->Strength();
     const float force = m_bird->CachedMass() * 46.25f * 0.1f;
     Shoot({-5.0f, 0.0f});
     WaitFor(Bird::State::DCollided);

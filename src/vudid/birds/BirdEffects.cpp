@@ -1,6 +1,8 @@
 // A bird's particles: feathers and smoke at its hits, and the effects that it wears in flight.
 
+#include "framework/components/SmallComponents.h"
 #include "model/blocks/BlockDefinition.h"
+#include "model/effects/SpriteLooper.h"
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/particles/ParticleSystem.h"
@@ -51,7 +53,9 @@ void Bird::OnHit(float force, float velocity)
     const Vec2 amounts = JsonDef()->ParticleAmounts();
     if (m_tertiaryCollisionParticle && m_particleCooldownTimer <= 0.0f) {
         Emit(m_tertiaryCollisionParticle, amounts);
-        // TODO(effects): m_particleCooldownTimer = the life time of the template's SpriteLooper
+        if (const auto looper = m_tertiaryCollisionParticle->GetComponent<SpriteLooper>()) {
+            m_particleCooldownTimer = looper->lifeTime;
+        }
     }
     if (const Ref<GameObject> extra = Emit(m_extraCollisionParticle, amounts)) {
         extra->GetTransform()->SetAngle(AngleOf(-GetVelocity()));
@@ -143,7 +147,9 @@ void Bird::StopExtraFlightParticles()
             continue;
         }
         for (const Ref<ParticleSystem>& system : effect->GetComponentsInChildren<ParticleSystem>()) {
-            // TODO(birds): a ParticleManualStart stops first
+            if (const auto manualStart = system->GetComponent<ParticleManualStart>()) {
+                manualStart->Stop();
+            }
             system->Stop();
         }
     }

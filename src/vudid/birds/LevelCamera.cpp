@@ -1,20 +1,32 @@
 #include "vudid/birds/LevelCamera.h"
 
+#include "view/camera/CameraManager.h"
+#include "view/camera/CameraShaker.h"
+#include "vudid/birds/Bird.h"
+
 namespace tarnwick::LevelCamera {
 
 void WatchBlocks()
 {
-    // TODO(view): the camera switches to WaitForBlocksToBeAsleep
+    if (const Ref<CameraManager> camera = CameraManager::Find()) {
+        camera->SwitchState(CameraAnimator::State::WaitForBlocksToBeAsleep);
+    }
 }
 
-void StopFollowing(Ref<Bird>)
+void StopFollowing(Ref<Bird> bird)
 {
-    // TODO(view): WatchBlocks when the camera is in FollowBird with this target
+    const Ref<CameraManager> camera = CameraManager::Find();
+    if (camera && camera->Target() == bird
+        && camera->CameraAnimator()->CurrentState() == CameraAnimator::State::FollowBird) {
+        WatchBlocks();
+    }
 }
 
-void Shake(float, float)
+void Shake(float amount, float seconds)
 {
-    // TODO(view): CameraShaker::SetShake on its own object, fading
+    if (const Ref<CameraShaker> shaker = CameraShaker::Find()) {
+        shaker->SetShake(shaker->GetGameObject(), true, amount, seconds, true);
+    }
 }
 
 } // namespace tarnwick::LevelCamera

@@ -9,8 +9,10 @@
 #include "model/factory/EffectFactory.h"
 #include "model/level/SlingshotTransform.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "view/input/InputManager.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 
@@ -29,13 +31,14 @@ constexpr float SpawnEffectDrop = 7.25f;
 /// A finger drags twice as far as a mouse for the same pull, so that it does not hide the bird.
 float DragShare()
 {
-    // TODO(view): 0.5 in InputManager's touch mode
-    return 1.0f;
+    return InputManager::IsTouchMode() && Input::LastDevice() == DeviceKind::Touch ? 0.5f : 1.0f;
 }
 
-void BlockButtons(bool)
+void BlockButtons(bool blocked)
 {
-    // TODO(view): InputManager::SetButtonsInteractable with the blocker Slingshot
+    if (const Ref<InputManager> input = InputManager::Find()) {
+        input->SetButtonsInteractable(InputManager::ButtonBlockerType::Slingshot, !blocked);
+    }
 }
 
 } // namespace
