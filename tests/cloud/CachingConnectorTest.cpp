@@ -1,0 +1,305 @@
+#include "cloud/bridge/CloudKitConnector.h"
+#include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "platform/services/LocalRecordStore.h"
+#include "platform/services/Services.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/time/DateTime.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+using Calls = LocalRecordStore::Calls;
+
+constexpr int Pending = 1'000'000;
+constexpr int NetworkFailure = 4;
+constexpr int CorruptedCache = static_cast<int>(VuzError::CorruptedCache);
+
+/// Runs each test with the store in lockstep, and with its thread running freely.
+class CachingConnectorTest : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        WallClock::UseVirtual(DateTime(2026, 1, 1));
+        Services::SetRecordStoreFile(m_folder.Path() / "records.sqlite");
+        Store().SetLockstep(GetParam());
+    }
+
+    void TearDown() override { DataFolder::SetPath({}); }
+
+    static LocalRecordStore& Store() { return Services::LocalRecords(); }
+    static void LetTimePass() { WallClock::UseVirtual(WallClock::UtcNow().AddMinutes(1)); }
+    fs::path ZoneFolder(const char* device) const
+    {
+        return m_folder.Path() / device / "CloudKitBridge/private/Zones/zone";
+    }
+
+    /// Starts the game anew on a device, and returns the code with which selecting the zone ended.
+    int Start(const char* device, bool offline = false)
+    {
+        DataFolder::SetPath(m_folder.Path() / device);
+        m_connector = CloudKitConnectorProvider::GetNewConnector();
+        m_connector->ToggleForceServiceNotReachable(offline);
+        m_connector->OnConflict.Add(m_connector.get(), [this](const auto&, const auto& cached, const auto& cloud) {
+            m_conflict = {cached.Games, cloud.Games};
+        });
+        m_conflict.reset();
+        const int code = Call(
+            [&](auto ok, auto fail) { m_connector->Initialize(ok, fail, true, false, VuzDatabaseType::PrivateDb); });
+        return code != 0 ? code : Select("zone");
+    }
+
+    int Select(const std::string& name)
+    {
+        int code = ListZones();
+        if (code == 0 && std::ranges::count(m_zones, name, &ZoneInfo::name) == 0) {
+            code = Call([&](auto ok, auto fail) { m_connector->SaveZone(name, ok, fail); });
+            ListZones();
+        }
+        return code != 0 ? code : Call([&](auto ok, auto fail) { m_connector->SelectZone({name}, ok, fail); });
+    }
+
+    int ListZones()
+    {
+        return Call([&](auto ok, auto fail) {
+            m_connector->FetchAllZones(
+                [=, this](const std::vector<ZoneInfo>& zones) {
+                    m_zones = zones;
+                    ok();
+                },
+                fail);
+        });
+    }
+
+    /// The code that the call ended with once the store has nothing more to do: 0, an error's, or `Pending`.
+    template <class Operation>
+    int Call(Operation operation)
+    {
+        const auto code = std::make_shared<int>(Pending);
+        operation([code](auto...) { *code = 0; }, [code](int error, const std::string&) { *code = error; });
+        Settle();
+        return *code;
+    }
+
+    void Settle()
+    {
+        while (CloudKitConnector::IsWorkPending()) {
+            m_connector->Update();
+        }
+    }
+
+    int Save(const std::string& name, const std::string& content)
+    {
+        return Call([&](auto ok, auto fail) { m_connector->SaveGame(name, content, ok, fail); });
+    }
+
+    std::string Content(const std::string& name)
+    {
+        std::string content = "missing";
+        m_connector->LoadGames(
+            [&](const SavedGames& games) {
+                content = FindGame(games, name) ? FindGame(games, name)->content : content;
+            },
+            {});
+        return content;
+    }
+
+    /// What a device that has never played finds in the store.
+    std::string StoredContent(const std::string& name)
+    {
+        fs::remove_all(m_folder.Path() / "fresh");
+        EXPECT_EQ(Start("fresh"), 0);
+        return Content(name);
+    }
+
+    ScratchFolder m_folder;
+    CloudConnectorPtr m_connector;
+    std::vector<ZoneInfo> m_zones;
+    std::optional<std::pair<SavedGames, SavedGames>> m_conflict;
+};
+
+INSTANTIATE_TEST_SUITE_P(Store, CachingConnectorTest, testing::Bool());
+
+} // namespace
+
+TEST_P(CachingConnectorTest, SavesAndDeletesReachAnotherDevice)
+{
+    ASSERT_EQ(Start("a"), 0);
+    Save("folder/kept", "1");
+    Save("gone", "2");
+    EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->DeleteGame("gone", ok, fail); }), 0);
+    EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->DeleteGame("gone", ok, fail); }),
+        static_cast<int>(VuzError::SaveFileNotFound));
+    EXPECT_EQ(Files::Read(ZoneFolder("a") / "folder____kept"), "1767225600\n1\n");
+
+    EXPECT_EQ(StoredContent("folder/kept"), "1");
+    EXPECT_EQ(Content("gone"), "missing");
+}
+
+TEST_P(CachingConnectorTest, FailedUploadIsPushedLaterEvenAfterAnotherSucceeded)
+{
+    Start("a");
+    Save("scores", "1");
+    int uploadError = 0;
+    Store().SetFault({{NetworkFailure}});
+    m_connector->SaveGame("scores", "2", {}, {}, [&](int code, const std::string&) { uploadError = code; });
+    Settle();
+    Store().SetFault({});
+    Save("other", "3");
+    EXPECT_EQ(uploadError, NetworkFailure);
+
+    // All of it happened within the tolerance of the zone's times.
+    Start("a");
+    EXPECT_EQ(StoredContent("scores"), "2");
+}
+
+TEST_P(CachingConnectorTest, QueuedUploadsReachTheirOwnZone)
+{
+    Start("a");
+    m_connector->ToggleForceServiceNotReachable(true);
+    Save("scores", "1");
+    ASSERT_EQ(Select("second"), 0);
+    Save("scores", "2");
+    m_connector->ToggleForceServiceNotReachable(false);
+    m_connector->Update();
+    Settle();
+
+    EXPECT_EQ(StoredContent("scores"), "1");
+}
+
+TEST_P(CachingConnectorTest, ConflictOutlastsAFailedPush)
+{
+    Start("a");
+    Save("scores", "1");
+    Start("a", true);
+    Save("scores", "2");
+    LetTimePass();
+    Start("b");
+    Save("scores", "3");
+
+    EXPECT_EQ(Start("a"), Pending);
+    ASSERT_TRUE(m_conflict);
+    EXPECT_EQ(m_conflict->first.at(0).content + m_conflict->second.at(0).content, "23");
+    const auto resolve = [&](auto ok, auto fail) { m_connector->ResolveConflict({{"scores", 0, "5"}}, ok, fail); };
+    Store().SetFault({{NetworkFailure, Calls::Writes}});
+    EXPECT_EQ(Call(resolve), NetworkFailure);
+    EXPECT_EQ(Save("scores", "6"), static_cast<int>(VuzError::ConflictInZone));
+
+    Store().SetFault({});
+    Start("a");
+    EXPECT_EQ(m_conflict.value().first.at(0).content, "5");
+    EXPECT_EQ(Call(resolve), 0);
+    EXPECT_TRUE(m_connector->ZoneSelectionTask().IsDone());
+    EXPECT_EQ(Call(resolve), static_cast<int>(VuzError::NoConflictInZone));
+    EXPECT_EQ(StoredContent("scores"), "5");
+}
+
+TEST_P(CachingConnectorTest, ZoneDeletedElsewhereComesBackOnlyWithUnsentChanges)
+{
+    Start("a");
+    Save("scores", "1");
+    Start("b");
+    Start("c");
+    Start("c", true);
+    Save("scores", "2");
+
+    Start("a", true);
+    EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->DeleteZone({"zone"}, ok, fail); }), 0);
+    m_connector->ToggleForceServiceNotReachable(false);
+    m_connector->Update();
+    ListZones();
+    EXPECT_TRUE(m_zones.empty());
+
+    Start("b");
+    EXPECT_EQ(Content("scores"), "missing");
+    Start("c");
+    EXPECT_EQ(m_conflict.value().first.at(0).content, "2");
+}
+
+TEST_P(CachingConnectorTest, DamagedCacheIsReportedAndRestoredFromTheStore)
+{
+    const std::pair<const char*, const char*> damages[]{{"scores", ""}, {"scores", "17672"}, {"scores", "x\n{}\n"},
+        {"scores", "1767225600\n{\"a\":"}, {"last_sync", ""}, {"last_operation", "?"}};
+    Start("a");
+    Save("scores", R"({"a":1})");
+    for (const auto& [file, text] : damages) {
+        Start("a", true);
+        Save("unsent", "1");
+        Files::Replace(ZoneFolder("a") / file, text);
+        EXPECT_EQ(Start("a"), CorruptedCache) << file << ": " << text;
+        EXPECT_EQ(Start("a"), 0);
+        EXPECT_EQ(Content("scores"), R"({"a":1})");
+    }
+}
+
+TEST_P(CachingConnectorTest, FailedWriteIsReportedAndWipesNothing)
+{
+    Start("a", true);
+    Save("scores", "1");
+    const fs::path staging = ZoneFolder("a") / "../../Staging";
+    fs::remove_all(staging);
+    Files::Replace(staging.lexically_normal(), "");
+    EXPECT_EQ(Save("scores", "2"), CorruptedCache);
+    EXPECT_EQ(Start("a"), CorruptedCache);
+
+    fs::remove(staging);
+    EXPECT_EQ(Start("a"), 0);
+    EXPECT_EQ(StoredContent("scores"), "1");
+}
+
+TEST_P(CachingConnectorTest, AnotherUserGetsAnEmptyCache)
+{
+    Start("a", true);
+    Save("scores", "1");
+    Files::Replace(ZoneFolder("a") / "../user_id", "somebody else");
+    Start("a");
+    EXPECT_EQ(Content("scores"), "missing");
+}
+
+TEST_P(CachingConnectorTest, NamesCannotLeaveTheCache)
+{
+    Start("a");
+    constexpr int InvalidName = static_cast<int>(VuzError::InvalidName);
+    for (const char* name : {"..", ".", "", "../x", "a/b", "user_id"}) {
+        EXPECT_EQ(Select(name), InvalidName) << name;
+        EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->DeleteZone({name}, ok, fail); }), InvalidName) << name;
+    }
+    for (const char* name : {"..", ".", "last_sync", "last_operation"}) {
+        EXPECT_EQ(Save(name, "1"), InvalidName) << name;
+    }
+}
+
+TEST_P(CachingConnectorTest, ConnectorMayBeDroppedInsideItsOwnCallback)
+{
+    Start("a");
+    m_connector->FetchUserId(
+        [this](const std::string&) { m_connector = CloudKitConnectorProvider::GetNewConnector(); }, {});
+    m_connector->SaveGame("scores", "1", {}, {});
+    Settle();
+    Start("a");
+    EXPECT_EQ(StoredContent("scores"), "1");
+}
+
+TEST_P(CachingConnectorTest, UnansweredCallTimesOutAndFreesTheGate)
+{
+    Start("a");
+    Store().SetFault({{std::nullopt, Calls::Zones}});
+    int code = 0;
+    std::string userId;
+    m_connector->FetchAllZones({}, [&](int error, const std::string&) { code = error; });
+    m_connector->FetchUserId([&](const std::string& id) { userId = id; }, {});
+
+    RunFor(CloudKitConnector::WorkTimeout - 1);
+    m_connector->Update();
+    EXPECT_TRUE(code == 0 && userId.empty());
+    RunFor(2);
+    Settle();
+    EXPECT_EQ(code, static_cast<int>(VuzError::WorkerTimeout));
+    EXPECT_FALSE(userId.empty());
+}
+
+} // namespace tarnwick

@@ -1,0 +1,80 @@
+#include "cloud/merge/DocumentMerge.h"
+#include "support/EngineTest.h"
+
+namespace tarnwick {
+namespace {
+
+Json Merged(const SavedGames& games, const char* name)
+{
+    return Json::Parse(FindGame(games, name)->content);
+}
+
+SavedGames MergePlayerZone(SavedGames cached, SavedGames cloud)
+{
+    return DocumentMerge::BuildMergedPlayerZoneGames({cached}, {cloud});
+}
+
+} // namespace
+
+TEST(DocumentMerge, ScoresKeepTheBestOfBothAndDecideTheEpisodeTotals)
+{
+    const SavedGames games
+        = MergePlayerZone({{"scores", 5, R"({"1":{"levelScores":[{"l":"1","p":90,"s":3},{"l":"2","p":10,"s":1}]}})"},
+                              {"getEpisodesState", 5, R"({"episodes":[{"id":1,"s":4},{"id":2,"lk":true}]})"}},
+            {{"scores", 9, R"({"1":{"levelScores":[{"l":"3","s":2},{"l":"1","p":50,"s":2,"e":7,"td":true,"x":1}]}})"},
+                {"getEpisodesState", 1, R"({"episodes":[{"id":1,"s":4,"f":1},{"id":2,"lk":false}],"future":true})"}});
+
+    const Json levels = Merged(games, "scores").At("1").At("levelScores");
+    EXPECT_EQ(levels.At(0).Dump(), R"({"l":"1","p":90,"s":3,"e":7,"td":true,"cwp":false,"stamp":false,"x":1})");
+    EXPECT_EQ(levels.Size(), 3u);
+    EXPECT_EQ(FindGame(games, "scores")->modificationDate, 9);
+
+    const Json state = Merged(games, "getEpisodesState");
+    EXPECT_EQ(state.At("episodes").Dump(), R"([{"id":1,"s":6,"f":1,"lk":false},{"id":2,"s":0,"f":0,"lk":false}])");
+    EXPECT_TRUE(state.Contains("future"));
+}
+
+TEST(DocumentMerge, InventoryTakesTheLargerCountsAndTheLowerPrice)
+{
+    const SavedGames games = MergePlayerZone(
+        {{"getitems", 1,
+            R"({"items":[{"i":"a","gq":9,"uq":1}],"nonConsumables":[{"name":"s","price":5,"enabled":true}]})"}},
+        {{"getitems", 2, R"({"items":[{"i":"a","gq":4,"uq":3}],"nonConsumables":[{"name":"s","price":7}]})"}});
+    EXPECT_EQ(Merged(games, "getitems").Dump(),
+        R"({"items":[{"i":"a","gq":9,"uq":3}],)"
+        R"("nonConsumables":[{"name":"s","currencyId":"","price":5,"paidPrice":0,"enabled":false}]})");
+}
+
+TEST(DocumentMerge, OtherDocumentsKeepTheNewerOrTheReadableSide)
+{
+    const SavedGames games = MergePlayerZone(
+        {{"newer", 2, "1"}, {"tie", 2, "1"}, {"ours", 1, "1"}, {"scores", 1, "{}"},
+            {"milestonesRewardLog", 1, R"({"rewards":[{"id":1,"rewardId":"Stars1"}]})"}},
+        {{"newer", 1, "2"}, {"tie", 2, "2"}, {"theirs", 1, "2"}, {"scores", 9, "{\"1\":"},
+            {"milestonesRewardLog", 1, R"({"rewards":[{"id":1,"rewardId":"Stars1"},{"id":2,"rewardId":"Stars1"}]})"}});
+    for (const auto& [name, content] :
+        {std::pair("newer", "1"), {"tie", "2"}, {"ours", "1"}, {"theirs", "2"}, {"scores", "{}"}}) {
+        EXPECT_EQ(FindGame(games, name)->content, content) << name;
+    }
+    EXPECT_EQ(Merged(games, "milestonesRewardLog").At("rewards").Size(), 2u);
+}
+
+TEST(DocumentMerge, PublicZoneMergesProfilesBoardsAndAchievements)
+{
+    const SavedGames games = DocumentMerge::BuildMergedPublicZoneGames({{"public_zone"}, {"player__A"}},
+        {{{"profile__A", 2, R"({"PlayerName":"New","CurrentStars":3,"Flags":["x"]})"},
+            {"level_leaderboard", 1, R"({"l":{"A":{"s":{"L1":10}}}})"},
+            {"achievements", 1, R"({"achs":[{"name":"ours"}]})"}}},
+        {{{"profile__A", 1, R"({"PlayerName":"Old","CurrentStars":8,"Flags":["y"]})"},
+            {"level_leaderboard", 1, R"({"l":{"B":{"s":{"L1":7}},"A":{"s":{"L1":20,"L2":5}}}})"},
+            {"achievements", 1, R"({"achs":[{"name":"theirs"}]})"}}});
+
+    const Json profile = Merged(games, "profile__A");
+    EXPECT_EQ(profile.At("PlayerName").AsString(), "New");
+    EXPECT_EQ(profile.At("CurrentStars").AsInt(), 8);
+    EXPECT_EQ(profile.At("Flags").Dump(), R"(["x","y"])");
+    EXPECT_EQ(Merged(games, "level_leaderboard").Dump(), R"({"l":{"A":{"s":{"L1":20,"L2":5}},"B":{"s":{"L1":7}}}})");
+    EXPECT_EQ(Merged(games, "achievements").At("achs").Size(), 2u);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,248 @@
+#include "cloud/VuzController.h"
+#include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "platform/services/LocalRecordStore.h"
+#include "platform/services/Services.h"
+#include "platform/storage/KeyValueStore.h"
+#include "server/TournamentNetworkHandler.h"
+#include "support/SavesTest.h"
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tarnwick {
+
+using Calls = LocalRecordStore::Calls;
+
+class SavedProgressTest : public SavesTest {
+protected:
+    static Ref<VuzController> Cloud() { return VuzController::Instance(); }
+    static void Fail(std::optional<int> code, Calls calls = Calls::Data)
+    {
+        Services::LocalRecords().SetFault({{code, calls}});
+    }
+
+    void LogInOffline(const std::string& device)
+    {
+        Launch(device);
+        Cloud()->SetGameInOfflineMode();
+        BeginLogin();
+        FinishLogin();
+    }
+
+    /// Leaves devices "a" and "b" with different wins since they last agreed, and the store with those of "b".
+    void PlayApart()
+    {
+        LogIn("a");
+        Win(1, 1, 100);
+        LogIn("b");
+        LogInOffline("a");
+        Win(1, 3, 200);
+        Win(2, 1);
+        LogIn("b");
+        Win(1, 2, 900);
+        Win(3, 2);
+    }
+
+    static std::vector<int> Stars() { return {StarsOf(1), StarsOf(2), StarsOf(3)}; }
+    static int BestPoints() { return Server().GetHighScoreOfCurrentLevel(1, "1"); }
+
+    /// For a child process: reports the points that it finds, and then each higher result once it has been confirmed.
+    [[noreturn]] void SaveUntilKilled(int reportPipe)
+    {
+        try {
+            LogIn();
+            Services::LocalRecords().SetLockstep(false);
+            while (Log::ErrorCount() == 0 && TournamentNetworkHandler::IsSubmissionComplete()) {
+                const int points = BestPoints();
+                if (write(reportPipe, &points, sizeof points) != sizeof points) {
+                    break;
+                }
+                Win(1, 3, points + 1);
+            }
+        } catch (...) {
+            Log::CurrentException("The start failed");
+        }
+        _exit(EXIT_FAILURE);
+    }
+};
+
+TEST_F(SavedProgressTest, DevicesThatPlayedApartEndWithTheBestOfBoth)
+{
+    PlayApart();
+    for (const char* device : {"a", "b", "new"}) {
+        LogIn(device);
+        EXPECT_EQ(Stars(), (std::vector{3, 1, 2})) << device;
+        EXPECT_EQ(BestPoints(), 900) << device;
+        EXPECT_EQ(Cloud()->ListedProfiles().size(), 1u);
+        EXPECT_EQ(Cloud()->SelectedProfile()->CurrentStars, 6) << device;
+    }
+}
+
+TEST_F(SavedProgressTest, MergeThatCannotBePushedIsPlayedOfflineAndPushedLater)
+{
+    PlayApart();
+    Launch("a");
+    Fail(25, Calls::Writes);
+    BeginLogin();
+    AnswerDialog("PLAYER_PROFILE_RESOLVING_ERROR");
+    FinishLogin();
+    EXPECT_TRUE(Cloud()->OfflineMode());
+
+    LogIn("a");
+    LogIn("b");
+    EXPECT_EQ(Stars(), (std::vector{3, 1, 2}));
+}
+
+TEST_F(SavedProgressTest, EachErrorAtTheStartGivesItsDialogAndPlayGoesOn)
+{
+    const std::tuple<std::optional<int>, Calls, const char*, Press> cases[]{
+        {4, Calls::Data, "PLAYER_PROFILE_WARNING_NO_NETWORK_MESSAGE", Press::Right},
+        {-1009, Calls::UserId, "PLAYER_PROFILE_WARNING_NO_NETWORK_MESSAGE", Press::Right},
+        {std::nullopt, Calls::Data, "PLAYER_PROFILE_WARNING_NO_NETWORK_MESSAGE", Press::Right},
+        {9, Calls::UserId, "PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_BODY", Press::Right},
+        {1, Calls::UserId, "ICLOUD_INITIALIZATION_MESSAGE", Press::Left},
+        {25, Calls::Zones, "PLAYER_PROFILE_SELECTING_PUBLIC_ZONE_ERROR", Press::Close},
+    };
+    LogIn();
+    int points = 0;
+    for (const auto& [code, calls, message, press] : cases) {
+        Launch();
+        Fail(code, calls);
+        BeginLogin();
+        AnswerDialog(message, press);
+        FinishLogin();
+        EXPECT_TRUE(Cloud()->OfflineMode()) << message;
+        EXPECT_EQ(BestPoints(), points);
+        Win(1, 1, ++points);
+    }
+    LogIn();
+    LogIn("new");
+    EXPECT_EQ(BestPoints(), points);
+}
+
+TEST_F(SavedProgressTest, FailingUploadsGiveOneDialogAndArePushedOnReconnection)
+{
+    LogIn();
+    Fail(4);
+    Win(1, 3);
+    AnswerDialog("PLAYER_PROFILE_SAVE_SCORE_ERROR");
+    Win(2, 2);
+    EXPECT_EQ(m_game->Report().At("popups").Size(), 0u);
+
+    Services::LocalRecords().SetFault({});
+    bool isBack = false;
+    Cloud()->ReconnectNetwork([&] { isBack = true; }, false);
+    m_game->WaitUntil("the reconnection", [&] { return isBack; });
+    LogIn("new");
+    EXPECT_EQ(Stars(), (std::vector{3, 2, 0}));
+}
+
+TEST_F(SavedProgressTest, FullDiskIsReportedAndCostsNoEarlierProgress)
+{
+    LogInOffline("a");
+    Win(1, 3);
+    BlockWritesOf("scores");
+    Win(2, 3);
+    AnswerDialog("PLAYER_PROFILE_SAVE_SCORE_ERROR", Press::Close);
+    EXPECT_TRUE(Application::IsQuitRequested());
+    BlockWritesOf("scores", false);
+    LogIn("a");
+    EXPECT_EQ(Stars(), (std::vector{3, 0, 0}));
+}
+
+TEST_F(SavedProgressTest, DamagedStoreIsLeftAloneAndTheCacheServes)
+{
+    LogIn();
+    Win(1, 2);
+    Launch();
+    const std::string garbage(8192, 'x');
+    Files::Replace(m_folder.Path() / "records.sqlite", garbage);
+    BeginLogin();
+    AnswerDialog("ICLOUD_INITIALIZATION_MESSAGE");
+    FinishLogin();
+    EXPECT_EQ(StarsOf(1), 2);
+    EXPECT_EQ(Files::Read(m_folder.Path() / "records.sqlite"), garbage);
+}
+
+TEST_F(SavedProgressTest, GarbledDocumentIsReportedAndNotOverwritten)
+{
+    LogIn();
+    PutDocument("scores", R"({"1":{"levelSc)");
+    Launch();
+    BeginLogin();
+    AnswerDialog("PLAYER_PROFILE_RETRIEVE_ERROR");
+    FinishLogin();
+    Win(1, 1);
+    AnswerDialog("PLAYER_PROFILE_SAVE_SCORE_ERROR");
+    EXPECT_THROW(Document("scores"), JsonError);
+}
+
+TEST_F(SavedProgressTest, GameOlderThanTheMinimumVersionStops)
+{
+    LogIn();
+    CloudKitConnectorProvider::PublicDatabaseInstance()->SaveGame("minimum_version", "999.0.1", {}, {});
+    m_game->Frames(2);
+    Launch();
+    BeginLogin();
+    AnswerDialog("FORCE_UPDATE_MESSAGE");
+    EXPECT_TRUE(Application::IsQuitRequested());
+    EXPECT_FALSE(Cloud()->SelectedProfile());
+}
+
+TEST_F(SavedProgressTest, LastPlayedLevelIsTheNewerOfProfileAndSetting)
+{
+    const std::tuple<const char*, const char*, LastPlayedLevel> cases[]{
+        {"2000_3_0_100", "2000_4_1_200", {2000, 4, true}}, {"2000_3_0_100", "2000_4_1_100", {2000, 3, false}},
+        {"2000_3_0_100", "2000_4_1", {2000, 3, false}}, {"2000_5", "1_1_1_x", {2000, 5, false}},
+        {"150001_2_0_100", "", {}}, {"a_b", "", {}}, {"", "", {}}};
+    Launch();
+    for (const auto& [own, stored, expected] : cases) {
+        const PlayerProfilePtr profile
+            = VuzController::DeserializeProfile(R"({"Flags":null,"Avatar":null,"Future":1})");
+        profile->LastPlayedLevelString = own;
+        KeyValueStore::SetString(profile->LastPlayedLevelKey(), stored);
+        EXPECT_EQ(profile->LastPlayedData(), expected) << own << " and " << stored;
+    }
+}
+
+TEST_F(SavedProgressTest, NoConfirmedResultIsLostWhenTheProcessIsKilled)
+{
+    constexpr int Kills = 200;
+    constexpr int LongestLifeMicroseconds = 40'000;
+    RandomSource random(8);
+    int confirmed = 0;
+    for (int round = 0; round < Kills; ++round, ++m_launches) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            SaveUntilKilled(ends[1]);
+        }
+        close(ends[1]);
+
+        // Every fourth process dies while it starts, which is when it pushes what the one before it left.
+        int points = confirmed;
+        const auto readReport = [&] { return read(ends[0], &points, sizeof points) == sizeof points; };
+        if (round % 4 != 0) {
+            ASSERT_TRUE(readReport()) << "round " << round;
+            ASSERT_GE(points, confirmed) << "round " << round;
+        }
+        usleep(static_cast<useconds_t>(random.Range(0, LongestLifeMicroseconds)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round;
+        while (readReport()) {}
+        confirmed = std::max(confirmed, points);
+        close(ends[0]);
+    }
+
+    LogIn();
+    LogIn("new");
+    EXPECT_GT(confirmed, 0);
+    EXPECT_GE(BestPoints(), confirmed);
+    EXPECT_EQ(Cloud()->ListedProfiles().size(), 1u);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,222 @@
+#include "cloud/VuzController.h"
+#include "features/events/RewardBundle.h"
+#include "features/shop/ShopItemData.h"
+#include "menus/episodes/EpisodeController.h"
+#include "server/LevelLeaderboardManager.h"
+#include "server/ServerTimeManager.h"
+#include "server/TournamentNetworkHandler.h"
+#include "server/local/DummyConnectionMethods.h"
+#include "support/SavesTest.h"
+
+namespace tarnwick {
+
+using namespace ServerResponse;
+
+class LocalServerTest : public SavesTest {
+protected:
+    void SetUp() override
+    {
+        LogIn();
+        m_coins = Amount();
+    }
+
+    int CoinsGained() const { return Amount() - m_coins; }
+    /// The code of the failure since the last call, or 0.
+    int TakeError() { return std::exchange(m_error, {}).errorCode.value_or(0); }
+
+    int m_coins = 0;
+    ManagedError::ErrorData m_error;
+    const FailCallback m_fail = [this](const ManagedError::ErrorData& error) { m_error = error; };
+};
+
+TEST_F(LocalServerTest, ScoresKeepTheBestAndPayOnlyForNewStars)
+{
+    Win(1, 1, 500);
+    Win(1, 3, 400);
+    Win(1, 2, 450);
+    Server().SubmitScore(
+        {}, m_fail, {.level = "1", .points = 70, .tournamentId = 1, .scoreType = ScoreType::TotalDestruction});
+
+    EXPECT_EQ(Document("scores").Dump(),
+        R"({"1":{"levelScores":[{"l":"1","p":500,"s":3,"e":70,"td":true,"cwp":true,"stamp":false}]}})");
+    EXPECT_EQ(Document("getEpisodesState").At("episodes").At(0).Dump(), R"({"id":1,"s":3,"f":1,"lk":false})");
+    EXPECT_EQ(CoinsGained(), 12);
+    EXPECT_EQ(DummyConnectionMethods::CoinsReceived(18, 3, 0), 6);
+    EXPECT_EQ(DummyConnectionMethods::CoinsReceived(18, 3, 1), 0);
+
+    LogIn();
+    EXPECT_EQ(StarsOf(1), 3);
+    EXPECT_EQ(CoinsGained(), 12);
+    EXPECT_EQ(VuzController::Instance()->SelectedProfile()->CurrentStars, 3);
+}
+
+TEST_F(LocalServerTest, WritesKeepUnknownKeysAndTheirOrder)
+{
+    PutDocument("scores",
+        R"({"9":{"levelScores":[]},"1":{"new":1,"levelScores":[{"z":0,"l":"1","p":900,"s":1},{"l":"2","s":2}]}})");
+    Win(1, 2, 100);
+    EXPECT_TRUE(Document("scores").Dump().starts_with(
+        R"({"9":{"levelScores":[]},"1":{"new":1,"levelScores":[{"z":0,"l":"1","p":900,"s":2,)"));
+    EXPECT_EQ(StarsOf(2), 2);
+}
+
+TEST_F(LocalServerTest, ResendPaysTheCoinsOnceWhicheverWriteFailed)
+{
+    int level = 0;
+    for (const char* document : {"scores", "getEpisodesState", "getitems"}) {
+        BlockWritesOf(document);
+        Win(++level, 3);
+        EXPECT_FALSE(TournamentNetworkHandler::IsSubmissionComplete());
+        BlockWritesOf(document, false);
+        m_game->Wait(1.2);
+        EXPECT_TRUE(TournamentNetworkHandler::IsSubmissionComplete());
+        EXPECT_EQ(CoinsGained(), 12 * level) << document;
+    }
+}
+
+TEST_F(LocalServerTest, FinishingAnEpisodeOpensTheNext)
+{
+    EXPECT_FALSE(EpisodeController::Instance()->IsEpisodeUnlocked(2));
+    std::vector<LevelSubmission> results;
+    for (const ThemedLevel& level : EpisodeController::Instance()->FindEpisode(1)->Levels) {
+        results.push_back({.level = Strings::Replace(level.Name, "Level", ""), .stars = 1, .tournamentId = 1});
+    }
+    Server().SubmitCheatScores(1, {}, m_fail, {results.begin(), results.end() - 1});
+    LogIn();
+    EXPECT_FALSE(EpisodeController::Instance()->IsEpisodeUnlocked(2));
+    EXPECT_EQ(Server().LastPlayedLevelOfOldPlayer(), std::pair(1, static_cast<int>(results.size()) - 1));
+
+    Server().SubmitCheatScores(1, {}, m_fail, {results.back()});
+    LogIn();
+    EXPECT_TRUE(EpisodeController::Instance()->IsEpisodeUnlocked(2));
+}
+
+TEST_F(LocalServerTest, ItemsAreCountedAgainstTheStoredCopy)
+{
+    PutDocument("getitems", R"({"items":[{"i":"Hammer","gq":9,"uq":8},{"i":"Relic","gq":1,"uq":0}]})");
+    for (int use = 0; use < 2; ++use) {
+        Server().UseItem({}, m_fail, {.item = "Hammer"});
+        EXPECT_EQ(Document("getitems").At("items").At(0).Dump(), R"({"i":"Hammer","gq":9,"uq":9})");
+    }
+    EXPECT_EQ(Amount("Hammer"), 0);
+    EXPECT_EQ(Document("getitems").At("items").At(1).At("i").AsString(), "Relic");
+
+    PutDocument("getitems", R"({"items":[{"i":"Hammer"}]})");
+    Server().UseItem({}, m_fail, {.item = "Hammer"});
+    EXPECT_TRUE(m_error.errorMessage.starts_with("IncrementItemAmount failed: "));
+    EXPECT_EQ(TakeError(), 500);
+}
+
+TEST_F(LocalServerTest, PurchaseIsPaidInFullOrNotMade)
+{
+    const int hammers = Amount("Hammer");
+    const ShopItemData offer{.Type = "PowerUp",
+        .Price = static_cast<float>(m_coins - 1),
+        .CurrencyId = "IVC",
+        .ItemId = "Hammer",
+        .AmountToBuy = 2};
+    const auto buy = [&] { Server().PurchaseShopItemsWithVirtualCurrency(2, {}, m_fail, offer, "1", ""); };
+
+    BlockWritesOf("getitems");
+    buy();
+    EXPECT_NE(TakeError(), 0);
+    BlockWritesOf("getitems", false);
+    buy();
+    EXPECT_EQ(TakeError(), 0);
+    buy();
+    EXPECT_EQ(TakeError(), ManagedError::InventoryItemAmountZero);
+    EXPECT_EQ(std::pair(Amount(), Amount("Hammer")), std::pair(1, hammers + 2));
+}
+
+TEST_F(LocalServerTest, EachRewardIsGivenExactlyOnce)
+{
+    const std::function<void()> claims[]{
+        [&] {
+            Server().AddFortuneWheelReward({"VirtualCurrency", 5, "90000"}, {}, m_fail);
+        },
+        [&] {
+            Server().AddHolidayCalendarLog({"01.12.2026", "VirtualCurrency", "5"}, {}, m_fail);
+        },
+        [&] {
+            Server().AddSpaceHogReward({1, 0, "VirtualCurrency", 5}, {}, m_fail);
+        },
+        [&] {
+            Server().SaveQuestReward("quest", {3, 3, QuestReward{"VirtualCurrency", 5}}, {}, m_fail);
+        },
+        [&] {
+            Server().AddLeaderboardsReward({"week"}, {{"VirtualCurrency", 5}}, {}, m_fail);
+        },
+        [&] {
+            Server().AddMilestonesReward({1, "Stars1", "VirtualCurrency", 5}, {}, m_fail);
+        },
+    };
+    int expected = 0;
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(expected);
+        BlockWritesOf("getitems");
+        claim();
+        EXPECT_NE(TakeError(), 0);
+        BlockWritesOf("getitems", false);
+        claim();
+        EXPECT_EQ(TakeError(), 0);
+        claim();
+        EXPECT_NE(TakeError(), 0);
+        EXPECT_EQ(CoinsGained(), expected += 5);
+    }
+
+    const Log::Capture log;
+    Server().AddEventsRewards({{"first", {{"VirtualCurrency", 1}}}}, {}, m_fail);
+    Server().AddEventsRewards({{"first", {{"VirtualCurrency", 1}}}, {"second", {{"VirtualCurrency", 2}}}}, {}, m_fail);
+    EXPECT_EQ(TakeError(), 0);
+    EXPECT_EQ(CoinsGained(), expected + 3);
+}
+
+TEST_F(LocalServerTest, StaleEagleStateKeepsEveryCooldown)
+{
+    ZephrokState answer;
+    Server().UpdateZephrokState({false, "50", "60", "70"}, {}, m_fail);
+    Server().UpdateZephrokState(
+        {false, "10", "20", "30"}, [&](const ZephrokState& state) { answer = state; }, m_fail);
+    EXPECT_EQ(ToJson(answer), Document("zephrok"));
+    EXPECT_EQ(answer.LastSkarra(), 70);
+}
+
+TEST_F(LocalServerTest, RandomLevelLogsArePrunedByDay)
+{
+    for (const char* date : {"02.03.2025", "03.03.2025", "3.3.2025", "04.03.2025", "04.03.2025"}) {
+        Server().SubmitRandomLevelOpened({}, m_fail, {date, date});
+    }
+    Server().PruneRandomLevelsOpened({}, m_fail, "2025-03-03");
+    EXPECT_EQ(Server().RandomLevelsOpened()->size(), 4u);
+    Server().PruneRandomLevelsOpened({}, m_fail, "03.03.2025");
+    LogIn();
+    EXPECT_EQ(ToJson(*Server().RandomLevelsOpened()).Dump(),
+        R"([{"s":"03.03.2025","d":"03.03.2025"},{"s":"04.03.2025","d":"04.03.2025"}])");
+}
+
+TEST_F(LocalServerTest, LeaderboardRanksTheListedProfiles)
+{
+    const auto profile = [](const char* name) { return std::make_shared<PlayerProfile>(PlayerProfile{name}); };
+    LevelLeaderboardManager::AddScore("A", "1", 10);
+    LevelLeaderboardManager::AddScore("Unlisted", "1", 99);
+    LevelLeaderboardManager::SetLeaderboardData({});
+    LevelLeaderboardManager::AddScore("B", "1", 10);
+    LevelLeaderboardManager::AddScore("B", "2", 1);
+
+    const PlayerProfiles listed{profile("B"), profile("A")};
+    EXPECT_EQ(LevelLeaderboardManager::GetLevelTopScore("1", listed), 10);
+    EXPECT_EQ(LevelLeaderboardManager::GetLevelHighscore("1", listed).at(0).m_profile->OriginalName, "A");
+    EXPECT_EQ(LevelLeaderboardManager::GetPlayersTotalScore(listed).at(0).m_score, 11);
+}
+
+TEST_F(LocalServerTest, ServerTimeCorrectsTheDeviceClockUntilItIsFetchedAgain)
+{
+    ServerTimeManager::SetLastLocalUtcInSeconds(WallClock::UnixSeconds());
+    ServerTimeManager::SetLastServerUtcInSeconds(WallClock::UnixSeconds() - 3600);
+    EXPECT_EQ(WallClock::UtcNow() - ServerTimeManager::ApproximateRealUtcNow(), TimeSpan::FromHours(1));
+    ServerTimeManager::FetchNewTime({}, true);
+    EXPECT_TRUE(ServerTimeManager::HasServerTime());
+    EXPECT_EQ(ServerTimeManager::ApproximateRealUtcNow(), WallClock::UtcNow());
+}
+
+} // namespace tarnwick
