@@ -1,16 +1,19 @@
 #include "model/GameController.h"
 
+#include "cloud/VuzController.h"
 #include "framework/helpers/Logs.h"
 #include "framework/shell/FPSAnalytics.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/playerlevel/LevelingUpBonusConfigSO.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
+#include "menus/episodes/BirdIslandController.h"
 #include "model/BirdIslandGameModel.h"
 #include "model/GameViewBase.h"
 #include "model/bundles/BundleManager.h"
 #include "model/level/LevelSerialization.h"
 #include "platform/Engine.h"
+#include "view/BirdIslandGameView.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/slingshot/SlingshotBasic.h"
 
@@ -59,6 +62,11 @@ std::shared_ptr<GameModelTarnwick> GenerateGameModelByMode(GameMode mode)
 Ref<GameModelTarnwick> CurrentModel()
 {
     return GameController::Find() ? GameController::Instance()->GameModel() : nullptr;
+}
+
+bool IsInWorld(EpisodeWorld world)
+{
+    return BirdIslandController::IsInitialized() && BirdIslandController::Instance()->EpisodeWorld() == world;
 }
 
 bool IsInMode(GameMode mode)
@@ -238,7 +246,9 @@ void GameController::StartGame()
         QuitGame(true, false);
         return;
     }
-    // TODO(cloud): UpdateLastPlayedLevelState(true) when NeedToUpdateLastPlayedLevelStateAtGameStart()
+    if (NeedToUpdateLastPlayedLevelStateAtGameStart() && VuzController::IsInitialized()) {
+        VuzController::Instance()->UpdateLastPlayedLevelState(true);
+    }
     Log::Info("<color=green>>>>GameController StartGame() took {} milliseconds</color>",
         static_cast<float>((Time::RealtimeSinceStartup() - startTime) * 1000.0));
 }
@@ -251,12 +261,12 @@ Ref<GameViewBase> GameController::GenerateGameViewByMode(tarnwick::GameMode mode
     const Ref<GameObject> host = m_view->GetGameObject();
     DestroyImmediate(m_view);
     if (IsPlayerMode(mode)) {
-        return {}; // TODO(view): host->AddComponent<BirdIslandGameView>()
+        return host->AddComponent<BirdIslandGameView>();
     }
     if (mode != GameMode::Core) {
         Log::Warning("Generating GameView without GameMode set, using default");
     }
-    return host->GetComponent<GameViewBase>(); // TODO(view): host->AddComponent<GameView>()
+    return host->AddComponent<GameView>();
 }
 
 void GameController::Update()
@@ -443,14 +453,12 @@ bool GameController::IsRandomLevel()
 
 bool GameController::IsMirrorWorld()
 {
-    // TODO(menus): the current episode world is MirrorWorldArea
-    return false;
+    return IsInWorld(EpisodeWorld::MirrorWorldArea);
 }
 
 bool GameController::IsSpaceOrMirrorWorld()
 {
-    // TODO(menus): the current episode world is SpaceArea
-    return IsMirrorWorld();
+    return IsInWorld(EpisodeWorld::SpaceArea) || IsMirrorWorld();
 }
 
 void GameController::QuitGame(bool loadNextScene, bool sync)
@@ -496,13 +504,15 @@ void GameController::RestartGame(bool sync)
     }
 }
 
-void GameController::GoToEggsteroidLevel(int /*eggsteroidLevelId*/)
+void GameController::GoToEggsteroidLevel(int eggsteroidLevelId)
 {
     if (m_fpsAnalytics) {
         m_fpsAnalytics->PauseAnalyze();
     }
+    const Ref<BirdIslandController> menus = BirdIslandController::Instance();
+    const int levelNumber = m_options->LevelIndex + 1;
     Clear();
-    // TODO(menus): BirdIslandController::LoadGoldenEggLevel(current episode, the cleared level's index + 1, id)
+    menus->LoadGoldenEggLevel(menus->EpisodeID(), levelNumber, eggsteroidLevelId);
 }
 
 void GameController::HideSlingAndVudidOnMultiPhaseLevelTransition()
@@ -549,8 +559,8 @@ SceneTag GameController::NextSceneOnGameQuit(tarnwick::GameMode mode)
 
 int GameController::CurrentPlayerXp() const
 {
-    // TODO(cloud): the selected profile's CurrentPlayerExperience
-    return 0;
+    const Ref<VuzController> cloud = VuzController::Find();
+    return cloud && cloud->SelectedProfile() ? cloud->SelectedProfile()->CurrentPlayerExperience : 0;
 }
 
 int GameController::CurrentPlayerLevel() const

@@ -1,5 +1,6 @@
 #include "model/GameOptions.h"
 
+#include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
 #include "model/bundles/BundleManager.h"
 #include "model/level/LevelNameFormattingUtil.h"
@@ -199,8 +200,8 @@ bool GameOptions::AllSardines() const
 
 bool GameOptions::IsLastLevelInEpisode() const
 {
-    // TODO(menus): true when LevelIndex is the last of BirdIslandController's current episode
-    return false;
+    const Ref<BirdIslandController> menus = BirdIslandController::Find();
+    return menus && LevelIndex + 1 == std::ssize(menus->CurrentLevels());
 }
 
 std::string GameOptions::MinimalLevelName() const

@@ -9,6 +9,9 @@
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "view/camera/CameraAnimator.h"
+#include "view/camera/CameraManager.h"
+#include "view/input/SlingshotInputManager.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/SpriteInterpolator.h"
@@ -333,10 +336,10 @@ void GameModelTarnwick::DispatchLaunch(Ref<Bird> bird, bool lastBirdLaunched)
 
 void GameModelTarnwick::SwitchSlingshot(SlingModel model)
 {
-    // TODO(view): CameraManager::Instance()->SwitchState(CameraAnimator::State::ShowSlingshot)
+    CameraManager::Instance()->SwitchState(CameraAnimator::State::ShowSlingshot);
     const SlingshotTransform transform = m_slingshot->GetSlingshotTransform();
     Destroy(m_slingshot->GetGameObject());
-    // TODO(view): SlingshotInputManager::Instance()->ResetSling()
+    SlingshotInputManager::Instance()->ResetSling();
 
     m_slingshot = SlingshotFactory::Instance()->GenerateSlingshot(model, transform, *m_levelManager);
     if (const Ref<Bird> bird = QueuedBird()) {

@@ -1,6 +1,7 @@
 // GameModelTarnwick: building the level and letting go of it.
 
 #include "framework/shell/Constants.h"
+#include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -12,6 +13,9 @@
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "view/aim/ShortTrajectoryScope.h"
+#include "view/camera/CameraAnimator.h"
+#include "view/camera/CameraManager.h"
+#include "view/input/SlingshotInputManager.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/slingshot/SlingshotBase.h"
@@ -86,9 +90,10 @@ bool GameModelTarnwick::InitializeCurrentLevel()
         Log::Error("Null levelJsonString, level could not be loaded");
         return false;
     }
-    // TODO(view): camera->Init(*Options())
-    m_levelManager = std::make_unique<tarnwick::LevelManager>(Options(), LevelRect(*Options()));
-    // TODO(view): camera->CameraAnimator()->SetLevelManager(GetLevelManager())
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    camera->Init(*Options());
+    m_levelManager = std::make_unique<tarnwick::LevelManager>(Options(), *camera);
+    camera->CameraAnimator()->Initialize(GetLevelManager());
     BirdFactory::Instance()->Initialize(GetLevelManager());
     BlockFactory::Instance()->Initialize(GetLevelManager());
 
@@ -156,7 +161,7 @@ bool GameModelTarnwick::SetUpSlingshot(const SlingshotTransform& transform)
 {
     m_slingshot
         = SlingshotFactory::Instance()->GenerateSlingshot(ModelOf(LevelData().slingType), transform, *m_levelManager);
-    // TODO(view): SlingshotInputManager::Instance()->Init(m_slingshot)
+    SlingshotInputManager::Instance()->Init(m_slingshot);
     return static_cast<bool>(m_slingshot);
 }
 
@@ -183,7 +188,9 @@ void GameModelTarnwick::NotifyLevelReady()
 
 void GameModelTarnwick::CreateShortTrajectoryScope()
 {
-    // TODO(menus): no scope when an initialised EpisodeController has ShortTrajectoryActive off
+    if (EpisodeController::IsInitialized() && !EpisodeController::Instance()->ShortTrajectoryActive()) {
+        return;
+    }
     m_basicAimScope = GameObject::Create("ShortTrajectoryScope")->AddComponent<ShortTrajectoryScope>();
     m_basicAimScope->Initialize(*this, m_slingshot, *Options());
 }

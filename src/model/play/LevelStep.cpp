@@ -8,6 +8,9 @@
 #include "model/events/OutputEvents.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
+#include "view/GameView.h"
+#include "view/input/BirdInputManager.h"
+#include "view/input/SlingshotInputManager.h"
 #include "vudid/birds/Bird.h"
 
 namespace tarnwick {
@@ -184,7 +187,11 @@ void GameModelTarnwick::HandleActivateBirdPower(const InputActivateBirdPower& ev
 
 std::vector<Ref<IBird>> GameModelTarnwick::ActivatableVudid() const
 {
-    std::vector<Ref<IBird>> birds; // TODO(view): the birds of the view's BirdInputManager
+    const Ref<GameView> view = GameController::Instance()->View().As<GameView>();
+    if (!view) {
+        return {};
+    }
+    std::vector<Ref<IBird>> birds = view->BirdInputManager()->Vudid();
     std::erase_if(birds, [](const Ref<IBird>& bird) { return !bird || !bird->HasSpecialtyUsable(); });
     return birds;
 }
@@ -197,7 +204,7 @@ bool GameModelTarnwick::HasActivatableVudid() const
 void GameModelTarnwick::SetGamePaused(bool paused)
 {
     GameModelBase::SetGamePaused(paused);
-    // TODO(view): SlingshotInputManager::Instance()->ResetSling()
+    SlingshotInputManager::Instance()->ResetSling();
     if (paused) {
         RemovePowerup(PowerupId::Vedoroz);
     }

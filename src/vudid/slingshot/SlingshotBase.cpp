@@ -184,12 +184,18 @@ void SlingshotBase::SetBirdSlingshotDamageFactors(Ref<Bird> bird) const
     bird->SetExtraDamageFactors(factor != nullptr ? *factor : nullptr);
 }
 
+Vec2 SlingshotBase::SnapPull(Vec2 pull)
+{
+    constexpr float StepsPerUnit = 1024.0f;
+    return glm::round(pull * StepsPerUnit) / StepsPerUnit;
+}
+
 Vec2 SlingshotBase::GetClampedHeldPosition(float clampAt, float xShift) const
 {
     if (!m_latestInputPosition) {
         return {};
     }
-    Vec2 pull = ClampLength((*m_latestInputPosition - m_slingAnchorPosition) * DragShare(), m_maxMagnitude);
+    Vec2 pull = ClampLength(SnapPull(*m_latestInputPosition - m_slingAnchorPosition) * DragShare(), m_maxMagnitude);
     if (!m_omnidirectional) {
         const float fromStem = pull.x + xShift;
         const float lowest = std::min(fromStem * fromStem * ParabolaSlope + ParabolaYTransform, -clampAt);

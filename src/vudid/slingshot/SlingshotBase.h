@@ -82,6 +82,8 @@ public:
 
     // Aim and force
 
+    /// Rounds a drag to steps too fine to see, so that the camera's rounding errors do not change the shot.
+    static Vec2 SnapPull(Vec2 pull);
     Vec2 GetClampedHeldPosition(float clampAt, float xShift) const;
     /// The impulse for the active bird and the share of the full pull that `aim` stands for.
     void CalculateForce(Vec2 aim, Vec2& force, float& distanceFactor) const;

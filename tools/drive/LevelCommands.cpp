@@ -1,0 +1,174 @@
+// Starting a level, playing it with the mouse, and waiting for what happens.
+
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "drive/SaveCommands.h"
+#include "framework/shell/CreatePersistentObject.h"
+#include "framework/shell/SceneChanger.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/bundles/BundleManager.h"
+#include "model/level/LoadFilesUtil.h"
+#include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "view/camera/CameraManager.h"
+#include "view/camera/CameraUtil.h"
+#include "vudid/slingshot/SlingshotBase.h"
+
+namespace tarnwick {
+namespace {
+
+/// Levels with motors or water never come to rest.
+constexpr float SettleLimitSeconds = 12.0f;
+
+Ref<GameModelTarnwick> RunningModel()
+{
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    if (!model) {
+        throw ScriptFailure("no level is running");
+    }
+    return model;
+}
+
+/// The screen point at which the game will read that world point, whatever the camera's shake.
+Vec2 ToScreen(Vec2 world)
+{
+    const Ref<Camera> camera = CameraManager::Instance()->Camera();
+    const Vec2 misread = CameraUtil::GetWorldPos2D(*camera, camera->WorldToScreenPoint(world)) - world;
+    return camera->WorldToScreenPoint(world - misread);
+}
+
+bool IsOnScreen(const Driver& driver, Vec2 world)
+{
+    return Rect::FromMinMax({}, driver.Options().size).Contains(ToScreen(world));
+}
+
+/// A level that an episode lists is played with that episode's world and theme.
+void EnterEpisodeOf(std::string_view file, LevelSetup& setup)
+{
+    for (const EpisodeWorld world : EnumValues<EpisodeWorld>()) {
+        for (const EpisodeItemDataPtr& episode : EpisodeController::Instance()->GetEpisodesFor(world)) {
+            const std::optional<int> number = episode->NumberOf(setup.levelName);
+            if (number && Strings::Contains(file, episode->FolderName)) {
+                BirdIslandController::Instance()->SetEpisodeInfo(episode);
+                setup.episodeId = episode->EpisodeId;
+                setup.world = world;
+                setup.levelIndex = *number - 1;
+                setup.defaultTheme = episode->Level(*number).Theme;
+                return;
+            }
+        }
+    }
+}
+
+void StartLevel(Driver& driver, const Arguments& arguments)
+{
+    const std::string& file = arguments.Word(0);
+    if (!GameController::Find()) {
+        CreatePersistentManagers();
+        LogInWithThrowAwayProfile(driver);
+    }
+    const std::optional<std::string> text = LoadFilesUtil::LoadResourceLevel(file);
+    const Ref<GameController> controller = GameController::Instance();
+    controller->QuitGame(false, false);
+    controller->SetGameMode(GameMode::Core);
+
+    LevelSetup setup{.levelName = std::filesystem::path(file).stem(),
+        .defaultTheme = BundleManager::Instance()->BrandName(),
+        .levelSeed = static_cast<int>(driver.Options().seed)};
+    EnterEpisodeOf(file, setup);
+    if (!text || !controller->SetupOptions(setup, *text)) {
+        throw ScriptFailure("the level " + file + " cannot be loaded");
+    }
+    SceneChanger::LoadSceneByTagWithoutTransition(SceneTag::Game);
+    driver.WaitUntil(
+        "the level to start", [] { return LevelPlay::Model() && LevelPlay::Model()->State() == GameState::Running; });
+}
+
+void WaitReady(Driver& driver, const Arguments&)
+{
+    driver.WaitUntil("a bird in the slingshot", LevelPlay::IsReady);
+}
+
+void WaitSettled(Driver& driver, const Arguments&)
+{
+    const Ref<GameModelTarnwick> model = RunningModel();
+    const Ticks limit = model->GameTime() + TicksFromSeconds(SettleLimitSeconds);
+    driver.WaitUntil("the level to settle", [&] {
+        return !model || model->LevelEndHasBeenAccepted() || LevelPlay::IsSettled() || model->GameTime() >= limit;
+    });
+}
+
+void WaitFinished(Driver& driver, const Arguments&)
+{
+    driver.WaitUntil("the level to finish", GameController::IsGameFinished);
+}
+
+/// A press is taken as the last bird's ability while that can be used, and the slingshot must be in sight.
+void WaitAimable(Driver& driver, const Arguments&)
+{
+    driver.WaitUntil("a slingshot that can be pulled", [&] {
+        const Ref<GameModelTarnwick> model = LevelPlay::Model();
+        if (model && model->LevelEndHasBeenAccepted()) {
+            throw ScriptFailure("the level is over");
+        }
+        return LevelPlay::IsReady() && !model->HasActivatableVudid()
+            && IsOnScreen(driver, model->Slingshot()->SlingAnchorPosition());
+    });
+}
+
+void Aim(Driver& driver, const Arguments& arguments)
+{
+    const Vec2 direction = Direction(arguments.Number(0));
+    const float power = arguments.Number(1);
+    if (power < 0.0f || power > 1.0f) {
+        throw ScriptError("the power must lie between 0 and 1");
+    }
+    WaitAimable(driver, arguments);
+    const Ref<SlingshotBase> slingshot = RunningModel()->Slingshot();
+    const Vec2 anchor = slingshot->SlingAnchorPosition();
+    driver.MoveMouse(ToScreen(anchor));
+    driver.PressMouse();
+    if (!slingshot->IsAiming()) {
+        throw ScriptFailure("the press did not take hold of the slingshot");
+    }
+    // Twice, since the camera may still have been moving.
+    const Vec2 held = anchor + SlingshotBase::SnapPull(-direction * power * slingshot->MaxMagnitude());
+    driver.MoveMouse(ToScreen(held));
+    driver.MoveMouse(ToScreen(held));
+}
+
+void Sling(Driver& driver, const Arguments& arguments)
+{
+    Aim(driver, arguments);
+    driver.ReleaseMouse();
+}
+
+void Tap(Driver& driver, const Arguments& arguments)
+{
+    const Vec2 middle = Vec2(driver.Options().size) / 2.0f;
+    driver.Click(arguments.Count() == 0 ? middle : Vec2(arguments.Number(0), arguments.Number(1)));
+}
+
+void TapAt(Driver& driver, const Arguments& arguments)
+{
+    RunningModel();
+    driver.Click(ToScreen({arguments.Number(0), arguments.Number(1)}));
+}
+
+const DriverCommand level("level", "FILE", "start that level directly: a resource path or a file", StartLevel);
+const DriverCommand waitReady("wait ready", "", "run until a bird sits in the slingshot", WaitReady);
+const DriverCommand waitAimable(
+    "wait aimable", "", "run until the loaded slingshot is in sight and can be pulled", WaitAimable);
+const DriverCommand waitSettled("wait settled", "", "run until the level lies still, for 12 s at most", WaitSettled);
+const DriverCommand waitFinished("wait finished", "", "run until the level has finished", WaitFinished);
+const DriverCommand aim("aim", "DEGREES POWER", "pull the slingshot as `sling` does, and keep hold of it", Aim);
+const DriverCommand sling(
+    "sling", "DEGREES POWER", "launch the bird in that direction (0 right, 90 up), power 0 to 1", Sling);
+const DriverCommand tap("tap", "[X Y]", "click that screen point, or the middle", Tap);
+const DriverCommand tapAt("tap at", "X Y", "click that point of the level", TapAt);
+
+} // namespace
+} // namespace tarnwick

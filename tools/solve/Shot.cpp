@@ -1,0 +1,58 @@
+#include "solve/Shot.h"
+
+#include "platform/Engine.h"
+
+namespace tarnwick {
+namespace {
+
+// What these are worth to the search, in points.
+constexpr double GoalMerit = 100000.0;
+constexpr double GoalHealthMerit = 5000.0;
+constexpr double MissDistanceMerit = 50.0;
+
+} // namespace
+
+void Shot::Describe(Fields& fields)
+{
+    fields.Add("degrees", degrees);
+    fields.Add("power", power);
+    fields.Add("tapDelays", tapDelays);
+    fields.Add("tapTarget", tapTarget);
+}
+
+std::string Shot::Script() const
+{
+    std::string script = fmt::format("sling {:.2f} {:.3f}\n", degrees, power);
+    for (const float delay : tapDelays) {
+        script += fmt::format("wait {:.2f}\ntap at {:.1f} {:.1f}\n", delay, tapTarget.x, tapTarget.y);
+    }
+    return script;
+}
+
+void Attempt::Describe(Fields& fields)
+{
+    fields.Add("shot", shot);
+    fields.Add("goalsLeft", goalsLeft);
+    fields.Add("goalHealth", goalHealth);
+    fields.Add("missDistance", missDistance);
+    fields.Add("score", score);
+    fields.Add("birdsLeft", birdsLeft);
+    fields.Add("flightSeconds", flightSeconds);
+}
+
+double Attempt::Merit() const
+{
+    return score - goalsLeft * GoalMerit - goalHealth * GoalHealthMerit
+        - (IsWin() ? 0.0 : missDistance * MissDistanceMerit);
+}
+
+std::string ScriptOf(std::string_view level, const Line& line)
+{
+    std::string script = fmt::format("level {}\n", level);
+    for (const Attempt& attempt : line) {
+        script += attempt.shot.Script() + "wait settled\n";
+    }
+    return script;
+}
+
+} // namespace tarnwick

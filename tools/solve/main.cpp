@@ -1,0 +1,125 @@
+// tarnwick-solve: finds a winning play for every level whose stored play is missing or no longer wins.
+
+#include "drive/LevelPlay.h"
+#include "platform/Engine.h"
+#include "solve/Forks.h"
+#include "solve/LevelSolver.h"
+#include "solve/StarLimits.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace tarnwick {
+namespace {
+
+struct Request {
+    std::vector<std::string> filters;
+    SearchOptions search{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
+    bool solveAll = false;
+    bool setStars = false;
+};
+
+bool IsWanted(const std::string& level, const Request& request)
+{
+    return request.filters.empty() || std::ranges::any_of(request.filters, [&](const std::string& filter) {
+        return Strings::Contains(level, filter);
+    });
+}
+
+bool StoredPlayWins(const std::string& level)
+{
+    std::stringstream script;
+    return script << std::ifstream(LevelPlay::PlayFile(level)).rdbuf() && !Replay(script.str()).IsNull();
+}
+
+std::vector<std::string> LevelsToSolve(const Request& request)
+{
+    std::vector<std::string> levels = LevelPlay::AllLevels();
+    std::erase_if(levels, [&](const std::string& level) { return !IsWanted(level, request); });
+    if (levels.empty()) {
+        throw std::runtime_error("No level has such a name");
+    }
+    if (request.solveAll) {
+        return levels;
+    }
+    const std::vector<Json> wins = RunInForks(
+        levels.size(), request.search.jobs, 0, [&](std::size_t i) { return Json(StoredPlayWins(levels[i])); });
+    std::vector<std::string> broken;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (wins[i] != Json(true)) {
+            broken.push_back(levels[i]);
+        }
+    }
+    fmt::print("{} of {} stored plays still win\n", levels.size() - broken.size(), levels.size());
+    return broken;
+}
+
+void StorePlay(const std::string& level, const std::string& script)
+{
+    const std::filesystem::path path = LevelPlay::PlayFile(level);
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream file(path);
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    file << script << std::flush;
+}
+
+bool Solve(const std::string& level, const Request& request)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::optional<Solution> solution = SolveLevel(level, request.search);
+    const std::string script
+        = solution ? ScriptOf(level, solution->line) + "wait finished\nexpect endReason == GoalsCompleted\n" : "";
+    Json report = solution ? Replay(script) : Json();
+    if (report.IsNull()) {
+        fmt::print("{}: NO WIN FOUND\n", level);
+        return false;
+    }
+    // Limits that the best play misses are of no use to anyone.
+    if (request.setStars || !HasStarLimits(level) || report.At("stars").AsInt() < 3) {
+        const int goals = Replay(ScriptOf(level, {})).At("goalsLeft").AsInt();
+        WriteStarLimits(level, report.At("score").AsInt(), goals, solution->line.back().score);
+        report = Replay(script);
+    }
+    StorePlay(level, script + fmt::format("expect stars >= {}\n", report.At("stars").AsInt()));
+
+    const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
+    const std::size_t birdsUsed = solution->line.size();
+    fmt::print("{}: {} points with {} of {} birds; {:.0f}% of the last bird's tries won ({:.1f} s)\n", level,
+        report.At("score").AsInt(), birdsUsed, birdsUsed + solution->line.back().birdsLeft,
+        solution->winningShare * 100.0f, took.count());
+    return true;
+}
+
+} // namespace
+} // namespace tarnwick
+
+int main(int argc, char** argv)
+{
+    using namespace tarnwick;
+    Request request;
+    CLI::App app("Finds winning plays for levels and stores them in tests/plays/.");
+    app.add_option("NAME", request.filters, "Only the levels whose resource path contains one of these");
+    app.add_option("-j,--jobs", request.search.jobs, "Shots played at a time; all cores by default")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--effort", request.search.effort, "Scales the number of shots tried")->check(CLI::PositiveNumber);
+    app.add_flag("--all", request.solveAll, "Also solve the levels whose stored play still wins");
+    app.add_flag(
+        "--stars", request.setStars, "Set the star limits of every solved level, not only missing or unreached ones");
+    CLI11_PARSE(app, argc, argv);
+
+    Log::SetConsoleLevel(Log::Level::Error);
+    try {
+        bool solvedAll = true;
+        for (const std::string& level : LevelsToSolve(request)) {
+            solvedAll &= Solve(level, request);
+        }
+        return solvedAll ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
