@@ -14,7 +14,7 @@ namespace {
 constexpr float FaintestAlpha = 0.5f / 255.0f;
 constexpr float LargeSpriteArea = 300.0f * 300.0f; ///< On screen.
 constexpr float LeastFullSizeScale = 0.52f;
-constexpr int MostTilesPerAxis = 512;
+constexpr int MostTilesPerAxis = 1024;
 constexpr std::size_t MostPolygonCorners = 16;
 constexpr Rect ClipSpace{-1.0f, -1.0f, 2.0f, 2.0f};
 constexpr Rect Everywhere{-1e18f, -1e18f, 2e18f, 2e18f};
@@ -56,28 +56,46 @@ struct SliceAxis {
         const float middleEnd = extent - highBorder * scale;
         const float middlePixels = pixels - borders;
 
-        // Shows the pixels from `first` to `last`, as far as they are painted, with pixel `first` at `offset`.
-        const auto place = [&](float offset, float unitsPerPixel, float first, float last, bool isMiddle) {
-            const float low = std::max(first, paintedMin);
-            const float high = std::min(last, paintedMax);
-            const float from = start + Sign(length) * (offset + (low - first) * unitsPerPixel);
-            const float to = start + Sign(length) * (offset + (high - first) * unitsPerPixel);
-            if (low < high && std::max(from, to) >= viewMin && std::min(from, to) <= viewMax) {
-                visit(Piece{from, to, low, high, isMiddle});
-            }
-        };
-
-        place(paintedMin * scale, scale, paintedMin, lowBorder, false);
+        Place(paintedMin * scale, middleStart, paintedMin, lowBorder, false, visit);
         if (middleEnd > middleStart && middlePixels > 0.0f) {
-            const float span = middleEnd - middleStart;
-            const float tile = fill.mode == SpriteDrawMode::Tiled ? middlePixels * fill.unitsPerPixel : span;
-            const float step = std::max(tile, span / MostTilesPerAxis);
-            for (float done = 0.0f; done < span * 0.99999f; done += step) {
-                const float share = std::min(1.0f, (span - done) / step);
-                place(middleStart + done, step / middlePixels, lowBorder, lowBorder + middlePixels * share, true);
+            const float tile = middlePixels * fill.unitsPerPixel;
+            if (fill.mode == SpriteDrawMode::Tiled && tile > 0.0f) {
+                PlaceTiles(middleStart, middleEnd, tile, visit);
+            } else {
+                Place(middleStart, middleEnd, lowBorder, pixels - highBorder, true, visit);
             }
         }
-        place(middleEnd, scale, pixels - highBorder, paintedMax, false);
+        Place(middleEnd, extent + (paintedMax - pixels) * scale, pixels - highBorder, paintedMax, false, visit);
+    }
+
+    /// Only the tiles in view, so that a ground of any length costs the same.
+    template <class Visit>
+    void PlaceTiles(float begin, float end, float tile, Visit& visit) const
+    {
+        const float viewStart = length >= 0.0f ? viewMin - start : start - viewMax;
+        const float viewEnd = length >= 0.0f ? viewMax - start : start - viewMin;
+        const int firstTile = FloorToInt((std::max(viewStart, begin) - begin) / tile);
+        const int tileCount = CeilToInt((std::min(viewEnd, end) - begin) / tile - static_cast<float>(firstTile));
+        const auto edge = [&](int i) { return std::min(begin + (static_cast<float>(firstTile) + i) * tile, end); };
+        for (int i = 0; i < std::min(tileCount, MostTilesPerAxis); ++i) {
+            const float share = edge(i + 1) < end ? 1.0f : (end - edge(i)) / tile;
+            Place(edge(i), edge(i + 1), lowBorder, std::lerp(lowBorder, pixels - highBorder, share), true, visit);
+        }
+    }
+
+    /// Spreads the pixels from `first` to `last`, as far as they are painted, between two distances from the start.
+    /// Neighbouring pieces get exactly the same edge, so no crack shows between them.
+    template <class Visit>
+    void Place(float begin, float end, float first, float last, bool isMiddle, Visit& visit) const
+    {
+        const float low = std::max(first, paintedMin);
+        const float high = std::min(last, paintedMax);
+        const auto at = [&](float pixel) {
+            return start + Sign(length) * std::lerp(begin, end, (pixel - first) / (last - first));
+        };
+        if (low < high) {
+            visit(Piece{at(low), at(high), low, high, isMiddle});
+        }
     }
 };
 
