@@ -32,7 +32,7 @@ bool BlockWorldTest::Build()
     options->LevelName = "TestYard";
     options->LevelData = m_data;
     LevelRect rect;
-    rect.Camera = rect.Border = {-50.0f, -10.0f, 100.0f, 100.0f};
+    rect.Camera = rect.Border = m_bounds;
     m_level = std::make_unique<LevelManager>(options, rect);
     BlockFactory::Instance()->Initialize(m_level.get());
     const bool built = m_level->Initialize();

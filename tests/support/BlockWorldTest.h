@@ -22,6 +22,7 @@ protected:
     Ref<BlockObject> Block(std::string_view name) const { return m_level->FindBlock(name); }
 
     std::shared_ptr<LevelData> m_data = std::make_shared<LevelData>();
+    Rect m_bounds{-50.0f, -10.0f, 100.0f, 100.0f};
     GameModelTarnwick m_model;
     std::unique_ptr<LevelManager> m_level;
     bool m_goalsLeft = false;

@@ -1,5 +1,6 @@
 #include "world/ropes/RopeController.h"
 
+#include "framework/helpers/VectorUtil.h"
 #include "model/ThemeDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "model/bundles/BundleManager.h"
@@ -55,8 +56,7 @@ void Dress(BlockObject& node, Vec2 fromPrevious, bool flipped)
         node.SetDamageSprites(std::move(stages));
     }
     const float tilt = flipped ? 45.0f : 135.0f;
-    const float bearing = Repeat(90.0f - AngleOf(fromPrevious), 360.0f);
-    node.GetTransform()->Find("View")->SetLocalAngle(tilt + bearing);
+    node.GetTransform()->Find("View")->SetLocalAngle(tilt + VectorUtil::Angle(fromPrevious));
 }
 
 } // namespace

@@ -16,7 +16,7 @@ protected:
     {
         const std::filesystem::path file = SourceFolder() / "tests/levels/joints" / (kind + ".json");
         *m_data = LevelSerialization::LoadLevel(LoadFilesUtil::LoadResourceLevel(file.string()).value());
-        m_data->SetBorders({-50.0f, -10.0f, 150.0f, 100.0f});
+        m_bounds.width = 150.0f;
     }
 
     void Start()
