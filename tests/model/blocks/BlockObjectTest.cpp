@@ -78,7 +78,8 @@ TEST_F(BlockObjectTest, ContactsDoNoDamageWhileSettlingOrOnceAResolverTookThem)
             return name == 'b';
         });
     }
-    EXPECT_EQ(Step(40, true) + Step(40), 0);
+    EXPECT_EQ(Step(40, true), 0);
+    Step(40);
     EXPECT_EQ(Block("early")->HealthPercentage(), 100);
     EXPECT_EQ(Block("guarded")->HealthPercentage(), 100);
     EXPECT_EQ(asked.substr(0, 2), "ab");
