@@ -12,7 +12,7 @@ REGISTER_COMPONENT(TerrainTrim);
 namespace {
 
 /// In degrees; nothing grows on a steeper side.
-constexpr float SteepestTurf = 55.0f;
+constexpr float SteepestTurf = 62.0f;
 
 /// In the world, and clockwise, so that the top sides run from left to right.
 std::vector<Vec2> ClockwiseOutline(const PolygonCollider2D& polygon)
