@@ -1,5 +1,7 @@
 #include "server/ManagedError.h"
 
+#include "server/ErrorLocalizationKeys.h"
+
 #include <fmt/format.h>
 
 #include <array>
@@ -30,14 +32,12 @@ std::string ManagedError::ErrorData::ToString() const
 
 const std::map<int, std::string>& ManagedError::ErrorCodeLocalizationKeys()
 {
-    static const auto keys = [] {
-        std::map<int, std::string> byCode;
-        for (const int code : {ItemAlreadyOwned, TryAnotherName, Code1003, Code1004, Code1005, TooLongNickname,
-                 TryAgainInFewMinutes, ProductWasNotFound, InternalError}) {
-            byCode[code] = fmt::format("ALL_STRINGS/SERVER_ERROR_{}/value", code);
-        }
-        return byCode;
-    }();
+    namespace Keys = ErrorLocalizationKeys::ErrorCodeMessages;
+    static const std::map<int, std::string> keys{{TryAnotherName, Keys::TryAnotherName},
+        {Code1003, Keys::InvalidNickname}, {Code1004, Keys::TooShortNickname}, {Code1005, Keys::Error1005},
+        {TooLongNickname, Keys::TooLongNickname}, {ItemAlreadyOwned, Keys::ItemAlreadyOwned},
+        {TryAgainInFewMinutes, Keys::TryAgainInFewMinutes}, {ProductWasNotFound, Keys::ProductWasNotFound},
+        {InternalError, Keys::InternalError}};
     return keys;
 }
 
@@ -48,14 +48,12 @@ Callback<int, const std::string&> ToErrorHandler(FailCallback failCallback)
 
 std::string ErrorGroups::GetErrorGroupMessage(ErrorGroup group)
 {
-    static constexpr std::array names{"OPERATION_CANCELLED", "UNKNOWN", "DATA", "SERVER", "SERVER_DATA", "NETWORK",
-        "PAYMENT", "CLIENT_OUTDATED", "CODE_REDEEM", "APPLICATION", "APPLICATION_STATE", "SOCIAL_SERVICE",
-        "CLOUD_SERVICE", "STORAGE_SERVICE", "STORAGE_DATA", "OFFLINE_MODE", "NOT_IMPLEMENTED", "INTERNAL"};
-    if (group == ErrorGroup::Success) {
-        return "";
-    }
-    const auto index = static_cast<std::size_t>(group) - 1;
-    return index < names.size() ? fmt::format("ALL_STRINGS/ERROR_{}/value", names[index]) : "BadErrorGroup";
+    using namespace ErrorLocalizationKeys::ErrorGroups;
+    static constexpr std::array keys{"", Cancelled, Unknown, Data, Server, ServerData, Network, Payment, ForceUpdate,
+        CodeRedeem, ErrorLocalizationKeys::ErrorGroups::Application, ImproperState, SocialService, CloudService,
+        StorageService, StorageData, OfflineMode, NotImplemented, Internal};
+    const auto index = static_cast<std::size_t>(group);
+    return index < keys.size() ? keys[index] : "BadErrorGroup";
 }
 
 ManagedError::ErrorData ErrorGroups::TranscribeError(ManagedError::ErrorData error)

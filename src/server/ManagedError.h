@@ -95,15 +95,6 @@ ManagedError::ErrorData TranscribeError(ManagedError::ErrorData error);
 
 } // namespace ErrorGroups
 
-namespace ErrorLocalizationKeys::ErrorPopups {
-
-inline constexpr const char* GenericErrorTitle = "ALL_STRINGS/SETTINGS_LOGIN_ERROR_TITLE/value";
-inline constexpr const char* GenericErrorMessage = "ALL_STRINGS/ERROR_GENERIC/value";
-inline constexpr const char* FBLoginErrorMessage = "ALL_STRINGS/SETTINGS_LOGIN_ERROR_IDENTITY/value";
-inline constexpr const char* CheckConnectionMessage = "ALL_STRINGS/SETTINGS_LOGIN_ERROR_CONNECTION/value";
-
-} // namespace ErrorLocalizationKeys::ErrorPopups
-
 /// Ends an asynchronous step with a prepared error.
 class ManagedException : public std::runtime_error {
 public:

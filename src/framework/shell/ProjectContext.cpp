@@ -6,6 +6,8 @@
 #include "framework/shell/SceneChangerEventManager.h"
 #include "framework/shell/ScreenResolutionService.h"
 #include "platform/Engine.h"
+#include "server/ServerTimeManager.h"
+#include "server/login/GameServerLogin.h"
 #include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
@@ -53,7 +55,8 @@ DiContainer& ProjectContext::Container()
 
 void ProjectContextInstallerBehaviour::InstallBindings(DiContainer& container)
 {
-    // TODO(server): bind GameServerLogin and ServerTimeManager
+    container.Bind<GameServerLogin>([&container] { return container.Own<GameServerLogin>(); });
+    container.Bind<ServerTimeManager>(OnPersistentObject<ServerTimeManager>);
     container.Bind<IGameStarterService>(
         [&container] { return container.Own<GameStarterService>(container.Resolve<ISceneChanger>()); });
     container.Bind<ISceneChanger>([&container] { return container.Own<SceneChanger>(); });

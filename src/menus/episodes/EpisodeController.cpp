@@ -2,10 +2,12 @@
 
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "framework/components/VisualizationConfig.h"
 #include "framework/shell/Constants.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "server/AskServer.h"
+#include "server/FeatureToggles.h"
 
 #include <algorithm>
 
@@ -39,6 +41,16 @@ bool IsAlwaysOpen(const EpisodeItemData& episode)
 } // namespace
 
 REGISTER_COMPONENT(EpisodeController);
+
+void EpisodeController::Describe(Fields& fields)
+{
+    fields.Add("VisualizationConfig", m_visualizationConfig);
+}
+
+const VisualizationSetup& EpisodeController::VisualizationSetup()
+{
+    return Instance()->m_visualizationConfig->Get(FeatureToggles::VisualizationId());
+}
 
 Task<> EpisodeController::GetEpisodeDataAsync()
 {

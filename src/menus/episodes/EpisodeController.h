@@ -8,12 +8,19 @@
 
 namespace tarnwick {
 
+struct VisualizationConfig;
+struct VisualizationSetup;
+
 /// Owns the list of episodes, which every login builds anew, and knows which episodes and areas are open.
 class EpisodeController final : public Singleton<EpisodeController> {
 public:
     static constexpr int LevelsPerTheme = 15;
 
     static bool IsInitialized() { return static_cast<bool>(Find()); }
+
+    void Describe(Fields& fields) override;
+    /// The backdrops of the menus.
+    static const tarnwick::VisualizationSetup& VisualizationSetup();
 
     /// Fetches the episodes and the player's progress in them. Fails when the episodes cannot be fetched.
     Task<> GetEpisodeDataAsync();
@@ -75,7 +82,8 @@ private:
     bool HasCompleted(int episodeId, const LevelScores& levelScores) const;
     int SumOf(int EpisodeItemData::*value) const;
 
-    // TODO(menus): m_UIData with GetData, and the VisualizationConfig asset with VisualizationSetup
+    // TODO(menus): m_UIData, with GetData
+    Asset<VisualizationConfig> m_visualizationConfig;
     int m_currentEpisode = 0;
 };
 
