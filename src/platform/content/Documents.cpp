@@ -25,7 +25,7 @@ class Expander {
 public:
     Json Document(const Json& document, const Json& arguments)
     {
-        Json parameters = document.Get("parameters", Json::Object());
+        Json parameters = ParametersOf(document);
         for (const auto& [name, value] : arguments.Members()) {
             if (!parameters.Contains(name)) {
                 throw ContentError(fmt::format("unknown parameter \"{}\"", name));
@@ -36,7 +36,8 @@ public:
         if (parameters.Size() == 0) {
             LayOver(expanded, document);
         } else {
-            LayOver(expanded, Substitute(document, Substitute(parameters, parameters)));
+            parameters = Substitute(parameters, parameters);
+            LayOver(expanded, Forwarding(Substitute(document, parameters), parameters));
         }
         if (document.Contains("parameters")) {
             expanded.Erase("parameters");
@@ -45,6 +46,39 @@ public:
     }
 
 private:
+    static bool ForwardsParameters(const Json& document) { return document.Get("with") == Json("*"); }
+
+    static Json InheritedParameters(const Json& document, int depth = 0)
+    {
+        if (depth > MaxInheritanceDepth) {
+            throw ContentError("the document extends itself");
+        }
+        return ParametersOf(Resources::LoadRawJson(document.At("extends").AsString()), depth + 1);
+    }
+
+    static Json ParametersOf(const Json& document, int depth = 0)
+    {
+        Json parameters = ForwardsParameters(document) ? InheritedParameters(document, depth) : Json::Object();
+        const Json own = document.Get("parameters");
+        for (const auto& [name, value] : own.Members()) {
+            parameters[name] = value;
+        }
+        return parameters;
+    }
+
+    /// Spells out a "with" of "*".
+    static Json Forwarding(Json document, const Json& parameters)
+    {
+        if (ForwardsParameters(document)) {
+            Json forwarded = InheritedParameters(document);
+            for (auto& [name, value] : forwarded.Members()) {
+                value = parameters.Get(name);
+            }
+            document["with"] = std::move(forwarded);
+        }
+        return document;
+    }
+
     void LayOver(Json& base, const Json& patch)
     {
         if (patch.IsArray()) {

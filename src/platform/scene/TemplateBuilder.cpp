@@ -67,6 +67,9 @@ Ref<Transform> FindNear(Ref<Transform> origin, std::string_view path)
     if (!origin || path.empty() || path == ".") {
         return origin;
     }
+    if (path == "/") {
+        return origin->Root();
+    }
     if (path == ".." || path.starts_with("../")) {
         return FindNear(origin->Parent(), path.substr(std::min<std::size_t>(3, path.size())));
     }

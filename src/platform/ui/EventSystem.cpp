@@ -113,6 +113,7 @@ void EventSystem::Process(const UIInput& input)
 {
     // A handler that threw may have left a selection half done.
     m_selecting = false;
+    m_navigating |= input.usesController;
     DropPointersMissingFrom(input);
     for (const UIInput::Pointer& report : input.pointers) {
         if (IsActiveAndEnabled()) {

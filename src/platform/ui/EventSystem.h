@@ -21,6 +21,8 @@ struct UIInput {
     Vec2 move;
     bool submit = false;
     bool cancel = false;
+    /// The player last touched a controller, if only outside the UI.
+    bool usesController = false;
 };
 
 /// Turns input into the UI's events and holds the selection, which is the focus of keyboard and controller.

@@ -48,16 +48,20 @@ protected:
     void LateUpdate() override;
 
 private:
-    void ReadKeyboard();
+    int Limit() const;
+    void ReadEditingKeys();
+    void ReadLeavingKeys();
     void Insert(std::string_view typed);
-    void Erase(std::size_t from, std::size_t to);
+    void Replace(std::size_t from, std::size_t to, std::string_view piece);
+    void Submit();
+    void ReleaseKeyboard();
     bool Allows(std::string_view character) const;
     void Refresh();
     void ShowCaret();
 
     Ref<TextLabel> m_label;
     Ref<GameObject> m_placeholder;
-    /// A child of the label.
+    /// A child of the label, anchored to its left edge.
     Ref<RectTransform> m_caret;
     std::string m_text;
     int m_characterLimit = 0;

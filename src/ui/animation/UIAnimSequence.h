@@ -6,7 +6,6 @@
 namespace tarnwick {
 
 class Fields;
-class UIAnimSequencePlayer;
 
 /// An authored animation of a piece of UI: steps that follow or accompany each other, each acting on one rectangle.
 struct UIAnimSequence {

@@ -43,7 +43,11 @@ public:
 private:
     void Awake() override;
 
-    bool SaveOriginalStates(const UIAnimSequence& sequence);
+    /// Makes the tweens of a run, paused. False, with an error, when a target is missing.
+    bool Prepare(const Asset<UIAnimSequence>& sequence);
+    bool HasTargets(const UIAnimSequence& sequence) const;
+    Ref<RectTransform> TargetOf(const UIAnimSequence::SequenceStep& step) const;
+    void SaveOriginalStates(const UIAnimSequence& sequence);
     void RestoreOriginalStates();
     std::vector<Tween> MakeTweens(const UIAnimSequence& sequence);
     Routine ResetNextFrame();

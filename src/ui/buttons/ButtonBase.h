@@ -47,6 +47,10 @@ public:
     /// Resets the drop shadows and, with `tween`, starts their pulse.
     void TweenShadow(bool tween);
     void ClearShadowTweens();
+    /// Fades the shadow out and in again, without end.
+    void PlayTween(Ref<Shadow> shadow, const ButtonShadowSO& data);
+    Tween TweenOut(Ref<Shadow> shadow, const ButtonShadowSO& data);
+    Tween TweenIn(Ref<Shadow> shadow, const ButtonShadowSO& data);
 
     void OnSelect() override;
     void OnDeselect() override;
@@ -66,8 +70,7 @@ protected:
 
 private:
     void TweenScale(Vec3 target);
-    void TweenOut(Ref<Shadow> shadow, const ButtonShadowSO& data);
-    void TweenIn(Ref<Shadow> shadow, const ButtonShadowSO& data);
+    Tween FadeShadow(Ref<Shadow> shadow, float from, float to, float seconds);
 
     Ref<GameObject> m_buttonGraphicsRoot;
     bool m_useCustomShadow = false;
@@ -77,6 +80,7 @@ private:
 
     Vec3 m_originalScale{1.0f};
     Tween m_scaleTween;
+    std::vector<Tween> m_shadowTweens;
     bool m_interactableOverride = true;
     bool m_isPressed = false;
 };

@@ -18,8 +18,6 @@ public:
     virtual void SetToggle(bool state);
 
 protected:
-    void Start() override;
-
     Ref<TextLabel> m_buttonText;
 
 private:

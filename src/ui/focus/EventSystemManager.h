@@ -16,6 +16,8 @@ public:
     static void SetButtonActiveForGamePad(Ref<SceneObject> button);
     static Ref<GameObject> CurrentSelectedSceneObject();
     static Ref<EventSystem> GetEventSystem();
+    /// Whether the player steers with a controller or the keys; false where there is no input manager.
+    static bool IsControllerMode();
 
     /// Switches all input on or off.
     static void SetStateOfInputModule(bool state);

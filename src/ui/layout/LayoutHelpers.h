@@ -9,7 +9,7 @@ class HorizontalLayoutGroup;
 class RectTransform;
 
 /// Adjusts a layout once, at the end of a frame in which the screen changed its shape.
-class AspectRatioListener : public Component {
+class LayoutReadjuster : public Component {
 public:
     void OnAspectRatioChanged();
 
@@ -25,7 +25,7 @@ private:
 };
 
 /// Shares a grid's width out among its items.
-class GridLayoutGroupHelper final : public AspectRatioListener {
+class GridLayoutGroupHelper final : public LayoutReadjuster {
 public:
     void Describe(Fields& fields) override;
     void SetAmount(int amount);
@@ -41,7 +41,7 @@ private:
 };
 
 /// Scales the tiles of a row to the height of its viewport.
-class HorizontalLayoutGroupHelper final : public AspectRatioListener {
+class HorizontalLayoutGroupHelper final : public LayoutReadjuster {
 public:
     void Describe(Fields& fields) override;
     void SetPreferedSize();

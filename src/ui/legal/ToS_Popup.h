@@ -25,7 +25,7 @@ private:
     void OnStart() override;
 
     void ShowInHalves(const std::string& terms);
-    void ShowInParagraphs(const std::string& terms);
+    void ShowInParagraphs(const std::string& text);
     Routine ScrollAutomatically();
 
     Ref<RectTransform> m_scroller;

@@ -10,6 +10,11 @@ namespace tarnwick {
 struct Localization {
     Json strings = Json::Object();
 
+    /// The folder of the topics: documents that give each identifier its text in every language, side by side.
+    static constexpr std::string_view TopicFolder = "Texts";
+
+    /// Gathers one language from all topics.
+    static Localization FromTopics(std::string_view column);
     /// The full key of a text identifier.
     static std::string KeyOf(std::string_view identifier);
 

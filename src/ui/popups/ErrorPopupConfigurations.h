@@ -41,9 +41,6 @@ public:
 
     /// `onClose` runs when the player has dismissed the dialog.
     static void ShowErrorPopup(ErrorId id, std::function<void()> onClose = {});
-
-private:
-    void Awake() override;
 };
 
 } // namespace tarnwick

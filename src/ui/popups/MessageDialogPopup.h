@@ -30,6 +30,7 @@ public:
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
     void Close() override;
+    Ref<Button> GetDefaultButton() override;
 
     void OnLButtonClick();
     void OnRButtonClick();
@@ -41,11 +42,11 @@ private:
     void OnStart() override;
     void Update() override;
 
-    void ShowMessage();
+    void ShowTexts();
     void SetUpButtons();
     void SetModal(bool isModal);
     void InputModeChanged();
-    Routine RiseAboveEffects();
+    void RiseAboveEffects();
 
     Ref<LocalizedRichTextText> m_titleText;
     Ref<LocalizedRichTextText> m_messageText;

@@ -70,7 +70,7 @@ protected:
 
 private:
     void QueueByName(std::string type, ContentTable content);
-    Routine PlayTransition(std::string animationName, bool opening);
+    Routine PlayTransition(bool opening);
 
     BlockingType m_blockingType = BlockingType::NotBlocking;
     State m_state = State::Appearing;

@@ -119,9 +119,9 @@ private:
 
     static bool IsTypeOpen(const std::type_info& type);
     Ref<Popup> ShowPopup(std::string_view type, std::any content, bool addToChildren, Ref<GameObject> previousSelected);
-    Ref<Canvas> RaiseAboveStack(Ref<GameObject> popupObject);
-    void SetShadeAsChild(Ref<Popup> popup, BlockingType blockingType);
-    void ReleaseShade(Ref<Popup> popup);
+    void GiveCanvas(Popup& popup) const;
+    void StartBlocking(Ref<Popup> popup);
+    void SetShadeAsChild(Ref<Popup> popup);
     Routine FadeThroughCover(float fadeInDuration, float fadeOutDuration, std::function<void()> onScreenFilled);
 
     Ref<Canvas> m_canvas;

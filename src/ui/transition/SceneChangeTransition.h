@@ -55,13 +55,15 @@ private:
     bool IsTransitionScene(SceneTag sceneTag) const;
     void PlayFadeInSound();
     void PlayFadeOutSound();
-    void PlayClips(std::string_view ending);
-    float LongestClip(std::string_view ending) const;
+    std::string SnapshotFor(SceneTag sceneTag) const;
+    void PlayClips(const std::string& ending);
+    float LongestClip(const std::string& ending) const;
 
     Routine LoadSceneRoutine(SceneTag sceneTag, bool waitForSync, bool blockerOverlayEnabled);
     Routine LoadBehindSpecialCover(SceneTag sceneTag, Ref<ISpecialTransition> cover, int transitionType);
     Routine LoadDadaruRavudeRoutine(
         SceneTag sceneTag, int transitionType, bool blockerOverlayEnabled, bool waitForSync);
+    Routine Load(SceneTag sceneTag);
     Routine EndAfterUncovering(SceneTag sceneTag);
 
     Ref<GameObject> m_transitionAnimation;
@@ -87,6 +89,7 @@ private:
 
     bool m_isFadeInActive = false;
     bool m_isDadaruRavudeTransition = false;
+    int m_arrivals = 0;
     float m_fadeInTime = 0.0f;
     float m_fadeOutTime = 0.0f;
     std::string m_previousAudioMixerSnapshot;

@@ -1,0 +1,34 @@
+#include "ui/buttons/ClosePopupButton.h"
+
+#include "platform/Engine.h"
+#include "ui/popups/Popup.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(ClosePopupButton);
+
+void ClosePopupButton::Describe(Fields& fields)
+{
+    ButtonBase::Describe(fields);
+    fields.Add("m_popupToClose", m_popupToClose);
+    fields.Add("m_closesOwnPopup", m_closesOwnPopup);
+}
+
+void ClosePopupButton::OnClick()
+{
+    ButtonBase::OnClick();
+    if (m_popupToClose) {
+        m_popupToClose->Close();
+        // TODO(features): raise GameEvents::Shop::ConfirmationPopUpClosed when the popup is a ConfirmPurchasePopup.
+    }
+}
+
+void ClosePopupButton::Awake()
+{
+    ButtonBase::Awake();
+    if (m_closesOwnPopup && !m_popupToClose) {
+        m_popupToClose = GetComponentInParent<Popup>();
+    }
+}
+
+} // namespace tarnwick

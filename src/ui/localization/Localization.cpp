@@ -1,0 +1,54 @@
+#include "ui/localization/Localization.h"
+
+#include "platform/Engine.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::string_view TextGroup = "ALL_STRINGS";
+constexpr std::string_view TextMember = "value";
+
+const Json* Walk(const Json& root, std::string_view path)
+{
+    const Json* node = &root;
+    for (const std::string& name : Strings::Split(path, '/')) {
+        node = node != nullptr ? node->Find(name) : nullptr;
+    }
+    return node;
+}
+
+} // namespace
+
+Localization Localization::FromTopics(std::string_view column)
+{
+    Json texts = Json::Object();
+    for (const std::string& topic : Resources::List(TopicFolder)) {
+        for (const auto& [identifier, translations] : Resources::LoadRawJson(topic).Members()) {
+            texts.Members().emplace_back(
+                identifier, Json::Object({{std::string(TextMember), translations.Get(column)}}));
+        }
+    }
+    Localization localization;
+    localization.strings[TextGroup] = std::move(texts);
+    return localization;
+}
+
+std::string Localization::KeyOf(std::string_view identifier)
+{
+    return fmt::format("{}/{}/{}", TextGroup, identifier, TextMember);
+}
+
+std::optional<std::string> Localization::GetString(std::string_view id) const
+{
+    const Json* text = Walk(strings, id);
+    return text != nullptr && text->IsString() ? std::optional(text->AsString()) : std::nullopt;
+}
+
+const Json* Localization::FindGroup(std::string_view id) const
+{
+    const Json* group = Strings::IsBlank(id) ? &strings : Walk(strings, id);
+    return group != nullptr && group->IsObject() ? group : nullptr;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,192 @@
+#include "ui/localization/Localizer.h"
+
+#include "framework/shell/SettingsManager.h"
+#include "platform/Engine.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(Localizer);
+
+namespace {
+
+/// The regions whose Spanish is that of Latin America.
+constexpr std::string_view LatinSpainVariants[] = {"419", "AR", "BO", "CL", "CO", "CP", "CR", "DO", "EC", "SV", "GT",
+    "HN", "MX", "NI", "PA", "PY", "PE", "PR", "UY", "VE", "US"};
+
+/// The languages that have one locale, whatever the region.
+constexpr std::string_view SingleLocales[]
+    = {"ko-KR", "it-IT", "tr-TR", "ru-RU", "fr-FR", "de-DE", "fi-FI", "ar-EG", "nl-NL", "ja-JP"};
+
+Localizer::Locale StoredLocale()
+{
+    const Ref<SettingsManager> settings = SettingsManager::Find();
+    if (!settings) {
+        return {};
+    }
+    const Localizer::Locale stored{
+        settings->GetString(SettingsManager::Setting::Language), settings->GetString(SettingsManager::Setting::Locale)};
+    return stored.languageCode.empty() || stored.localeCode.empty() ? Localizer::Locale() : stored;
+}
+
+std::string GameLocaleOf(const Localizer::Locale& locale)
+{
+    if (locale.languageCode == "zh" || locale.ToString() == "pt-BR") {
+        return locale.ToString();
+    }
+    if (locale.languageCode == "es") {
+        return std::ranges::count(LatinSpainVariants, locale.localeCode) > 0 ? "es-419" : "es-ES";
+    }
+    for (const std::string_view id : SingleLocales) {
+        if (id.starts_with(locale.languageCode + "-")) {
+            return std::string(id);
+        }
+    }
+    return std::string(Localizer::ENGLISH_LOCALE_ID);
+}
+
+} // namespace
+
+void Localizer::Locale::Describe(Fields& fields)
+{
+    fields.Add("languageCode", languageCode);
+    fields.Add("localeCode", localeCode);
+}
+
+void Localizer::LocalizationData::Describe(Fields& fields)
+{
+    fields.Add("locale", locale);
+    fields.Add("column", column);
+    fields.Add("localizationFile", localizationFile);
+    fields.Add("localizationMetaFile", localizationMetaFile);
+}
+
+std::string Localizer::LocaleParameters::InsertArguments(const TextArguments& arguments) const
+{
+    std::string text = translation;
+    for (const auto& [name, value] : arguments) {
+        for (const std::string& placeholder : {"{" + name + "}", "%" + name + "%", "[" + name + "]"}) {
+            text = Strings::Replace(text, placeholder, value.text);
+        }
+    }
+    return text;
+}
+
+void Localizer::Describe(Fields& fields)
+{
+    fields.Add("m_localizations", m_localizations);
+    fields.Add("m_gameLocales", m_gameLocales);
+}
+
+Localizer::LocaleParameters Localizer::GetLocalization(std::string_view key)
+{
+    const Ref<Localizer> localizer = Instance();
+    return localizer ? localizer->Resolve(key) : LocaleParameters();
+}
+
+Localizer::LocaleParameters Localizer::GetLocalizationByIdentifier(std::string_view id)
+{
+    return GetLocalization(Localization::KeyOf(id));
+}
+
+bool Localizer::IsArabic()
+{
+    return Instance() && Instance()->m_currentLocale == "ar-EG";
+}
+
+bool Localizer::IsTurkish()
+{
+    return Instance() && Instance()->m_currentLocale == "tr-TR";
+}
+
+Localizer::LocaleParameters Localizer::Resolve(std::string_view textId) const
+{
+    return Resolve(m_activeLocalization, textId);
+}
+
+Localizer::LocaleParameters Localizer::Resolve(const LoadedLocalization* loaded, std::string_view textId) const
+{
+    if (loaded == nullptr) {
+        Log::Error("Localization error: no localization is loaded for {}", textId);
+        return {};
+    }
+    const std::string text = loaded->localization.GetString(textId).value_or("");
+    if (text.empty() && !textId.empty()) {
+        Log::Warning("<color=yellow>LOCALIZATION KEY MISSING OR EMPTY: </color>{} object: {}", textId, ObjectName());
+    }
+    return {text};
+}
+
+void Localizer::RefreshLocalization()
+{
+    Log::Info("Relocalize all texts");
+    SetActiveLocalization(DetectLocale());
+}
+
+void Localizer::NextLocale()
+{
+    m_currentGameLocale = (m_currentGameLocale + 1) % m_gameLocales.size();
+    Log::Info("Relocalize all texts: {}", m_gameLocales[m_currentGameLocale]);
+    SetActiveLocalization(m_gameLocales[m_currentGameLocale]);
+}
+
+void Localizer::OnAwake()
+{
+    for (const LocalizationData& data : m_localizations) {
+        LoadLocalization(data);
+    }
+    SetActiveLocalization(DetectLocale());
+}
+
+void Localizer::OnApplicationPause(bool paused)
+{
+    if (!paused && DetectLocale() != m_currentLocale) {
+        RefreshLocalization();
+    }
+}
+
+void Localizer::LoadLocalization(const LocalizationData& data)
+{
+    LoadedLocalization loaded{data.locale.ToString(), {}, {}};
+    try {
+        loaded.localization = data.localizationFile.empty()
+            ? Localization::FromTopics(data.column)
+            : Localization{Resources::LoadRawJson(data.localizationFile).At("strings")};
+    } catch (const std::runtime_error& error) {
+        Log::Error("Failed to load localization: {0}\n{1}", data.column + data.localizationFile, error.what());
+        return;
+    }
+    try {
+        if (!data.localizationMetaFile.empty()) {
+            loaded.localizationMeta = LocalizationMeta{Resources::LoadRawJson(data.localizationMetaFile)};
+        }
+    } catch (const ContentError& error) {
+        Log::Error("Failed to load localization meta: {0}\n{1}", data.localizationMetaFile, error.what());
+    }
+    m_loadedLocalizations[data.locale.ToString()] = std::move(loaded);
+}
+
+std::string Localizer::DetectLocale() const
+{
+    const Locale stored = StoredLocale();
+    Log::Info("Found locale {}", stored.ToString());
+    std::string id = GameLocaleOf(stored);
+    if (!m_loadedLocalizations.contains(id)) {
+        Log::Info("No localization for {}, switching to en-EN", id);
+        id = ENGLISH_LOCALE_ID;
+    }
+    const char* systemLanguage = std::getenv("LANG");
+    Log::Info("System language: {}, game locale: {}", systemLanguage != nullptr ? systemLanguage : "unknown", id);
+    return id;
+}
+
+void Localizer::SetActiveLocalization(std::string localeId)
+{
+    m_currentLocale = std::move(localeId);
+    m_activeLocalization = m_loadedLocalizations.Find(m_currentLocale);
+    if (m_activeLocalization == nullptr) {
+        m_activeLocalization = m_loadedLocalizations.Find(ENGLISH_LOCALE_ID);
+    }
+    OnLocalizationChanged.Raise();
+}
+
+} // namespace tarnwick

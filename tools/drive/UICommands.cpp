@@ -1,0 +1,257 @@
+// The commands that find, press and describe the UI.
+
+#include "drive/Driver.h"
+#include "framework/shell/CreatePersistentObject.h"
+#include "framework/shell/SettingsManager.h"
+#include "platform/Engine.h"
+#include "platform/input/InputActions.h"
+#include "platform/input/InputFeed.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/HitTest.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/focus/EventSystemManager.h"
+#include "ui/localization/Localizer.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// How long a press waits for its target to appear, to be uncovered and to listen.
+constexpr int PatienceSeconds = 5;
+
+std::string PlainName(const SceneObject& object)
+{
+    return Strings::Replace(object.ObjectName(), "(Clone)", "");
+}
+
+/// The last name is the object's own; the others are those of some of its ancestors, in order.
+bool Matches(Ref<Transform> node, std::vector<std::string> names)
+{
+    if (PlainName(*node) != names.back()) {
+        return false;
+    }
+    for (; node && !names.empty(); node = node->Parent()) {
+        if (PlainName(*node) == names.back()) {
+            names.pop_back();
+        }
+    }
+    return names.empty();
+}
+
+std::vector<Ref<RectTransform>> FindRects(std::string_view path)
+{
+    const std::vector<std::string> names = Strings::Split(Strings::Replace(path, "(Clone)", ""), '/');
+    std::vector<Ref<RectTransform>> rects = GameObject::FindObjectsOfType<RectTransform>();
+    std::erase_if(rects, [&](const Ref<RectTransform>& rect) { return !Matches(rect, names); });
+    return rects;
+}
+
+Vec2 MiddleOf(const RectTransform& rect)
+{
+    return rect.LocalToScreen(rect.GetRect().Center());
+}
+
+/// Whether a pointer on its middle lands on it, on a part of it, or on the control that it is a part of.
+bool IsExposed(const Ref<RectTransform>& rect)
+{
+    const Ref<Graphic> hit = HitTest::Topmost(MiddleOf(*rect));
+    return hit && (hit->GetTransform()->IsChildOf(rect) || rect->IsChildOf(hit->GetTransform()));
+}
+
+bool Listens(const RectTransform& rect)
+{
+    const Ref<EventSystem> events = EventSystem::Current();
+    const Ref<Selectable> control = rect.GetComponentInParent<Selectable>();
+    return events && events->Enabled() && InputActions::IsMapEnabled("DefaultTouch")
+        && (!control || control->IsInteractable());
+}
+
+/// The screen point at which to press. A control that stays deaf is pressed all the same.
+Vec2 AwaitTarget(Driver& driver, const std::string& path)
+{
+    for (int framesLeft = PatienceSeconds * driver.Options().fps;; --framesLeft) {
+        const std::vector<Ref<RectTransform>> rects = FindRects(path);
+        const auto exposed = std::ranges::find_if(rects, IsExposed);
+        if (exposed != rects.end() && (Listens(**exposed) || framesLeft == 0)) {
+            return MiddleOf(**exposed);
+        }
+        if (framesLeft == 0) {
+            const Ref<Graphic> hit = rects.empty() ? nullptr : HitTest::Topmost(MiddleOf(*rects.front()));
+            throw ScriptFailure(hit ? fmt::format("\"{}\" is covered by {}", path, hit->GetGameObject()->Path())
+                                    : fmt::format("there is no \"{}\" to press", path));
+        }
+        driver.Frames();
+    }
+}
+
+std::string NameOf(const Popup& popup)
+{
+    return typeid(popup) == typeid(Popup) ? PlainName(popup) : TypeName(typeid(popup));
+}
+
+Ref<Popup> FindPopup(std::string_view name)
+{
+    const std::vector<Ref<Popup>> popups = PopupHost::VisiblePopups();
+    const auto found
+        = std::find_if(popups.rbegin(), popups.rend(), [&](const auto& each) { return NameOf(*each) == name; });
+    return found != popups.rend() ? *found : nullptr;
+}
+
+void DumpTree(const Transform& node, int depth)
+{
+    std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + PlainName(node);
+    if (const auto* rect = dynamic_cast<const RectTransform*>(&node)) {
+        const Rect bounds = rect->ScreenBounds();
+        line += fmt::format(" [{:.0f} {:.0f} {:.0f}x{:.0f}]", bounds.x, bounds.y, bounds.width, bounds.height);
+    }
+    if (const Ref<TextLabel> label = node.GetComponent<TextLabel>()) {
+        line += " " + Json(label->Text()).Dump();
+    }
+    if (const Ref<Selectable> control = node.GetComponent<Selectable>()) {
+        line += fmt::format(" <{}{}>", TypeName(typeid(*control)), control->IsInteractable() ? "" : ", deaf");
+    }
+    const bool hasFocus = node.GetGameObject() == EventSystemManager::CurrentSelectedSceneObject();
+    fmt::print(stderr, "{}{}\n", line, hasFocus ? " FOCUS" : "");
+    for (const Transform* child : node.ChildSpan()) {
+        if (child->GetGameObject()->ActiveSelf()) {
+            DumpTree(*child, depth + 1);
+        }
+    }
+}
+
+void Click(Driver& driver, const Arguments& arguments)
+{
+    driver.Click(AwaitTarget(driver, arguments.Rest()));
+}
+
+void TouchObject(Driver& driver, const Arguments& arguments)
+{
+    const Vec2 point = AwaitTarget(driver, arguments.Rest());
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+        InputFeed::ReportTouch(1, phase, point);
+        driver.Frames(2);
+    }
+}
+
+void Swipe(Driver& driver, const Arguments& arguments)
+{
+    constexpr int Steps = 10;
+    const Vec2 start = AwaitTarget(driver, arguments.Word(0));
+    const Vec2 way = Vec2(arguments.Number(1), arguments.Number(2)) * Canvas::ScaleFactor();
+    driver.MoveMouse(start);
+    driver.PressMouse();
+    for (int step = 1; step <= Steps; ++step) {
+        driver.MoveMouse(start + way * (static_cast<float>(step) / Steps));
+    }
+    driver.ReleaseMouse();
+}
+
+void WaitForPopup(Driver& driver, const Arguments& arguments)
+{
+    driver.WaitUntil("the popup " + arguments.Word(0), [&] {
+        const Ref<Popup> popup = FindPopup(arguments.Word(0));
+        return popup && popup->GetState() == Popup::State::Idle;
+    });
+}
+
+void WaitForClosing(Driver& driver, const Arguments& arguments)
+{
+    driver.WaitUntil("the end of the popup " + arguments.Word(0), [&] { return !FindPopup(arguments.Word(0)); });
+}
+
+void Dump(Driver&, const Arguments& arguments)
+{
+    if (arguments.Count() > 0) {
+        std::ranges::for_each(FindRects(arguments.Rest()), [](const auto& rect) { DumpTree(*rect, 0); });
+        return;
+    }
+    for (const Ref<Canvas>& canvas : Canvas::Sorted()) {
+        if (canvas->IsRootCanvas()) {
+            DumpTree(*canvas->GetTransform(), 0);
+        }
+    }
+}
+
+void EnsureManagers(Driver& driver)
+{
+    if (!EventSystem::Current()) {
+        CreatePersistentManagers();
+        driver.Frames();
+    }
+}
+
+void Show(Driver& driver, const Arguments& arguments)
+{
+    EnsureManagers(driver);
+    PopupHost::ShowByName(arguments.Word(0));
+    driver.Frames();
+}
+
+void ShowDialog(Driver& driver, const Arguments& arguments)
+{
+    const auto optional = [&](std::size_t index) { return index < arguments.Count() ? arguments.Word(index) : ""; };
+    EnsureManagers(driver);
+    PopupHost::Show<MessageDialogPopup>(
+        MessageDialogPopup::MessageDialogContent{.MessageLocalizationKey = arguments.Word(0),
+            .LButtonLocalizationKey = optional(1),
+            .RButtonLocalizationKey = optional(2)});
+    driver.Frames();
+}
+
+void SetLanguage(Driver& driver, const Arguments& arguments)
+{
+    EnsureManagers(driver);
+    const std::vector<std::string> codes = Strings::Split(arguments.Word(0), '-');
+    SettingsManager::Instance()->SetString(SettingsManager::Setting::Language, codes.front());
+    SettingsManager::Instance()->SetString(SettingsManager::Setting::Locale, Strings::ToUpper(codes.back()));
+    Localizer::Instance()->RefreshLocalization();
+    driver.Frames();
+}
+
+void ExpectTextsToFit(Driver&, const Arguments&)
+{
+    for (const Ref<TextLabel>& label : GameObject::FindObjectsOfType<TextLabel>()) {
+        if (label->Enabled() && !label->Text().empty() && label->Shaped().Overflows()) {
+            throw ScriptFailure(fmt::format("\"{}\" does not fit {}", label->Text(), label->GetGameObject()->Path()));
+        }
+    }
+}
+
+Json OpenPopups()
+{
+    Json names = Json::Array();
+    for (const Ref<Popup>& popup : PopupHost::VisiblePopups()) {
+        names.Push(NameOf(*popup));
+    }
+    return names;
+}
+
+Json FocusName()
+{
+    const Ref<GameObject> selected = EventSystemManager::CurrentSelectedSceneObject();
+    return selected ? PlainName(*selected) : "none";
+}
+
+const DriverCommand click(
+    "click", "PATH", "press and release the mouse on a UI object; names between may be left out", Click);
+const DriverCommand touch("touch", "PATH", "the same with a finger", TouchObject);
+const DriverCommand swipe("swipe", "PATH DX DY", "drag from a UI object, in canvas units", Swipe);
+const DriverCommand waitPopup("wait popup", "TYPE", "until that popup is open and idle", WaitForPopup);
+const DriverCommand waitClosed("wait closed", "TYPE", "until that popup has gone", WaitForClosing);
+const DriverCommand dump("dump", "[PATH]", "print the active UI and its focus to standard error", Dump);
+const DriverCommand show("show", "TYPE", "open a popup without content, to look at it", Show);
+const DriverCommand dialog(
+    "dialog", "MESSAGE [LEFT [RIGHT]]", "open the message dialog with these text keys", ShowDialog);
+const DriverCommand language("language", "CODE", "change the language, such as de or pt-BR", SetLanguage);
+const DriverCommand fits("fits", "", "fail if a text on the screen is cut or leaves its box", ExpectTextsToFit);
+
+const ReportKey popups("popups", OpenPopups);
+const ReportKey focus("focus", FocusName);
+
+} // namespace
+
+} // namespace tarnwick
