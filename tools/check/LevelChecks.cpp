@@ -1,0 +1,39 @@
+#include "drive/LevelPlay.h"
+#include "model/level/LevelSerialization.h"
+#include "model/rules/Score.h"
+#include "platform/Engine.h"
+#include "platform/content/ContentCheck.h"
+
+namespace tarnwick {
+namespace {
+
+/// A generated level gets its star limits when it is built.
+bool HasSoundLimits(const LevelData& level)
+{
+    const StarScoreLimits limits = level.scores.value_or(StarScoreLimits());
+    const auto pigs = std::ranges::count_if(
+        level.world, [](const auto& entry) { return Strings::Contains(entry.second.definition, "Piglette"); });
+    const bool hasStars = pigs * Score::PigSquashed < limits.Silver && limits.Silver < limits.Gold;
+    return (hasStars || !level.slots.empty()) && limits.eagleScore > 0 && limits.HogScore > 0;
+}
+
+void CheckLevels()
+{
+    for (const std::string& path : LevelPlay::AllLevels()) {
+        try {
+            if (!HasSoundLimits(LevelSerialization::LoadLevel(Resources::LoadText(path).value()))) {
+                Log::Error("{}: its scores need pigs x 5000 < Silver < Gold, an eagleScore and a HogScore", path);
+            }
+        } catch (const LevelFormatError& error) {
+            Log::Error("{}: {}", path, error.what());
+        }
+        if (!std::filesystem::exists(LevelPlay::PlayFile(path))) {
+            Log::Error("{} has no stored play; tarnwick-solve finds one", path);
+        }
+    }
+}
+
+const ContentCheck checkLevels("levels", CheckLevels);
+
+} // namespace
+} // namespace tarnwick
