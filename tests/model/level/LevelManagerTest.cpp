@@ -35,7 +35,7 @@ TEST_F(LevelManagerTest, ADroppedWeightShattersIceCracksWoodAndSparesMetal)
     float x = -20.0f;
     for (const std::string stuff : {"Ice", "Wood", "Metal"}) {
         Place(stuff, stuff + "Plank4", {x, 0.5f});
-        Place(stuff + "Weight", "StoneSquare2", {x, 8});
+        Place(stuff + "Weight", "StoneSquare2", {x, 5});
         x += 20.0f;
     }
     ASSERT_TRUE(Build());
