@@ -1,0 +1,120 @@
+#include "audio/AudioThemeDefinition.h"
+#include "audio/handlers/SoundHandlers.h"
+#include "model/blocks/BlockDefinition.h"
+#include "platform/Engine.h"
+#include "platform/audio/SoundSystem.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/storage/Files.h"
+#include "vudid/birds/Bird.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::string_view EventRoots[] = {"SFX/", "UI/", "Run/", "Music/", "Destructibles/"};
+
+const SoundBank& Bank()
+{
+    return SoundSystem::Get().Bank();
+}
+
+bool AnyEventStartsWith(std::string_view start)
+{
+    return std::ranges::any_of(Bank().Events(), [start](const auto& entry) { return entry.first.starts_with(start); });
+}
+
+void CheckAction(const std::string& event, const SoundAction& action)
+{
+    OrderedMap<std::string, std::string> sounds = action.switches;
+    sounds[""] = action.play;
+    for (const auto& [state, sound] : sounds) {
+        if (!sound.empty() && Bank().FindSound(sound) == nullptr) {
+            Log::Error("The sound event \"{}\" plays \"{}\", which is neither a recipe nor a score", event, sound);
+        }
+    }
+    if (!action.play.empty() && !SoundSystem::Get().Mixer().HasBus(action.bus)) {
+        Log::Error("The sound event \"{}\" plays on the unknown bus \"{}\"", event, action.bus);
+    }
+    for (const std::string& other : {action.stop, action.pause, action.resume}) {
+        if (!other.empty() && !AnyEventStartsWith(other.substr(0, other.find('*')))) {
+            Log::Error("The sound event \"{}\" acts on \"{}\", which is no event", event, other);
+        }
+    }
+}
+
+/// Code completes a name that ends in a slash or holds a placeholder, so only its start can be checked.
+void CheckName(const std::string& text, const std::string& where)
+{
+    const bool looksLikeEvent = std::ranges::any_of(EventRoots, [&](std::string_view root) { return text.starts_with(root); });
+    if (!looksLikeEvent || Bank().FindEvent(text) != nullptr) {
+        return;
+    }
+    const std::string start = text.substr(0, text.find_first_of("{$"));
+    const bool isPartial = start != text || text.ends_with('/');
+    const bool isResource = Resources::Exists(text) || (isPartial && !Resources::List(start.substr(0, start.rfind('/'))).empty());
+    if (!isResource && !(isPartial && AnyEventStartsWith(start))) {
+        Log::Error("{}: there is no sound event \"{}\" (see docs/sound.md)", where, text);
+    }
+}
+
+void CheckQuotedNames(const std::string& source, const std::string& where)
+{
+    for (const std::string& piece : Strings::Split(source, '"')) {
+        CheckName(piece, where);
+    }
+}
+
+void CheckSourceAndContent()
+{
+    const std::filesystem::path sources = Resources::ContentFolder() / ".." / "src";
+    if (std::filesystem::exists(sources)) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+            if (entry.is_regular_file()) {
+                CheckQuotedNames(Files::Read(entry), entry.path().filename());
+            }
+        }
+    }
+    for (const std::string& path : Resources::List("")) {
+        if (!path.starts_with("Audio/Events/")) {
+            CheckQuotedNames(Resources::LoadRawJson(path).Dump(), path);
+        }
+    }
+}
+
+void CheckSoundId(const std::string& path, GameObject& root)
+{
+    const Ref<BlockDefinition> block = root.GetComponent<BlockDefinition>();
+    if (!block || block->SoundId().empty()) {
+        return;
+    }
+    const std::string& id = block->SoundId();
+    if (root.GetComponent<Bird>()) {
+        for (const char* call : {"Idle", "Select", "Launch", "Collision", "Ability"}) {
+            CheckName(fmt::format("SFX/Characters/{}/{}", ShootableAudioHandler::SoundFolderOf(id), call), path);
+        }
+    } else if (!AnyEventStartsWith("SFX/Characters/" + id + "/")) {
+        for (const char* kind : {"Impact", "Damaged", "Destroy"}) {
+            CheckName(fmt::format("Destructibles/{}/{}", id, kind), path);
+        }
+    }
+}
+
+void CheckSounds()
+{
+    for (const auto& [name, event] : Bank().Events()) {
+        for (const SoundAction& action : event.actions) {
+            CheckAction(name, action);
+        }
+    }
+    for (const std::string& path : Resources::List("Audio/Themes")) {
+        LoadAsset<AudioThemeDefinition>(path);
+    }
+    CheckSourceAndContent();
+    ForEachCheckedTemplate(CheckSoundId);
+}
+
+const ContentCheck checkSounds("sounds", CheckSounds);
+
+} // namespace
+
+} // namespace tarnwick
