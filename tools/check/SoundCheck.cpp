@@ -5,7 +5,6 @@
 #include "platform/audio/SoundSystem.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/storage/Files.h"
-#include "vudid/birds/Bird.h"
 
 namespace tarnwick {
 
@@ -88,13 +87,12 @@ void CheckSoundId(const std::string& path, GameObject& root)
         return;
     }
     const std::string& id = block->SoundId();
-    if (root.GetComponent<Bird>()) {
-        for (const char* call : {"Idle", "Select", "Launch", "Collision", "Ability"}) {
-            CheckName(fmt::format("SFX/Characters/{}/{}", ShootableAudioHandler::SoundFolderOf(id), call), path);
-        }
-    } else if (!AnyEventStartsWith("SFX/Characters/" + id + "/")) {
-        for (const char* kind : {"Impact", "Damaged", "Destroy"}) {
-            CheckName(fmt::format("Destructibles/{}/{}", id, kind), path);
+    if (AnyEventStartsWith("SFX/Characters/" + ShootableAudioHandler::SoundFolderOf(id) + "/")) {
+        return;
+    }
+    for (const char* kind : {"Impact", "Damaged", "Destroy"}) {
+        if (Bank().FindEvent(fmt::format("Destructibles/{}/{}", id, kind)) == nullptr) {
+            Log::Error("{}: the sound id \"{}\" is no character, and as a material it lacks \"{}\"", path, id, kind);
         }
     }
 }

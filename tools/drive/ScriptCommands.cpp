@@ -26,6 +26,12 @@ void WaitForScene(Driver& driver, const Arguments& arguments)
     driver.WaitUntil("the scene " + name, [&name] { return SceneManager::ActiveSceneName() == name; });
 }
 
+void LoadSceneDirectly(Driver& driver, const Arguments& arguments)
+{
+    SceneManager::LoadScene(arguments.Word(0));
+    WaitForScene(driver, arguments);
+}
+
 void Shoot(Driver&, const Arguments& arguments)
 {
     Graphics::SaveScreenshot(arguments.Rest());
@@ -87,6 +93,7 @@ void Expect(Driver& driver, const Arguments& arguments)
 
 const DriverCommand boot("boot", "", "start as the game does", Boot);
 const DriverCommand wait("wait", "SECONDS", "run frames", WaitSeconds);
+const DriverCommand loadScene("scene", "NAME", "load that scene directly", LoadSceneDirectly);
 const DriverCommand waitScene("wait scene", "NAME", "run frames until that scene is loaded", WaitForScene);
 const DriverCommand shot("shot", "FILE.png", "save the current frame", Shoot);
 const DriverCommand resize("resize", "WIDTH HEIGHT", "change the window's size", Resize);

@@ -12,6 +12,7 @@
 #include "server/FeatureToggles.h"
 #include "ui/buttons/ButtonBase.h"
 #include "ui/focus/EventSystemManager.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -42,8 +43,7 @@ bool ControllerMovesFocus()
 {
     const Ref<GameController> game = GameController::Find();
     const bool isCovered = game && (game->IsShopOpen || game->IsProfileSelectionOpen);
-    // TODO(view): and only while InputManager is in the controller mode
-    return !isCovered;
+    return !isCovered && InputManager::IsController();
 }
 
 } // namespace

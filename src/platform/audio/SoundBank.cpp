@@ -11,7 +11,7 @@ namespace {
 
 constexpr auto EventsFolder = "Audio/Events";
 
-/// "UI/{Open,Close}" stands for two names.
+/// "Gate/{Open,Close}" stands for two names.
 std::vector<std::string> ExpandAlternatives(const std::string& pattern)
 {
     const std::size_t open = pattern.find('{');

@@ -14,25 +14,25 @@ bool IsTemplateDocument(const Json& document)
     return document.Contains("components") || document.Contains("children");
 }
 
-/// A document with parameters may be incomplete without them; it is checked through those that extend it.
-void CheckTemplates()
+const ContentCheck checkTemplates("templates", [] { ForEachCheckedTemplate([](const std::string&, GameObject&) {}); });
+
+} // namespace
+
+// A document with parameters may be incomplete without them; it is checked through those that extend it.
+void ForEachCheckedTemplate(const std::function<void(const std::string& path, GameObject& root)>& visit)
 {
     for (const std::string& path : Resources::List("")) {
         try {
             const bool isLevel = path.starts_with("Levels/");
             if (!isLevel && !Resources::LoadRawJson(path).Contains("parameters")
                 && IsTemplateDocument(Resources::LoadJson(path))) {
-                LoadTemplate(path);
+                visit(path, *LoadTemplate(path));
             }
         } catch (const ContentError& error) {
             Log::Error(error.what());
         }
     }
 }
-
-const ContentCheck checkTemplates("templates", CheckTemplates);
-
-} // namespace
 
 Ref<GameObject> FindTemplate(std::string_view path)
 {

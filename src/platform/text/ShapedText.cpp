@@ -118,6 +118,12 @@ public:
         , m_format(&format)
         , m_layout(Typeface::Instance().NewLayout(format.rightToLeft && HasRightToLeftLetters(m_text.text)))
     {
+        if (!format.fontFamily.empty()) {
+            PangoFontDescription* font = pango_font_description_new();
+            pango_font_description_set_family(font, format.fontFamily.c_str());
+            pango_layout_set_font_description(m_layout.get(), font);
+            pango_font_description_free(font);
+        }
         pango_layout_set_text(m_layout.get(), m_text.text.c_str(), -1);
         AddAttributes(m_layout.get(), m_text, format.characterSpacing);
     }

@@ -14,6 +14,7 @@ void TextStyle::Describe(Fields& fields)
     fields.Add("autoSize", autoSize);
     fields.Add("minFontSize", minFontSize);
     fields.Add("richText", richText);
+    fields.Add("fontFamily", fontFamily);
     fields.Add("upperCase", upperCase);
     fields.Add("rightToLeft", rightToLeft);
     fields.Add("lineSpacing", lineSpacing);

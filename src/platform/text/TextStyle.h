@@ -2,6 +2,8 @@
 
 #include "platform/core/Math.h"
 
+#include <string>
+
 namespace tarnwick {
 
 class Fields;
@@ -29,6 +31,7 @@ struct TextFormat {
     bool rightToLeft = false;
     float lineSpacing = 1.0f; ///< A factor.
     float characterSpacing = 0.0f; ///< In ems.
+    std::string fontFamily; ///< An installed font in place of the game's own.
 
     bool operator==(const TextFormat&) const = default;
 };

@@ -14,7 +14,7 @@ public:
     void OnFieldsChanged() override { SetLayoutDirty(); }
 
     const std::string& Text() const { return m_text; }
-    void SetText(std::string_view text);
+    virtual void SetText(std::string_view text);
     /// The text's colour is the graphic's, not the style's.
     const TextStyle& Style() const { return m_style; }
     void SetStyle(const TextStyle& style);
