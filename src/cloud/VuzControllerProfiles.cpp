@@ -173,17 +173,21 @@ void VuzController::DeleteProfile(const std::string& originalName, Callback<> su
         RemoveProfileLocally(originalName);
         success();
     };
-    const auto deleteZone = [=](const std::vector<ZoneInfo>& zones) {
-        const auto zone = std::ranges::find(zones, DocumentNames::PlayerZonePrefix + originalName, &ZoneInfo::name);
-        if (zone == zones.end()) {
-            finish();
-        } else {
-            Connectors::PlayerZoneInstance()->DeleteZone(*zone, finish, failed);
-        }
+    // The cache remembers a deletion that the cloud has not confirmed, and sends it again by itself.
+    const auto zoneDeletionFailed = [=](int code, const std::string& description) {
+        IsUnrecoverableError({code, description}) ? failed(code, description) : finish();
     };
-    Connectors::PublicZoneInstance()->DeleteGame(
-        DocumentNames::ProfilePrefix + originalName,
-        [=] { Connectors::PlayerZoneInstance()->FetchAllZones(deleteZone, failed); }, failed);
+    const auto deleteListed = [=](const std::vector<ZoneInfo>& zones) {
+        const auto zone = std::ranges::find(zones, DocumentNames::PlayerZonePrefix + originalName, &ZoneInfo::name);
+        Callback<> next = finish;
+        if (zone != zones.end()) {
+            next
+                = [=, zone = *zone] { Connectors::PlayerZoneInstance()->DeleteZone(zone, finish, zoneDeletionFailed); };
+        }
+        Connectors::PublicZoneInstance()->DeleteGame(DocumentNames::ProfilePrefix + originalName, next, failed);
+    };
+    // The listing comes first, so that a store which does not answer leaves the profile whole.
+    Connectors::PlayerZoneInstance()->FetchAllZones(deleteListed, failed);
 }
 
 void VuzController::RemoveProfileLocally(const std::string& originalName)

@@ -1,5 +1,6 @@
 #include "cloud/VuzController.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "menus/episodes/EpisodeController.h"
 #include "platform/services/LocalRecordStore.h"
 #include "platform/services/Services.h"
 #include "platform/storage/KeyValueStore.h"
@@ -75,7 +76,7 @@ TEST_F(SavedProgressTest, DevicesThatPlayedApartEndWithTheBestOfBoth)
         EXPECT_EQ(Stars(), (std::vector{3, 1, 2})) << device;
         EXPECT_EQ(BestPoints(), 900) << device;
         EXPECT_EQ(Cloud()->ListedProfiles().size(), 1u);
-        EXPECT_EQ(Cloud()->SelectedProfile()->CurrentStars, 6) << device;
+        EXPECT_EQ(EpisodeController::Instance()->PlayerReceivedStars(), 6) << device;
     }
 }
 

@@ -83,7 +83,7 @@ void AnalyticsController::StartNewSession(Callback<> onDone)
         return;
     }
     NetworkProvider::ConnectionMethods().GetAccountPreferences(useCloud, [useLocal](const ManagedError::ErrorData&) {
-        Log::Info("Failed to fetch account preferences from iCloud, use local copy");
+        Log::Info("Failed to fetch account preferences from the cloud, use local copy");
         useLocal();
     });
 }
