@@ -51,15 +51,15 @@ Buoyancy InBall(const Transform& ball, float radius, Vec2 position, float lightn
         Clamp01((radius - distance) / std::min(radius, SurfaceDepth))};
 }
 
-/// From the body's position to where a partly immersed body is pushed, which turns a long one to float flat.
-Vec2 Lever(const Rigidbody2D& body, Ref<BlockObject> block, Vec2 direction)
+/// From the position of a partly immersed body towards its deeper end. Lifted there, a long body turns to float flat.
+Vec2 Lever(const Rigidbody2D& body, Ref<BlockObject> block, Vec2 down)
 {
     constexpr float LeverShare = 0.25f;
     const float aspect = WaterField::GetPhysicalAspect(body);
     const bool isBall = block && block->BlockCollider().As<CircleCollider2D>();
     const float length = isBall ? 1.0f : LeverShare * std::max(aspect, 1.0f / aspect);
     const Vec2 longAxis = Direction(body.Rotation() + (aspect >= 1.0f ? 0.0f : 90.0f));
-    return longAxis * Dot(direction, longAxis) * length;
+    return longAxis * Dot(down, longAxis) * length;
 }
 
 Ref<SpriteRenderer> FindSprite(const GameObject& root, std::string_view name)
@@ -79,9 +79,8 @@ void WaterField::ApplyPhysics(const Transform& transform, float minForce, float 
     float boxHeight)
 {
     const bool isFreshBird = bird && !bird->TimeSinceCollision();
-    const bool isPool = boxHeight > 0.0f;
     const float lightness = waterDensityZeroLevel - (bird ? bird->DensityInWater() : block->DensityInWater());
-    const Buoyancy buoyancy = isPool
+    const Buoyancy buoyancy = boxHeight > 0.0f
         ? InPool(transform, boxHeight * transform.LossyScale().y, body.Position(), lightness, minForce, maxForce)
         : InBall(transform, radius, body.Position(), lightness, minForce, maxForce);
     const float mass = body.Mass();
@@ -92,7 +91,7 @@ void WaterField::ApplyPhysics(const Transform& transform, float minForce, float 
     } else if (Dot(body.LinearVelocity(), buoyancy.up) < FastestRise) {
         Vec2 point = body.Position();
         if (buoyancy.immersion < 1.0f) {
-            point += (1.0f - buoyancy.immersion) * Lever(body, block, isPool ? buoyancy.up : -buoyancy.up);
+            point += (1.0f - buoyancy.immersion) * Lever(body, block, -buoyancy.up);
         }
         body.AddForceAtPosition(force * buoyancy.immersion, point);
     }
