@@ -6,6 +6,8 @@
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "vudid/birds/Bird.h"
+#include "vudid/preview/BirdGravitySimulation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,6 +80,21 @@ void RestartLevel(benchmark::State& state)
     });
 }
 BENCHMARK(RestartLevel)->Unit(benchmark::kMillisecond);
+
+/// The simulated preview, for a new aim every time.
+void TrajectoryPreview(benchmark::State& state)
+{
+    Driver driver;
+    driver.Run("level Levels/Mechanics/FarSide\nwait ready");
+    const auto preview = GameObject::FindObjectOfType<BirdGravitySimulation>();
+    const Ref<Bird> bird = LevelPlay::Model()->QueuedBird();
+    float degrees = 0.0f;
+    CompareWithStepBare(state, [&] {
+        degrees = Repeat(degrees + 1.0f, 60.0f);
+        preview->GetTrajectory(bird, Direction(degrees) * bird->CachedMass() * 30.0f, 0.0f);
+    });
+}
+BENCHMARK(TrajectoryPreview)->Unit(benchmark::kMillisecond);
 
 /// A shot that brings the towers down; the counter is game seconds for each real one.
 void DriveLevel(benchmark::State& state)
