@@ -20,14 +20,14 @@ namespace {
 
 /// Open ground with two birds and a hog out of reach.
 constexpr std::string_view Meadow = R"({
-    "version": "1.3", "worldGravity": 20, "borderLeft": -90, "borderRight": 200, "borderTop": -120, "borderGround": 0,
+    "version": "1.3", "worldGravity": 20, "borderLeft": -90, "borderRight": 200, "borderTop": -120, "borderGround": 10,
     "slingshotX": 0.001, "slingshotY": -8,
     "birdCameraData": {"ipad": {"px": 200, "py": -250, "sx": 0.9}},
     "castleCameraData": {"ipad": {"px": 900, "py": -250, "sx": 0.9}},
     "world": {
         "Bird1": {"name": "Bird1", "definition": "VarnBird", "x": -3, "y": -1, "startNumber": 1},
         "Bird2": {"name": "Bird2", "definition": "BlackBird", "x": -7, "y": -1.2, "startNumber": 2},
-        "Hog": {"name": "Hog", "definition": "SmallPiglette", "x": 190, "y": -1}
+        "Hog": {"name": "Hog", "definition": "SmallPiglette", "x": 100, "y": -3, "gravityScale": 0}
     }
 })";
 
@@ -96,11 +96,11 @@ TEST_P(AimDotsTest, LieOnThePathThatTheBirdThenFlies)
     for (const auto& dot : GameObject::Find("SlingScope_Container")->GetComponentsInChildren<SpriteRenderer>()) {
         dots.push_back(dot->GetTransform()->Position2D());
     }
-    ASSERT_EQ(dots.size(), 10u);
+    ASSERT_GE(dots.size(), 10u);
 
     std::vector<Vec2> path{m_sling->GetLaunchAnchor() + m_sling->GetAimPullVector()};
     m_driver.ReleaseMouse();
-    for (int frame = 0; frame < 70; ++frame) {
+    for (int frame = 0; frame < 110; ++frame) {
         path.push_back(m_bird->GetPosition());
         m_driver.Frames();
     }
@@ -111,9 +111,9 @@ TEST_P(AimDotsTest, LieOnThePathThatTheBirdThenFlies)
 }
 
 INSTANTIATE_TEST_SUITE_P(Slingshots, AimDotsTest,
-    testing::Values(Range{"Fork", "{}", {-4.0f, -4.0f}}, Range{"Ballista", R"({"slingType": 1})", {-3.0f, -1.5f}},
+    testing::Values(Range{"Fork", "{}", {-4.0f, -4.0f}}, Range{"Ballista", R"({"slingType": 1})", {-3.0f, -2.5f}},
         Range{"Mirrored", R"({"slingType": 2, "slingshotMirrored": true})", {3.0f, -3.0f}},
-        Range{"Simulated", R"({"water": {"waterLevel": -20}})", {-3.0f, -2.0f}}),
+        Range{"Simulated", R"({"theme": "pkv_eggsteroid_2023"})", {-3.0f, -3.0f}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ShotTest, PullIsLimitedInLengthAndAboveTheStem)

@@ -189,8 +189,11 @@ void SlingshotView::PlayStretch()
 
 void SlingshotView::SetRubberbandWidth(float width)
 {
-    m_frontLine->SetWidth(width);
-    m_backLine->SetWidth(width);
+    // The template's own "width" goes on multiplying it.
+    for (const Ref<LineRenderer>& band : {m_frontLine, m_backLine}) {
+        band->style.startWidth = width;
+        band->style.endWidth = width;
+    }
 }
 
 void SlingshotView::SetScopeEnabled(bool enabled)
