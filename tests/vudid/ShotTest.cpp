@@ -11,7 +11,9 @@
 #include "support/EngineTest.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
+#include "vudid/preview/BirdGravitySimulation.h"
 #include "vudid/slingshot/SlingshotBase.h"
+#include "vudid/slingshot/SlingshotForceField.h"
 
 #include <fstream>
 
@@ -69,6 +71,25 @@ protected:
         m_sling->OnReleased({});
     }
 
+    void ExpectReleaseToFlyThrough(std::span<const Vec2> dots)
+    {
+        std::vector<Vec2> path{m_sling->GetLaunchAnchor() + m_sling->GetAimPullVector()};
+        m_driver.ReleaseMouse();
+        for (int frame = 0; frame < 110; ++frame) {
+            path.push_back(m_bird->GetPosition());
+            m_driver.Frames();
+        }
+        for (const Vec2& dot : dots) {
+            EXPECT_LT(DistanceToPath(dot, path), 0.01f) << dot.x << ", " << dot.y;
+        }
+    }
+
+    static Ref<BlockObject> Block(std::string_view name)
+    {
+        const auto& blocks = LevelPlay::Model()->Blocks();
+        return *std::ranges::find_if(blocks, [&](Ref<BlockObject> block) { return block->Name() == name; });
+    }
+
     void WaitFor(Bird::State state)
     {
         m_driver.WaitUntil(EnumName(state), [&] { return m_bird->BirdState() >= state; });
@@ -96,25 +117,57 @@ TEST_P(AimDotsTest, LieOnThePathThatTheBirdThenFlies)
     for (const auto& dot : GameObject::Find("SlingScope_Container")->GetComponentsInChildren<SpriteRenderer>()) {
         dots.push_back(dot->GetTransform()->Position2D());
     }
-    ASSERT_GE(dots.size(), 10u);
+    ASSERT_EQ(dots.size(), 10u);
 
-    std::vector<Vec2> path{m_sling->GetLaunchAnchor() + m_sling->GetAimPullVector()};
-    m_driver.ReleaseMouse();
-    for (int frame = 0; frame < 110; ++frame) {
-        path.push_back(m_bird->GetPosition());
-        m_driver.Frames();
-    }
-    for (const Vec2& dot : dots) {
-        EXPECT_LT(DistanceToPath(dot, path), 0.01f) << dot.x << ", " << dot.y;
-    }
+    ExpectReleaseToFlyThrough(dots);
     EXPECT_FALSE(GameObject::Find("SlingScope_Container"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Slingshots, AimDotsTest,
     testing::Values(Range{"Fork", "{}", {-4.0f, -4.0f}}, Range{"Ballista", R"({"slingType": 1})", {-3.0f, -2.5f}},
-        Range{"Mirrored", R"({"slingType": 2, "slingshotMirrored": true})", {3.0f, -3.0f}},
-        Range{"Simulated", R"({"theme": "pkv_eggsteroid_2023"})", {-3.0f, -3.0f}}),
+        Range{"Mirrored", R"({"slingType": 2, "slingshotMirrored": true})", {3.0f, -3.0f}}),
     [](const auto& info) { return info.param.name; });
+
+TEST_F(ShotTest, SimulatedPreviewMatchesTheFlightAndLeavesTheBirdAlone)
+{
+    Play();
+    const auto preview = GameObject::Create("Preview")->AddComponent<BirdGravitySimulation>();
+    preview->Initialize(*LevelPlay::Model()->Options());
+    HoldWithMouse({-3.0f, -3.0f});
+    Vec2 force;
+    float distanceFactor = 0.0f;
+    m_sling->CalculateForce(m_sling->GetAimPullVector(), force, distanceFactor);
+    preview->GetTrajectory(m_bird, -force, 0.0f);
+    const std::vector<Vec2> points = preview->GetTrajectory(m_bird, force, 0.03f);
+    EXPECT_EQ(m_bird->BirdState(), Bird::State::BSling);
+
+    ASSERT_EQ(points.size(), 80u);
+    ExpectReleaseToFlyThrough(std::span(points).first(19));
+}
+
+TEST_F(ShotTest, FingerPullsHalfAsFarAsTheMouse)
+{
+    Play();
+    const Vec2 grab = Camera::Main()->WorldToScreenPoint(m_sling->GetPosition());
+    const Vec2 held = Camera::Main()->WorldToScreenPoint(m_sling->GetPosition() + Vec2(-4.0f, 0.0f));
+    m_driver.Run(fmt::format("touch 1 Began {} {}\ntouch 1 Moved {} {}\nwait 0.1", grab.x, grab.y, held.x, held.y));
+    EXPECT_NEAR(m_sling->GetAimPullVector().x, -2.0f, 0.1f);
+    EXPECT_FALSE(m_sling->IsBirdLaunchable());
+}
+
+TEST_F(ShotTest, ForceFieldThrowsDebrisBackOnce)
+{
+    Play(
+        R"({"worldGravity": 0, "world": {"Debris": {"name": "Debris", "definition": "WoodSquare1", "x": 10, "y": -8}}})");
+    const Ref<Transform> rig = m_sling->GetTransform();
+    rig->GetGameObject()->AddComponent<SlingshotForceField>()->Initialize(
+        rig->Find("InputCollider"), rig->Find("ForceFieldParticles"), rig->Find("ForceFieldSprite"));
+    const Ref<Rigidbody2D> debris = Block("Debris")->Body();
+    debris->SetLinearDamping(0.0f);
+    debris->SetLinearVelocity({-10.0f, 0.0f});
+    m_driver.Wait(1.0);
+    EXPECT_NEAR(debris->LinearVelocity().x, 11.0f, 0.1f);
+}
 
 TEST_F(ShotTest, PullIsLimitedInLengthAndAboveTheStem)
 {
@@ -187,9 +240,7 @@ TEST_F(ShotTest, BirdThatLeavesTheLevelCountsAsCollidedAndGoesAtOnce)
 TEST_F(ShotTest, BirdBreaksThroughABlockAndKeepsTheRestOfItsSpeed)
 {
     Play(R"({"worldGravity": 0, "world": {"Pane": {"name": "Pane", "definition": "IceSquare2", "x": 15, "y": -8}}})");
-    const auto& blocks = LevelPlay::Model()->Blocks();
-    const float strength
-        = (*std::ranges::find_if(blocks, [](auto block) { return block->Name() == "Pane"; }))->Strength();
+    const float strength = Block("Pane")->Strength();
     const float force = m_bird->CachedMass() * 46.25f * 0.1f;
     Shoot({-5.0f, 0.0f});
     WaitFor(Bird::State::DCollided);

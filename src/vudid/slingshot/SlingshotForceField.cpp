@@ -38,7 +38,7 @@ void SlingshotForceField::TractorBeamActivated(const std::vector<Ref<BlockObject
 
 void SlingshotForceField::FixedUpdate()
 {
-    std::vector<Ref<Collider2D>> inside = m_area->Overlap(LayerMask::Of({"Default"}));
+    std::vector<Ref<Collider2D>> inside = m_area->Overlap(LayerMask::Of({"Default", "Blocks"}));
     for (const Ref<Collider2D>& collider : inside) {
         const bool hasEntered = std::ranges::count(m_inside, collider) == 0;
         if (hasEntered && !Ignores(*collider)) {
