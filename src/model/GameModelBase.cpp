@@ -78,10 +78,10 @@ void GameModelBase::UpdateTime(Ticks timeDiff)
 
 void GameModelBase::TakePhysicsStep()
 {
-    // The step counts as taken even if a rule throws, or the same step would be tried for ever.
-    m_physicsTime += FixedPhysTicks;
     Physics2D::Simulate(FixedPhysStep);
+    // The rules see the physics time at which their step began.
     OnPhysicsStep(FixedPhysStep);
+    m_physicsTime += FixedPhysTicks;
 }
 
 void GameModelBase::HandleEvent(const InputEvent& event)

@@ -13,6 +13,7 @@
 #include "model/level/LoadFilesUtil.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "ui/focus/EventSystemManager.h"
 #include "view/camera/CameraManager.h"
 #include "view/camera/CameraUtil.h"
 #include "vudid/slingshot/SlingshotBase.h"
@@ -40,9 +41,11 @@ Vec2 ToScreen(Vec2 world)
     return camera->WorldToScreenPoint(world - misread);
 }
 
-bool IsOnScreen(const Driver& driver, Vec2 world)
+/// On the screen, and not behind the UI or a change of scene.
+bool IsInReach(const Driver& driver, Vec2 world)
 {
-    return Rect::FromMinMax({}, driver.Options().size).Contains(ToScreen(world));
+    const Vec2 point = ToScreen(world);
+    return Rect::FromMinMax({}, driver.Options().size).Contains(point) && !EventSystemManager::IsMouseOverUI(point);
 }
 
 /// A level that an episode lists is played with that episode's world and theme.
@@ -115,7 +118,7 @@ void WaitAimable(Driver& driver, const Arguments&)
             throw ScriptFailure("the level is over");
         }
         return LevelPlay::IsReady() && !model->HasActivatableVudid()
-            && IsOnScreen(driver, model->Slingshot()->SlingAnchorPosition());
+            && IsInReach(driver, model->Slingshot()->SlingAnchorPosition());
     });
 }
 

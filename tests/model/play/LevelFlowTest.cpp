@@ -6,8 +6,6 @@
 namespace tarnwick {
 namespace {
 
-using namespace std::chrono_literals;
-
 class LevelFlowTest : public LevelTest {
 protected:
     void WaitForAcceptedEnd() { m_driver->WaitUntil("the end", GameController::IsGameEnding); }
