@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/window/DeviceEvents.h"
+#include "platform/window/WindowMode.h"
 
 #include <SDL.h>
 
@@ -22,6 +23,18 @@ constexpr double TargetFrameSeconds = 1.0 / FramesPerSecond;
 /// A frame this close to the target counts as exact, so that the timer's jitter does not show as uneven motion.
 constexpr double FrameJitterSeconds = 0.002;
 constexpr Vec2i SmallestSize{640, 400};
+
+/// Leaves the whole display for a window of half its width and height, or the reverse.
+void ToggleFullScreen(SDL_Window* window, bool isFullScreen)
+{
+    SDL_SetWindowFullscreen(window, isFullScreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const int display = SDL_GetWindowDisplayIndex(window);
+    if (SDL_DisplayMode mode; isFullScreen && SDL_GetDesktopDisplayMode(display, &mode) == 0) {
+        const int centre = static_cast<int>(SDL_WINDOWPOS_CENTERED_DISPLAY(display));
+        SDL_SetWindowSize(window, mode.w / 2, mode.h / 2);
+        SDL_SetWindowPosition(window, centre, centre);
+    }
+}
 
 bool IsFullScreenKey(const SDL_KeyboardEvent& key)
 {
@@ -109,12 +122,16 @@ void Window::Run(Engine& engine)
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             Handle(event);
         }
+        if (WindowMode::TakeToggleRequest()) {
+            ToggleFullScreen(m_window, IsFullScreen());
+        }
         engine.BeginFrame(seconds);
         Draw();
         engine.EndFrame();
 
         // On a 60 Hz display the swap has waited already; the margin keeps this sleep from making it miss its turn.
-        const double margin = m_refreshRate > 0 && m_refreshRate % FramesPerSecond == 0 ? FrameJitterSeconds / 2.0 : 0.0;
+        const double margin
+            = m_refreshRate > 0 && m_refreshRate % FramesPerSecond == 0 ? FrameJitterSeconds / 2.0 : 0.0;
         std::this_thread::sleep_until(frameStart + Duration(TargetFrameSeconds - margin));
         const auto now = SteadyClock::now();
         seconds = Duration(now - std::exchange(frameStart, now)).count();

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -199,7 +200,9 @@ void ButtonBase::Awake()
 
 void ButtonBase::Start()
 {
-    // TODO(view): follow the input manager's toggleButtonsInteractable with SetButtonInteractable.
+    if (const Ref<InputManager> input = InputManager::Find()) {
+        input->toggleButtonsInteractable.Add(this, &ButtonBase::SetButtonInteractable);
+    }
 }
 
 void ButtonBase::OnDestroy()

@@ -3,9 +3,9 @@
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/SceneChangerEventManager.h"
 #include "platform/Engine.h"
-#include "platform/input/InputActions.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HitTest.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -37,15 +37,15 @@ Ref<EventSystem> EventSystemManager::GetEventSystem()
 
 bool EventSystemManager::IsControllerMode()
 {
-    // TODO(view): ask the input manager's mode.
-    return GetEventSystem() && GetEventSystem()->IsNavigating();
+    return InputManager::IsInitialized() && InputManager::IsController();
 }
 
 void EventSystemManager::SetStateOfInputModule(bool state)
 {
-    // TODO(view): InputManager's SetAllMapsEnabled(state) and ForceStopInput(!state) take the place of this.
-    InputActions::SetMapEnabled("UI", state);
-    InputActions::SetMapEnabled("DefaultTouch", state);
+    if (const Ref<InputManager> input = InputManager::Find()) {
+        input->SetAllMapsEnabled(state);
+        input->ForceStopInput(!state);
+    }
 }
 
 bool EventSystemManager::TryLockInputForRealtimeDelay(float delay)

@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/localization/Localizer.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -70,7 +71,9 @@ void ToS_Popup::Close()
     if (IsDisappearing()) {
         return;
     }
-    // TODO(view): unregister SlingShotMovement from the input manager's vertical UI axis.
+    if (const Ref<InputManager> input = InputManager::Find()) {
+        input->UnRegisterUIVerticalEventHandler(this, &ToS_Popup::SlingShotMovement);
+    }
     FocusInputs(false);
     Popup::Close();
 }
@@ -113,7 +116,9 @@ void ToS_Popup::SlingShotMovement(float value)
 void ToS_Popup::OnStart()
 {
     FocusInputs(true);
-    // TODO(view): register SlingShotMovement for the input manager's vertical UI axis.
+    if (const Ref<InputManager> input = InputManager::Find()) {
+        input->RegisterUIVerticalEventHandler(this, &ToS_Popup::SlingShotMovement);
+    }
     Localizer::Instance()->OnLocalizationChanged.Add(this, &ToS_Popup::UpdateLocaleText);
     SetTosText();
 }

@@ -2,6 +2,9 @@
 
 #include "framework/shell/SettingsManager.h"
 #include "platform/Engine.h"
+#include "platform/text/FontCoverage.h"
+
+#include <set>
 
 namespace tarnwick {
 
@@ -42,6 +45,19 @@ std::string GameLocaleOf(const Localizer::Locale& locale)
         }
     }
     return std::string(Localizer::ENGLISH_LOCALE_ID);
+}
+
+void CollectMissingCharacters(const Json& node, const std::string& path, std::set<char32_t>& missing)
+{
+    if (node.IsObject()) {
+        for (const auto& [name, child] : node.Members()) {
+            CollectMissingCharacters(child, path.empty() ? name : path + "/" + name, missing);
+        }
+    } else if (const std::u32string lacking = MissingCharacters(node.IsString() ? node.AsString() : "");
+               !lacking.empty()) {
+        Log::Info("Localization string {} uses characters not found in fonts", path);
+        missing.insert(lacking.begin(), lacking.end());
+    }
 }
 
 } // namespace
@@ -127,6 +143,22 @@ void Localizer::NextLocale()
     m_currentGameLocale = (m_currentGameLocale + 1) % m_gameLocales.size();
     Log::Info("Relocalize all texts: {}", m_gameLocales[m_currentGameLocale]);
     SetActiveLocalization(m_gameLocales[m_currentGameLocale]);
+}
+
+void Localizer::CheckCharacterAvailability() const
+{
+    Log::Info("Checking {} localizations for missing characters ..", m_currentLocale);
+    std::set<char32_t> missing;
+    CollectMissingCharacters(m_activeLocalization->localization.strings, {}, missing);
+    if (missing.empty()) {
+        return;
+    }
+    std::string list;
+    for (const char32_t character : missing) {
+        list += fmt::format("{:04X},", static_cast<std::uint32_t>(character));
+    }
+    Log::Info("Found a total of {0} characters not available in fonts", missing.size());
+    Log::Info("Missing: {}", list);
 }
 
 void Localizer::OnAwake()

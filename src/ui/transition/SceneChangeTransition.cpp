@@ -1,5 +1,6 @@
 #include "ui/transition/SceneChangeTransition.h"
 
+#include "audio/AudioMixerWrapper.h"
 #include "audio/AudioWrapper.h"
 #include "cloud/SyncAfterConnectivity.h"
 #include "framework/shell/SceneChanger.h"
@@ -12,6 +13,7 @@
 #include "server/TournamentNetworkHandler.h"
 #include "ui/popups/FullscreenInputBlockerPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -24,6 +26,7 @@ namespace {
 
 /// The longest wait for a special cover to close, in real seconds.
 constexpr double EnterAnimationTimeout = 10.0;
+constexpr float SnapshotSeconds = 0.1f;
 
 bool IsHeadingForSpace()
 {
@@ -183,7 +186,9 @@ void SceneChangeTransition::OnSceneLoaded(const std::string& sceneName)
 void SceneChangeTransition::SetFadeInActiveValue(bool active)
 {
     m_isFadeInActive = active;
-    // TODO(view): InputManager's SetAllMapsEnabled(!active).
+    if (const Ref<InputManager> input = InputManager::Find()) {
+        input->SetAllMapsEnabled(!active);
+    }
 }
 
 void SceneChangeTransition::ChooseLook(SceneTag sceneTag)
@@ -215,13 +220,16 @@ bool SceneChangeTransition::IsTransitionScene(SceneTag sceneTag) const
 void SceneChangeTransition::PlayFadeInSound()
 {
     AudioWrapper::Instance()->PostEvent("UI/LoadingScreen/In");
-    // TODO(audio): remember the mixer's snapshot in m_previousAudioMixerSnapshot and move to "Transition" over 0.1 s.
+    m_previousAudioMixerSnapshot = AudioMixerWrapper::Instance()->activeSnapshot;
+    AudioMixerWrapper::Instance()->TransitionToSnapshot("Transition", SnapshotSeconds);
 }
 
 void SceneChangeTransition::PlayFadeOutSound()
 {
     AudioWrapper::Instance()->PostEvent("UI/LoadingScreen/Out");
-    // TODO(audio): move the mixer to SnapshotFor(SceneChanger::GetCurrentSceneTag()) over 0.1 s.
+    if (const std::string snapshot = SnapshotFor(SceneChanger::GetCurrentSceneTag()); !snapshot.empty()) {
+        AudioMixerWrapper::Instance()->TransitionToSnapshot(snapshot, SnapshotSeconds);
+    }
 }
 
 std::string SceneChangeTransition::SnapshotFor(SceneTag sceneTag) const

@@ -30,6 +30,7 @@ void HorizontalScrollController::Init(int startingPage)
     if (m_pageWidths.empty()) {
         return;
     }
+    m_hasPages = true;
     std::tie(m_minEdge, m_maxEdge) = std::minmax(m_pageWidths.front(), m_pageWidths.back());
     InitPageSelection(Clamp(startingPage, 0, PageCount() - 1));
 }
@@ -108,6 +109,9 @@ void HorizontalScrollController::OnEndDrag(const PointerEventData& event)
 
 void HorizontalScrollController::Start()
 {
+    if (!m_hasPages) {
+        Init(0);
+    }
     if (m_nextButton) {
         m_nextButton->GetComponent<Button>()->onClick.Add(this, &HorizontalScrollController::NextScreen);
     }
@@ -118,7 +122,7 @@ void HorizontalScrollController::Start()
 
 void HorizontalScrollController::Update()
 {
-    if (m_pageWidths.empty()) {
+    if (!m_hasPages) {
         return;
     }
     Vec2 position = m_contentRect->AnchoredPosition();

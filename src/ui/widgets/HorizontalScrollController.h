@@ -64,6 +64,7 @@ private:
     bool m_goldenEggScroller = false;
     bool m_isReversedX = false;
 
+    bool m_hasPages = false;
     int m_curPage = 0;
     Vec2 m_nextPagePos;
     float m_minEdge = 0.0f;

@@ -1,0 +1,117 @@
+#include "framework/shell/SceneChanger.h"
+#include "model/GameController.h"
+#include "platform/ui/Button.h"
+#include "ui/ScreenTest.h"
+#include "ui/legal/LegalTermsPopup.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/transition/SceneChangeTransition.h"
+
+namespace tarnwick {
+
+namespace {
+
+using PopupsTest = ScreenTest;
+
+Ref<Transform> ShadeOwner()
+{
+    const Ref<GameObject> shade = GameObject::Find("Shade1");
+    return shade ? shade->GetTransform()->Parent() : nullptr;
+}
+
+TEST_F(PopupsTest, DialogsStackAndHandBackShadeAndFocus)
+{
+    Play("click Ok\ndialog ERROR_GENERIC BUTTON_OK\nwait 1");
+    const Ref<Popup> lower = PopupHost::TopmostPopup();
+    Play("dialog ERROR_GENERIC BUTTON_YES BUTTON_NO\nwait 1\npad Right\npad Right\npad Down");
+    EXPECT_EQ(Focus(), "Right");
+    EXPECT_EQ(ShadeOwner(), PopupHost::TopmostPopup()->GetTransform());
+    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 2);
+
+    Play("pad East\nwait 1");
+    EXPECT_EQ(PopupHost::TopmostPopup(), lower);
+    EXPECT_EQ(ShadeOwner(), lower->GetTransform());
+    EXPECT_TRUE(lower->GetDefaultButton()->IsSelected());
+
+    Play("key Enter\nwait 1");
+    EXPECT_EQ(Popups(), R"(["KitGallery"])");
+    EXPECT_FALSE(ShadeOwner());
+    EXPECT_TRUE(Find<Button>("Buttons/Ok")->IsInteractable());
+    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 0);
+}
+
+TEST_F(PopupsTest, DialogsThatCloseTogetherOrAtOnceLeaveTheScreenUsable)
+{
+    Play("dialog ERROR_GENERIC\ndialog ERROR_GENERIC");
+    int closings = 0;
+    const Ref<Popup> unseen = PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{});
+    unseen->onClose.emplace_back([&] { ++closings; });
+    for (const Ref<Popup>& popup : PopupHost::VisiblePopups()) {
+        if (popup.As<MessageDialogPopup>()) {
+            popup->Close();
+            popup->Close();
+        }
+    }
+    Play("wait 1");
+    EXPECT_EQ(closings, 1);
+    EXPECT_EQ(Popups(), R"(["KitGallery"])");
+    EXPECT_TRUE(Find<Button>("Buttons/Ok")->IsInteractable());
+    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 0);
+}
+
+TEST_F(PopupsTest, AnErrorIsShownAndReportsItsDismissal)
+{
+    int dismissals = 0;
+    ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic, [&] { ++dismissals; });
+    Play("wait popup MessageDialogPopup");
+    EXPECT_EQ(dismissals, 0);
+    Play("click MessageDialogPopup/Left\nwait closed MessageDialogPopup");
+    EXPECT_EQ(dismissals, 1);
+}
+
+TEST_F(PopupsTest, TheTermsCanBeReadAndAreAcceptedOnce)
+{
+    int acceptances = 0;
+    EXPECT_TRUE(LegalTermsPopup::ShouldShow());
+    PopupHost::Show<LegalTermsPopup>(LegalTermsPopup::LegalTermsContent{[&] { ++acceptances; }});
+    Play("click Terms\nwait popup ToS_Popup\nkey Escape\nwait closed ToS_Popup\nclick Accept\nwait closed "
+         "LegalTermsPopup");
+    EXPECT_EQ(acceptances, 1);
+    EXPECT_FALSE(LegalTermsPopup::ShouldShow());
+}
+
+TEST_F(PopupsTest, ASceneChangesBehindItsCoverEvenWhilePausedAndBeforeAnyScoreWasSent)
+{
+    Resources::Define("Scenes/" + SceneChanger::GetSceneByTag(SceneTag::Debug), "{}");
+    const Ref<Button> button = Find<Button>("Buttons/Ok");
+    button->onClick.Add(button, [] { ADD_FAILURE() << "Input must be blocked"; });
+    button->Select();
+    Time::SetTimeScale(0.0f);
+
+    SceneChanger::LoadSceneAfterSync(SceneTag::Debug, false);
+    EXPECT_TRUE(SceneChangeTransition::InTransition());
+    m_driver.Click(button->GetRectTransform()->ScreenBounds().Center());
+    Play("key Enter");
+    EXPECT_NE(SceneChanger::GetCurrentSceneTag(), SceneTag::Debug);
+
+    Play("wait 2");
+    EXPECT_EQ(SceneChanger::GetCurrentSceneTag(), SceneTag::Debug);
+    EXPECT_FALSE(SceneChangeTransition::Instance()->IsTransitionAnimationActive());
+    EXPECT_EQ(Popups(), "[]");
+}
+
+TEST(CommonPopups, FitInEveryLanguageAndShape)
+{
+    for (const Vec2i size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
+        DriverOptions options;
+        options.size = size;
+        Driver driver(options);
+        driver.Run("show KitGallery\nshow LegalTermsPopup\nshow ToS_Popup\nshow CloudSyncWaitPopup\nshow CoinsPopup\n"
+                   "dialog ERROR_GENERIC BUTTON_RETRY BUTTON_CANCEL\nwait 0.5");
+        driver.Run("fits\nlanguage de\nfits\nlanguage ja\nfits\nlanguage ar\nfits");
+    }
+}
+
+} // namespace
+
+} // namespace tarnwick
