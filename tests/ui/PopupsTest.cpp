@@ -102,7 +102,7 @@ TEST_F(PopupsTest, ASceneChangesBehindItsCoverEvenWhilePausedAndBeforeAnyScoreWa
 
 TEST(CommonPopups, FitInEveryLanguageAndShape)
 {
-    for (const Vec2i size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
+    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
         DriverOptions options;
         options.size = size;
         Driver driver(options);
