@@ -1,0 +1,200 @@
+#include "audio/AudioThemeDefinition.h"
+#include "audio/AudioWrapper.h"
+#include "audio/DestructiblesAudioHandlers.h"
+#include "audio/handlers/StateAudioHandler.h"
+#include "drive/Driver.h"
+#include "framework/shell/CreatePersistentObject.h"
+#include "platform/audio/SoundSystem.h"
+#include "platform/render/Camera.h"
+#include "support/EngineTest.h"
+
+namespace tarnwick {
+namespace {
+
+/// What a stretch of the mix measures.
+struct Heard {
+    double left = 0.0;
+    double right = 0.0;
+    float peak = 0.0f;
+};
+
+class AudioTest : public testing::Test {
+protected:
+    static constexpr float Silence = 0.0001f;
+
+    AudioTest() { Start(); }
+
+    void Start()
+    {
+        m_driver.reset();
+        m_driver.emplace(DriverOptions{.dataDir = m_data.Path()});
+        CreatePersistentManagers();
+        Enter("MainMenuScene");
+        SoundSystem::Get().StartRecording();
+        SoundSystem::Get().Posted.Add(Audio(), [this](const std::string& name, SoundCommand command) {
+            if (command == SoundCommand::Play) {
+                m_played.push_back(name);
+            }
+        });
+    }
+
+    void Enter(const std::string& scene)
+    {
+        Resources::Define("Scenes/" + scene, R"({"children": {"Eye": {"tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 20}}}}})");
+        SceneManager::LoadScene(scene);
+        m_driver->Frames(3);
+    }
+
+    /// Leaves the level's sounds alone in the mix.
+    void StopMusic()
+    {
+        Audio()->StopMusic();
+        Listen(1.0);
+    }
+
+    Heard Listen(double seconds)
+    {
+        m_driver->Wait(seconds);
+        const std::vector<float> samples = SoundSystem::Get().TakeRecording();
+        Heard heard;
+        for (std::size_t index = 0; index < samples.size(); ++index) {
+            (index % 2 == 0 ? heard.left : heard.right) += samples[index] * samples[index];
+            heard.peak = std::max(heard.peak, std::abs(samples[index]));
+        }
+        return heard;
+    }
+
+    static Ref<IAudioWrapper> Audio() { return AudioWrapper::Instance(); }
+    static bool IsActive(std::string_view event) { return SoundSystem::Get().IsActive(event); }
+    static void Hit(float x, float force, std::string_view material = "Wood")
+    {
+        DestructiblesAudioHandlers::Instance()->RegisterEvent({x, 0.0f}, DestructionType::Impact, material, force);
+    }
+
+    TemporaryFolder m_data;
+    std::optional<Driver> m_driver;
+    std::vector<std::string> m_played;
+};
+
+TEST_F(AudioTest, TheThemeRunsOnAcrossMenusChangesWithTheAreaAndStopsInALevel)
+{
+    EXPECT_GT(Listen(1.0).peak, 0.05f);
+    Enter("AreasMenuScene");
+    EXPECT_TRUE(m_played.empty());
+
+    Enter("SpaceAreaLobbyScene");
+    EXPECT_TRUE(IsActive("Music/Meta/SpaceEpisode"));
+    EXPECT_FALSE(IsActive("Music/MainTheme"));
+
+    Enter("GameScene");
+    EXPECT_EQ(m_played.back(), "SFX/Gameplay/LevelStart");
+    Listen(5.0);
+    EXPECT_LT(Listen(1.0).peak, Silence);
+}
+
+TEST_F(AudioTest, AFramePlaysItsHardestImpactFromItsSideOfTheScreen)
+{
+    StopMusic();
+    Hit(0.0f, 2.0f);
+    Hit(500.0f, 50.0f);
+    EXPECT_LT(Listen(0.5).peak, Silence);
+
+    Hit(30.0f, 5.0f, "Ice");
+    Hit(-30.0f, 50.0f, "Stone");
+    Hit(30.0f, 50.0f, "Metal");
+    const Heard hard = Listen(1.0);
+    EXPECT_EQ(m_played, std::vector<std::string>{"Destructibles/Stone/Impact"});
+    EXPECT_GT(hard.left, 4.0 * hard.right);
+
+    Hit(30.0f, 3.0f, "Stone");
+    const Heard soft = Listen(1.0);
+    EXPECT_GT(soft.right, 4.0 * soft.left);
+    EXPECT_LT(soft.right, hard.left / 3.0);
+}
+
+TEST_F(AudioTest, ABigCollapseDoesNotClip)
+{
+    for (int frame = 0; frame < 120; ++frame) {
+        Audio()->PostEvent("Run/TNT/Explode");
+        Audio()->PostEvent("Run/Zephrok/Collision");
+        Audio()->PostEvent("Destructibles/Stone/Destroy");
+        Hit(0.0f, 200.0f);
+        m_driver->Frames();
+    }
+    const Heard heard = Listen(1.0);
+    EXPECT_GT(heard.peak, 0.5f);
+    EXPECT_LE(heard.peak, 1.0f);
+}
+
+TEST_F(AudioTest, ThePauseMenuMutesTheLevelButNotTheButtons)
+{
+    StopMusic();
+    const Ref<GameObject> pulley = GameObject::Create("Pulley");
+    Audio()->PostEvent("SFX/Gameplay/Pulley/LoopStart", pulley);
+    Audio()->PostEventArgs(PopupEventAudioEventArgs(true, "PauseMenu(Clone)"));
+    Listen(1.0);
+    EXPECT_LT(Listen(1.0).peak, Silence);
+    Audio()->PostEventArgs("ButtonAudioEvent", ButtonAudioEventArgs(UiButtonSoundTag::GeneralBack));
+    EXPECT_GT(Listen(1.0).peak, 0.05f);
+
+    Audio()->PostEventArgs(PopupEventAudioEventArgs(false, "PauseMenu(Clone)"));
+    Listen(1.0);
+    EXPECT_GT(Listen(1.0).peak, 0.01f);
+    Destroy(pulley);
+    Listen(0.5);
+    EXPECT_LT(Listen(1.0).peak, Silence);
+}
+
+TEST_F(AudioTest, MuteAllRemembersTheVolumesAndSurvivesARestart)
+{
+    StateAudioHandler::Music.StoreVolume(7);
+    Audio()->PostEventArgs(ToggleSfxMuteStateEventArgs());
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    EXPECT_EQ(StateAudioHandler::Music.Volume(), 7);
+    EXPECT_FALSE(StateAudioHandler::Sfx.IsOn());
+    EXPECT_NEAR(SoundSystem::Get().Mixer().GetFloat("MusicVolume"), -7.13f, 0.01f);
+
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    Start();
+    Audio()->PostEvent("Run/TNT/Explode");
+    EXPECT_LT(Listen(1.0).peak, Silence);
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    EXPECT_EQ(StateAudioHandler::Music.Volume(), 7);
+    EXPECT_GT(Listen(1.0).peak, 0.02f);
+}
+
+TEST_F(AudioTest, DelaysRunInRealTimeAndAnUnknownEventWarnsOnce)
+{
+    const Log::Capture log;
+    Time::SetTimeScale(0.0f);
+    int ends = 0;
+    Audio()->PostEvent("UI/Buttons/Default", AudioCallBackTypes::EndOfEvent,
+        [&](AudioCallBackTypes kind, const std::string&) { ends += kind == AudioCallBackTypes::EndOfEvent ? 1 : 0; });
+    Audio()->PostEvent("Nonsense");
+    Audio()->PostEvent("Nonsense", 0.5f);
+    m_driver->Wait(0.4);
+    EXPECT_EQ(m_played.size(), 2u);
+    m_driver->Wait(0.2);
+    EXPECT_EQ(m_played.size(), 3u);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(log.Messages(Log::Level::Warning).size(), 1u);
+}
+
+TEST(AmbienceTest, CarriesOverBetweenLevelsOfAThemeAndRepeatsItsCalls)
+{
+    Driver driver;
+    driver.Run("level Levels/BrambleMeadow/Level1\nwait 1");
+    OrderedMap<std::string, int> starts;
+    SoundSystem::Get().Posted.Add(AudioWrapper::Instance(),
+        [&](const std::string& name, SoundCommand command) { starts[name] += command == SoundCommand::Play ? 1 : 0; });
+    const ThemeAudioEventArgs beach(LoadAsset<AudioThemeDefinition>("Audio/Themes/Beach"));
+    AudioWrapper::Instance()->PostEventArgs(beach);
+    AudioWrapper::Instance()->PostEventArgs(beach);
+    driver.Wait(35.0);
+    EXPECT_EQ(starts["SFX/Ambiences/Surf"], 1);
+    EXPECT_GE(starts["SFX/Ambiences/Gull"], 2);
+}
+
+} // namespace
+} // namespace tarnwick
