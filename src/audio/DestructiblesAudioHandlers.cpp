@@ -16,6 +16,7 @@ namespace {
 constexpr float AudiblePadding = 0.1f;
 constexpr float ReferenceForce = 25.0f;
 
+EngineLocal<Ref<IDestructiblesAudioHandler>> running;
 EngineLocal<DummyDestructiblesAudioHandler> silent;
 
 std::string EventNameOf(DestructionType type, std::string_view material, bool character)
@@ -40,10 +41,7 @@ std::optional<Vec2> ScreenFraction(Vec2 position)
 
 Ref<IDestructiblesAudioHandler> DestructiblesAudioHandlers::Instance()
 {
-    if (const Ref<DestructiblesAudioHandlers> running = Find()) {
-        return running;
-    }
-    return &*silent;
+    return *running ? *running : &*silent;
 }
 
 void DestructiblesAudioHandlers::RegisterEvent(Vec2 position, DestructionType type, std::string_view material, float modifier, bool character)
@@ -78,6 +76,7 @@ float DestructiblesAudioHandlers::ForceToImpactParameter(float force)
 void DestructiblesAudioHandlers::Awake()
 {
     SetSingletonName();
+    *running = this;
     m_playbackObject = GameObject::Create("Playback Object", GetTransform());
 }
 

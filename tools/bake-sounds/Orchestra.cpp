@@ -75,6 +75,7 @@ Samples Perform(const Score& score)
         fluid_synth_noteon(synth.get(), change.channel, change.key, change.velocity);
     }
     RenderUntil(synth.get(), sound, score.seconds + TailSeconds);
+    sound.RemoveSubsonics();
     if (score.loop) {
         sound.WrapAt(score.seconds);
     }

@@ -18,6 +18,17 @@ std::size_t Samples::CountFor(double seconds) const
     return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * rate) * channels);
 }
 
+void Samples::RemoveSubsonics()
+{
+    constexpr float CutOffRadiansPerSecond = 150.0f;
+    std::vector<float> drifts(static_cast<std::size_t>(channels));
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        float& drift = drifts[index % drifts.size()];
+        values[index] -= drift;
+        drift += values[index] * CutOffRadiansPerSecond / static_cast<float>(rate);
+    }
+}
+
 void Samples::WrapAt(double seconds)
 {
     const std::size_t count = CountFor(seconds);

@@ -9,6 +9,8 @@ namespace tarnwick::sounds {
 struct Samples {
     std::size_t CountFor(double seconds) const;
 
+    /// Takes out what lies below hearing, such as the constant offset that some of the sound font's samples have.
+    void RemoveSubsonics();
     /// Folds what rings on beyond that length onto the start, so that it loops without a seam.
     void WrapAt(double seconds);
     void TrimSilentEnd();

@@ -253,6 +253,7 @@ Samples Synthesise(const Recipe& recipe, int take)
     for (const Layer& layer : recipe.layers) {
         AddLayer(sound, layer, random);
     }
+    sound.RemoveSubsonics();
     if (recipe.reverb > 0.0) {
         AddReverb(sound, static_cast<float>(recipe.reverb));
     }

@@ -24,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it when the same recipe or score should come out differently.
-constexpr int BakerVersion = 1;
+constexpr int BakerVersion = 2;
 
 struct Job {
     std::string sound;
