@@ -10,7 +10,8 @@ namespace tarnwick {
 
 namespace {
 
-constexpr std::string_view EventRoots[] = {"SFX/", "UI/", "Run/", "Music/", "Destructibles/"};
+constexpr std::string_view EventRoots[]
+    = {"SFX/", "UI/", "Run/", "Music/", "Destructibles/", "Physics/Water/", "Vudid/Generic/"};
 
 const SoundBank& Bank()
 {
@@ -44,13 +45,15 @@ void CheckAction(const std::string& event, const SoundAction& action)
 /// Code completes a name that ends in a slash or holds a placeholder, so only its start can be checked.
 void CheckName(const std::string& text, const std::string& where)
 {
-    const bool looksLikeEvent = std::ranges::any_of(EventRoots, [&](std::string_view root) { return text.starts_with(root); });
+    const bool looksLikeEvent
+        = std::ranges::any_of(EventRoots, [&](std::string_view root) { return text.starts_with(root); });
     if (!looksLikeEvent || Bank().FindEvent(text) != nullptr) {
         return;
     }
     const std::string start = text.substr(0, text.find_first_of("{$"));
     const bool isPartial = start != text || text.ends_with('/');
-    const bool isResource = Resources::Exists(text) || (isPartial && !Resources::List(start.substr(0, start.rfind('/'))).empty());
+    const bool isResource
+        = Resources::Exists(text) || (isPartial && !Resources::List(start.substr(0, start.rfind('/'))).empty());
     if (!isResource && !(isPartial && AnyEventStartsWith(start))) {
         Log::Error("{}: there is no sound event \"{}\" (see docs/sound.md)", where, text);
     }
