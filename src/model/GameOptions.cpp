@@ -1,5 +1,6 @@
 #include "model/GameOptions.h"
 
+#include "framework/helpers/EnumExt.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
 #include "model/bundles/BundleManager.h"
@@ -92,16 +93,7 @@ bool GameOptions::DefaultBirdSorting() const
 
 MultiStageLevelType GameOptions::MultiStageType() const
 {
-    switch (LevelData->levelType) {
-    case LevelType::MultiStageFirst:
-        return MultiStageLevelType::First;
-    case LevelType::MultiStageInterim:
-        return MultiStageLevelType::Intermediate;
-    case LevelType::MultiStageLast:
-        return MultiStageLevelType::Last;
-    default:
-        return MultiStageLevelType::None;
-    }
+    return EnumExt::ToMultiStage(LevelData->levelType);
 }
 
 bool GameOptions::IsMultiStage() const
