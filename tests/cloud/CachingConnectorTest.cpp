@@ -140,6 +140,20 @@ TEST_P(CachingConnectorTest, SavesAndDeletesReachAnotherDevice)
     EXPECT_EQ(Content("gone"), "missing");
 }
 
+TEST_P(CachingConnectorTest, OnlyAnotherDevicesChangeIsFetchedHoweverSoonItCame)
+{
+    Start("a");
+    Save("scores", "1");
+    Store().SetFault({{NetworkFailure, Calls::Loads}});
+    EXPECT_EQ(Start("a"), 0);
+
+    Store().SetFault({});
+    Start("b");
+    Save("scores", "2");
+    Start("a");
+    EXPECT_EQ(Content("scores"), "2");
+}
+
 TEST_P(CachingConnectorTest, FailedUploadIsPushedLaterEvenAfterAnotherSucceeded)
 {
     Start("a");

@@ -176,6 +176,13 @@ bool CachingCloudKitConnector::HasLocalChanges(const CachedZoneInfo& zone) const
         || AreApart(zone.LastSync, zone.BridgedZoneInfo.modificationDate);
 }
 
+/// The exact time also tells of another device's change that fell within the tolerance.
+bool CachingCloudKitConnector::HasCloudChanged(const CachedZoneInfo& cached, const ZoneInfo& cloud) const
+{
+    return AreApart(cached.LastSync, cloud.modificationDate)
+        || m_cache->KnownCloudTime(cloud.name).value_or(cloud.modificationDate) != cloud.modificationDate;
+}
+
 const CachedZoneInfo* CachingCloudKitConnector::FindCachedZone(const std::string& name) const
 {
     const auto found = std::ranges::find_if(
@@ -398,7 +405,7 @@ void CachingCloudKitConnector::SynchronizeZone(const Selection& selection)
 {
     const std::optional<CachedZoneInfo>& cached = selection.cachedZone;
     const bool cacheChanged = cached && HasLocalChanges(*cached);
-    const bool cloudChanged = !cached || AreApart(cached->LastSync, selection.cloudZone.modificationDate);
+    const bool cloudChanged = !cached || HasCloudChanged(*cached, selection.cloudZone);
     const auto note = [&](const char* text) { Log::Info("### SynchronizeZone {}: {}", selection.Name(), text); };
 
     if (cacheChanged && cloudChanged) {
@@ -428,6 +435,7 @@ void CachingCloudKitConnector::RefillFromCloud(const Selection& selection)
         const CachedZoneInfo zone{selection.cloudZone, selection.cloudZone.modificationDate};
         if (HaveValidNames(games, selection.error)
             && WriteCache([&] { m_cache->WriteZone(zone, games); }, selection.error)) {
+            m_cache->NoteCloudTime(selection.Name(), zone.LastSync);
             FinishSelection(selection);
         }
     };
@@ -472,8 +480,13 @@ void CachingCloudKitConnector::UploadDifferences(const std::string& zone, const 
     CallGroup uploads(deleteSurplus, error);
     for (const SavedGame& game : cached) {
         if (NeedsUpload(game, FindGame(cloud, game.name), zoneIsUnsent)) {
-            uploads.Add("SaveGame " + game.name,
-                [&](auto done, auto failed) { m_cloud->SaveGame(game.name, game.content, done, failed); });
+            uploads.Add("SaveGame " + game.name, [&](auto done, auto failed) {
+                const auto saved = [this, zone, done](double cloudTime) {
+                    m_cache->NoteCloudTime(zone, cloudTime);
+                    done();
+                };
+                m_cloud->SaveGame(game.name, game.content, saved, failed);
+            });
         }
     }
     uploads.Close();

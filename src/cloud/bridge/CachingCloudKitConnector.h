@@ -68,6 +68,7 @@ private:
     bool CanUseZoneName(const std::string& name, const CloudErrorCallback& error) const;
     bool ReadCache(const std::function<void()>& read, const CloudErrorCallback& error);
     bool HasLocalChanges(const CachedZoneInfo& zone) const;
+    bool HasCloudChanged(const CachedZoneInfo& cached, const ZoneInfo& cloud) const;
     const CachedZoneInfo* FindCachedZone(const std::string& name) const;
 
     // Listing zones

@@ -1,5 +1,6 @@
 #include "cloud/bridge/CloudCache.h"
 
+#include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -20,6 +21,7 @@ constexpr std::array DatabaseFolders{"public", "private", "shared"};
 constexpr const char* ZonesFolder = "Zones";
 constexpr const char* DeletedZonesFolder = "DeletedZones";
 constexpr const char* UnsentZonesFolder = "UnsentZones";
+constexpr const char* CloudTimesFolder = "CloudTimes";
 constexpr const char* StagingFolder = "Staging";
 constexpr const char* CorruptedFile = "corrupted";
 constexpr const char* UserIdFile = "user_id";
@@ -117,7 +119,7 @@ bool CloudCache::IsValidDocumentName(std::string_view name)
 
 void CloudCache::Open()
 {
-    for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, StagingFolder}) {
+    for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder}) {
         fs::create_directories(m_root / folder);
     }
     if (fs::exists(m_root / CorruptedFile)) {
@@ -127,7 +129,7 @@ void CloudCache::Open()
 
 void CloudCache::Wipe()
 {
-    for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder}) {
+    for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder}) {
         fs::remove_all(m_root / folder);
         fs::create_directory(m_root / folder);
     }
@@ -210,6 +212,7 @@ void CloudCache::RemoveZone(const std::string& zone)
         fs::remove_all(discarded);
     }
     SetUnsentChanges(zone, false);
+    fs::remove(m_root / CloudTimesFolder / zone);
 }
 
 void CloudCache::SetLastSync(const std::string& zone, double time)
@@ -249,6 +252,24 @@ void CloudCache::SetUnsentChanges(const std::string& zone, bool unsent)
         fs::remove(m_root / UnsentZonesFolder / zone);
     } else if (!HasUnsentChanges(zone)) {
         Write(m_root / UnsentZonesFolder / zone, "1");
+    }
+}
+
+std::optional<double> CloudCache::KnownCloudTime(const std::string& zone) const
+{
+    try {
+        return ReadNumber(m_root / CloudTimesFolder / zone);
+    } catch (const std::runtime_error&) {
+        return std::nullopt;
+    }
+}
+
+void CloudCache::NoteCloudTime(const std::string& zone, double time)
+{
+    try {
+        Write(m_root / CloudTimesFolder / zone, NumberText(time));
+    } catch (const fs::filesystem_error& error) {
+        Log::Warning("Could not note the cloud's time of {}: {}", zone, error.what());
     }
 }
 

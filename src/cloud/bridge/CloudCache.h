@@ -16,6 +16,7 @@ namespace tarnwick {
 ///     Zones/<zone>/<document>        a line with its date and a line with its content
 ///     DeletedZones/<zone>/           deleted here, not yet in the cloud
 ///     UnsentZones/<zone>             holds a change that the cloud has not confirmed
+///     CloudTimes/<zone>              the cloud's exact time of the latest change that this device knows of
 ///     Staging/                       files on their way into place
 ///     corrupted                      the next Open wipes the cache
 class CloudCache {
@@ -49,6 +50,11 @@ public:
 
     bool HasUnsentChanges(const std::string& zone) const;
     void SetUnsentChanges(const std::string& zone, bool unsent);
+
+    /// Nothing when it was never noted, or cannot be read.
+    std::optional<double> KnownCloudTime(const std::string& zone) const;
+    /// Never throws: a time that is out of date only causes one synchronisation more.
+    void NoteCloudTime(const std::string& zone, double time);
 
     std::vector<std::string> DeletedZones() const;
     void SetZoneDeleted(const std::string& zone, bool deleted);

@@ -54,10 +54,14 @@ void UploadQueue::Pump()
 
 void UploadQueue::Send(const PendingOperation& operation)
 {
-    const auto confirm = [this, operation](auto...) { Confirm(operation); };
+    const auto confirm = [this, operation] { Confirm(operation); };
+    const auto saved = [this, operation](double cloudTime) {
+        m_cache.NoteCloudTime(operation.Zone, cloudTime);
+        Confirm(operation);
+    };
     const auto fail = [this, operation](int code, const std::string& text) { Fail(operation, code, text); };
     if (operation.OperationType == CloudOperation::Save) {
-        m_cloud.SaveGame(operation.Game.name, operation.Game.content, confirm, fail);
+        m_cloud.SaveGame(operation.Game.name, operation.Game.content, saved, fail);
     } else {
         m_cloud.DeleteGame(operation.Game.name, confirm, fail);
     }
