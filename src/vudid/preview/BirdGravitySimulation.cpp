@@ -1,12 +1,16 @@
 #include "vudid/preview/BirdGravitySimulation.h"
 
-#include "model/GameModelBase.h"
+#include "abilities/portals/Portal.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
+#include "model/blocks/BlockObject.h"
 #include "model/level/LevelData.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/preview/VirtualBird.h"
+#include "world/fields/ForceField.h"
 
 #include <utility>
 
@@ -17,6 +21,12 @@ namespace {
 constexpr float Step = GameModelBase::FixedPhysStep;
 constexpr float NearlyZeroSquared = 1e-10f;
 
+bool BendsFlights(Ref<BlockObject> block)
+{
+    // TODO(world): or a TubeMotor
+    return block && (block->GetComponent<ForceField>() || block->GetComponent<Portal>());
+}
+
 void Face(Rigidbody2D& body, Vec2 direction, bool mirrored)
 {
     body.SetRotation(AngleOf(mirrored ? -direction : direction));
@@ -26,8 +36,8 @@ void Face(Rigidbody2D& body, Vec2 direction, bool mirrored)
 
 bool BirdGravitySimulation::UseSimulation(const GameOptions& options)
 {
-    // TODO(world): also when a block of the level carries a GravityField, WaterField, Portal or TubeMotor
-    return options.IsSpaceLevel || options.LevelData->water.has_value();
+    return options.IsSpaceLevel || options.LevelData->water.has_value()
+        || std::ranges::any_of(GameController::Instance()->GameModel()->Blocks(), BendsFlights);
 }
 
 void BirdGravitySimulation::Initialize(const GameOptions& options)
@@ -37,7 +47,8 @@ void BirdGravitySimulation::Initialize(const GameOptions& options)
     m_useSpacePhysics = options.IsSpaceLevel;
 
     m_physicsScene = GameObject::Create("SimulationVirtualScene", GetTransform())->AddComponent<PhysicsScene2D>();
-    // TODO(world): copy the level's water, gravity fields, water fields, portals and tubes below m_physicsScene, and keep them in step
+    // TODO(world): copy the level's water, gravity fields, water fields, portals and tubes below m_physicsScene, and
+    // keep them in step
     m_virtualBird = GameObject::Create("VirtualBird", m_physicsScene->GetTransform())->AddComponent<VirtualBird>();
     m_virtualBird->Initialize();
 }
