@@ -22,7 +22,7 @@ TEST_F(ControlsTest, AButtonAnswersEveryDeviceUnlessItIsDeafOrThePressLeavesIt)
     const Ref<Button> button = Find<Button>("Buttons/Ok");
     int clicks = 0;
     button->onClick.Add(button, [&] { ++clicks; });
-    Play("click Ok\ntouch Ok\nkey Enter\npad South");
+    Play("click Ok\nfinger Ok\nkey Enter\npad South");
     EXPECT_EQ(clicks, 4);
 
     Play("swipe Ok 0 400");

@@ -238,7 +238,7 @@ Json FocusName()
 
 const DriverCommand click(
     "click", "PATH", "press and release the mouse on a UI object; names between may be left out", Click);
-const DriverCommand touch("touch", "PATH", "the same with a finger", TouchObject);
+const DriverCommand finger("finger", "PATH", "the same with a finger", TouchObject);
 const DriverCommand swipe("swipe", "PATH DX DY", "drag from a UI object, in canvas units", Swipe);
 const DriverCommand waitPopup("wait popup", "TYPE", "until that popup is open and idle", WaitForPopup);
 const DriverCommand waitClosed("wait closed", "TYPE", "until that popup has gone", WaitForClosing);

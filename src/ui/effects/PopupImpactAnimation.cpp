@@ -34,6 +34,10 @@ void PopupImpactAnimation::Play()
     if (!rect) {
         return;
     }
+    // A layout may have moved the panel since it last bumped.
+    if (!Tweens::IsTweening(rect)) {
+        CaptureRestState();
+    }
     Tweens::Cancel(rect);
     rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(m_offsetX, m_offsetY));
     rect->Rotate(m_rotationZ);
