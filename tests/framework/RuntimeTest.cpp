@@ -1,4 +1,5 @@
 #include "framework/runtime/AsyncUtils.h"
+#include "framework/runtime/PolicySingletonBehaviour.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/runtime/RoutineWithData.h"
 #include "framework/runtime/UpdateManager.h"
@@ -12,6 +13,8 @@ using namespace RoutineExtensions;
 
 struct Placed final : Singleton<Placed> {};
 struct Lazy final : SingletonBehaviour<Lazy> {};
+
+struct Latest final : PolicySingletonBehaviour<Latest, SingletonPolicyDontDestroy> {};
 
 struct Ticker final : Behaviour {
     void OnUpdate() override { onUpdate(); }
@@ -48,6 +51,16 @@ TEST_F(RuntimeTest, ALazySingletonSurvivesScenesAndReturnsOnlyAfterARequestedDes
     EXPECT_FALSE(Lazy::Instance());
 }
 
+TEST_F(RuntimeTest, ASecondPolicySingletonIsReportedAndOutlastsTheFirst)
+{
+    const Log::Capture log;
+    const Ref<Latest> first = Make<Latest>();
+    const Ref<Latest> second = Make<Latest>("Twin");
+    DestroyImmediate(first);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Singleton Twin spawned twice"));
+    EXPECT_EQ(Latest::Instance(), second);
+}
+
 TEST_F(RuntimeTest, TheUpdatePassKeepsItsPlaceWhileTheListChanges)
 {
     std::string calls;
@@ -67,7 +80,9 @@ TEST_F(RuntimeTest, TheUpdatePassKeepsItsPlaceWhileTheListChanges)
         tickers['e']->RegisterHighPriorityUpdate();
     };
     Frames(2);
-    EXPECT_EQ(calls, "abcd" "ecd");
+    EXPECT_EQ(calls,
+        "abcd"
+        "ecd");
 }
 
 TEST_F(RuntimeTest, RoutinesFollowTheirClockAndEndWithTheirHost)
@@ -79,7 +94,8 @@ TEST_F(RuntimeTest, RoutinesFollowTheirClockAndEndWithTheirHost)
     int calls = 0;
     int finished = 0;
     RoutineRunner::Instance()->RoutineFinished.Add(parent, [&] { ++finished; });
-    InvokeRepeating(host, [&] { ++calls; }, 1.0f, 1.0f, slow);
+    InvokeRepeating(
+        host, [&] { ++calls; }, 1.0f, 1.0f, slow);
     host->SetActive(false);
 
     RunFor(1.9);
@@ -123,7 +139,8 @@ TEST_F(RuntimeTest, DeferredActionsCountFramesAndEndWithTheirOwner)
     const Ref<GameObject> doomed = GameObject::Create("Doomed");
     RoutineRunner::DoAfterFrames([&] { calls += '0'; }, 0);
     RoutineRunner::DoAfterFrames([&] { calls += '2'; }, 2);
-    RoutineRunner::DoAfterFrames(doomed, [&] { calls += 'x'; }, 2);
+    RoutineRunner::DoAfterFrames(
+        doomed, [&] { calls += 'x'; }, 2);
     RoutineRunner::DoWhenConditionApplies([&] { return calls.size() > 1; }, [&] { calls += '!'; });
     Destroy(doomed);
     Frames();

@@ -48,6 +48,8 @@ protected:
     virtual void OnStart() {}
     virtual void OnUpdate() {}
     virtual void OnLateUpdate() {}
+    /// Where a behaviour would report the `Warnings` that it does not suppress.
+    void LogWarnings() const {}
 
 private:
     friend class UpdateManager;
