@@ -1,5 +1,7 @@
 #include "vudid/birds/Bird.h"
 
+#include "abilities/explosives/Dorrow.h"
+#include "abilities/explosives/FreezeBomb.h"
 #include "abilities/SpecialtyBase.h"
 #include "audio/AudioWrapper.h"
 #include "model/GameController.h"
@@ -308,8 +310,8 @@ void Bird::OnDelete(bool eagleDeletion)
 
 bool Bird::VanishesByItsAbility() const
 {
-    // TODO(abilities): true when the specialty is a Dorrow, Puffer, FreezeBomb, SpacePuffer or SlowBomb
-    return false;
+    // TODO(abilities): also when the specialty is a Puffer, SpacePuffer or SlowBomb
+    return m_specialty.As<Dorrow>() || m_specialty.As<FreezeBomb>();
 }
 
 void Bird::PlaySelectedSound()

@@ -1,7 +1,7 @@
 // A bird only records its contacts. Damage and score are worked out in the model's step, with the velocities that
 // both parties had before it.
 
-#include "abilities/SpecialtyBase.h"
+#include "abilities/explosives/FreezeBomb.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
@@ -107,7 +107,9 @@ float Bird::ResolveCollision(
     if (!collision.rigidbody || !block || !block->TakeDamage()) {
         return 0.0f;
     }
-    // TODO(abilities): an IceBird freezes the block with FreezeBomb::TouchFreeze
+    if (m_type == BirdType::IceBird) {
+        FreezeBomb::TouchFreeze(block);
+    }
     return DealDamage(*block, collision.rigidbody, settling, model);
 }
 

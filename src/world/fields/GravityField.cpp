@@ -1,5 +1,6 @@
 #include "world/fields/GravityField.h"
 
+#include "abilities/explosives/Dorrow.h"
 #include "audio/AudioWrapper.h"
 #include "framework/shell/Constants.h"
 #include "model/GameController.h"
@@ -242,15 +243,14 @@ void GravityField::ReleaseBodies()
     }
 }
 
-void GravityField::Blast([[maybe_unused]] const Burst& burst, const Shards& shards)
+void GravityField::Blast(const Burst& burst, const Shards& shards)
 {
     const Ref<GameModelTarnwick> model = GameController::Instance()->GameModel();
     for (const Ref<BlockObject>& block : model ? model->Blocks() : std::vector<Ref<BlockObject>>()) {
         const bool isSpared = !block || !block->JsonDef() || block->BlockId() == "FattyPiglette"
             || std::ranges::count(shards, block->GetGameObject(), &Shards::value_type::first) > 0;
         if (!isSpared) {
-            // TODO(abilities): Dorrow::ApplyExplosion from this transform with m_Shape.Radius and the burst, least
-            // distance 0.1, no spin, no kept velocity
+            Dorrow::ApplyExplosion(*GetTransform(), block, {m_Shape.Radius, burst.force, burst.damageRadius, burst.damage});
         }
     }
     for (const auto& [shard, impulse] : shards) {

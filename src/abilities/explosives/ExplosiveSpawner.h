@@ -1,0 +1,44 @@
+#pragma once
+
+#include "abilities/explosives/Blast.h"
+#include "platform/core/Ref.h"
+
+#include <functional>
+
+namespace tarnwick {
+
+class Collider2D;
+class GameObject;
+
+/// Releases the charge of an aimed ability: as a fan of explosive balls, or as a burst at a point.
+namespace ExplosiveSpawner {
+
+inline constexpr float ForwardSpawnOffset = 1.5f;
+inline constexpr float LateralSpawnSpacing = 2.5f;
+
+struct Fan {
+    Vec2 point;
+    Vec2 direction;
+    int count = 1;
+    float launchSpeed = 0.0f;
+    /// Degrees from one ball to the next.
+    float spreadAngle = 0.0f;
+    /// The balls pass through it.
+    Ref<Collider2D> ignoreCollider;
+};
+
+/// A ball never bursts on another ball, or on what it was made inside.
+void SpawnBurst(GameModelTarnwick& model, std::string_view blockId, const Fan& fan,
+    const std::function<void(GameObject& ball)>& attachProjectile);
+void SpawnIceBurst(GameModelTarnwick& model, const Fan& fan);
+void SpawnFireBurst(GameModelTarnwick& model, const Fan& fan);
+
+void TriggerIceFreezeBurst(GameModelTarnwick& model, Vec2 point, float radius);
+/// The blast always spins what it hits.
+void TriggerBombBurst(GameModelTarnwick& model, Vec2 point, Blast blast);
+
+// TODO(abilities): SpawnPurpleBurst, TriggerGravityBurst and PurpleExplosiveProjectile, on the AntiGravityEffect
+
+} // namespace ExplosiveSpawner
+
+} // namespace tarnwick
