@@ -97,7 +97,7 @@ private:
     {
         const Json* parent = patch.Find("extends");
         if (parent != nullptr) {
-            base = Inherit(parent->AsString(), patch.Get("with"));
+            base = InheritAll(*parent, patch.Get("with"));
         } else if (!base.IsObject()) {
             base = Json::Object();
         }
@@ -141,6 +141,19 @@ private:
         } else {
             LayOver(children[path], patch);
         }
+    }
+
+    /// One path, or a list of them of which the first takes the arguments and each other is laid over it.
+    Json InheritAll(const Json& paths, const Json& arguments)
+    {
+        if (!paths.IsArray()) {
+            return Inherit(paths.AsString(), arguments);
+        }
+        Json inherited = Inherit(paths.At(0).AsString(), arguments);
+        for (std::size_t index = 1; index < paths.Size(); ++index) {
+            Merge(inherited, Inherit(paths.At(index).AsString(), {}));
+        }
+        return inherited;
     }
 
     Json Inherit(const std::string& path, const Json& arguments)
