@@ -74,6 +74,9 @@ void ButtonBase::OnClick()
 {
     if (EventSystemManager::IsControllerMode()) {
         AudioWrapper::Instance()->PostEvent(PressSound);
+        // A controller's click has no press before it, so the button dips by itself.
+        TweenScale(m_originalScale * PressedSizePercentage);
+        m_scaleTween.OnComplete(this, [this] { TweenScale(m_originalScale); });
     } else if (m_playSoundOnEvent == PlaySoundOnEvent::OnButtonClick) {
         AudioWrapper::Instance()->PostEvent(ClickSound);
     }
