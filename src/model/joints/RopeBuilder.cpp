@@ -17,8 +17,10 @@ constexpr float LinkDestroyDelay = 0.1f;
 int LinkCount(float length)
 {
     constexpr int FewestLinks = 2;
+    // Reached only by a rope far longer than any level.
+    constexpr int MostLinks = 40;
     constexpr float LinksInUnitRope = 4.0f;
-    return std::max(FloorToInt(LinksInUnitRope * std::sqrt(std::sqrt(length))), FewestLinks);
+    return Clamp(FloorToInt(LinksInUnitRope * std::sqrt(std::sqrt(length))), FewestLinks, MostLinks);
 }
 
 Ref<BlockObject> CreateLink(const RopeController& rope, const LevelDataJoint& data, int index, Vec2 position)
