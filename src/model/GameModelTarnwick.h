@@ -19,8 +19,12 @@ class IBird;
 class IEgg;
 class JointManager;
 class LevelManager;
+class PowerupBase;
+class PowerupController;
 class ShortTrajectoryScope;
 class SlingshotBase;
+class ZephrokAttack;
+class ZurirIdidiAttack;
 struct InputActivateBirdPower;
 struct InputActivateZephrok;
 struct InputAnswerGameEndPrompt;
@@ -160,15 +164,27 @@ public:
     std::vector<std::string>& UsedConsumables() { return m_usedConsumables; }
     OrderedMap<PowerupId, int>& UsedPowerups() { return m_usedPowerups; }
     std::vector<PowerupId>& PowerupsUsedForPreviousBird() { return m_powerupsUsedForPreviousBird; }
+    /// Null until the level is built.
+    tarnwick::PowerupController* PowerupController() const { return m_powerupController.get(); }
+    /// In the order of their activation.
+    const std::vector<Ref<PowerupBase>>& ActivePowerups() const { return m_activePowerups; }
+    void AddActivePowerup(Ref<PowerupBase> powerup);
+    /// Takes it off the list, disables it and destroys it.
+    void EndPowerup(Ref<PowerupBase> powerup);
     bool IsPowerupActive(PowerupId id) const;
     bool IsConsumablePowerupActive() const;
     void RemovePowerup(PowerupId id);
+    /// Ends and refunds every power-up but the scope.
+    void RemovePowerupsForZephrok();
     void SetShortTrajectoryScopeActive(bool active);
 
     bool IsEagleModeActivated() const { return m_isEagleModeActivated; }
     bool IsZurirIdidiActivated() const;
     bool IsSkarraActivated() const;
     bool IsZephrokAttack() const;
+    /// The model steps an attack from now on.
+    void SetZephrokAttack(Ref<ZephrokAttack> attack);
+    void AddZurirIdidiAttack(Ref<ZurirIdidiAttack> attack);
     /// Switches eagle mode on and tells the view.
     void DispatchActivateZephrok();
     /// No cheat changes this model.
@@ -229,6 +245,8 @@ private:
     std::vector<int> GetScoreArray() const;
 
     void StepPowerupsAndEagles(float step);
+    void EndAllPowerups();
+    void ApplyPowerupsToSling();
     void ApplyPowerupsToBird(Ref<Bird> bird, BirdAddMode mode);
     void StartValidateInventoryItemUsage(const InputEvent& event);
     void ActivateZephrok(const InputActivateZephrok& event);
@@ -259,6 +277,8 @@ private:
     bool m_levelEndHasBeenAccepted = false;
     int m_endBonus = 0;
 
+    std::shared_ptr<tarnwick::PowerupController> m_powerupController;
+    std::vector<Ref<PowerupBase>> m_activePowerups;
     OrderedMap<PowerupId, int> m_powerupAmounts;
     std::vector<PowerupId> m_freePowerups;
     bool m_unlimitedPowerups = false;
@@ -266,6 +286,8 @@ private:
     OrderedMap<PowerupId, int> m_usedPowerups;
     std::vector<PowerupId> m_powerupsUsedForPreviousBird;
     bool m_isEagleModeActivated = false;
+    Ref<ZephrokAttack> m_zephrokAttack;
+    std::vector<Ref<ZurirIdidiAttack>> m_zurirIdidiAttacks;
 };
 
 } // namespace tarnwick
