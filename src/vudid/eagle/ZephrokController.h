@@ -3,7 +3,7 @@
 #include "framework/runtime/Singleton.h"
 #include "menus/episodes/EpisodeWorld.h"
 #include "platform/time/DateTime.h"
-#include "server/records/AccountRecords.h"
+#include "server/records/RewardLogs.h"
 #include "vudid/eagle/EagleType.h"
 
 namespace tarnwick {
