@@ -1,0 +1,54 @@
+#pragma once
+
+#include "hud/input/FocusHighlight.h"
+
+namespace tarnwick {
+
+/// Decides where the controller's focus goes during a level, and what back means. The action map follows the focus:
+/// the menus' while a button has it, the slingshot's otherwise.
+class GameViewInputManager final : public Component {
+public:
+    enum class EndLevelScreen { Complete, Failed, None };
+
+    /// Switches to the menus' action map and focuses the button; an empty one clears the focus.
+    static void SelectEventSystemButton(Ref<SceneObject> button);
+    /// Whether a popup that is an `ITutorialPopup` is shown.
+    static bool IsTutorialShown();
+
+    bool TutorialPopupVisible() const { return m_tutorialPopUpShown; }
+    void SetTutorialPopupShown(bool shown) { m_tutorialPopUpShown = shown; }
+    bool SuppressHudButtonFocus() const;
+
+private:
+    void Start() override;
+    void Update() override;
+    void ListenToButtons();
+    void ListenToLevel();
+    void ListenToPopups();
+
+    void PowerUpFocus();
+    void DPadDownFocus();
+    void PauseMenuFocus();
+    void OpenPauseMenu();
+    void PauseMenuActivated();
+    void PowerUpUsed();
+    void GoBackToPlayModeJoystickEvent();
+    void GoBackToPlayMode();
+    void ReturnToAiming();
+    void UnHighlightButton();
+
+    void TutorialPopUpShown();
+    void TutorialPopUpClosed();
+    void ZephrokPopUpOpened();
+    void LevelFinished();
+    void LevelFailed();
+    void InputModeChanged();
+
+    FocusHighlight m_highlight{1.2f};
+    bool m_tutorialPopUpShown = false;
+    /// An ability or the hammer is being aimed.
+    bool m_suppressHudFocus = false;
+    EndLevelScreen m_currentEndScreen = EndLevelScreen::None;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "hud/input/FocusHighlight.h"
+
+namespace tarnwick {
+
+/// Keeps the controller's focus in a lobby, and brings it back after a modal popup.
+class LobbyInputManager final : public Component {
+public:
+    void SetLobbyButton();
+    /// For a popup that no event announces.
+    void ModalPopupOpened(Ref<SceneObject> mainButton);
+    void ModalPopupClosed();
+
+private:
+    void Awake() override;
+    void Update() override;
+    void BackPressedInLobby();
+
+    FocusHighlight m_highlight{1.1f};
+    bool m_modalOpen = false;
+    Ref<GameObject> m_lastSelectedButtonBeforeModalOpened;
+};
+
+} // namespace tarnwick
