@@ -61,6 +61,12 @@ void VuzController::SendLoadingProgressEvent(ProgressBarLoadingState state)
 
 void VuzController::Connect(bool checkUserId)
 {
+    m_announceConnection = true;
+    InitializeConnectors(checkUserId);
+}
+
+void VuzController::InitializeConnectors(bool checkUserId)
+{
     const CloudErrorCallback failed = [this](int code, const std::string& description) {
         Log::Warning("Connecting to the cloud failed ({}): {}", code, description);
         ConnectErrorHandler(code);
@@ -112,7 +118,7 @@ void VuzController::OnPublicDatabaseLoaded(const SavedGames& records)
     }
     // TODO(features): hand the records to the event controller, which reads the events' start dates
     GameController::Instance()->FetchFirstEpisodeConfig(records);
-    if (m_initialization.TrySetResult()) {
+    if (m_initialization.TrySetResult() || m_announceConnection) {
         LoginController::ConnectedToICloud.Raise();
     }
 }
@@ -209,7 +215,8 @@ Task<> VuzController::ReconnectNetwork(Callback<> onSuccess, bool offlineMode)
         if (offlineMode) {
             SetGameInOfflineMode();
         }
-        Connect(true);
+        m_announceConnection = false;
+        InitializeConnectors(true);
         if (const PlayerProfilePtr profile = std::exchange(m_selectedProfile, nullptr)) {
             SelectPlayerAfterReconnect(profile->OriginalName, onSuccess);
             co_return;

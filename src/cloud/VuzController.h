@@ -120,6 +120,7 @@ private:
     void OnApplicationFocus(bool focused) override { m_hasFocus = focused; }
     void OnApplicationQuit() override;
 
+    void InitializeConnectors(bool checkUserId);
     void OnPublicDatabaseLoaded(const SavedGames& records);
     void ChooseProfile(const PlayerProfiles& profiles);
     void LogInAs(const std::string& originalName, bool isNewProfile);
@@ -141,6 +142,8 @@ private:
     PlayerProfiles m_listedProfiles;
     TaskCompletionSource<> m_initialization;
     TimeSpan m_timeSinceLastProfileUpdate;
+    /// False during a reconnection, whose caller hears of its end only once the profile is selected again.
+    bool m_announceConnection = true;
     bool m_offlineMode = false;
     bool m_driveAccessible = true;
     bool m_hasFocus = true;

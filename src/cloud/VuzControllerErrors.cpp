@@ -121,7 +121,7 @@ void VuzController::ProcessLoginError(const ErrorData& error, const std::string&
 
 void VuzController::ConnectErrorHandler(int code)
 {
-    const auto connectAgain = [this] { Connect(true); };
+    const auto connectAgain = [this] { InitializeConnectors(true); };
     if (code == static_cast<int>(VuzError::GameCenterAuthenticationFailed)) {
         CheckConnectivity([this] { SelectZones(); }, false);
     } else if (IsNetworkError(code)) {
@@ -129,7 +129,7 @@ void VuzController::ConnectErrorHandler(int code)
     } else if (code == Constants::CloudErrors::NotAuthorized) {
         const auto goOnSignedOut = [this] {
             SetGameInStorageFullMode();
-            Connect(false);
+            InitializeConnectors(false);
         };
         AskWhetherToTryAgain("PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_TITLE",
             "PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_BODY", connectAgain, goOnSignedOut);

@@ -204,6 +204,11 @@ void VuzController::ShowProfileSelectionPopup(bool closable)
         open->Close();
     }
     const auto show = [closable](const PlayerProfiles& profiles) {
+        // A login may have put its own list up while this one waited for the cloud.
+        const Ref<PlayerProfilePopup> other = PopupHost::TopmostPopup().As<PlayerProfilePopup>();
+        if (other && !other->IsDisappearing()) {
+            return;
+        }
         PlayerProfilePopup::PlayerProfileContent content{{}, closable};
         for (const PlayerProfilePtr& profile : profiles) {
             content.Players.push_back({profile->OriginalName, profile->PlayerName, profile->Avatar,

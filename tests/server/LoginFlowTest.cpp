@@ -152,6 +152,15 @@ TEST_F(LoginFlowTest, OfflineProfileChangeOffersToReconnect)
     EXPECT_EQ(ProfileCount(), 2u);
 }
 
+TEST_F(LoginFlowTest, FailedReconnectionEndsInAnOfflineLogin)
+{
+    StartInMainMenu();
+    VuzController::Instance()->SetGameInOfflineMode();
+    Play("store fail 4\nclick PlayerAvatarPopup/Profile\nwait popup PlayerProfilePopup\nclick Help/Ok\nclick Add");
+    AnswerDialog("PLAYER_PROFILE_WARNING_MODIFYING");
+    Play("wait 6\nexpect scene == MainMenuScene\nexpect offline == true\nexpect totalStars == 3");
+}
+
 TEST_F(LoginFlowTest, FailedDeletionLeavesTheProfileWhole)
 {
     StartInMainMenu();
