@@ -1,0 +1,31 @@
+#pragma once
+
+#include "framework/runtime/Behaviour.h"
+
+namespace tarnwick {
+
+class Camera;
+
+/// The root of the scene that shows an episode's levels.
+class BirdIslandMenuRoot final : public Behaviour {
+private:
+    void OnAwake() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+    bool m_isMirrorWorld = false;
+};
+
+/// Gives that scene's camera the size that a cut scene asks for.
+class BirdIslandRoot final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+
+    Ref<Camera> m_camera;
+};
+
+} // namespace tarnwick
