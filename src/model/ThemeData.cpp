@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 
 namespace tarnwick {
@@ -75,6 +76,7 @@ void ThemeData::Describe(Fields& fields)
     fields.Add("waterBackgroundBottomColor", waterBackgroundBottomColor);
     fields.Add("ropeDestructionParticles", ropeDestructionParticles);
     fields.Add("ropeDecorations", ropeDecorations);
+    fields.Add("palette", palette);
     fields.Add("backgroundLayers", backgroundLayers);
     fields.Add("foregroundLayers", foregroundLayers);
     fields.Add("decorationLayers", decorationLayers);

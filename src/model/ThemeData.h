@@ -8,6 +8,7 @@ namespace tarnwick {
 
 class Fields;
 class GameObject;
+class Material;
 class ParticleSystem;
 class Sprite;
 
@@ -91,6 +92,8 @@ struct ThemeData {
     Color waterBackgroundBottomColor{0.0f, 0.05f, 0.15f, 1.0f};
     Ref<GameObject> ropeDestructionParticles;
     std::vector<Asset<Sprite>> ropeDecorations;
+    /// Recolours the background layers and decorations, so that several themes can share a landscape.
+    std::shared_ptr<Material> palette;
     std::vector<LayerData> backgroundLayers;
     std::vector<LayerData> foregroundLayers;
     std::vector<DecoLayerData> decorationLayers;

@@ -14,6 +14,7 @@
 #include "view/input/CameraInputManager.h"
 #include "view/input/SlingshotInputManager.h"
 #include "view/particles/TrailParticles.h"
+#include "view/scenery/BackgroundThemeManager.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/IBird.h"
 #include "vudid/preview/BirdGravitySimulation.h"
@@ -57,6 +58,15 @@ void SetPigsSmile(const std::vector<Ref<BlockObject>>& pigs, bool state)
             face->SetSmileState(state);
         }
     }
+}
+
+void ShowScenery(const GameOptions& options)
+{
+    const BackgroundThemeManager theme(options);
+    if (const Ref<CameraManager> camera = CameraManager::Find()) {
+        camera->SetBackgroundColor(theme.GetBackgroundColor());
+    }
+    AudioWrapper::Instance()->PostEventArgs(ThemeAudioEventArgs(theme.GetAudioTheme()));
 }
 
 Ref<TrailParticles> TrailOf(const Ref<IBird>& bird)
@@ -140,8 +150,7 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
     if (const Ref<CameraManager> camera = CameraManager::Find()) {
         camera->CameraAnimator()->SetSlingshot(output.sling);
     }
-    // TODO(view): make the BackgroundThemeManager, give the camera its colour, start the level's particle environment
-    // TODO(view): post ThemeAudioEventArgs with the theme manager's audio theme
+    ShowScenery(*m_options);
     // TODO(hud): PowerupButtons::InitButtons(output.freePowerups); the score HUD's current score and its limits
 
     m_autoActivatedPowerup = m_options->AutoActivatePowerup;
@@ -150,7 +159,8 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
         GameEvents::TutorialPopupEvents::TutorialPopupsClosed.Add(this, &GameView::AutoActivatePowerup);
     }
     if (BirdGravitySimulation::UseSimulation(*m_options)) {
-        m_birdGravitySimulation = GameObject::Create("BirdGravitySimulation")->AddComponent<tarnwick::BirdGravitySimulation>();
+        m_birdGravitySimulation
+            = GameObject::Create("BirdGravitySimulation")->AddComponent<tarnwick::BirdGravitySimulation>();
         m_birdGravitySimulation->Initialize(*m_options);
     }
     ShowStartTutorials(output.tutorialBirdTypes);
@@ -205,7 +215,8 @@ void GameView::LaunchBird(const OutputLaunchBird& output)
     CameraInputManager()->SetBird(output.bird);
 
     for (const Ref<TrailParticles>& earlier : std::exchange(m_activeTrailParticles, {})) {
-        (Holds(m_clearOutTrailParticles, earlier) ? m_activeTrailParticles : m_clearOutTrailParticles).push_back(earlier);
+        (Holds(m_clearOutTrailParticles, earlier) ? m_activeTrailParticles : m_clearOutTrailParticles)
+            .push_back(earlier);
     }
     if (!Holds(m_activeTrailParticles, trail)) {
         m_activeTrailParticles.push_back(trail);

@@ -13,6 +13,7 @@
 #include "server/NetworkProvider.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "view/scenery/LevelBackground.h"
 
 namespace tarnwick {
 namespace {
@@ -206,7 +207,7 @@ bool BirdIslandController::LoadGoldenEggLevel(int oldEpisode, int oldLevel, int 
 {
     LastPlayedEpisode = oldEpisode;
     LastPlayedLevel = oldLevel;
-    // TODO(view): clean up the level's background
+    LevelBackground::CleanupIfPresent();
     EggsteroidTransitionFromGameplay = true;
     GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
 
@@ -222,7 +223,7 @@ bool BirdIslandController::LoadGoldenEggLevel(int oldEpisode, int oldLevel, int 
 
 bool BirdIslandController::GetBackToEggsteroidUnlockLevel()
 {
-    // TODO(view): clean up the level's background
+    LevelBackground::CleanupIfPresent();
     EggsteroidTransitionFromGameplay = false;
     GameController::Instance()->SetGameMode(GameMode::BirdIsland);
     return LoadLevelDirect(LastPlayedEpisode, LastPlayedLevel, true);

@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "view/camera/CameraManager.h"
+#include "view/scenery/ThemeSpriteScroller.h"
 
 namespace tarnwick {
 
@@ -218,7 +219,9 @@ bool LevelManager::CreateThemeSprites()
             continue;
         }
         block->GetGameObject()->SetName(block->Name());
-        // TODO(view): a ThemeSpriteScroller on it is initialised with the camera rectangle
+        if (const auto scroller = block->GetComponent<ThemeSpriteScroller>()) {
+            scroller->Initialize(m_levelRect.Camera);
+        }
         DestroyImmediate(block->GetComponent<BoxCollider2D>());
         DestroyImmediate(block->Body());
     }
