@@ -6,10 +6,15 @@
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/preview/BirdGravitySimulation.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace tarnwick {
 namespace {
@@ -95,6 +100,52 @@ void TrajectoryPreview(benchmark::State& state)
     });
 }
 BENCHMARK(TrajectoryPreview)->Unit(benchmark::kMillisecond);
+
+/// A 1280 x 720 picture of a landscape and 150 tumbling blocks, as a multiple of four blended layers drawn in turns with it.
+void DrawThemedLevel(benchmark::State& state)
+{
+    constexpr int MostDrawCalls = 40;
+    constexpr int LayerCount = 4;
+    Driver driver;
+    StartBoxes(driver, "WoodSquare2", Towers());
+    driver.Run("sling 10 1\nwait 1.5");
+
+    const Ref<Camera> camera = Camera::Main();
+    const LayerMask level = camera->CullingMask();
+    const int veilLayer = Layers::NameToLayer("UI_Preview");
+    const Asset<Sprite> veil = Sprite::Create(Texture::FromBitmap(Bitmap(1280, 720, {90, 60, 30, 128})));
+    for (int i = 0; i < LayerCount; ++i) {
+        const Ref<GameObject> layer = GameObject::Create("Veil");
+        layer->SetLayer(veilLayer);
+        layer->AddComponent<SpriteRenderer>()->SetSprite(veil);
+        layer->GetTransform()->SetPosition(camera->VisibleArea().Center());
+        layer->GetTransform()->SetLocalScale(camera->VisibleArea().Size() / veil->Size());
+    }
+    const auto timePicture = [&](LayerMask shown) {
+        camera->SetCullingMask(shown);
+        const auto start = std::chrono::steady_clock::now();
+        Graphics::DrawOffscreen();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const LayerMask veils = FromJson<LayerMask>(Json::Parse(R"(["UI_Preview"])"));
+    timePicture(veils); // The first pictures load their textures.
+    timePicture(level);
+
+    double veilSeconds = 0.0;
+    double levelSeconds = 0.0;
+    for (auto _ : state) {
+        veilSeconds += timePicture(veils);
+        const double seconds = timePicture(level);
+        levelSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["xFourLayers"] = levelSeconds / veilSeconds;
+    state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
+    if (Graphics::Statistics().drawCalls > MostDrawCalls) {
+        state.SkipWithError("too many draw calls");
+    }
+}
+BENCHMARK(DrawThemedLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 /// A shot that brings the towers down; the counter is game seconds for each real one.
 void DriveLevel(benchmark::State& state)

@@ -9,6 +9,7 @@
 #include "model/characters/PigAnimator.h"
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
+#include "view/scenery/EnvironmentManager.h"
 #include "view/camera/CameraManager.h"
 #include "view/input/BirdInputManager.h"
 #include "view/input/CameraInputManager.h"
@@ -65,6 +66,9 @@ void ShowScenery(const GameOptions& options)
     const BackgroundThemeManager theme(options);
     if (const Ref<CameraManager> camera = CameraManager::Find()) {
         camera->SetBackgroundColor(theme.GetBackgroundColor());
+    }
+    if (const Ref<EnvironmentManager> weather = EnvironmentManager::Find()) {
+        weather->Init(*options.LevelData);
     }
     AudioWrapper::Instance()->PostEventArgs(ThemeAudioEventArgs(theme.GetAudioTheme()));
 }

@@ -4,6 +4,7 @@
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
+#include "view/scenery/LevelWater.h"
 #include "platform/physics/Rigidbody2D.h"
 
 namespace tarnwick {
@@ -78,7 +79,9 @@ bool LevelManager::HasPortal() const
 
 LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float step, GameModelTarnwick& model)
 {
-    // TODO(view): m_water->OnPhysicsStep(step, model)
+    if (m_water) {
+        m_water->OnPhysicsStep(step, model);
+    }
     BlockStatus status;
     m_allRigidbodiesAsleep = true;
     Ref<BlockObject> previous;

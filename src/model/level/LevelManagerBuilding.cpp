@@ -4,6 +4,7 @@
 #include "model/factory/BlockFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
+#include "view/scenery/LevelWater.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "view/camera/CameraManager.h"
@@ -179,7 +180,10 @@ void LevelManager::SetGroundColor(Color color)
 void LevelManager::CreateWater()
 {
     m_waterRoot = BlockFactory::Instance()->CreateLevelWater();
-    // TODO(view): m_water = the LevelWater in it, which takes its material from the options
+    m_water = m_waterRoot ? m_waterRoot->GetComponentInChildren<LevelWater>() : nullptr;
+    if (m_water) {
+        m_water->SetMaterial(*m_options);
+    }
 }
 
 void LevelManager::SetWaterLevel(float waterLevel)

@@ -62,11 +62,13 @@ void Image::Paint(Painter& painter, const Rect& rect, Color color)
     if (area.width <= 0.0f || area.height <= 0.0f) {
         return;
     }
+    painter.SetMaterial(m_material.get());
     if (m_type != Type::Filled || m_fillAmount >= 1.0f) {
         PaintWhole(painter, area, color);
     } else if (m_fillAmount > 0.0f) {
         PaintFilled(painter, area, color);
     }
+    painter.SetMaterial(nullptr);
 }
 
 LayoutSize Image::Measure(Axis axis)

@@ -6,6 +6,7 @@
 
 namespace tarnwick {
 
+class Material;
 class Sprite;
 
 /// Shows a sprite, or a plain colour without one. A sprite with borders is sliced unless it keeps its aspect.
@@ -28,6 +29,10 @@ public:
     /// Gives the rectangle the sprite's own size.
     void SetNativeSize();
 
+    /// Null for plain drawing.
+    const std::shared_ptr<Material>& GetMaterial() const { return m_material; }
+    void SetMaterial(std::shared_ptr<Material> material) { m_material = std::move(material); }
+
     void Paint(Painter& painter, const Rect& rect, Color color) override;
     LayoutSize Measure(Axis axis) override;
 
@@ -36,6 +41,7 @@ private:
     void PaintFilled(Painter& painter, const Rect& rect, Color color) const;
 
     Asset<Sprite> m_sprite;
+    std::shared_ptr<Material> m_material;
     Type m_type = Type::Sliced;
     bool m_preserveAspect = false;
     /// Scales the borders of a sliced sprite and the tiles of a tiled one.

@@ -4,6 +4,7 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameOptions.h"
 #include "platform/Engine.h"
+#include "view/scenery/MirrorWorldEffect.h"
 #include "platform/render/Camera.h"
 #include "view/camera/CameraUtil.h"
 #include "view/input/TouchInput.h"
@@ -74,7 +75,9 @@ void CameraManager::Init(const GameOptions& options)
     m_birdCameraData = options.LevelData->BirdCamera();
     m_castleCameraData = options.LevelData->CastleCamera();
     m_extraBottomSpace = ExtraBottomSpace(options);
-    // TODO(view): enable the MirrorWorldEffect exactly when it is desired and options.World is MirrorWorldArea
+    if (const auto mirror = GetComponentInChildren<MirrorWorldEffect>()) {
+        mirror->SetEnabled(options.World == EpisodeWorld::MirrorWorldArea && MirrorWorldEffect::EffectDesired());
+    }
     CalculateLayout();
 
     const bool isFirstVisit = IsFirstTimeInLevel(options);

@@ -78,7 +78,7 @@ bool EnvironmentManager::LoadParticles(const LevelData& level)
         }
     }
     if (m_particles.size() < names.size()) {
-        Log::Warning("Some of the level's particle effects are not valid: {}", fmt::join(names, ","));
+        Log::Warning("Some of the level's particle effects are not valid: {}", Strings::Join(names, ","));
     }
     return !m_particles.empty();
 }

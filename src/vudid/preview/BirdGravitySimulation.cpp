@@ -7,6 +7,8 @@
 #include "model/blocks/BlockObject.h"
 #include "model/level/LevelData.h"
 #include "platform/Engine.h"
+#include "view/scenery/LevelWater.h"
+#include "view/scenery/WaterSimulationArea.h"
 #include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/preview/VirtualBird.h"
@@ -47,8 +49,11 @@ void BirdGravitySimulation::Initialize(const GameOptions& options)
     m_useSpacePhysics = options.IsSpaceLevel;
 
     m_physicsScene = GameObject::Create("SimulationVirtualScene", GetTransform())->AddComponent<PhysicsScene2D>();
-    // TODO(world): copy the level's water, gravity fields, water fields, portals and tubes below m_physicsScene, and
-    // keep them in step
+    if (const Ref<LevelWater> water = GameObject::FindObjectOfType<LevelWater>()) {
+        GameObject::Create("Water", m_physicsScene->GetTransform())->AddComponent<WaterSimulationArea>()->Initialize(*water);
+    }
+    // TODO(world): copy the level's gravity fields, water fields, portals and tubes below m_physicsScene, and keep them
+    // in step
     m_virtualBird = GameObject::Create("VirtualBird", m_physicsScene->GetTransform())->AddComponent<VirtualBird>();
     m_virtualBird->Initialize();
 }
