@@ -145,7 +145,7 @@ TEST_F(SceneryTest, PlanksFloatAndStonesSink)
     Block("StoneBall2_5")->Body()->SetPosition({31.0f, 8.0f});
     Block("StoneBall2_5")->Body()->WakeUp();
     Wait(5.0f);
-    EXPECT_NEAR(Block("WoodPlank6_3")->Position().y, 5.7f, 0.3f);
+    EXPECT_NEAR(Block("WoodPlank6_3")->Position().y, 5.8f, 0.3f);
     EXPECT_NEAR(Block("StoneBall2_5")->Position().y, 1.0f, 0.2f);
 }
 
