@@ -1,0 +1,48 @@
+#include "hud/input/LobbyInputManager.h"
+#include "menus/lobbies/AreaLobbyPopups.h"
+#include "menus/lobbies/DadaruRavudeLobbyMenuPopup.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+
+namespace {
+
+/// The root of a scene that is one lobby popup.
+template <class Lobby>
+class LobbyRoot : public Component {
+protected:
+    void Start() override
+    {
+        GetGameObject()->template GetOrAddComponent<LobbyInputManager>();
+        PopupHost::Show<Lobby>();
+    }
+};
+
+class LobbyMenuRoot final : public LobbyRoot<BirdLobbyMenuPopup> {
+    void Start() override
+    {
+        LobbyRoot::Start();
+        GameController::Instance()->SetGameMode(GameMode::BirdIsland);
+    }
+};
+
+class AreasMenuRoot final : public LobbyRoot<AreasMenuPopup> {};
+class EagleLobbyMenuRoot final : public LobbyRoot<EagleLobbyMenuPopup> {};
+class SpecialLobbyMenuRoot final : public LobbyRoot<SpecialLobbyMenuPopup> {};
+class SpaceAreaLobbyMenuRoot final : public LobbyRoot<SpaceAreaLobbyMenuPopup> {};
+class DadaruRavudeLobbyMenuRoot final : public LobbyRoot<DadaruRavudeLobbyMenuPopup> {};
+class MirrorWorldsLobbyMenuRoot final : public LobbyRoot<MirrorWorldsLobbyMenuPopup> {};
+
+} // namespace
+
+REGISTER_COMPONENT(LobbyMenuRoot);
+REGISTER_COMPONENT(AreasMenuRoot);
+REGISTER_COMPONENT(EagleLobbyMenuRoot);
+REGISTER_COMPONENT(SpecialLobbyMenuRoot);
+REGISTER_COMPONENT(SpaceAreaLobbyMenuRoot);
+REGISTER_COMPONENT(DadaruRavudeLobbyMenuRoot);
+REGISTER_COMPONENT(MirrorWorldsLobbyMenuRoot);
+
+} // namespace tarnwick

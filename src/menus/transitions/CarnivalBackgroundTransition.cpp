@@ -1,0 +1,87 @@
+#include "menus/transitions/CarnivalBackgroundTransition.h"
+
+#include "framework/shell/Constants.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "platform/animation/Tween.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(CarnivalBackgroundTransition);
+
+namespace {
+
+void PrepareMode(CarnivalTransitionView view)
+{
+    // TODO(features): select the episodes of the daily challenge and of the space hog
+    if (view == CarnivalTransitionView::BirdToss) {
+        GameController::Instance()->SetGameMode(GameMode::DailyChallenge);
+    } else if (view == CarnivalTransitionView::SpaceHog) {
+        GameController::Instance()->SetGameMode(GameMode::SpaceHog);
+    } else if (view == CarnivalTransitionView::VudiriRidoz) {
+        BirdIslandController::Instance()->SetEpisodeByIndex(Constants::EpisodeIds::ABRA_CA_BACON);
+        GameController::Instance()->SetGameMode(GameMode::VudiriRidoz);
+    }
+}
+
+} // namespace
+
+void CarnivalBackgroundTransition::Describe(Fields& fields)
+{
+    fields.Add("m_camera", m_camera);
+    fields.Add("m_spriteRenderer", m_spriteRenderer);
+    fields.Add("m_movementTime", m_movementTime);
+    fields.Add("m_defaultTargetOrthographicSize", m_defaultTargetOrthographicSize);
+    fields.Add("m_wideTargetOrthographicSize", m_wideTargetOrthographicSize);
+}
+
+void CarnivalBackgroundTransition::CalculateValues()
+{
+    const float aspect = m_camera->Aspect();
+    m_camera->SetOrthographicSize(m_camera->OrthographicSize() * ViewPixelWidth / ViewPixelHeight / aspect);
+    m_corner = m_spriteRenderer->GetSprite()->Size() / 2.0f - ZoomedSize() * Vec2(aspect, 1.0f);
+}
+
+float CarnivalBackgroundTransition::ZoomedSize() const
+{
+    return m_camera->Aspect() > Constants::TabAspect ? m_wideTargetOrthographicSize : m_defaultTargetOrthographicSize;
+}
+
+Vec2 CarnivalBackgroundTransition::TargetOf(CarnivalTransitionView view) const
+{
+    switch (view) {
+    case CarnivalTransitionView::BirdToss:
+        return -m_corner;
+    case CarnivalTransitionView::Shop:
+        return {m_corner.x, -m_corner.y};
+    case CarnivalTransitionView::Wheel:
+        return {0.0f, m_corner.y};
+    case CarnivalTransitionView::VudiriRidoz:
+        return {-m_corner.x, m_corner.y};
+    default:
+        return Vec2(0.0f);
+    }
+}
+
+void CarnivalBackgroundTransition::TransitionTo(CarnivalTransitionView to, Callback<> onTransitionComplete, bool skipMovement)
+{
+    if (InTransition) {
+        return;
+    }
+    PrepareMode(to);
+    InTransition = true;
+    const float seconds = skipMovement ? 0.0f : m_movementTime;
+    if (!std::exchange(m_zoomedIn, true)) {
+        Tweens::Property(m_camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, ZoomedSize(), seconds).SetEase(Ease::OutCubic);
+    }
+    Tweens::Move(m_camera, TargetOf(to), seconds).SetEase(Ease::OutCubic).OnComplete(this, [this, onTransitionComplete] {
+        InTransition = false;
+        onTransitionComplete();
+    });
+}
+
+} // namespace tarnwick
