@@ -4,6 +4,7 @@
 #include "cloud/VuzController.h"
 #include "framework/components/VisualizationConfig.h"
 #include "framework/shell/Constants.h"
+#include "menus/episodes/EpisodeUIDataSO.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "server/AskServer.h"
@@ -30,6 +31,12 @@ bool OpensEpisodeByEpisode(EpisodeWorld world)
     return world == EpisodeWorld::Bird || world == EpisodeWorld::Eagle || world == EpisodeWorld::DadaruRavudeArea;
 }
 
+ServerResponse::EpisodeCurrentState StateOf(const EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state)
+{
+    const auto found = std::ranges::find(state.Episodes, episode.EpisodeId, &ServerResponse::EpisodeCurrentState::Id);
+    return found != state.Episodes.end() ? *found : ServerResponse::EpisodeCurrentState{.Islocked = true};
+}
+
 bool IsAlwaysOpen(const EpisodeItemData& episode)
 {
     if (episode.World == EpisodeWorld::Bird) {
@@ -44,12 +51,18 @@ REGISTER_COMPONENT(EpisodeController);
 
 void EpisodeController::Describe(Fields& fields)
 {
+    fields.Add("m_UIData", m_UIData);
     fields.Add("VisualizationConfig", m_visualizationConfig);
 }
 
 const VisualizationSetup& EpisodeController::VisualizationSetup()
 {
     return Instance()->m_visualizationConfig->Get(FeatureToggles::VisualizationId());
+}
+
+const EpisodeUIData* EpisodeController::GetData(int episodeId) const
+{
+    return m_UIData->GetData(episodeId);
 }
 
 Task<> EpisodeController::GetEpisodeDataAsync()
@@ -99,10 +112,12 @@ void EpisodeController::TakeThresholds(const ServerResponse::BirdIslandEpisodes&
 
 EpisodeItemDataPtr EpisodeController::MakeEpisode(const ServerResponse::EpisodeInfo& info) const
 {
-    // TODO(menus): take TileBg, Plate and RectData from the episodes' UI data
     const auto episode = std::make_shared<EpisodeItemData>();
     episode->TitleLocalizationKey = info.LocalizationKey;
     episode->ExtendedTitleLocalizationKey = info.ExtendedLocalizationKey;
+    episode->TileBg = m_UIData->GetEpisodeCard(info.Id);
+    episode->Plate = m_UIData->GetSpaceEpisodePlate(info.Id);
+    episode->RectData = m_UIData->GetRectData(info.Id);
     episode->EpisodeId = info.Id;
     episode->UnlocksId = info.Unlocks;
     episode->FolderName = info.FolderName;
@@ -142,17 +157,24 @@ void EpisodeController::SetEpisodeLockedStates(
 {
     for (const auto& [id, episode] : EpisodeInfoList) {
         const bool opensWithArea = episode->World == EpisodeWorld::Special || episode->World == EpisodeWorld::SpaceArea;
-        if (!opensWithArea && !OpensEpisodeByEpisode(episode->World)) {
-            continue;
+        if (opensWithArea || OpensEpisodeByEpisode(episode->World)) {
+            TakeProgressAndLock(*episode, state, levelScores);
         }
-        const auto found = std::ranges::find(state.Episodes, id, &ServerResponse::EpisodeCurrentState::Id);
-        const auto saved
-            = found != state.Episodes.end() ? *found : ServerResponse::EpisodeCurrentState{.Islocked = true};
-        episode->Stars = saved.Stars;
-        episode->Feathers = saved.Feathers;
-        episode->IsLocked = !opensWithArea && saved.Stars <= 0 && saved.Islocked && !IsAlwaysOpen(*episode)
-            && !HasCompleted(episode->UnlockedBy, levelScores);
     }
+}
+
+void EpisodeController::TakeProgress(EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state)
+{
+    const ServerResponse::EpisodeCurrentState saved = StateOf(episode, state);
+    episode.Stars = saved.Stars;
+    episode.Feathers = saved.Feathers;
+}
+
+void EpisodeController::TakeProgressAndLock(EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& levelScores) const
+{
+    TakeProgress(episode, state);
+    episode.IsLocked = OpensEpisodeByEpisode(episode.World) && episode.Stars <= 0 && StateOf(episode, state).Islocked
+        && !IsAlwaysOpen(episode) && !HasCompleted(episode.UnlockedBy, levelScores);
 }
 
 bool EpisodeController::HasCompleted(int episodeId, const LevelScores& levelScores) const

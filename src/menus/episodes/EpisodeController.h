@@ -8,6 +8,8 @@
 
 namespace tarnwick {
 
+struct EpisodeUIData;
+struct EpisodeUIDataSO;
 struct VisualizationConfig;
 struct VisualizationSetup;
 
@@ -21,11 +23,17 @@ public:
     void Describe(Fields& fields) override;
     /// The backdrops of the menus.
     static const tarnwick::VisualizationSetup& VisualizationSetup();
+    const EpisodeUIDataSO& UIData() const { return *m_UIData; }
+    /// Null for an episode without a look of its own.
+    const EpisodeUIData* GetData(int episodeId) const;
 
     /// Fetches the episodes and the player's progress in them. Fails when the episodes cannot be fetched.
     Task<> GetEpisodeDataAsync();
     void ProcessData(const ServerResponse::BirdIslandEpisodes& data);
     void SetEpisodeLockedStates(const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& levelScores);
+    /// Writes the saved stars and feathers into the record; the second form also decides its lock.
+    static void TakeProgress(EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state);
+    void TakeProgressAndLock(EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& levelScores) const;
     /// Counts a multi-stage level once.
     static int GetProperLevelCount(int episodeId, const std::vector<ServerResponse::LevelName>& levels);
     /// `levelIndex` counts from 0.
@@ -82,7 +90,7 @@ private:
     bool HasCompleted(int episodeId, const LevelScores& levelScores) const;
     int SumOf(int EpisodeItemData::*value) const;
 
-    // TODO(menus): m_UIData, with GetData
+    Asset<EpisodeUIDataSO> m_UIData;
     Asset<VisualizationConfig> m_visualizationConfig;
     int m_currentEpisode = 0;
 };

@@ -1,6 +1,6 @@
 #include "menus/lobbies/DadaruRavudeViewChangeButton.h"
 
-#include "@ANIMH@.h"
+#include "menus/tiles/TileAnimations.h"
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "framework/components/LocalizedRichTextText.h"
@@ -100,7 +100,7 @@ void DadaruRavudeViewChangeButton::Start()
 void DadaruRavudeViewChangeButton::UpdateLock()
 {
     const Ref<VuzController> cloud = VuzController::Instance();
-    const Ref<MainMenuButtonAnimations> animation = GetComponent<MainMenuButtonAnimations>();
+    const Ref<WatchtowerUnlockAnimation> animation = GetComponent<WatchtowerUnlockAnimation>();
     const bool isOpen = m_levels && m_levels->IsUnlocked();
     const bool opensNow = isOpen && animation && !cloud->CheckProfileFlag(WatchtowerUnlockAnimationShownFlag);
     SetLocked(!isOpen || opensNow);

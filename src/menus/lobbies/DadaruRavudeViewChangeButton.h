@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/episodes/EpisodeItemData.h"
 #include "menus/lobbies/IslandLayer.h"
 #include "platform/core/Callback.h"
 #include "platform/render/Material.h"
@@ -10,7 +11,6 @@ namespace tarnwick {
 
 class DadaruRavudeLobbyMenuPopup;
 class LocalizedRichTextText;
-class MainMenuButtonAnimations;
 
 /// What the watchtower needs to know of the golden island's daily levels.
 class IIslandDailyLevels {

@@ -36,16 +36,10 @@ void ProgressTileView::Describe(Fields& fields)
     fields.Add("m_maxFontSize", m_maxFontSize);
 }
 
-void ProgressTileView::OnEnable()
+void ProgressTileView::Start()
 {
+    ButtonBase::Start();
     Localizer::Instance()->OnLocalizationChanged.Add(this, &ProgressTileView::ApplyFontSettings);
-}
-
-void ProgressTileView::OnDisable()
-{
-    if (const Ref<Localizer> localizer = Localizer::Find()) {
-        localizer->OnLocalizationChanged.RemoveAll(this);
-    }
 }
 
 void ProgressTileView::ShowTile(

@@ -27,8 +27,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Start() override;
 
     void ShowTile(const std::string& titleKey, const Asset<Sprite>& picture, const StarFeatherUnlockData& progress,
         bool isLocked);

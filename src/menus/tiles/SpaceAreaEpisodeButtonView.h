@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/tiles/ProgressTileView.h"
+#include "platform/time/DateTime.h"
 
 namespace tarnwick {
 

@@ -14,6 +14,7 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(AreasMenuButtonTileAnimation);
 REGISTER_COMPONENT(EpisodeTileAnimation);
+REGISTER_COMPONENT(WatchtowerUnlockAnimation);
 REGISTER_COMPONENT(EnhancePlusPlacer);
 
 namespace {

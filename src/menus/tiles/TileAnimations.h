@@ -80,6 +80,16 @@ private:
     bool m_popupVisible = false;
 };
 
+class WatchtowerUnlockAnimation final : public TileUnlockAnimation {
+public:
+    /// Raised while the smoke covers the tower.
+    Event<> OnSmokeEffectInProgress;
+
+private:
+    std::string_view UnlockState() const override { return "WatchtowerUnlock_Animation"; }
+    void ShowOpen() override { OnSmokeEffectInProgress.Raise(); }
+};
+
 /// Keeps a badge in the upper right corner of the picture in its parent, whatever size that takes.
 class EnhancePlusPlacer final : public Component {
 public:

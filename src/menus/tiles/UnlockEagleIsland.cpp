@@ -67,7 +67,7 @@ void UnlockEagleIsland::OnLastEpisodeScores(const TournamentScores& scores)
         Retrying("Failed to get Episode Current State"));
 }
 
-ManagedError::FailCallback UnlockEagleIsland::Retrying(std::string_view message)
+FailCallback UnlockEagleIsland::Retrying(std::string_view message)
 {
     return Guarded(this, [this, message](const ManagedError::ErrorData& error) {
         m_request.Fail(message, error, Guarded(this, [this] { Fetch(); }));

@@ -28,7 +28,7 @@ private:
     void Awake() override { Fetch(); }
     void Fetch();
     void OnLastEpisodeScores(const TournamentScores& scores);
-    ManagedError::FailCallback Retrying(std::string_view message);
+    FailCallback Retrying(std::string_view message);
 
     Ref<TextLabel> m_ProgressText;
     Ref<Image> m_ProgressImage;

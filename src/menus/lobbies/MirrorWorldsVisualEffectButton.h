@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/buttons/ButtonBase.h"
+
+namespace tarnwick {
+
+/// Switches the look of the mirror worlds. Its picture shows what a click will do.
+class MirrorWorldsVisualEffectButton final : public ButtonBase {
+public:
+    /// Gives the menus' backdrops that look when the player wants it, unless `disable`.
+    static void SetMirrorWorldBackgroundStatus(bool disable);
+
+    void Describe(Fields& fields) override;
+    void OnClick() override;
+
+private:
+    void Start() override;
+    void ShowChoice();
+
+    Ref<GameObject> onImage;
+    Ref<GameObject> offImage;
+};
+
+} // namespace tarnwick
