@@ -15,6 +15,8 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    /// The popup on top has just said that it opened.
+    void OnModalAnnounced();
     void BackPressedInLobby();
 
     FocusHighlight m_highlight{1.1f};

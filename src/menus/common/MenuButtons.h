@@ -11,6 +11,11 @@ public:
     void OnClick() override;
 };
 
+class OpenExitPromptButton final : public ButtonBase {
+public:
+    void OnClick() override;
+};
+
 class WhatsNewButton final : public ButtonBase {
 public:
     void OnClick() override;

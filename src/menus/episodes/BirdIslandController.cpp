@@ -27,15 +27,6 @@ bool SetUpPlainLevel(LevelSetup& setup, std::string_view levelJSON)
     return GameController::Instance()->SetupOptions(setup, levelJSON);
 }
 
-void ShowLevelUnavailable()
-{
-    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
-        .TitleLocalizationKey = "PLAYER_PROFILE_ERROR",
-        .MessageLocalizationKey = "LEVEL_UNAVAILABLE_MESSAGE",
-        .LButtonLocalizationKey = "PLAYER_PROFILE_OK",
-    });
-}
-
 bool IsSelected(int episodeId)
 {
     const Ref<BirdIslandController> controller = BirdIslandController::Find();
@@ -98,6 +89,15 @@ bool BirdIslandController::IsBeakImpact()
 bool BirdIslandController::IsMirrorWorldsBeakImpact()
 {
     return IsSelected(MirrorWorldsBeakImpactId);
+}
+
+void BirdIslandController::ShowLevelUnavailable()
+{
+    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        .TitleLocalizationKey = "PLAYER_PROFILE_ERROR",
+        .MessageLocalizationKey = "LEVEL_UNAVAILABLE_MESSAGE",
+        .LButtonLocalizationKey = "PLAYER_PROFILE_OK",
+    });
 }
 
 std::string BirdIslandController::ShortLevelName(std::string_view level)

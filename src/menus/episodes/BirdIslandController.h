@@ -48,6 +48,8 @@ public:
     static bool IsBeakImpact();
     static bool IsMirrorWorldsBeakImpact();
 
+    /// Tells the player that a level cannot be started.
+    static void ShowLevelUnavailable();
     /// The name under which a level's score is kept.
     static std::string ShortLevelName(std::string_view level);
     /// True for every stage of a multi-stage level that ends its episode.

@@ -49,6 +49,12 @@ struct EpisodeItemData {
     int ShortTrajectory = 0;
     bool ExtendedEpisode = false;
 
+    /// The long title where there is one.
+    const std::string& FullTitleKey() const
+    {
+        return ExtendedTitleLocalizationKey.empty() ? TitleLocalizationKey : ExtendedTitleLocalizationKey;
+    }
+
     // Level numbers count from 1.
     int LevelCount() const { return static_cast<int>(Levels.size()); }
     bool HasLevel(int number) const { return number >= 1 && number <= LevelCount(); }

@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-class Image;
+class CrossFadeBackground;
 class Sprite;
 
 /// The picture behind an episode's grid. With one for each page, it fades from one to the next as the grid scrolls.
@@ -14,18 +14,16 @@ public:
     /// Leaves for the lobby of the current episode's area.
     static void LoadLobby();
 
+    void Describe(Fields& fields) override;
     bool OnBackButtonPressed() override;
-    void SetShade(Ref<RectTransform> shade) override;
 
 private:
     void OnAwake() override;
     void Update() override;
-    void OnDisappearing() override;
     void ShowPictures(int basePage);
 
-    bool m_MultiThemeBackground = false;
-    Ref<Image> m_background;
-    Ref<Image> m_overlay;
+    /// Its own, because the host's shades are shared with popups that expect their usual pictures.
+    Ref<CrossFadeBackground> m_pictures;
     std::vector<Asset<Sprite>> m_sprites;
     int m_basePage = 0;
 };

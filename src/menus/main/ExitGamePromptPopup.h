@@ -7,6 +7,9 @@ namespace tarnwick {
 /// Asks whether to leave the game. Its buttons get their actions from the template.
 class ExitGamePromptPopup final : public MenuDialog {
 public:
+    /// Shows it, and announces that.
+    static void Open();
+
     void Describe(Fields& fields) override;
     void Close() override;
 

@@ -9,16 +9,23 @@ class MainMenuButtonsPopup;
 /// The title screen. It opens the popups that make up the main menu, and turns "back" into the exit prompt.
 class MainMenuLobbyPopup final : public LobbyMenuPopup {
 public:
-    void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
     bool OnBackButtonPressed() override;
     void SetShade(Ref<RectTransform> shade) override;
     Ref<GameObject> GetLobbyButton() override;
 
+    void SetDeltaAndImage(Ref<RectTransform> background);
+    /// Slides the backdrop across its spare width; only values between 0 and 1 count.
+    void ScrollBackGround(float value);
+
 private:
+    void OnAwake() override;
     void OnStart() override;
     void OnDestroy() override;
 
+    Ref<RectTransform> m_background;
+    float m_scrollPos = 0.0f;
+    float m_initialXPos = 0.0f;
     Ref<MainMenuButtonsPopup> m_buttonsPopup;
 };
 

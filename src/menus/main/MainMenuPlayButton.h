@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 class LocalizedRichTextText;
+class MirrorWorldEffectUI;
 class TextLabel;
 struct EpisodeItemData;
 
@@ -28,6 +29,7 @@ private:
     Ref<LocalizedRichTextText> m_episodeText;
     Ref<LocalizedRichTextText> m_continueText;
     Ref<TextLabel> m_levelNumberText;
+    Ref<MirrorWorldEffectUI> m_uiEffect;
     Ref<GameObject> m_playButtonContent;
     int m_lastPlayedEpisode = 1;
     int m_lastPlayedLevel = 1;

@@ -1,5 +1,6 @@
 // GameModelTarnwick: the power-ups in effect, eagle mode and the debug toggles.
 
+#include "debug/toggles/DebugTogglesPerSession.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/bundles/BundleManager.h"
@@ -124,7 +125,12 @@ bool GameModelTarnwick::IsEagleAttackPending() const
 
 void GameModelTarnwick::ActivateDebugToggles()
 {
-    // TODO(debug): UseCheat for every toggle of DebugTogglesPerSession that is on
+    const Ref<DebugTogglesPerSession> toggles = DebugTogglesPerSession::Find();
+    for (const DebugToggleType type : EnumValues<DebugToggleType>()) {
+        if (toggles && toggles->GetDebugToggleState(type)) {
+            UseCheat(static_cast<int>(type));
+        }
+    }
 }
 
 } // namespace tarnwick

@@ -142,6 +142,9 @@ public:
             auto* glyphs = static_cast<PangoLayoutLine*>(node->data);
             PangoRectangle extents;
             pango_layout_line_get_extents(glyphs, nullptr, &extents);
+            if (!m_lines.empty() && glyphs->is_paragraph_start != 0) {
+                top += m_format->paragraphSpacing;
+            }
             const Line& line = m_lines.emplace_back(Line{glyphs, ToEms(extents.width), LargestScale(*glyphs), top});
             m_size = {std::max(m_size.x, line.width), top + LineHeight * line.scale};
             top += LineHeight * line.scale * m_format->lineSpacing;

@@ -18,6 +18,7 @@ void TextStyle::Describe(Fields& fields)
     fields.Add("upperCase", upperCase);
     fields.Add("rightToLeft", rightToLeft);
     fields.Add("lineSpacing", lineSpacing);
+    fields.Add("paragraphSpacing", paragraphSpacing);
     fields.Add("characterSpacing", characterSpacing);
     fields.Add("color", color);
     fields.Add("gradientTop", gradientTop);

@@ -30,6 +30,7 @@ struct TextFormat {
     /// The direction of a paragraph without letters, or one that starts in the other direction.
     bool rightToLeft = false;
     float lineSpacing = 1.0f; ///< A factor.
+    float paragraphSpacing = 0.0f; ///< In ems, after each line break of the text itself.
     float characterSpacing = 0.0f; ///< In ems.
     std::string fontFamily; ///< An installed font in place of the game's own.
 

@@ -118,6 +118,7 @@ void Window::Run(Engine& engine)
     ReportScreen();
     auto frameStart = SteadyClock::now();
     double seconds = TargetFrameSeconds;
+    int vSyncCount = WindowMode::FramePacing().vSyncCount;
     while (!Application::IsQuitRequested()) {
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             Handle(event);
@@ -125,6 +126,11 @@ void Window::Run(Engine& engine)
         if (WindowMode::TakeToggleRequest()) {
             ToggleFullScreen(m_window, IsFullScreen());
         }
+        const WindowMode::FramePacing pacing = WindowMode::Pacing();
+        if (std::exchange(vSyncCount, pacing.vSyncCount) != pacing.vSyncCount) {
+            SDL_GL_SetSwapInterval(vSyncCount);
+        }
+        const double target = pacing.targetFrameRate > 0 ? 1.0 / pacing.targetFrameRate : TargetFrameSeconds;
         engine.BeginFrame(seconds);
         Draw();
         engine.EndFrame();
@@ -132,10 +138,10 @@ void Window::Run(Engine& engine)
         // On a 60 Hz display the swap has waited already; the margin keeps this sleep from making it miss its turn.
         const double margin
             = m_refreshRate > 0 && m_refreshRate % FramesPerSecond == 0 ? FrameJitterSeconds / 2.0 : 0.0;
-        std::this_thread::sleep_until(frameStart + Duration(TargetFrameSeconds - margin));
+        std::this_thread::sleep_until(frameStart + Duration(target - margin));
         const auto now = SteadyClock::now();
         seconds = Duration(now - std::exchange(frameStart, now)).count();
-        seconds = std::abs(seconds - TargetFrameSeconds) < FrameJitterSeconds ? TargetFrameSeconds : seconds;
+        seconds = std::abs(seconds - target) < FrameJitterSeconds ? target : seconds;
     }
 }
 

@@ -7,12 +7,18 @@ namespace tarnwick {
 namespace {
 
 EngineLocal<bool> isToggleRequested;
+EngineLocal<WindowMode::FramePacing> pacing;
 
 } // namespace
 
 void WindowMode::RequestToggle()
 {
     *isToggleRequested = true;
+}
+
+WindowMode::FramePacing& WindowMode::Pacing()
+{
+    return *pacing;
 }
 
 bool WindowMode::TakeToggleRequest()

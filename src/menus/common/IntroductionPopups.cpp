@@ -1,0 +1,201 @@
+#include "menus/common/IntroductionPopups.h"
+
+#include "cloud/VuzController.h"
+#include "framework/components/LocalizedRichTextText.h"
+#include "platform/Engine.h"
+#include "platform/animation/Tween.h"
+#include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "ui/focus/EventSystemManager.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(EggHuntEventTutorialPopup);
+REGISTER_COMPONENT(LeaderboardTutorialPopup);
+REGISTER_COMPONENT(WinterEventIntroductionPopup);
+REGISTER_COMPONENT(MirrorWorldsDialogPopup);
+
+namespace {
+
+constexpr float StepSeconds = 0.2f;
+constexpr float ShortDelay = 0.05f;
+constexpr float ExitDelay = 0.1f;
+constexpr float EntranceY = -1500.0f;
+constexpr float ExitY = -2500.0f;
+
+/// That an introduction was seen, kept both on this device and in the profile.
+struct SeenRecord {
+    const char* settingSuffix;
+    bool PlayerProfile::*flag;
+    void (VuzController::*markInProfile)();
+
+    static PlayerProfile& Profile() { return *VuzController::Instance()->SelectedProfile(); }
+    std::string Setting() const { return Profile().OriginalName + settingSuffix; }
+    bool Read() const { return KeyValueStore::GetInt(Setting()) == 1 || Profile().*flag; }
+
+    void Write(bool seen) const
+    {
+        KeyValueStore::SetInt(Setting(), seen ? 1 : 0);
+        if (seen && !(Profile().*flag)) {
+            std::invoke(markInProfile, *VuzController::Instance());
+        }
+    }
+};
+
+constexpr SeenRecord LeaderboardRecord{
+    "_lb_intro", &PlayerProfile::LeaderboardTutorialShown, &VuzController::UpdateLeaderboardTutorialShownState};
+constexpr SeenRecord WinterEventRecord{"_we_intro", &PlayerProfile::WinterEventIntroductionShown,
+    &VuzController::UpdateWinterEventIntroductionShownState};
+
+} // namespace
+
+void RisingPanelPopup::Describe(Fields& fields)
+{
+    Popup::Describe(fields);
+    fields.Add("m_okButton", m_okButton);
+    fields.Add("m_background", m_background);
+    fields.Add("m_content", m_panel);
+    fields.Method("TweenOut", this, &RisingPanelPopup::TweenOut);
+}
+
+void RisingPanelPopup::TweenIn()
+{
+    EventSystemManager::SetButtonActiveForGamePad(m_okButton);
+    StartRoutine(Rise());
+}
+
+void RisingPanelPopup::TweenOut()
+{
+    if (!m_isMoving) {
+        StartRoutine(Sink());
+    }
+}
+
+void RisingPanelPopup::SetMoving(bool isMoving)
+{
+    m_isMoving = isMoving;
+    EventSystemManager::SetStateOfInputModule(!isMoving);
+}
+
+/// A change of scene may cut the movement short.
+void RisingPanelPopup::OnDestroy()
+{
+    MenuDialog::OnDestroy();
+    if (m_isMoving) {
+        SetMoving(false);
+    }
+}
+
+Routine RisingPanelPopup::Rise()
+{
+    m_background->SetAlpha(0.0f);
+    m_panel->SetAnchoredPosition({0.0f, EntranceY});
+    m_panel->SetLocalScale(0.0f);
+    SetMoving(true);
+    const Tween fade = Tweens::Alpha(m_background, 1.0f, StepSeconds).SetDelay(ShortDelay);
+    co_await fade;
+    Tweens::Scale(m_panel, 1.0f, StepSeconds).SetEase(Ease::OutCubic);
+    const Tween rise = Tweens::MoveAnchored(m_panel, Vec2(0.0f), StepSeconds).SetEase(Ease::OutCubic);
+    co_await rise;
+    EventSystemManager::SetButtonActiveForGamePad(m_okButton);
+    SetMoving(false);
+}
+
+Routine RisingPanelPopup::Sink()
+{
+    SetMoving(true);
+    co_await Seconds(ExitDelay);
+    Tweens::Scale(m_panel, 0.0f, StepSeconds).SetEase(Ease::InCubic);
+    const Tween sink = Tweens::MoveAnchored(m_panel, {0.0f, ExitY}, StepSeconds).SetEase(Ease::InCubic).SetDelay(ShortDelay);
+    co_await sink;
+    const Tween fade = Tweens::Alpha(m_background, 0.0f, StepSeconds);
+    co_await fade;
+    SetMoving(false);
+    Close();
+}
+
+bool EggHuntEventTutorialPopup::IntroductionShown()
+{
+    return VuzController::Instance()->CheckProfileFlag(EggHuntIntroductionShown);
+}
+
+void EggHuntEventTutorialPopup::SetIntroductionShown(bool shown)
+{
+    VuzController::Instance()->UpdateProfileFlags(EggHuntIntroductionShown, shown);
+}
+
+void EggHuntEventTutorialPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    Popup::Init(host, std::move(content));
+    // TODO(features): show the title of the competition's current episode
+    m_firstTimeShown = ShouldShow();
+    BeginModal();
+    TweenIn();
+}
+
+void EggHuntEventTutorialPopup::Close()
+{
+    MenuDialog::Close();
+    if (m_firstTimeShown) {
+        SetIntroductionShown(true);
+    }
+}
+
+bool LeaderboardTutorialPopup::IntroductionShown()
+{
+    return LeaderboardRecord.Read();
+}
+
+void LeaderboardTutorialPopup::SetIntroductionShown(bool shown)
+{
+    LeaderboardRecord.Write(shown);
+}
+
+void LeaderboardTutorialPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    Popup::Init(host, std::move(content));
+    // TODO(features): show the title of the competition's current episode
+    SetIntroductionShown(true);
+    TweenIn();
+}
+
+bool WinterEventIntroductionPopup::IntroductionShown()
+{
+    return WinterEventRecord.Read();
+}
+
+void WinterEventIntroductionPopup::SetIntroductionShown(bool shown)
+{
+    WinterEventRecord.Write(shown);
+}
+
+void WinterEventIntroductionPopup::Describe(Fields& fields)
+{
+    Popup::Describe(fields);
+    fields.Add("m_okButton", m_okButton);
+    fields.Add("m_completeAllQuestText", m_completeAllQuestText);
+}
+
+void WinterEventIntroductionPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    Popup::Init(host, std::move(content));
+    m_completeAllQuestText->SetTextWithoutLocalizing(
+        Localizer::GetLocalizationByIdentifier("WINTER_EVENT_INTRODUCTION_3").InsertArguments({{"QuestCount", TotalQuests}}));
+    EventSystemManager::SetButtonActiveForGamePad(m_okButton);
+    SetIntroductionShown(true);
+}
+
+void MirrorWorldsDialogPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    Popup::Init(host, std::move(content));
+    TweenIn();
+}
+
+bool MirrorWorldsDialogPopup::OnBackButtonPressed()
+{
+    TweenOut();
+    return true;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,88 @@
+#include "menus/main/MainMenuLobbyPopup.h"
+
+#include "framework/components/VisualizationConfig.h"
+#include "framework/shell/GameEvents.h"
+#include "menus/common/SmallRoundButtonsPopup.h"
+#include "menus/episodes/EpisodeController.h"
+#include "menus/main/ExitGamePromptPopup.h"
+#include "menus/main/MainMenuButtonsPopup.h"
+#include "menus/main/XpromoPopups.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "ui/avatars/PlayerAvatarPopup.h"
+#include "ui/focus/EventSystemManager.h"
+#include "ui/popups/CurrencyPopups.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(MainMenuLobbyPopup);
+
+void MainMenuLobbyPopup::OnAwake()
+{
+    LobbyMenuPopup::OnAwake();
+    GameEvents::Lobby::ScrollChange.Add(this, &MainMenuLobbyPopup::ScrollBackGround);
+}
+
+void MainMenuLobbyPopup::OnStart()
+{
+    GameEvents::Lobby::MainManuOpened.Raise();
+}
+
+void MainMenuLobbyPopup::OnDestroy()
+{
+    LobbyMenuPopup::OnDestroy();
+    GameEvents::Lobby::MainMenuClosed.Raise();
+}
+
+void MainMenuLobbyPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    LobbyMenuPopup::Init(host, std::move(content));
+    PopupHost::Show<CoinsPopup>();
+    m_buttonsPopup = PopupHost::Show<MainMenuButtonsPopup>();
+    // TODO(features): show the global leaderboard
+    ShowRoundButtons()->SetSettingsButtonVisible(true);
+    EventSystemManager::SetButtonActiveForGamePad(m_buttonsPopup->MainButton());
+    if (!XpromoPopup::StoreLink().empty()) {
+        PopupHost::Show<XpromoButtonPopup>();
+    }
+    PopupHost::Show<PlayerAvatarPopup>();
+    // TODO(framework): reschedule the reminder notifications
+}
+
+bool MainMenuLobbyPopup::OnBackButtonPressed()
+{
+    ExitGamePromptPopup::Open();
+    return true;
+}
+
+void MainMenuLobbyPopup::SetShade(Ref<RectTransform> shade)
+{
+    LobbyMenuPopup::SetShade(shade);
+    DressShade(shade, EpisodeController::VisualizationSetup().mainLobbyScreenBg, Vec2(0.0f, 1.0f));
+    SetDeltaAndImage(RectTransform::Of(shade->GetComponentInChildren<Image>()));
+    GameController::SetLastPlayedLevelNumber(-1);
+}
+
+void MainMenuLobbyPopup::SetDeltaAndImage(Ref<RectTransform> background)
+{
+    m_background = background;
+    m_scrollPos = background->SizeDelta().x;
+    m_initialXPos = background->LocalPosition().x;
+}
+
+void MainMenuLobbyPopup::ScrollBackGround(float value)
+{
+    if (m_background && value > 0.0f && value < 1.0f) {
+        m_background->SetLocalPosition(Vec3(m_initialXPos - m_scrollPos * value, m_background->LocalPosition().y, 0.0f));
+    }
+}
+
+Ref<GameObject> MainMenuLobbyPopup::GetLobbyButton()
+{
+    return m_buttonsPopup ? m_buttonsPopup->MainButton()->GetGameObject() : nullptr;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,48 @@
+#include "menus/roots/FeatureLobbyRoots.h"
+
+#include "audio/AudioWrapper.h"
+#include "hud/input/LobbyInputManager.h"
+#include "menus/common/IntroductionPopups.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(GoldenEggsLobbyMenuRoot);
+REGISTER_COMPONENT(HolidayCalendarLobbyMenuRoot);
+REGISTER_COMPONENT(LeaderboardMenuRoot);
+
+void GoldenEggsLobbyMenuRoot::OnStart()
+{
+    GetGameObject()->GetOrAddComponent<LobbyInputManager>();
+    GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
+    // TODO(features): show the golden eggs' level selection
+}
+
+void HolidayCalendarLobbyMenuRoot::OnStart()
+{
+    GetGameObject()->GetOrAddComponent<LobbyInputManager>();
+    GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
+    // TODO(features): show the holiday calendar
+    AudioWrapper::Instance()->PostEvent("SFX/UI/ChristmasCalendar/Enter");
+}
+
+void HolidayCalendarLobbyMenuRoot::OnDestroy()
+{
+    Behaviour::OnDestroy();
+    if (!Application::IsQuitting()) {
+        AudioWrapper::Instance()->PostEvent("SFX/UI/ChristmasCalendar/Exit");
+    }
+}
+
+void LeaderboardMenuRoot::OnStart()
+{
+    GetGameObject()->GetOrAddComponent<LobbyInputManager>();
+    // TODO(features): show the leaderboard
+    if (LeaderboardTutorialPopup::CanShow()) {
+        PopupHost::Show<LeaderboardTutorialPopup>();
+    }
+}
+
+} // namespace tarnwick

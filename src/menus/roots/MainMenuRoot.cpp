@@ -1,0 +1,77 @@
+#include "menus/roots/MainMenuRoot.h"
+
+#include "cloud/CloudErrorDialog.h"
+#include "cloud/VuzController.h"
+#include "framework/runtime/RoutineRunner.h"
+#include "hud/input/LobbyInputManager.h"
+#include "menus/episodes/EpisodeController.h"
+#include "menus/main/MainMenuLobbyPopup.h"
+#include "menus/main/WhatsNewPopup.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "server/IConnectionMethods.h"
+#include "server/NetworkProvider.h"
+#include "server/analytics/AnalyticsController.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/popups/WaitingPopups.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(MainMenuRoot);
+
+namespace {
+
+/// The community is offered to those who have stars in this episode.
+constexpr int InvitationEpisodeId = 2;
+constexpr int FailuresBeforeDialog = 3;
+
+} // namespace
+
+void MainMenuRoot::OnStart()
+{
+    GetGameObject()->GetOrAddComponent<LobbyInputManager>();
+    PopupHost::Show<MainMenuLobbyPopup>();
+    AnalyticsController::SetFreshFlowEnded();
+    // TODO(features): the popup that ends an egg hunt comes first when it is due, and the news once it has closed
+    ShowWhatsNewPopup();
+    GameController::Instance()->SetGameMode(GameMode::BirdIsland);
+    FetchEpisodeStates();
+}
+
+void MainMenuRoot::ShowWhatsNewPopup()
+{
+    const Ref<VuzController> cloud = VuzController::Instance();
+    if (WhatsNewPopup::ShouldShow()) {
+        WhatsNewPopup::SetHidePlayNow(cloud->UpdateMainMenuVisitedState(true));
+        PopupHost::Show<WhatsNewPopup>();
+    } else {
+        cloud->UpdateMainMenuVisitedState(false);
+        cloud->UpdateCurrentPlayerVersion();
+        const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(InvitationEpisodeId);
+        if (episode && episode->Stars > 0) {
+            // TODO(hud): after 0.5 s of real time, DiscordPopup::MayShowPopup
+        }
+    }
+    AnalyticsController::Instance()->MayShowPermissionRequest();
+}
+
+void MainMenuRoot::FetchEpisodeStates()
+{
+    NetworkProvider::ConnectionMethods().GetLevelScoresAndEpisodeState(
+        {}, Guarded(this, [this](const ManagedError::ErrorData& error) { OnFetchFailed(error); }));
+}
+
+void MainMenuRoot::OnFetchFailed(const ManagedError::ErrorData& error)
+{
+    Log::Warning("Failed to get Episode Current State");
+    if (++m_fetchStateFailures < FailuresBeforeDialog) {
+        FetchEpisodeStates();
+        return;
+    }
+    if (const Ref<ShopLoadingPopup> loading = PopupHost::Get<ShopLoadingPopup>()) {
+        loading->Close();
+    }
+    CloudErrorDialog{"PLAYER_PROFILE_RETRIEVE_ERROR", error.errorCode, Guarded(this, [this] { FetchEpisodeStates(); })}.Show();
+}
+
+} // namespace tarnwick

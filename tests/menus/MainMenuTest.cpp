@@ -1,0 +1,169 @@
+#include "cloud/VuzController.h"
+#include "menus/common/IntroductionPopups.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
+#include "menus/grid/BirdIslandLevelButtonSpawner.h"
+#include "menus/grid/BirdIslandLevelButtonView.h"
+#include "menus/main/MainMenuButtonsPopup.h"
+#include "menus/main/MainMenuEggHuntButton.h"
+#include "menus/main/MainMenuPlayButton.h"
+#include "model/GameController.h"
+#include "platform/ui/TextLabel.h"
+#include "support/SavesTest.h"
+#include "ui/focus/EventSystemManager.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+namespace {
+
+class MenusTest : public SavesTest {
+protected:
+    void SetUp() override
+    {
+        LogIn();
+        VuzController::Instance()->UpdateCurrentPlayerVersion();
+    }
+
+    void Open(const std::string& scene) { m_game->Run("scene " + scene + "\nwait 1.5"); }
+
+    void OpenGrid(int episodeId = 1)
+    {
+        BirdIslandController::Instance()->SetEpisodeByIndex(episodeId);
+        Open("BirdIslandScene");
+    }
+
+    static Ref<BirdIslandLevelButtonView> Level(int number)
+    {
+        return BirdIslandLevelButtonSpawner::Instance()->GetBirdLevelAtPosition(number)->GetComponent<BirdIslandLevelButtonView>();
+    }
+
+    static std::string TextAt(std::string_view path) { return GameObject::Find(path)->GetComponent<TextLabel>()->Text(); }
+    static std::string Focus() { return EventSystemManager::CurrentSelectedSceneObject()->Name(); }
+    static int Modals() { return GameController::Instance()->ModalPopupsOpen; }
+};
+
+TEST_F(MenusTest, PlayOffersAndStartsTheNextLevel)
+{
+    Win(1, 3);
+    Win(2, 1);
+    Open("MainMenuScene");
+    EXPECT_EQ(TextAt("Go/Label"), "Continue");
+    EXPECT_EQ(TextAt("Number/Label"), "3");
+    m_game->Run("click MainMenuButtonsPopup/Play\nwait scene GameScene");
+    EXPECT_EQ(GameController::LastLevelPlayed(), 3);
+}
+
+TEST_F(MenusTest, BackAsksBeforeLeavingAndGivesTheFocusBack)
+{
+    Open("MainMenuScene");
+    m_game->Run("pad down\nwait 0.3\npad down\nwait 0.3");
+    ASSERT_EQ(Focus(), "Map");
+    m_game->Run("pad east\nwait popup ExitGamePromptPopup\npad east\nwait closed ExitGamePromptPopup");
+    EXPECT_EQ(Focus(), "Map");
+    EXPECT_EQ(Modals(), 0);
+    m_game->Run("click Exit\nclick ExitGamePromptPopup/Leave\nwait 0.2");
+    EXPECT_TRUE(Application::IsQuitRequested());
+}
+
+TEST_F(MenusTest, NewsComeOnceAfterAnUpdate)
+{
+    VuzController::Instance()->SelectedProfile()->LastVersionPlayed = {4, 7};
+    Open("MainMenuScene");
+    m_game->Run("click WhatsNewPopup/Check\nwait closed WhatsNewPopup");
+    EXPECT_EQ(Modals(), 0);
+    LogIn();
+    Open("MainMenuScene");
+    EXPECT_EQ(PopupHost::TopmostPopup()->IsBlocking(), false);
+}
+
+TEST_F(MenusTest, OneBadgeInvitesToAnAreaUntilItIsVisited)
+{
+    const auto badges = [this] {
+        Open("MainMenuScene");
+        std::string shown;
+        for (const std::string area : {"Secret", "Eagle", "Space", "Golden"}) {
+            shown += GameObject::Find("Map/Face/" + area) ? area : "";
+        }
+        return shown;
+    };
+    EpisodeController::Instance()->SpecialAreaUnlockStars = 0;
+    EpisodeController::Instance()->SpaceAreaUnlockStars = 3;
+    EXPECT_EQ(badges(), "");
+    Win(1, 3);
+    EXPECT_EQ(badges(), "Space");
+    MainMenuButtonsPopup::SetSpaceAreaVisited(true);
+    EXPECT_EQ(badges(), "Secret");
+}
+
+TEST_F(MenusTest, ALanguageAppliesAtOnceAndLasts)
+{
+    Open("MainMenuScene");
+    m_game->Run("show LanguageSelectPopup\nclick de-DE\nwait 0.1");
+    EXPECT_EQ(TextAt("Map/Face/Label"), "Karte");
+    LogIn();
+    Open("MainMenuScene");
+    EXPECT_EQ(TextAt("Map/Face/Label"), "Karte");
+}
+
+TEST_F(MenusTest, EachWinOpensTheNextLevelOfTheGrid)
+{
+    Win(1, 3);
+    Win(2, 1);
+    OpenGrid();
+    EXPECT_EQ(Level(2)->StarCount(), 1);
+    EXPECT_FALSE(Level(3)->Locked());
+    EXPECT_TRUE(Level(4)->Locked());
+    m_game->Run("click Level4\nwait 2\nexpect scene == BirdIslandScene\nclick Level3\nwait scene GameScene");
+    EXPECT_EQ(GameController::LastLevelPlayed(), 3);
+}
+
+TEST_F(MenusTest, TheGridOpensOnTheLastLevelPlayedAndItsPagesFollowTheFocus)
+{
+    GameController::SetLastPlayedLevelNumber(16);
+    OpenGrid();
+    const auto page = [] { return BirdIslandLevelButtonSpawner::Instance()->GetScrollPosition(); };
+    EXPECT_NEAR(page(), 1.0f, 0.01f);
+    m_game->Run("pad up\nwait 0.3");
+    ASSERT_EQ(Focus(), "Level16");
+    m_game->Run("pad left\nwait 1");
+    EXPECT_EQ(Focus(), "Level5");
+    EXPECT_NEAR(page(), 0.0f, 0.01f);
+}
+
+TEST_F(MenusTest, AMissingLevelGivesAMessageAndLeavesTheGridWorking)
+{
+    EpisodeController::Instance()->FindEpisode(2)->Levels.front().Name = "LevelThatWasLost";
+    OpenGrid(2);
+    m_game->Run("click Level1");
+    AnswerDialog("LEVEL_UNAVAILABLE_MESSAGE");
+    m_game->Run("click SmallRoundButtonsPopup/Back\nwait scene LobbyScene");
+}
+
+TEST_F(MenusTest, IntroductionsCountAsSeenAtTheirOwnMomentsAndGiveTheInputBack)
+{
+    Open("MainMenuScene");
+    m_game->Run("show LeaderboardTutorialPopup");
+    EXPECT_FALSE(LeaderboardTutorialPopup::CanShow());
+    m_game->Run("wait 1\nclick Ok\nwait closed LeaderboardTutorialPopup\nshow EggHuntEventTutorialPopup\nwait 1");
+    EXPECT_TRUE(EggHuntEventTutorialPopup::ShouldShow());
+    m_game->Run("click Ok\nwait closed EggHuntEventTutorialPopup");
+    EXPECT_FALSE(EggHuntEventTutorialPopup::ShouldShow());
+    m_game->Run("click Exit\nwait popup ExitGamePromptPopup");
+}
+
+TEST_F(MenusTest, CountdownAlwaysWaitsAndFeatherStaysInRange)
+{
+    const std::tuple<double, const char*, float> steps[] = {
+        {183600, "2 days 3h", 60}, {18720, "5h 12m", 10}, {59, "59s", 1}, {0.4, "0s", 1}, {-1, "---", 1}};
+    for (const auto& [seconds, text, wait] : steps) {
+        const auto step = MainMenuEggHuntButton::CountdownFor(TimeSpan::FromSeconds(seconds));
+        EXPECT_EQ(step.text, text);
+        EXPECT_EQ(step.wait, wait) << text;
+    }
+    EXPECT_FLOAT_EQ(MainMenuPlayButton::FeatherPercentage(37, 40), 92.5f);
+    EXPECT_EQ(MainMenuPlayButton::FeatherPercentage(50, 40), 100.0f);
+    EXPECT_EQ(MainMenuPlayButton::FeatherPercentage(5, 0), 0.0f);
+}
+
+} // namespace
+} // namespace tarnwick
