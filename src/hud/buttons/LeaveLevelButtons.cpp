@@ -1,0 +1,151 @@
+#include "hud/buttons/LeaveLevelButtons.h"
+
+#include "cloud/VuzController.h"
+#include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/SceneChanger.h"
+#include "hud/HudTools.h"
+#include "hud/menu/MenuStateController.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
+#include "platform/Engine.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/transition/SceneChangeTransition.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr float LobbyDelay = 0.1f;
+/// The first half of this episode ends at the level grid, which announces the second.
+constexpr int TwoPartEpisode = 33;
+constexpr int LevelsInFirstPart = 20;
+
+void ReturnToLobby(SceneTag lobby)
+{
+    GameController::Instance()->QuitGame(false, false);
+    RoutineRunner::DoAfterRealtimeDelay(LobbyDelay, [lobby] { SceneChanger::LoadSceneAfterSync(lobby, false); });
+}
+
+void LoadLevelAfterItsCutScene([[maybe_unused]] int levelNumber)
+{
+    // TODO(tutorials): play "cutscene-<levelNumber>" when there is one, and load with the blocker overlay
+    SceneChanger::LoadSceneAfterSync(SceneTag::Game, false);
+}
+
+Task<> StartEpisodeLevel(int index)
+{
+    const Ref<GameController> controller = GameController::Instance();
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    GameController::SetLastPlayedLevelNumber(index + 1);
+    controller->QuitGame(false, false);
+
+    const auto entry = *std::next(island->CurrentLevels().begin(), index);
+    const std::string name = entry.first.substr(0, entry.first.find('.'));
+    const std::optional<PlayerLevelScore> previousScore = co_await island->FetchPlayerLevelScore(name);
+
+    const LevelResource& level = entry.second;
+    const LevelSetup setup{island->EpisodeID(), name, level.LevelTheme(), island->EpisodeWorld(), index,
+        previousScore ? &*previousScore : nullptr};
+    if (level.LevelJSON() && controller->SetupOptions(setup, *level.LevelJSON())) {
+        LoadLevelAfterItsCutScene(index + 1);
+    } else {
+        SceneChanger::LoadSceneAfterSync(SceneTag::BirdIsland, false);
+    }
+}
+
+void PlayNextInEpisode(int next)
+{
+    Log::Info("<color=yellow>nextLevelNumber </color>{}", next);
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    if (island->EpisodeID() == TwoPartEpisode && next == LevelsInFirstPart
+        && !VuzController::Instance()->SelectedProfile()->BeakImpact2UnlockPopupShown) {
+        GameController::Instance()->OnGoBackToMenuSelected(true);
+    } else if (next < std::ssize(island->CurrentLevels())) {
+        StartEpisodeLevel(next).FORGET;
+    } else {
+        // TODO(features): an episode with bonus levels returns to its level grid instead
+        ReturnToLobby(SceneChanger::GetLobbyTag(EpisodeController::Instance()->GetCurrentWorld()));
+    }
+}
+
+bool WouldEndStreak()
+{
+    const Ref<GameModelTarnwick> model = CurrentModel();
+    // TODO(features): a win on the last level of the day's challenge ends no streak
+    const bool hasWon = model && model->LastGameEndReason() == GameEndReason::GoalsCompleted;
+    return GameController::IsDailyChallenge() && (MenuStateController::IsGameMenuVisible() || hasWon);
+}
+
+} // namespace
+
+REGISTER_COMPONENT(PlayNextLevelButton);
+REGISTER_COMPONENT(ReplayButton);
+REGISTER_COMPONENT(MenuButton);
+
+void PlayNextLevelButton::OnClick()
+{
+    // Without options an earlier click has left the level.
+    const std::shared_ptr<GameOptions> options = CurrentOptions();
+    if (SceneChangeTransition::InTransition() || !options) {
+        return;
+    }
+    ButtonBase::OnClick();
+    const Ref<GameController> controller = GameController::Instance();
+    switch (controller->GameMode()) {
+    case GameMode::GoldenEggs:
+        controller->QuitGame(false, false);
+        BirdIslandController::Instance()->GetBackToEggsteroidUnlockLevel();
+        return;
+    case GameMode::DailyChallenge:
+    case GameMode::SpaceHog:
+        OnNextButtonClicked.Raise();
+        // TODO(features): start the challenge's next level while there is one
+        return ReturnToLobby(SceneTag::DailyChallengeLobby);
+    case GameMode::Event:
+        OnNextButtonClicked.Raise();
+        // TODO(features): start the active event's next level, unless this one closes a week
+        return ReturnToLobby(SceneTag::EventAreaLobby);
+    case GameMode::BirdIsland:
+    case GameMode::VudiriRidoz:
+        OnNextButtonClicked.Raise();
+        return PlayNextInEpisode(options->LevelIndex + 1);
+    case GameMode::Core:
+    case GameMode::Random:
+        return controller->QuitGame(true, false);
+    }
+}
+
+void LeaveLevelButton::Describe(Fields& fields)
+{
+    ButtonBase::Describe(fields);
+    fields.Add("m_IsSyncOn", m_IsSyncOn);
+}
+
+void ReplayButton::OnClick()
+{
+    ButtonBase::OnClick();
+    // TODO(features): neither this nor the menu button acts while the random level's result is shown
+    GameController::Instance()->RestartGame(m_IsSyncOn);
+}
+
+void MenuButton::OnClick()
+{
+    ButtonBase::OnClick();
+    const auto leave = [sync = m_IsSyncOn] { GameController::Instance()->OnGoBackToMenuSelected(sync); };
+    if (WouldEndStreak()) {
+        PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+            .TitleLocalizationKey = "PLAYER_PROFILE_WARNING",
+            .MessageLocalizationKey = "BIRD_TOSS_STREAK_END",
+            .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
+            .RButtonCallback = leave,
+            .ShowClose = true});
+    } else {
+        leave();
+    }
+    BirdIslandController::Instance()->EggsteroidTransitionFromGameplay = false;
+}
+
+} // namespace tarnwick
