@@ -16,6 +16,7 @@
 #include "view/BirdIslandGameView.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/slingshot/SlingshotBasic.h"
+#include "hud/menu/MenuStateController.h"
 
 namespace tarnwick {
 namespace {
@@ -343,9 +344,12 @@ void GameController::RestoreTimeScale()
     Time::SetTimeScale(1.0f);
 }
 
-void GameController::OnApplicationPause(bool)
+void GameController::OnApplicationPause(bool paused)
 {
-    // TODO(hud): MenuStateController::PauseButtonClicked(true) when the model is running
+    const Ref<MenuStateController> menus = MenuStateController::Find();
+if (paused && menus && m_model && m_model->State() == GameState::Running) {
+menus->PauseButtonClicked(true);
+}
 }
 
 Ref<GameModelTarnwick> GameController::GameModel() const

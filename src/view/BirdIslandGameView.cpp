@@ -8,6 +8,7 @@
 #include "model/ScoreLevel.h"
 #include "platform/Engine.h"
 #include "server/TournamentNetworkHandler.h"
+#include "hud/results/PostGamePopup.h"
 
 namespace tarnwick {
 
@@ -114,7 +115,9 @@ void BirdIslandGameView::LoadNextStage(bool eagleMode)
 
 void BirdIslandGameView::PrepareMenuButtons()
 {
-    // TODO(hud): enable the buttons of every post-game popup that is shown
+    if (const Ref<PostGamePopup> result = PostGamePopup::Current()) {
+result->SetButtonsState(true);
+}
 }
 
 } // namespace tarnwick

@@ -20,6 +20,13 @@
 #include "vudid/birds/IBird.h"
 #include "vudid/preview/BirdGravitySimulation.h"
 #include "vudid/slingshot/ISlingshot.h"
+#include "hud/powerups/PowerupButtons.h"
+#include "hud/score/ScoreFields.h"
+#include "hud/menu/MenuStateController.h"
+#include "ui/popups/PopupHost.h"
+#include "hud/HudPopups.h"
+#include "hud/hold/RestartIndicatorPopup.h"
+#include "hud/effects/PowerupEffectDisplayer.h"
 
 namespace tarnwick {
 namespace {
@@ -155,7 +162,12 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
         camera->CameraAnimator()->SetSlingshot(output.sling);
     }
     ShowScenery(*m_options);
-    // TODO(hud): PowerupButtons::InitButtons(output.freePowerups); the score HUD's current score and its limits
+    if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
+ powerups->InitButtons();
+}
+if (const Ref<ScoreFields> score = ScoreFields::Current()) {
+ score->SetCurrentScore(output.model->CurrentScore());
+}
 
     m_autoActivatedPowerup = m_options->AutoActivatePowerup;
     GameEvents::TutorialPopupEvents::TutorialPopupsClosed.RemoveAll(this);
@@ -173,15 +185,21 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
     }
 
     InputManager::Instance()->SetPaused(false);
-    // TODO(hud): initialise the MenuStateController
+    MenuStateController::Instance()->Initialize();
     Log::Info(">>>>>>> InitializeLevel completed.");
 }
 
 void GameView::ShowHudPopups(const GameModelTarnwick&)
 {
-    // TODO(hud): show the power-up buttons, the score HUD, the zoom and pause buttons and the restart indicator
+    PopupHost::Show<PowerupButtons>();
+PopupHost::Show<ScoreFields>();
+PopupHost::Show<ZoomButtonPopup>();
+PopupHost::Show<PauseButtonPopup>();
+PopupHost::Show<RestartIndicatorPopup>();
     // TODO(features): show the bird draft in a level with a bird pool
-    // TODO(hud): show the no-gravity popup in a space-hog level
+    if (m_options->IsSpaceHogs) {
+PopupHost::Show<NoGravityPopup>();
+}
     // TODO(vudid): show the eagle button popup
 }
 
@@ -193,7 +211,9 @@ void GameView::ShowStartTutorials(const std::vector<BirdType>&)
 void GameView::AutoActivatePowerup()
 {
     GameEvents::TutorialPopupEvents::TutorialPopupsClosed.RemoveAll(this);
-    // TODO(hud): the power-up buttons auto-activate m_autoActivatedPowerup, with its intro unless LevelRestart
+    if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
+ powerups->AutoactivatePowerup(m_autoActivatedPowerup, !m_options->LevelRestart);
+}
 }
 
 void GameView::UpdateScore(const OutputUpdateScore& output)
@@ -230,7 +250,9 @@ void GameView::LaunchBird(const OutputLaunchBird& output)
         CameraManager::Instance()->SetTarget(output.bird);
         CameraManager::Instance()->SwitchState(CameraAnimator::State::FollowBird);
     }
-    // TODO(hud): PowerupButtons::BirdLaunched(output.powerupsUsedForPreviousBird, output.lastBirdLaunched)
+    if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
+ powerups->BirdLaunched(output.powerupsUsedForPreviousBird, output.lastBirdLaunched);
+}
     GameEvents::GamePlay::BirdLaunched.Raise(output.bird);
     if (output.lastBirdLaunched) {
         SetPigsSmile(output.pigs, true);
@@ -240,7 +262,9 @@ void GameView::LaunchBird(const OutputLaunchBird& output)
 void GameView::SlingBirdChanged()
 {
     Log::Info("GameView -> Bird Changed");
-    // TODO(hud): PowerupButtons::NewBirdSet()
+    if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
+ powerups->NewBirdSet();
+}
     // TODO(features): BirdDraftPopup::NewBirdSet()
 }
 
@@ -268,9 +292,10 @@ void GameView::ActivatePowerup(const OutputActivatePowerup& output)
     SetPigsSmile(output.pigs, false);
 }
 
-void GameView::ActivatePowerupEffect(const OutputPowerupEffect&)
+void GameView::ActivatePowerupEffect(const OutputPowerupEffect& output)
 {
-    // TODO(hud): PowerupEffectDisplayer shows the centre piece and runs the event's completion
+    PowerupEffectDisplayer::Instance()->SetCenterpieceImage(output.centerPieceSprite);
+PowerupEffectDisplayer::Instance()->BeginPowerupEffect(output.onFinish);
 }
 
 void GameView::PowerupFinished(const OutputPowerupFinished& output)
@@ -310,9 +335,11 @@ void GameView::ShowScore(Vec2 position, GradientType gradient, int score)
     EffectFactory::Instance()->GenerateScoreEffect(EffectTag::ShowPointsEffect, gradient, position, score, 1);
 }
 
-void GameView::AddToScoreView(int, bool, bool)
+void GameView::AddToScoreView(int increment, bool finalCalculation, bool birdScore)
 {
-    // TODO(hud): ScoreFields::AddToCurrentScore(increment, finalCalculation, birdScore)
+    if (const Ref<ScoreFields> score = PopupHost::Get<ScoreFields>(); PopupHost::IsOpen<ScoreFields>()) {
+score->AddToCurrentScore(increment, finalCalculation, birdScore);
+}
     // TODO(vudid): ZephrokScoreFields::AddToCurrentScore(increment, finalCalculation, false)
 }
 

@@ -6,7 +6,6 @@
 #include "framework/shell/SceneChanger.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
-#include "model/events/InputEvents.h"
 #include "model/rules/Score.h"
 #include "platform/Engine.h"
 #include "view/GameView.h"
@@ -17,6 +16,17 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/slingshot/SlingshotBase.h"
+#include "hud/powerups/PowerupButtons.h"
+#include "hud/score/ScoreFields.h"
+#include "hud/menu/MenuStateController.h"
+#include "ui/popups/PopupHost.h"
+#include "hud/OutOfVudidOfferPopup.h"
+#include "hud/ITutorialPopup.h"
+#include "hud/AimingHintPopups.h"
+#include "hud/results/PostGameCompletePopup.h"
+#include "hud/results/PostGameFailedPopup.h"
+#include "hud/eagle/PostGameZephrokHighscorePopup.h"
+#include "model/level/LevelData.h"
 
 namespace tarnwick {
 namespace {
@@ -37,6 +47,58 @@ bool HasSpecialBossLogic(const GameOptions& options)
     return std::ranges::count(Levels, options.LevelName) > 0;
 }
 
+void KeepBelowBlockingPopups(const Popup& offer)
+{
+    for (const Ref<Popup>& popup : PopupHost::VisiblePopups()) {
+        const int index = popup->GetTransform()->SiblingIndex();
+        if ((popup->IsBlocking() || popup.As<ITutorialPopup>()) && index < offer.GetTransform()->SiblingIndex()) {
+            offer.GetTransform()->SetSiblingIndex(std::max(index - 1, 0));
+        }
+    }
+}
+
+void CloseHints()
+{
+    for (const Ref<Popup>& popup : PopupHost::VisiblePopups()) {
+        if (popup.As<AimingHintPopup>() || popup.As<ITutorialPopup>()) {
+            popup->Close();
+        }
+    }
+}
+
+template <class Result>
+Ref<Result> ShowResult(MenuStateController::MenuStateName state)
+{
+    MenuStateController::Instance()->ChangeState(state);
+    return PopupHost::Get<Result>();
+}
+
+void ShowEagleResult(int finalScore, const GameOptions& options)
+{
+    constexpr int Full = 100;
+    int limit = options.LevelData->ScoreEagle();
+    if (limit == 0) {
+        Log::Warning("The level {} has no eagle score", options.LevelName);
+        limit = finalScore;
+    }
+    const auto percentOf = [limit](std::int64_t score) {
+        return static_cast<int>(std::clamp<std::int64_t>(score * Full / std::max(limit, 1), 0, Full));
+    };
+    const int percent = percentOf(finalScore);
+    const int best = percentOf(options.ZephrokHighscore);
+    const auto result = ShowResult<PostGameZephrokHighscorePopup>(MenuStateController::MenuStateName::GameMenuZephrokHighscore);
+    result->Initialize();
+    result->SetButtonsState(false);
+    result->SetScoreOnResultsScreen(percent, std::max(percent, best), Full, percent > best);
+}
+
+void CountSpareBirdOnHud(int scoreBefore)
+{
+    if (const Ref<ScoreFields> score = ScoreFields::Current()) {
+ score->AnimateNext(scoreBefore, Score::BirdSpare);
+}
+}
+
 void CountBonus(int points)
 {
     GameView::AddToScoreView(points, true, true);
@@ -50,11 +112,15 @@ void GameView::ShowGameEndPrompt(const OutputGameEndPrompt& output)
     if (GameController::IsGameEnding()) {
         return;
     }
-    // TODO(hud): show the OutOfVudidOfferPopup once, below any tutorial or shop; it answers the prompt
-    if (output.type == OutputGameEndPrompt::EndType::Manual) {
-        CameraManager::Instance()->ZoomAllOut();
+    const Ref<OutOfVudidOfferPopup> offer = PopupHost::GetOrShow<OutOfVudidOfferPopup>();
+    // TODO(features): close the golden eggs' tutorial; below an open shop the offer waits hidden
+    KeepBelowBlockingPopups(*offer);
+    if (output.type == OutputGameEndPrompt::EndType::Automatic) {
+        offer->OnStandaloneEndLevelButtonPressed();
+        return;
     }
-    GameController::Instance()->DispatchEvent(InputAnswerGameEndPrompt(true)); // TODO(hud): the popup answers instead
+    offer->SetupWithOnlyLevelEndButton();
+    CameraManager::Instance()->ZoomAllOut();
 }
 
 void GameView::HandleFinalScoring(const OutputFinalScoring& output)
@@ -65,14 +131,18 @@ void GameView::HandleFinalScoring(const OutputFinalScoring& output)
         CameraManager::Instance()->SwitchState(CameraAnimator::State::ZoomInSlingshot);
     }
     StartRoutine(FinalScoreRoutine(output));
-    // TODO(hud): PowerupButtons::LevelEnded()
+    if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
+ powerups->LevelEnded();
+}
 }
 
 Routine GameView::FinalScoreRoutine(OutputFinalScoring output)
 {
     InputManager::Instance()->SetPaused(true);
     m_finalScoring = true;
-    // TODO(hud): ScoreFields::AnimateVisualizerOnFinalCalculation()
+    if (const Ref<ScoreFields> score = ScoreFields::Current()) {
+ score->AnimateVisualizerOnFinalCalculation();
+}
 
     if (HasUnspentVudid(output)) {
         co_await Until([] {
@@ -132,7 +202,10 @@ Routine GameView::ScoreUnusedVudid(OutputFinalScoring output)
         co_return;
     }
     const bool animate = AnimatesBirdBonus(*output.model);
-    // TODO(hud): when animating, ScoreFields::QuickUpdate(the model's score)
+    if (const Ref<ScoreFields> score = ScoreFields::Current(); score && animate) {
+score->QuickUpdate(output.model->CurrentScore());
+}
+int counted = output.model->CurrentScore() - static_cast<int>(output.queuedVudid.size()) * Score::BirdSpare;
     for (const Ref<IBird>& bird : output.queuedVudid) {
         co_await Seconds(Score::TimePerFinalScore);
         ScoreBird(bird, Score::BirdSpare);
@@ -140,7 +213,8 @@ Routine GameView::ScoreUnusedVudid(OutputFinalScoring output)
         GameEvents::ScoreEvents::ScoreDisplayedToBird.Raise(bird.As<Bird>());
         if (animate) {
             CameraShaker::Instance()->SetShake(GetGameObject(), true, BonusShakeAmount, BonusShakeSeconds);
-            // TODO(hud): ScoreFields::AnimateNext(the score before this bird, Score::BirdSpare)
+            CountSpareBirdOnHud(counted);
+counted += Score::BirdSpare;
         }
     }
 }
@@ -156,7 +230,7 @@ Routine GameView::ScoreUnusedDrafts(OutputFinalScoring output)
         ScoreDraft(output.model->Slingshot()->GetPosition(), Score::BirdSpare);
         CountBonus(Score::BirdSpare);
         GameEvents::ScoreEvents::ScoreDisplayedForDraft.Raise();
-        // TODO(hud): ScoreFields::AnimateNext(the score before this draft, Score::BirdSpare)
+        CountSpareBirdOnHud(output.model->CurrentScore() + (draft - drafts) * Score::BirdSpare);
     }
 }
 
@@ -168,7 +242,8 @@ void GameView::GameFinished(const OutputGameFinished& output)
     if (cloud && GameController::Instance()->NeedToUpdateLastPlayedLevelStateAtGameEnd(output.reason)) {
         cloud->UpdateLastPlayedLevelState(false);
     }
-    // TODO(hud): close the multi-phase eagle, tutorials, hammer, on-rails and Skarra popups
+    CloseHints();
+// TODO(tutorials): close the multi-phase eagle and on-rails popups
 
     switch (output.reason) {
     case GameEndReason::OutOfVudid:
@@ -176,7 +251,6 @@ void GameView::GameFinished(const OutputGameFinished& output)
         break;
     case GameEndReason::GoalsCompleted:
         OnGoalsCompleted(output);
-        // TODO(hud): in testing mode, enable the buttons of the complete popup
         break;
     case GameEndReason::PlayerQuit:
         OnPlayerQuit();
@@ -188,6 +262,12 @@ void GameView::GameFinished(const OutputGameFinished& output)
         break;
     default:
         break;
+    }
+    // Outside the episodes no score is submitted, so the result has nothing to wait for.
+    const Ref<PostGamePopup> result = PostGamePopup::Current();
+    if (result && output.reason != GameEndReason::OutOfVudid && GameModeType() == GameMode::Core) {
+        result->SetButtonsState(true);
+        GameEvents::GamePlay::LevelEnded.Raise();
     }
     if (cloud) {
         cloud->SyncCurrentPlayerProfile();
@@ -206,13 +286,13 @@ void GameView::OnGoalsCompleted(const OutputGameFinished& output)
         // TODO(features): change to the mode's own complete screen and prepare it
         return;
     }
-    // TODO(hud): change the menu state to GameMenuCompleted and prepare the complete popup
+    ShowResult<PostGameCompletePopup>(MenuStateController::MenuStateName::GameMenuCompleted)->Prepare(output);
     ReviewPrompt::ShowIfDue(m_options->LevelIndex);
 }
 
-void GameView::OnOutOfVudid(const OutputGameFinished&)
+void GameView::OnOutOfVudid(const OutputGameFinished& output)
 {
-    // TODO(hud): change the menu state to GameMenuFailed and prepare the failed popup
+    ShowResult<PostGameFailedPopup>(MenuStateController::MenuStateName::GameMenuFailed)->Prepare(output);
     GameEvents::GamePlay::LevelFailed.Raise();
     const Ref<IAudioWrapper> audio = AudioWrapper::Instance();
     audio->PostEvent(m_options->IsEgghunt() ? "UI/Level/Egghunt/Failed" : "SFX/Gameplay/LevelFail");
@@ -226,7 +306,9 @@ void GameView::OnPlayerQuit()
 
 void GameView::OnGameEndedZephrokHighscore(const OutputGameFinished& output)
 {
-    // TODO(hud): unless a stage follows, show the eagle's result with its percentages
+    if (!m_options->HasNextStage()) {
+ShowEagleResult(output.finalScore, *m_options);
+}
     // TODO(vudid): unless a stage follows, start the eagle's cooldown when the level is not cleared yet
     GameController::Instance()->RefreshCachedZephrokHighscore(output.finalScore);
 }

@@ -1,6 +1,7 @@
 #include "model/GameController.h"
 #include "model/bundles/BundleManager.h"
 #include "platform/Engine.h"
+#include "hud/input/GameViewInputManager.h"
 
 namespace tarnwick {
 
@@ -13,7 +14,7 @@ class GameplayManager final : public Component {
             Log::Error("BundleManager not available.");
             return;
         }
-        // TODO(hud): add a GameViewInputManager when this object has none
+        GetGameObject()->GetOrAddComponent<GameViewInputManager>();
         StartRoutine(bundles->ReportBundleLoadedStatus([](bool loaded) {
             if (loaded) {
                 GameController::Instance()->StartGame();

@@ -64,7 +64,7 @@ void PlayNextInEpisode(int next)
         && !VuzController::Instance()->SelectedProfile()->BeakImpact2UnlockPopupShown) {
         GameController::Instance()->OnGoBackToMenuSelected(true);
     } else if (next < std::ssize(island->CurrentLevels())) {
-        StartEpisodeLevel(next).FORGET;
+        StartEpisodeLevel(next);
     } else {
         // TODO(features): an episode with bonus levels returns to its level grid instead
         ReturnToLobby(SceneChanger::GetLobbyTag(EpisodeController::Instance()->GetCurrentWorld()));

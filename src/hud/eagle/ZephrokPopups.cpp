@@ -6,7 +6,6 @@
 #include "hud/HudTools.h"
 #include "model/GameOptions.h"
 #include "platform/Engine.h"
-#include "platform/time/Clock.h"
 #include "ui/buttons/ButtonBase.h"
 #include "vudid/eagle/ZephrokController.h"
 
@@ -66,7 +65,7 @@ void ZephrokCooldownPopup::OnStart()
 
 void ZephrokCooldownPopup::UpdateCountdown()
 {
-    const DateTime now = WALLCLOCK::UtcNow();
+    const DateTime now = WallClock::UtcNow();
     SetShown(cooldownText, CooldownEnd >= now);
     if (CooldownEnd < now) {
         Close();

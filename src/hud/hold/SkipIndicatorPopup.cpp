@@ -3,6 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "view/input/InputManager.h"
+#include "hud/HudTools.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
 
 namespace tarnwick {
 
@@ -45,9 +48,9 @@ void SkipIndicatorPopup::HandleTouchInput(std::shared_ptr<TouchInput> touch, boo
     if (disabled) {
         return;
     }
-    if (touch->Phase == TouchPhase::Began) {
+    if (touch->Phase() == TouchPhase::Began) {
         OnSkipButtonDown();
-    } else if (touch->Phase == TouchPhase::Moved || touch->Phase == TouchPhase::Stationary) {
+    } else if (touch->Phase() == TouchPhase::Moved || touch->Phase() == TouchPhase::Stationary) {
         OnSkipButtonPressed();
     } else {
         OnSkipButtonUp();

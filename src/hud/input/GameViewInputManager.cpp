@@ -105,7 +105,7 @@ void GameViewInputManager::ListenToLevel()
     GamePlay::LevelEnded.Add(this, &GameViewInputManager::LevelFinished);
     GamePlay::LevelFailed.Add(this, &GameViewInputManager::LevelFailed);
     GamePlay::GamePauseMenu.Add(this, &GameViewInputManager::PauseMenuActivated);
-    GamePlay::GameUnPauseMenu.Add(this, &GameViewInputManager::ReturnToAiming);
+    GamePlay::GameUnPauseMenu.Add(this, &GameViewInputManager::Resume);
     GamePlay::GravityToggled.Add(this, &GameViewInputManager::ReturnToAiming);
     GamePlay::LevelEndButtonShown.Add(this, &GameViewInputManager::LevelEndButtonShown);
     Zephrok::Activated.Add(this, &GameViewInputManager::PowerUpUsed);
@@ -168,7 +168,7 @@ void GameViewInputManager::LevelEndButtonShown(Ref<GameObject> button)
 {
     m_levelEndButton = button;
     // Changing the map would take the slingshot out of the hand that is pulling it.
-    if (InputManager::Instance()->ButtonsInteractable()) {
+    if (InputManager::Instance()->ButtonsInteractable() && !MenuStateController::IsGameMenuVisible()) {
         SelectEventSystemButton(button);
     }
 }

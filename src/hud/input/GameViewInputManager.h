@@ -20,21 +20,23 @@ public:
     bool SuppressHudButtonFocus() const;
 
 private:
-    void Start() override;
+    void Awake() override;
     void Update() override;
     void ListenToButtons();
     void ListenToLevel();
     void ListenToPopups();
 
-    void PowerUpFocus();
     void DPadDownFocus();
     void PauseMenuFocus();
     void OpenPauseMenu();
     void PauseMenuActivated();
+    void LevelEndButtonShown(Ref<GameObject> button);
     void PowerUpUsed();
     void GoBackToPlayModeJoystickEvent();
     void GoBackToPlayMode();
     void ReturnToAiming();
+    /// After a menu: back to the button that ends the level while that waits, else to aiming.
+    void Resume();
     void UnHighlightButton();
 
     void TutorialPopUpShown();
@@ -45,6 +47,7 @@ private:
     void InputModeChanged();
 
     FocusHighlight m_highlight{1.2f};
+    Ref<GameObject> m_levelEndButton;
     bool m_tutorialPopUpShown = false;
     /// An ability or the hammer is being aimed.
     bool m_suppressHudFocus = false;

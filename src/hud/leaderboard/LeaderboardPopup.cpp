@@ -4,7 +4,7 @@
 #include "cloud/profiles/ProfileEditPopup.h"
 #include "framework/helpers/UIExtensions.h"
 #include "framework/runtime/RoutineRunner.h"
-#include "hud/leaderboard/LeaderboardEntryScroller.h"
+#include "menus/scrolling/LeaderboardEntryScroller.h"
 #include "hud/leaderboard/LeaderboardEntryUI.h"
 #include "hud/leaderboard/ShowHideLeaderboardButton.h"
 #include "platform/Engine.h"

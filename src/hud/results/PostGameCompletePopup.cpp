@@ -65,7 +65,7 @@ void PostGameCompletePopup::Prepare(const OutputGameFinished& output)
     BeginResult();
     // TODO(features): the end of episode 12 or 22 may let the golden eggs' screen unlock its last page
     ShowCharacters();
-    AnalyticsController::FRESHFLOW;
+    AnalyticsController::SetFreshFlowEnded();
     m_pendingScore = output.finalScore;
 
     const bool isGoldenEgg = m_options->IsGoldenEggsLevel() && !m_options->IsEggsteroidLevel();

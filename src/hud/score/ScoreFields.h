@@ -36,8 +36,6 @@ public:
 
     virtual void SetCurrentScore(int score);
     virtual void AddToCurrentScore(int score, bool finalCalculation, bool birdScore);
-    /// The limits show as stars on the bar, never as numbers.
-    void SetScoreLimits(int silverScore, int goldScore);
     void Show();
     void Hide();
     void ChangeScoreToBossHealth(float health);

@@ -12,6 +12,9 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/slingshot/SlingshotBase.h"
+#include "hud/powerups/PowerupButtons.h"
+#include "hud/eagle/ZephrokPopups.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -77,7 +80,13 @@ void GameModelTarnwick::HandleGameEndPrompt(const InputAnswerGameEndPrompt& answ
     if (!answer.accepted) {
         return;
     }
-    // TODO(hud): LevelEnded() on the PowerupButtons, ZephrokButtonPopup and BirdDraftPopup that are shown
+    if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
+ powerups->LevelEnded();
+}
+if (const Ref<ZephrokButtonPopup> eagle = PopupHost::Get<ZephrokButtonPopup>()) {
+eagle->LevelEnded();
+}
+// TODO(features): BirdDraftPopup::LevelEnded()
     AddScoreFromVudidAndFinish();
     m_levelEndHasBeenAccepted = true;
 }

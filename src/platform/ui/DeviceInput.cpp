@@ -55,7 +55,7 @@ void FeedEventSystem()
     input.move = {InputActions::Find("UiHorizontal").Value(), InputActions::Find("UiVertical").Value()};
     input.submit = InputActions::Find("UiSubmit").WasPressedThisFrame();
     input.cancel = InputActions::Find("UiCancel").WasPressedThisFrame();
-    input.usesController = Input::LastDevice() == DeviceKind::Pad;
+    input.usesController = Input::LastDevice() == DeviceKind::Pad || Input::LastDevice() == DeviceKind::Keyboard;
     events->Process(input);
 }
 

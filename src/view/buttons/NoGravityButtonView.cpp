@@ -8,6 +8,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "view/camera/CameraShaker.h"
+#include "hud/effects/NoGravityAnimationController.h"
 
 namespace tarnwick {
 namespace {
@@ -28,6 +29,7 @@ void NoGravityButtonView::Describe(Fields& fields)
 {
     ButtonBase::Describe(fields);
     fields.Add("m_canvasGroup", m_canvasGroup);
+    fields.Add("m_animation", m_animation);
     fields.Add("m_countdown", m_countdown);
     fields.Add("m_Duration", m_Duration);
     fields.Add("m_ShakeAmount", m_ShakeAmount);
@@ -57,7 +59,7 @@ void NoGravityButtonView::OnClick()
     m_canvasGroup->SetAlpha(SpentAlpha);
     SetButtonInteractable(false);
     SetDownwardGravity(GameController::Instance()->Options()->LevelData->worldGravity);
-    OnEngaged(); // TODO(hud): only when NoGravityAnimationController::PlayEngageAnimation has finished
+    m_animation->PlayEngageAnimation([this] { OnEngaged(); });
 
     m_timeRemaining = static_cast<float>(m_Duration);
     m_countdown->GetGameObject()->SetActive(true);
@@ -89,7 +91,7 @@ void NoGravityButtonView::Disengage()
     m_countdown->GetGameObject()->SetActive(false);
     SetDownwardGravity(0.0f);
     AudioWrapper::Instance()->PostEvent("SFX/Gameplay/GravityOff");
-    // TODO(hud): NoGravityAnimationController::PlayDisengageAnimation
+    m_animation->PlayDisengageAnimation();
 }
 
 void NoGravityButtonView::OnPauseStateChange(bool paused)

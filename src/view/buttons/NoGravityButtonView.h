@@ -5,6 +5,7 @@
 namespace tarnwick {
 
 class CanvasGroup;
+class NoGravityAnimationController;
 class TextLabel;
 
 /// Keeps a level weightless, and gives it its gravity for a few seconds, once.
@@ -24,6 +25,7 @@ private:
     void StopFieldSound();
 
     Ref<CanvasGroup> m_canvasGroup;
+    Ref<NoGravityAnimationController> m_animation;
     Ref<TextLabel> m_countdown;
     /// In seconds.
     int m_Duration = 10;

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
+#include "hud/effects/PowerupEffectDisplayer.h"
 
 namespace tarnwick {
 namespace {
@@ -40,7 +41,7 @@ void ParticleCamera::Awake()
 void ParticleCamera::Start()
 {
     Camera()->SetEnabled(false);
-    // TODO(hud): hand the camera to PowerupEffectDisplayer and show the texture, in opaque white, on its raw image
+    PowerupEffectDisplayer::Instance()->SetParticleCamera(Camera());
 }
 
 } // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "platform/input/InputActions.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/transition/SceneChangeTransition.h"
+#include "hud/menu/MenuStateController.h"
 
 namespace tarnwick {
 namespace {
@@ -251,8 +252,8 @@ void InputManager::HandleJoyStickUIBack()
         PopupHost::HandleBackButtonPress();
         return;
     }
-    // TODO(hud): the popups also get the press while MenuStateController::IsGameMenuVisible()
-    if (!GameController::Instance()->IsShopOpen && m_lastActiveMap == JoyStickMap::Gameplay) {
+    const bool isMenuInCharge = MenuStateController::IsGameMenuVisible() || GameController::IsGameFinished();
+    if (!GameController::Instance()->IsShopOpen && (m_lastActiveMap == JoyStickMap::Gameplay || isMenuInCharge)) {
         PopupHost::HandleBackButtonPress();
     }
     m_uiCancel.Raise();
