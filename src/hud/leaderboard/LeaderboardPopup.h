@@ -3,10 +3,10 @@
 #include "platform/animation/Tween.h"
 #include "server/LevelLeaderboardManager.h"
 #include "ui/popups/Popup.h"
+#include "menus/scrolling/LeaderboardEntryScroller.h"
 
 namespace tarnwick {
 
-class LeaderboardEntryScroller;
 class LeaderboardEntryUI;
 class ShowHideLeaderboardButton;
 struct PlayerInfo;
@@ -16,7 +16,7 @@ struct PlayerInfo;
 class LeaderboardPopup final : public Popup {
 public:
     enum class DefaultVisualState { Closed, Open, OpenOnHighScore };
-    enum class ControllerNavigationType { MainMenu, PostGameComplete };
+    using ControllerNavigationType = tarnwick::ControllerNavigationType;
     using Entries = std::vector<LeaderboardEntryInfo>;
 
     static constexpr std::string_view LeaderboardEntryName = "LeaderboardEntry";

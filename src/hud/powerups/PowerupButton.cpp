@@ -82,7 +82,7 @@ void PowerupButton::Init()
 void PowerupButton::Update()
 {
     const Ref<GameModelTarnwick> model = m_type == PowerupId::PigPuffer ? CurrentModel() : nullptr;
-    if (!model || !model->GetLevelManager()) {
+    if (!model || !model->PowerupController()) {
         return;
     }
     if (PowerupPigPuffer::HasInflatablePigs(model->LevelManager())) {
@@ -149,8 +149,9 @@ void PowerupButton::RestoreButtonBackToUse()
 
 void PowerupButton::SetMaterial(const Asset<Material>& material)
 {
-    m_baseImage->SetMaterial(material);
-    m_powerupIcon->SetMaterial(material);
+    const auto copy = material ? std::make_shared<Material>(*material) : nullptr;
+    m_baseImage->SetMaterial(copy);
+    m_powerupIcon->SetMaterial(copy);
 }
 
 void PowerupButton::PlayPowerupsPurchasedEffects()

@@ -34,7 +34,7 @@ std::string PanelKey()
 std::vector<PowerupId> DisabledPowerups()
 {
     const Ref<GameModelTarnwick> model = CurrentModel();
-    return model ? model->PowerupController()->DisabledPowerups() : std::vector<PowerupId>();
+    return model && model->PowerupController() ? model->PowerupController()->DisabledPowerups() : std::vector<PowerupId>();
 }
 
 bool UsesBirdPool()

@@ -10,6 +10,7 @@
 #include "server/NetworkProvider.h"
 #include "ui/popups/FullscreenInputBlockerPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "menus/tiles/UnlockEpisodeAnimator.h"
 
 namespace tarnwick {
 
@@ -18,9 +19,14 @@ namespace {
 constexpr int UnlockAttempts = 3;
 
 /// The lobby plays the unlock when the player returns to it.
-void SetUnlockingAnimation([[maybe_unused]] int nextEpisode)
+void SetUnlockingAnimation(int nextEpisode)
 {
-    // TODO(menus): UnlockEpisodeAnimator
+    const Ref<EpisodeController> episodes = EpisodeController::Instance();
+const bool isInSameLobby = episodes->GetCurrentWorld() == episodes->GetEpisodeWorld(nextEpisode);
+if (isInSameLobby && UnlockEpisodeAnimator::UnlockedEpisodeId() == -1) {
+Log::Info("Episode {} is unlocked", nextEpisode);
+UnlockEpisodeAnimator::SetUnlockedEpisodeId(nextEpisode);
+}
 }
 
 } // namespace

@@ -126,7 +126,7 @@ float ScoreFields::BossHealthValue()
 
 bool ScoreFields::IsEagleLevel(const GameModelTarnwick& model)
 {
-    const auto isEagle = [](const Ref<BlockObject>& block) { return block && block->JsonDef() && block->JsonDef()->BlockData.group == "eagles"; };
+    const auto isEagle = [](const Ref<BlockObject>& block) { return block && block->JsonDef() && block->JsonDef()->Data().group == "eagles"; };
     return model.Options()->World == EpisodeWorld::Eagle || std::ranges::any_of(model.Blocks(), isEagle);
 }
 

@@ -6,6 +6,8 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/focus/EventSystemManager.h"
+#include "hud/results/PostGameCompletePopup.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 
@@ -28,7 +30,8 @@ void LeaderboardEntryScroller::SetNavigation(ControllerNavigationType controller
             UIExtensions::SetDownNavigation(m_allButtons[i - 1], button);
         }
         if (controllerNavigationType == ControllerNavigationType::PostGameComplete) {
-            // TODO(hud): "left" leads to the right-most button of the results
+            const Ref<PostGameCompletePopup> result = PopupHost::Get<PostGameCompletePopup>();
+UIExtensions::SetLeftNavigation(button, result ? result->RightMostButton() : nullptr);
         }
     }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Painter.h"
-#include "platform/render/Material.h"
 
 namespace tarnwick {
 
@@ -40,9 +39,7 @@ void Graphic::Draw(const UIDrawState& state)
         const Rect shifted = Rect::FromCenter(rect.Center() + shadow.EffectDistance(), rect.Size());
         Paint(state.painter, shifted, shadow.EffectColor().WithAlpha(shadow.EffectColor().a * color.a));
     });
-    state.painter.SetMaterial(m_material ? &*m_material : nullptr);
     Paint(state.painter, rect, color);
-    state.painter.SetMaterial(nullptr);
 }
 
 void Shadow::Describe(Fields& fields)

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "platform/ui/UIComponent.h"
-#include "platform/content/Resources.h"
 
 namespace tarnwick {
-
-class Material;
 
 /// Something drawn in a rectangle. It lets the pointer through unless it is a raycast target.
 class Graphic : public UIComponent {
@@ -18,8 +15,6 @@ public:
     void SetAlpha(float alpha) { m_color.a = alpha; }
     /// Multiplies the colour; a control shows its state with it.
     void SetTint(Color tint) { m_tint = tint; }
-    /// An empty one draws it plainly.
-    void SetMaterial(Asset<Material> material) { m_material = std::move(material); }
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool isTarget) { m_raycastTarget = isTarget; }
     bool IsHitAt(Vec2 screen) const;
@@ -32,7 +27,6 @@ public:
 private:
     Color m_color;
     Color m_tint;
-    Asset<Material> m_material;
     bool m_raycastTarget = false;
     Insets m_raycastPadding;
 };

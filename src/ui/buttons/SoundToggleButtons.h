@@ -80,7 +80,6 @@ public:
     static inline Event<> MuteAllPressed;
 
 private:
-    void Start() override;
     bool IsOn() const override;
     void Toggle() override;
 };
