@@ -59,7 +59,8 @@ void SpeedUpUnlessPaused()
 
 bool WasAnyButtonPressed()
 {
-    const auto isPressed = [](auto button) { return Input::Get(button).pressed; };
+    const auto isPressed
+        = []<class Control>(Control button) { return button != Control::Count && Input::Get(button).pressed; };
     const auto hasBegun = [](const Touch& touch) { return touch.phase == TouchPhase::Began; };
     return Input::AnyPadButtonPressed() || std::ranges::any_of(EnumValues<Key>(), isPressed)
         || std::ranges::any_of(EnumValues<MouseButton>(), isPressed) || std::ranges::any_of(Input::Touches(), hasBegun);
