@@ -17,6 +17,7 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/slingshot/SlingshotBasic.h"
 #include "hud/menu/MenuStateController.h"
+#include "vudid/eagle/ZephrokController.h"
 
 namespace tarnwick {
 namespace {
@@ -209,9 +210,7 @@ bool GameController::IsDadaruRavudeLevel(EpisodeWorld world)
 
 EagleType GameController::SelectEagle(EpisodeWorld world, std::string_view theme)
 {
-    // TODO(vudid): ZephrokController::IsAvailableIn(world, theme)
-    const bool isAvailable = false;
-    if (!isAvailable) {
+    if (!ZephrokController::IsAvailableIn(world, theme)) {
         return EagleType::None;
     }
     if (IsAmong(BuzzardThemes, theme)) {

@@ -277,7 +277,7 @@ private:
     bool m_levelEndHasBeenAccepted = false;
     int m_endBonus = 0;
 
-    std::shared_ptr<tarnwick::PowerupController> m_powerupController;
+    std::unique_ptr<tarnwick::PowerupController> m_powerupController;
     std::vector<Ref<PowerupBase>> m_activePowerups;
     OrderedMap<PowerupId, int> m_powerupAmounts;
     std::vector<PowerupId> m_freePowerups;

@@ -11,6 +11,7 @@
 #include "platform/services/Services.h"
 #include "server/analytics/AnalyticsController.h"
 #include "server/login/GameServerLogin.h"
+#include "vudid/eagle/ZephrokController.h"
 
 namespace tarnwick {
 namespace {
@@ -104,7 +105,7 @@ void LogInWithThrowAwayProfile(Driver& driver)
         = GameServerLogin::InitialLoginAsync([] { AnalyticsController::Instance()->StartNewSession({}); },
             [](const ManagedError::ErrorData& error) { Log::Error("The login failed: {}", error.ToString()); });
     driver.WaitUntil("the login", [&] { return login.IsDone(); });
-    // TODO(vudid): let the eagle powers' controller fetch its state
+    ZephrokController::Instance()->Initialize({});
     MarkTutorialsSeen(*Profile());
     BundleManager::Instance()->SetLoadingComplete();
 }

@@ -26,7 +26,10 @@ constexpr float FlyingDamping = 0.15f;
 
 void BlockObject::OnCollisionEnter2D(const Collision2D& collision)
 {
-    m_cachedCollisions.push_back(collision);
+    // A crate that is still a bird leaves its contacts to the bird.
+    if (Enabled()) {
+        m_cachedCollisions.push_back(collision);
+    }
 }
 
 void BlockObject::OnTriggerEnter2D(Ref<Collider2D> other)

@@ -20,6 +20,7 @@
 #include "world/fields/GravityField.h"
 #include "world/fields/VacuumEffect.h"
 #include "world/fields/WaterField.h"
+#include "abilities/parachute/ParachuteSpecialty.h"
 
 namespace tarnwick {
 
@@ -221,8 +222,7 @@ Ref<GameObject> BlockFactory::CreateTntPowerUp()
     bird->SetSlingshotLaunchForce(TntLaunchForce);
     bird->SetDensity(TntDensity);
     bird->SetDamageFactor(std::make_shared<DamageFactor>());
-    // TODO(abilities): the specialty is the template's ParachuteSpecialty
-    bird->SetSpecialty(object->GetComponent<SpecialtyBase>());
+    bird->SetSpecialty(object->GetComponent<ParachuteSpecialty>());
     DressTntAsBird(*animator, *block);
 
     body->SetAngularDamping(TntAngularDamping);

@@ -46,6 +46,8 @@ void EffectFactory::Describe(Fields& fields)
 {
     fields.Add("m_effects", m_effects);
     fields.Add("m_birdFontMaterialsTemplate", m_birdFontMaterialsTemplate);
+    fields.Add("m_vedorozSplash", m_vedorozSplash);
+    fields.Add("m_spaceVedorozSplash", m_spaceVedorozSplash);
 }
 
 void EffectFactory::Awake()

@@ -43,6 +43,8 @@ public:
     void RecycleAllEffects();
 
     Ref<BirdFontMaterials> FontMaterials() const { return m_fontMaterials; }
+    /// The template of the picture that announces the guest bird.
+    Ref<GameObject> VedorozSplash(bool inSpace) const { return inSpace ? m_spaceVedorozSplash : m_vedorozSplash; }
 
 private:
     void Awake() override;
@@ -55,6 +57,8 @@ private:
     Ref<GameObject> m_particleRootObject;
     Ref<GameObject> m_birdFontMaterialsTemplate;
     Ref<BirdFontMaterials> m_fontMaterials;
+    Ref<GameObject> m_vedorozSplash;
+    Ref<GameObject> m_spaceVedorozSplash;
 };
 
 } // namespace tarnwick

@@ -345,7 +345,7 @@ void GameModelTarnwick::SwitchSlingshot(SlingModel model)
     if (const Ref<Bird> bird = QueuedBird()) {
         m_slingshot->SetActiveBird(bird);
     }
-    // TODO(vudid): apply every active power-up to the new slingshot
+    ApplyPowerupsToSling();
     DispatchEvent(OutputSlingshotChanged(m_slingshot));
 }
 

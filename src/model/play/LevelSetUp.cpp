@@ -19,6 +19,7 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/slingshot/SlingshotBase.h"
+#include "vudid/powerups/PowerupController.h"
 
 namespace tarnwick {
 namespace {
@@ -73,7 +74,7 @@ bool GameModelTarnwick::Initialize(std::shared_ptr<GameOptions> options)
         Log::Error("<color=red>Failed to InitializeCurrentLevel.</color>");
         return false;
     }
-    // TODO(vudid): create the PowerupController with this model and PowerupAmounts()
+    m_powerupController = std::make_unique<tarnwick::PowerupController>(*this, PowerupAmounts());
     GameController::Instance()->OutOfVudidPopupShownOnce = false;
     m_originalGoalCount = GoalsLeft();
     m_currentScoreMultiplier = Options()->ScoreMultiplier;
@@ -227,7 +228,7 @@ std::vector<BirdType> GameModelTarnwick::TutorialBirdTypes() const
 
 void GameModelTarnwick::Clear()
 {
-    // TODO(vudid): disable every active power-up and empty their list
+    EndAllPowerups();
     for (const Ref<Bird>& bird : m_vudid) {
         if (const Ref<BirdAnimator> animator = bird ? bird->GetBirdAnimator() : nullptr) {
             animator->SetEnabled(false);

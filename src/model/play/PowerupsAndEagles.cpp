@@ -9,6 +9,10 @@
 #include "platform/Engine.h"
 #include "view/aim/ShortTrajectoryScope.h"
 #include "vudid/birds/Bird.h"
+#include "vudid/eagle/ZephrokAttack.h"
+#include "vudid/eagle/ZurirIdidiAttack.h"
+#include "vudid/powerups/PowerupController.h"
+#include "vudid/powerups/PowerupSuperSeed.h"
 
 namespace tarnwick {
 namespace {
@@ -19,39 +23,102 @@ std::string SardineTemplate(EagleType eagle, InputActivateZephrok::SardineCan ca
         can == InputActivateZephrok::SardineCan::Large ? "Big" : "");
 }
 
+/// A copy, so that they may be ended on the way. Those that went with their scene are left out.
+std::vector<Ref<PowerupBase>> NewestFirst(const std::vector<Ref<PowerupBase>>& powerups)
+{
+    std::vector<Ref<PowerupBase>> copy(powerups.rbegin(), powerups.rend());
+    std::erase_if(copy, [](const Ref<PowerupBase>& powerup) { return !powerup; });
+    return copy;
+}
+
 } // namespace
 
-void GameModelTarnwick::StartValidateInventoryItemUsage(const InputEvent&)
+void GameModelTarnwick::StartValidateInventoryItemUsage(const InputEvent& event)
 {
-    // TODO(vudid): PowerupController::StartValidatePowerupUsage(event, m_unlimitedPowerups)
+    m_powerupController->StartValidatePowerupUsage(event, m_unlimitedPowerups);
 }
 
-void GameModelTarnwick::StepPowerupsAndEagles(float)
+void GameModelTarnwick::StepPowerupsAndEagles(float step)
 {
-    // TODO(vudid): step the active power-ups from the last, dropping finished ones; then the eagle attacks, with
-    // AddScore
+    for (const Ref<PowerupBase>& powerup : NewestFirst(m_activePowerups)) {
+        if (powerup->OnPhysicsStep(step)) {
+            EndPowerup(powerup);
+        }
+    }
+    const auto stepAttack = [&](const auto& attack) {
+        if (const int points = attack ? attack->OnPhysicsStep(step, *this) : 0; points > 0) {
+            AddScore(points, true);
+        }
+    };
+    stepAttack(m_zephrokAttack);
+    std::ranges::for_each(m_zurirIdidiAttacks, stepAttack);
 }
 
-void GameModelTarnwick::ApplyPowerupsToBird(Ref<Bird>, BirdAddMode)
+void GameModelTarnwick::AddActivePowerup(Ref<PowerupBase> powerup)
 {
-    // TODO(vudid): ApplyToBird of every active power-up; the super seed only to a flying or a not yet launched target
+    m_activePowerups.push_back(powerup);
 }
 
-bool GameModelTarnwick::IsPowerupActive(PowerupId) const
+void GameModelTarnwick::EndPowerup(Ref<PowerupBase> powerup)
 {
-    // TODO(vudid): look among the active power-ups
-    return false;
+    std::erase(m_activePowerups, powerup);
+    powerup->Disable(*this);
+    Destroy(powerup->GetGameObject());
+}
+
+void GameModelTarnwick::EndAllPowerups()
+{
+    for (const Ref<PowerupBase>& powerup : NewestFirst(m_activePowerups)) {
+        EndPowerup(powerup);
+    }
+    m_activePowerups.clear();
+}
+
+void GameModelTarnwick::ApplyPowerupsToSling()
+{
+    for (const Ref<PowerupBase>& powerup : m_activePowerups) {
+        powerup->ApplyToSling(m_slingshot);
+    }
+}
+
+void GameModelTarnwick::ApplyPowerupsToBird(Ref<Bird> bird, BirdAddMode mode)
+{
+    for (const Ref<PowerupBase>& powerup : m_activePowerups) {
+        // Once its bird has left, a seed is only for that bird's clones.
+        const Ref<PowerupSuperSeed> seed = powerup.As<PowerupSuperSeed>();
+        if (!seed || !seed->TargetBirdLaunched() || mode == BirdAddMode::Flying) {
+            powerup->ApplyToBird(bird);
+        }
+    }
+}
+
+bool GameModelTarnwick::IsPowerupActive(PowerupId id) const
+{
+    return std::ranges::any_of(m_activePowerups, [id](const Ref<PowerupBase>& powerup) { return powerup && powerup->Id() == id; });
 }
 
 bool GameModelTarnwick::IsConsumablePowerupActive() const
 {
-    // TODO(vudid): whether an active power-up has a duration of 0
-    return false;
+    return std::ranges::any_of(m_activePowerups, [](const Ref<PowerupBase>& powerup) { return powerup && powerup->GetDurationMs() == PowerupBase::DurationNone; });
 }
 
-void GameModelTarnwick::RemovePowerup(PowerupId)
+void GameModelTarnwick::RemovePowerup(PowerupId id)
 {
-    // TODO(vudid): disable and destroy the active power-ups of that id; RemovePowerupsForZephrok belongs here too
+    for (const Ref<PowerupBase>& powerup : NewestFirst(m_activePowerups)) {
+        if (powerup->Id() == id) {
+            EndPowerup(powerup);
+        }
+    }
+}
+
+void GameModelTarnwick::RemovePowerupsForZephrok()
+{
+    for (const Ref<PowerupBase>& powerup : NewestFirst(m_activePowerups)) {
+        if (const PowerupId id = powerup->Id(); id != PowerupId::SlingScope) {
+            EndPowerup(powerup);
+            m_powerupController->PerformPowerupReimburse(id);
+        }
+    }
 }
 
 void GameModelTarnwick::SetShortTrajectoryScopeActive(bool active)
@@ -112,13 +179,24 @@ bool GameModelTarnwick::IsSkarraActivated() const
 
 bool GameModelTarnwick::IsZephrokAttack() const
 {
-    // TODO(vudid): whether the ZephrokAttack exists; SetZephrokAttack and AddZurirIdidiAttack belong here too
-    return false;
+    return static_cast<bool>(m_zephrokAttack);
+}
+
+void GameModelTarnwick::SetZephrokAttack(Ref<ZephrokAttack> attack)
+{
+    m_zephrokAttack = attack;
+}
+
+void GameModelTarnwick::AddZurirIdidiAttack(Ref<ZurirIdidiAttack> attack)
+{
+    m_zurirIdidiAttacks.push_back(attack);
 }
 
 bool GameModelTarnwick::IsEagleAttackPending() const
 {
-    // TODO(vudid): once the ZephrokAttack exists, it is pending until it is done
+    if (m_zephrokAttack) {
+ return !m_zephrokAttack->IsDone();
+}
     return std::ranges::any_of(
         m_vudid, [](const Ref<Bird>& bird) { return bird && bird->GetBirdType() == BirdType::ZephrokSardine; });
 }

@@ -17,6 +17,7 @@
 #include "ui/legal/LegalTermsPopup.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "vudid/eagle/ZephrokController.h"
 
 namespace tarnwick {
 namespace {
@@ -151,8 +152,7 @@ void LoginController::ConnectICloud()
 void LoginController::SynchronizeControllers()
 {
     // TODO(features): reset the daily challenge's lobby, and synchronise the controllers of the timed features
-    // TODO(vudid): pass this completion to the eagle powers' controller, which fetches its state first
-    CompletionOf(LoadingState::InitializeZephrok)();
+    ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
 void LoginController::AbortLoginFlow(const ManagedError::ErrorData& error)

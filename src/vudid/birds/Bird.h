@@ -270,6 +270,8 @@ public:
     void ApplySlingSpecialty(Ref<GameObject> collisionParticle, const std::vector<Ref<GameObject>>& flightParticles);
     /// Takes over the source's slingshot effects that this bird lacks.
     void CloneSlingSpecialty(Ref<Bird> source, GameModelTarnwick& model);
+    /// Destroys one of the live instances, and forgets its definition.
+    void RemoveExtraFlightParticle(Ref<GameObject> effect);
     void EnableExtraFlightParticles(float scale);
     void StopExtraFlightParticles();
     /// For a bird that vanishes here and comes back elsewhere.

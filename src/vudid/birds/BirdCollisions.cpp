@@ -15,6 +15,7 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/LevelCamera.h"
+#include "abilities/parachute/ParachuteSpecialty.h"
 
 #include <utility>
 
@@ -63,7 +64,7 @@ int Bird::ResolveCollisions(bool settling, GameModelTarnwick& model)
         }
         NoteCollision(model);
         if (m_type == BirdType::Tnt) {
-            // TODO(abilities): the model and this contact become the ParachuteSpecialty's last collision
+            GetComponent<ParachuteSpecialty>()->LastCollision = collision;
             break;
         }
         points += ResolveCollision(collision, block, settling, model);

@@ -117,6 +117,16 @@ Ref<GameObject> Bird::AddExtraFlightParticle(Ref<GameObject> particle)
     return effect;
 }
 
+void Bird::RemoveExtraFlightParticle(Ref<GameObject> effect)
+{
+    const auto index = std::ranges::find(m_flightParticleEffects, effect) - m_flightParticleEffects.begin();
+    if (effect && index < std::ssize(m_flightParticleEffects)) {
+        m_flightParticleEffects.erase(m_flightParticleEffects.begin() + index);
+        m_flightParticleDefinitions.erase(m_flightParticleDefinitions.begin() + index);
+        Destroy(effect);
+    }
+}
+
 Ref<GameObject> Bird::MakeFlightEffect(Ref<GameObject> particle)
 {
     const Ref<GameObject> effect

@@ -11,6 +11,8 @@
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/SpriteInterpolator.h"
 #include "world/BlockBehaviour.h"
+#include "abilities/parachute/ParachuteSpecialty.h"
+#include "abilities/summons/ZephrokSardine.h"
 
 namespace tarnwick {
 
@@ -76,7 +78,9 @@ int Bird::OnPhysicsStep(bool settling, float step, GameModelTarnwick& model)
     }
     int score = ResolveCollisions(settling, model);
     GuardAgainstLaunchCollision(score);
-    // TODO(abilities): a Tnt bird in DCollided asks its ParachuteSpecialty to turn it into a block
+    if (const auto crate = m_specialty.As<ParachuteSpecialty>(); crate && m_state == State::DCollided) {
+crate->TurnBirdIntoBlock(model, crate->LastCollision);
+}
 
     const bool inPlay = m_state == State::CFlying || m_state == State::DCollided;
     if (inPlay && m_body && !m_body->IsKinematic()) {
@@ -117,6 +121,9 @@ void Bird::StepInPlay(float step, GameModelTarnwick& model)
         return; // Its ability has just removed it.
     }
     if (!m_levelRect.Contains(GetPosition())) {
+        if (const Ref<ZephrokSardine> can = m_specialty.As<ZephrokSardine>()) {
+can->SpawnAttack(model);
+}
         LeaveLevel();
         OnDelete();
     } else if (!StaysInPlay(step)) {
@@ -210,7 +217,7 @@ bool Bird::StaysInPlay(float step)
 void Bird::LeaveLevel()
 {
     Log::Info("This bird has hit a level boundary: {}", ObjectName());
-    // TODO(abilities): a ZephrokSardine spawns its eagle attack; a SpaceBoomerang stops its spin sound
+    // TODO(abilities): a SpaceBoomerang stops its spin sound
     if (IsFlying()) {
         GameEvents::GamePlay::BirdCollided.Raise(this);
     }
