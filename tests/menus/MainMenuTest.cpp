@@ -34,10 +34,15 @@ protected:
 
     static Ref<BirdIslandLevelButtonView> Level(int number)
     {
-        return BirdIslandLevelButtonSpawner::Instance()->GetBirdLevelAtPosition(number)->GetComponent<BirdIslandLevelButtonView>();
+        return BirdIslandLevelButtonSpawner::Instance()
+            ->GetBirdLevelAtPosition(number)
+            ->GetComponent<BirdIslandLevelButtonView>();
     }
 
-    static std::string TextAt(std::string_view path) { return GameObject::Find(path)->GetComponent<TextLabel>()->Text(); }
+    static std::string TextAt(std::string_view path)
+    {
+        return GameObject::Find(path)->GetComponent<TextLabel>()->Text();
+    }
     static std::string Focus() { return EventSystemManager::CurrentSelectedSceneObject()->Name(); }
     static int Modals() { return GameController::Instance()->ModalPopupsOpen; }
 };
@@ -56,7 +61,7 @@ TEST_F(MenusTest, PlayOffersAndStartsTheNextLevel)
 TEST_F(MenusTest, BackAsksBeforeLeavingAndGivesTheFocusBack)
 {
     Open("MainMenuScene");
-    m_game->Run("pad down\nwait 0.3\npad down\nwait 0.3");
+    m_game->Run("pad down\nwait 0.3");
     ASSERT_EQ(Focus(), "Map");
     m_game->Run("pad east\nwait popup ExitGamePromptPopup\npad east\nwait closed ExitGamePromptPopup");
     EXPECT_EQ(Focus(), "Map");
@@ -134,6 +139,7 @@ TEST_F(MenusTest, AMissingLevelGivesAMessageAndLeavesTheGridWorking)
 {
     EpisodeController::Instance()->FindEpisode(2)->Levels.front().Name = "LevelThatWasLost";
     OpenGrid(2);
+    const Log::Capture log;
     m_game->Run("click Level1");
     AnswerDialog("LEVEL_UNAVAILABLE_MESSAGE");
     m_game->Run("click SmallRoundButtonsPopup/Back\nwait scene LobbyScene");
@@ -153,8 +159,8 @@ TEST_F(MenusTest, IntroductionsCountAsSeenAtTheirOwnMomentsAndGiveTheInputBack)
 
 TEST_F(MenusTest, CountdownAlwaysWaitsAndFeatherStaysInRange)
 {
-    const std::tuple<double, const char*, float> steps[] = {
-        {183600, "2 days 3h", 60}, {18720, "5h 12m", 10}, {59, "59s", 1}, {0.4, "0s", 1}, {-1, "---", 1}};
+    const std::tuple<double, const char*, float> steps[]
+        = {{183600, "2 days 3h", 60}, {18720, "5h 12m", 10}, {59, "59s", 1}, {0.4, "0s", 1}, {-1, "---", 1}};
     for (const auto& [seconds, text, wait] : steps) {
         const auto step = MainMenuEggHuntButton::CountdownFor(TimeSpan::FromSeconds(seconds));
         EXPECT_EQ(step.text, text);

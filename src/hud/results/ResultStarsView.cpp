@@ -83,8 +83,8 @@ void ResultStarsView::SetStarOn(int level)
 
 void ResultStarsView::SetStarsOnUpTo(int level)
 {
-    for (int star = 1; star <= level; ++star) {
-        SetStarOn(star);
+    for (const Star& star : m_stars) {
+        star.starObject->SetActive(star.level <= level);
     }
 }
 
