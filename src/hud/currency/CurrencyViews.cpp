@@ -124,14 +124,10 @@ void CoinsView::Awake()
 {
     *liveCoins = this;
     RefreshStats();
-    FixBalance();
-}
-
-void CoinsView::Start()
-{
     if (const Ref<Inventory> inventory = Inventory::Find()) {
         inventory->OnInventoryUpdate.Add(this, &CoinsView::RefreshStatsWhenNotInAnimation);
     }
+    FixBalance();
 }
 
 Routine CoinsView::TrailFrom(Ref<Transform> source, int coinQuantity, float initialDelay, int coinsPerStep, bool playAudio)
@@ -160,7 +156,6 @@ void CoinsView::FixBalance()
 {
     if (m_inventoryAmount < 0) {
         NetworkProvider::ConnectionMethods().GrantItems(Constants::Inventory::VirtualCurrency, RepairedBalance - m_inventoryAmount);
-        RefreshStats();
     }
 }
 

@@ -55,7 +55,6 @@ public:
 
 private:
     void Awake() override;
-    void Start() override;
 
     int m_inventoryAmount = 0;
     /// Coins that have arrived but are not in the balance yet.

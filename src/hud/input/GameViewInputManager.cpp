@@ -136,6 +136,14 @@ void GameViewInputManager::Update()
     }
 }
 
+void GameViewInputManager::PowerUpFocus()
+{
+    const Ref<PowerupButtons> panel = PopupHost::Get<PowerupButtons>();
+    if (panel && panel->GetFocusPowerUp() && !SuppressHudButtonFocus()) {
+        SelectEventSystemButton(panel->GetFocusPowerUp());
+    }
+}
+
 void GameViewInputManager::DPadDownFocus()
 {
     const Ref<ZoomButtonPopup> popup = PopupHost::Get<ZoomButtonPopup>();

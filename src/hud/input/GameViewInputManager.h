@@ -18,6 +18,8 @@ public:
     bool TutorialPopupVisible() const { return m_tutorialPopUpShown; }
     void SetTutorialPopupShown(bool shown) { m_tutorialPopUpShown = shown; }
     bool SuppressHudButtonFocus() const;
+    /// Focuses the first power-up that can be used.
+    void PowerUpFocus();
 
 private:
     void Awake() override;

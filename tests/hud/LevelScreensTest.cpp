@@ -1,0 +1,162 @@
+#include "hud/currency/CurrencyViews.h"
+#include "hud/menu/MenuStateController.h"
+#include "hud/powerups/PowerupButton.h"
+#include "hud/powerups/PowerupButtons.h"
+#include "hud/results/PostGameCompleteViews.h"
+#include "hud/score/ScoreFields.h"
+#include "model/play/LevelTest.h"
+#include "model/blocks/BlockObject.h"
+#include "platform/ui/TextLabel.h"
+#include "ui/popups/PopupHost.h"
+#include "view/input/InputManager.h"
+
+namespace tarnwick {
+
+namespace {
+
+class LevelScreensTest : public LevelTest {
+protected:
+    void RunOutOfBirds()
+    {
+        for (int bird = 0; bird < 3; ++bird) {
+            Play(Miss);
+        }
+        Play("wait popup OutOfVudidOfferPopup");
+    }
+
+    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<TextLabel>()->Text(); }
+    static bool IsAiming() { return InputManager::Instance()->LastActiveMap() == JoyStickMap::Gameplay; }
+};
+
+TEST(StarBar, IsHalfFullAtSilverAndFullAtGold)
+{
+    EXPECT_EQ(ScoreFields::StarBarFill(4000, 5000, 15000, 25000), 0.0f);
+    EXPECT_EQ(ScoreFields::StarBarFill(10000, 5000, 15000, 25000), 0.25f);
+    EXPECT_EQ(ScoreFields::StarBarFill(15000, 5000, 15000, 25000), 0.5f);
+    EXPECT_EQ(ScoreFields::StarBarFill(99000, 5000, 15000, 25000), 1.0f);
+    EXPECT_EQ(ScoreFields::StarBarFill(5000, 5000, 5000, 5000), 1.0f);
+}
+
+TEST(Rewards, AreCountedAndSplitIntoIcons)
+{
+    EXPECT_EQ(PostGameCompleteDefault::CoinsReceived(3, 1), 10);
+    EXPECT_EQ(PostGameCompleteDefault::CoinsReceived(2, 3), 0);
+    EXPECT_EQ(PostGameCompleteGoldenEgg::CoinsReceived(3, 0), 6);
+    EXPECT_EQ(PostGameCompleteGoldenEgg::CoinsReceived(3, 1), 0);
+
+    EXPECT_EQ(CoinsView::SplitIntoIcons(40, 0), std::vector{40});
+    EXPECT_TRUE(CoinsView::SplitIntoIcons(0, 0).empty());
+    EXPECT_TRUE(CoinsView::SplitIntoIcons(7, 10).empty());
+    const std::vector<int> many = CoinsView::SplitIntoIcons(1000, 0);
+    EXPECT_EQ(many.size(), 83u);
+    EXPECT_EQ(many.back(), 16);
+
+    EXPECT_EQ(PowerupButton::FormatAmount(999), "999");
+    EXPECT_EQ(PowerupButton::FormatAmount(999999), "999K");
+    EXPECT_EQ(PowerupButton::FormatAmount(1000000), "1M");
+}
+
+TEST_F(LevelScreensTest, AWinFlipsThePanelEndsByItselfAndShowsTheScore)
+{
+    Start();
+    EXPECT_EQ(TextOf("Goals/Track/Count"), "0/1");
+    Play(Hit);
+    Play("wait popup OutOfVudidOfferPopup\nwait 1");
+    EXPECT_EQ(ScoreFields::Current()->GetPanelState(), ScoreFields::PanelState::ScoreCounter);
+    Play("wait popup PostGameCompletePopup\nwait 6\nexpect focus == Next");
+    std::string shown = TextOf("Card/Points");
+    std::erase(shown, ',');
+    EXPECT_EQ(shown, std::to_string(Model().CurrentScore()));
+}
+
+TEST_F(LevelScreensTest, ALossSpeedsUpAndItsCountdownStandsStillDuringAPause)
+{
+    Start();
+    RunOutOfBirds();
+    EXPECT_EQ(Time::TimeScale(), GameModelTarnwick::LevelEndSpeedup);
+    Play("click PauseButtonPopup/Pause\nwait 15");
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(GameController::IsGameEnding());
+    Play("click PauseMenu/Resume\nwait popup PostGameFailedPopup\nexpect focus == Replay");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(LevelScreensTest, OpeningThePowerUpsStopsTheCountdown)
+{
+    Start();
+    RunOutOfBirds();
+    Play("click PowerupButtons/Toggle\nwait 15");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(GameController::IsGameEnding());
+    Play("click OutOfVudidOfferPopup/End\nwait popup PostGameFailedPopup");
+}
+
+TEST_F(LevelScreensTest, KeysAndControllerPauseResumeAndReachThePowerUps)
+{
+    struct Device {
+        std::string pause, back, hud, right, submit;
+    };
+    for (const Device& device : {Device{"key Escape", "key Escape", "key Tab", "key Right", "key Enter"},
+             Device{"pad Start", "pad East", "pad Up", "pad Right", "pad South"}}) {
+        Reset();
+        Start();
+        Play("wait 1\n" + device.pause + "\nwait popup PauseMenu\nexpect focus == Resume");
+        EXPECT_FALSE(IsAiming());
+        Play(device.back + "\nwait closed PauseMenu");
+        EXPECT_TRUE(IsAiming());
+        EXPECT_EQ(Time::TimeScale(), 1.0f);
+
+        Play(device.hud + "\nexpect focus == Pause\n" + device.right + "\nexpect focus == Toggle\n" + device.submit);
+        EXPECT_TRUE(PowerupButtons::PanelVisible());
+        Play(device.back + "\nwait 0.5");
+        EXPECT_FALSE(PowerupButtons::PanelVisible());
+        EXPECT_TRUE(IsAiming());
+        EXPECT_FALSE(MenuStateController::IsGameMenuVisible());
+    }
+}
+
+TEST_F(LevelScreensTest, HammeringOnPauseLeavesNoShadeAndNoStoppedTime)
+{
+    Start();
+    for (int press = 0; press < 12; ++press) {
+        Play("key Escape\nwait 0.05");
+    }
+    Play("wait 1");
+    Play(MenuStateController::IsGameMenuVisible() ? "key Escape\nwait 1" : "wait 1");
+    EXPECT_FALSE(PopupHost::Blocking());
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(IsAiming());
+}
+
+TEST_F(LevelScreensTest, RestartNeedsTheWholeHold)
+{
+    Start();
+    const Ref<GameModelTarnwick> firstRun = LevelPlay::Model();
+    Play("wait 1\npad North 0.5\nwait 0.5\npad North 0.5\nwait 0.5");
+    EXPECT_EQ(LevelPlay::Model(), firstRun);
+    Play("pad North 0.7\nwait 0.5\nwait ready");
+    EXPECT_NE(LevelPlay::Model(), firstRun);
+}
+
+TEST_F(LevelScreensTest, AnEpisodesLevelPaysItsCoinsOnceAndNextStartsTheFollowingOne)
+{
+    m_driver->RunFile(LevelPlay::PlayFile("Levels/BrambleMeadow/Level1"));
+    Controller().SetGameMode(GameMode::BirdIsland);
+    Play("click PostGameCompletePopup/Replay\nwait 3\nwait ready");
+    const int coinsBefore = m_driver->Report()["coins"].AsInt();
+    for (int pig = Model().GoalsLeft(); pig > 0; --pig) {
+        const auto goal = std::ranges::find_if(Model().Blocks(), [](const auto& block) { return block->IsLevelGoal(); });
+        Model().DestroyBlock(*goal);
+    }
+    Play("wait popup PostGameCompletePopup\nwait 8");
+    const int coins = m_driver->Report()["coins"].AsInt();
+    EXPECT_GT(coins, coinsBefore);
+    EXPECT_EQ(TextOf("Coins_Amount_Text"), std::to_string(coins));
+
+    Play("key Down\nkey Right\nexpect focus == Tab\nkey Left\nexpect focus == Next\nkey Enter\nkey Enter\nwait 3\nwait ready");
+    EXPECT_EQ(Controller().Options()->LevelIndex, 1);
+}
+
+} // namespace
+
+} // namespace tarnwick
