@@ -4,8 +4,8 @@
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/results/PostGameCompleteViews.h"
 #include "hud/score/ScoreFields.h"
-#include "model/play/LevelTest.h"
 #include "model/blocks/BlockObject.h"
+#include "model/play/LevelTest.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
@@ -24,7 +24,10 @@ protected:
         Play("wait popup OutOfVudidOfferPopup");
     }
 
-    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<TextLabel>()->Text(); }
+    static std::string TextOf(std::string_view path)
+    {
+        return GameObject::Find(path)->GetComponent<TextLabel>()->Text();
+    }
     static bool IsAiming() { return InputManager::Instance()->LastActiveMap() == JoyStickMap::Gameplay; }
 };
 
@@ -145,7 +148,8 @@ TEST_F(LevelScreensTest, AnEpisodesLevelPaysItsCoinsOnceAndNextStartsTheFollowin
     Play("click PostGameCompletePopup/Replay\nwait 3\nwait ready");
     const int coinsBefore = m_driver->Report()["coins"].AsInt();
     for (int pig = Model().GoalsLeft(); pig > 0; --pig) {
-        const auto goal = std::ranges::find_if(Model().Blocks(), [](const auto& block) { return block->IsLevelGoal(); });
+        const auto goal
+            = std::ranges::find_if(Model().Blocks(), [](const auto& block) { return block->IsLevelGoal(); });
         Model().DestroyBlock(*goal);
     }
     Play("wait popup PostGameCompletePopup\nwait 8");
@@ -153,7 +157,8 @@ TEST_F(LevelScreensTest, AnEpisodesLevelPaysItsCoinsOnceAndNextStartsTheFollowin
     EXPECT_GT(coins, coinsBefore);
     EXPECT_EQ(TextOf("Coins_Amount_Text"), std::to_string(coins));
 
-    Play("key Down\nkey Right\nexpect focus == Tab\nkey Left\nexpect focus == Next\nkey Enter\nkey Enter\nwait 3\nwait ready");
+    Play("key Down\nkey Right\nexpect focus == LeaderboardEntry\nkey Left\nexpect focus == Next\nkey Enter\nkey "
+         "Enter\nwait 3\nwait ready");
     EXPECT_EQ(Controller().Options()->LevelIndex, 1);
 }
 
