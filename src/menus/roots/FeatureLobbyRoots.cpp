@@ -1,6 +1,7 @@
 #include "menus/roots/FeatureLobbyRoots.h"
 
 #include "audio/AudioWrapper.h"
+#include "framework/shell/SceneChanger.h"
 #include "hud/input/LobbyInputManager.h"
 #include "menus/common/IntroductionPopups.h"
 #include "model/GameController.h"
@@ -11,6 +12,7 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(GoldenEggsLobbyMenuRoot);
 REGISTER_COMPONENT(HolidayCalendarLobbyMenuRoot);
+REGISTER_COMPONENT(EventLobbyMenuRoot);
 REGISTER_COMPONENT(LeaderboardMenuRoot);
 
 void GoldenEggsLobbyMenuRoot::OnStart()
@@ -33,6 +35,22 @@ void HolidayCalendarLobbyMenuRoot::OnDestroy()
     Behaviour::OnDestroy();
     if (!Application::IsQuitting()) {
         AudioWrapper::Instance()->PostEvent("SFX/UI/ChristmasCalendar/Exit");
+    }
+}
+
+void EventLobbyMenuRoot::OnStart()
+{
+    GetGameObject()->GetOrAddComponent<LobbyInputManager>();
+    GameController::Instance()->SetGameMode(GameMode::Event);
+    // TODO(features): with an active event, select its episode, fetch its scores and show its menu instead
+    SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
+}
+
+void EventLobbyMenuRoot::OnDestroy()
+{
+    Behaviour::OnDestroy();
+    if (!Application::IsQuitting()) {
+        AudioWrapper::Instance()->PostEvent("Music/Meta/EgghuntMenu/Exit");
     }
 }
 

@@ -15,6 +15,12 @@ private:
     void OnDestroy() override;
 };
 
+class EventLobbyMenuRoot final : public Behaviour {
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+};
+
 class LeaderboardMenuRoot final : public Behaviour {
 private:
     void OnStart() override;

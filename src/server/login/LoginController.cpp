@@ -10,6 +10,7 @@
 #include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
 #include "model/bundles/BundleManager.h"
+#include "menus/roots/DailyChallengeLobbyMenuRoot.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "server/analytics/AnalyticsController.h"
@@ -151,6 +152,7 @@ void LoginController::ConnectICloud()
 
 void LoginController::SynchronizeControllers()
 {
+    DailyChallengeLobbyMenuRoot::ResetValues();
     // TODO(features): reset the daily challenge's lobby, and synchronise the controllers of the timed features
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
