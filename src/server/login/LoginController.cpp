@@ -8,9 +8,9 @@
 #include "menus/LoadingMenuRoot.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/roots/DailyChallengeLobbyMenuRoot.h"
 #include "model/GameController.h"
 #include "model/bundles/BundleManager.h"
-#include "menus/roots/DailyChallengeLobbyMenuRoot.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "server/analytics/AnalyticsController.h"
@@ -153,7 +153,7 @@ void LoginController::ConnectICloud()
 void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
-    // TODO(features): reset the daily challenge's lobby, and synchronise the controllers of the timed features
+    // TODO(features): synchronise the controllers of the timed features
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
