@@ -4,11 +4,14 @@
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "drive/Driver.h"
 #include "framework/shell/Constants.h"
+#include "framework/shell/CreatePersistentObject.h"
+#include "menus/episodes/EpisodeController.h"
 #include "model/Inventory.h"
 #include "model/bundles/BundleManager.h"
 #include "platform/Engine.h"
 #include "platform/services/LocalRecordStore.h"
 #include "platform/services/Services.h"
+#include "server/TournamentNetworkHandler.h"
 #include "server/analytics/AnalyticsController.h"
 #include "server/login/GameServerLogin.h"
 #include "vudid/eagle/ZephrokController.h"
@@ -56,6 +59,25 @@ void MendStore(Driver&, const Arguments&)
     Services::LocalRecords().SetFault({});
 }
 
+void GiveProgress(Driver& driver, const Arguments& arguments)
+{
+    const int episodeId = static_cast<int>(arguments.Number(0));
+    const EpisodeItemDataPtr episode = EpisodeController::Instance()->EpisodeInfoList.at(episodeId);
+    const int levels = std::min(static_cast<int>(arguments.Number(1)), episode->LevelCount());
+    for (int number = 1; number <= levels; ++number) {
+        TournamentNetworkHandler::Instance()->SubmitScoreForTournament(episodeId, static_cast<int>(arguments.Number(2)),
+            0, 1000, false, {}, episode->Level(number).Name, number, ScoreType::Normal);
+        driver.WaitUntil("the score to be saved", &TournamentNetworkHandler::IsSubmissionComplete);
+    }
+}
+
+void LogIn(Driver& driver, const Arguments&)
+{
+    CreatePersistentManagers();
+    driver.Frames(1);
+    LogInWithThrowAwayProfile(driver);
+}
+
 PlayerProfilePtr Profile()
 {
     return VuzController::IsInitialized() ? VuzController::Instance()->SelectedProfile() : nullptr;
@@ -86,6 +108,9 @@ const DriverCommand failStore(
 const DriverCommand stallStore(
     "store stall", "[CALLS]", "make it not answer; CALLS: Data, UserId, Zones, Loads, Writes", StallStore);
 const DriverCommand mendStore("store mend", "", "let it answer again", MendStore);
+const DriverCommand logIn("login", "", "select a throw-away profile, so that a menu's scene can be opened", LogIn);
+const DriverCommand progress(
+    "progress", "EPISODE LEVELS STARS", "save wins of an episode's first levels", GiveProgress);
 const ReportKey player("player", PlayerName);
 const ReportKey totalStars("totalStars", TotalStars);
 const ReportKey coins("coins", Coins);

@@ -20,6 +20,7 @@ void MirrorWorldsVisualEffectButton::SetMirrorWorldBackgroundStatus(bool disable
 void MirrorWorldsVisualEffectButton::Describe(Fields& fields)
 {
     ButtonBase::Describe(fields);
+    fields.Add("m_backdropEffect", m_backdropEffect);
     fields.Add("onImage", onImage);
     fields.Add("offImage", offImage);
 }
@@ -41,7 +42,7 @@ void MirrorWorldsVisualEffectButton::OnClick()
 
 void MirrorWorldsVisualEffectButton::ShowChoice()
 {
-    SetMirrorWorldBackgroundStatus(false);
+    m_backdropEffect->SetEffectActive(MirrorWorldEffect::EffectDesired());
     onImage->SetActive(!MirrorWorldEffect::EffectDesired());
     offImage->SetActive(MirrorWorldEffect::EffectDesired());
 }

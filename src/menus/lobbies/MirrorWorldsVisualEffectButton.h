@@ -4,10 +4,12 @@
 
 namespace tarnwick {
 
+class MirrorWorldEffectUI;
+
 /// Switches the look of the mirror worlds. Its picture shows what a click will do.
 class MirrorWorldsVisualEffectButton final : public ButtonBase {
 public:
-    /// Gives the menus' backdrops that look when the player wants it, unless `disable`.
+    /// Gives the UI camera's backdrops that look when the player wants it, unless `disable`.
     static void SetMirrorWorldBackgroundStatus(bool disable);
 
     void Describe(Fields& fields) override;
@@ -17,6 +19,7 @@ private:
     void Start() override;
     void ShowChoice();
 
+    Ref<MirrorWorldEffectUI> m_backdropEffect;
     Ref<GameObject> onImage;
     Ref<GameObject> offImage;
 };

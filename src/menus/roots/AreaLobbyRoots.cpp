@@ -1,7 +1,6 @@
 #include "hud/input/LobbyInputManager.h"
 #include "menus/lobbies/AreaLobbyPopups.h"
 #include "menus/lobbies/DadaruRavudeLobbyMenuPopup.h"
-#include "menus/lobbies/MirrorWorldsVisualEffectButton.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
@@ -36,7 +35,6 @@ class SpaceAreaLobbyMenuRoot final : public LobbyRoot<SpaceAreaLobbyMenuPopup> {
 class DadaruRavudeLobbyMenuRoot final : public LobbyRoot<DadaruRavudeLobbyMenuPopup> {};
 class MirrorWorldsLobbyMenuRoot final : public LobbyRoot<MirrorWorldsLobbyMenuPopup> {
     // TODO(hud): two frames after the start, show the mirror worlds' tutorial when it is due
-    void OnDestroy() override { MirrorWorldsVisualEffectButton::SetMirrorWorldBackgroundStatus(true); }
 };
 
 } // namespace

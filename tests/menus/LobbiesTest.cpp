@@ -1,0 +1,171 @@
+#include "cloud/VuzController.h"
+#include "drive/Driver.h"
+#include "menus/episodes/EpisodeController.h"
+#include "menus/episodes/EpisodeUIDataSO.h"
+#include "menus/scrolling/CircularScrollers.h"
+#include "menus/scrolling/EpisodetilesScrollController.h"
+#include "menus/spawners/AreasMenuButtonSpawner.h"
+#include "menus/tiles/EpisodeButtonView.h"
+#include "menus/tiles/UnlockEpisodeAnimator.h"
+#include "platform/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/TextLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+class LobbiesTest : public testing::Test {
+protected:
+    LobbiesTest() { Play("login"); }
+
+    void Play(std::string_view script) { m_driver.Run(script); }
+    void Open(std::string_view scene, float seconds = 1)
+    {
+        Play(fmt::format("scene {}Scene\nwait {}", scene, seconds));
+    }
+    bool FocusIsOn(std::string_view name)
+    {
+        return m_driver.Report().At("focus").AsString().find(name) != std::string::npos;
+    }
+    static int Front() { return GameObject::FindObjectOfType<CircularScroller>()->CurrentIndex(); }
+    static Ref<GameObject> Part(std::string_view tile, std::string_view path)
+    {
+        return GameObject::Find(tile)->GetTransform()->Find(fmt::format("Button/Face/{}", path))->GetGameObject();
+    }
+    static bool LooksLocked(std::string_view tile) { return Part(tile, "Lock")->ActiveSelf(); }
+    static void AddEpisode(int id, EpisodeWorld world)
+    {
+        const auto episode = std::make_shared<EpisodeItemData>(*EpisodeController::Instance()->FindEpisode(1));
+        episode->EpisodeId = id;
+        episode->World = world;
+        episode->Levels.resize(70, episode->Levels.front());
+        for (int i = 0; i < episode->LevelCount(); ++i) {
+            episode->Levels[i].Name = fmt::format("Extra{}_{}", id, i);
+        }
+        EpisodeController::Instance()->EpisodeInfoList[id] = episode;
+    }
+
+    Driver m_driver;
+};
+
+TEST_F(LobbiesTest, AnAreaShowsItsMissingStarsAndOpensOnceWhenTheyAreThere)
+{
+    EpisodeController::Instance()->SpecialAreaUnlockStars = 6;
+    Play("progress 1 2 2");
+    Open("AreasMenu");
+    EXPECT_EQ(Part("SecretArea", "Counts/Missing/Amount")->GetComponent<TextLabel>()->Text(), "2");
+    Play("click SecretArea/Button\nwait 2\nexpect scene == AreasMenuScene");
+
+    Play("progress 1 2 3");
+    Open("AreasMenu");
+    EXPECT_TRUE(LooksLocked("SecretArea"));
+    Play("wait 3");
+    EXPECT_FALSE(LooksLocked("SecretArea"));
+    EXPECT_TRUE(FocusIsOn("SecretArea"));
+
+    Open("AreasMenu");
+    EXPECT_FALSE(LooksLocked("SecretArea"));
+    Play("click SecretArea/Button\nwait scene SpecialLobbyScene");
+}
+
+TEST_F(LobbiesTest, EveryLobbyLeadsToAGridAndBackToTheMap)
+{
+    const std::pair<const char*, int> lobbies[] = {
+        {"Lobby", 1}, {"EagleIslandLobby", 8}, {"SpecialLobby", 13}, {"SpaceAreaLobby", 25}, {"DadaruRavudeLobby", 68}};
+    for (const auto& [scene, episode] : lobbies) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        Play(fmt::format("click \"Episode {}/Button\"\nwait scene BirdIslandScene\nwait 2\nkey Escape", episode));
+        Play(fmt::format("wait scene {}Scene\nwait 2\nkey Escape\nwait scene AreasMenuScene\nwait 1", scene));
+    }
+}
+
+TEST_F(LobbiesTest, AFinishedEpisodeOpensTheNextTileWithItsAnimation)
+{
+    Open("Lobby");
+    EXPECT_TRUE(LooksLocked("Episode 2"));
+    Play("progress 1 999 1");
+    UnlockEpisodeAnimator::SetUnlockedEpisodeId(2);
+    Open("Lobby");
+    EXPECT_TRUE(LooksLocked("Episode 2"));
+    Play("wait 3");
+    EXPECT_FALSE(LooksLocked("Episode 2"));
+    EXPECT_FALSE(UnlockEpisodeAnimator::NewEpisodeUnlocked());
+    Play("click \"Episode 2/Button\"\nwait scene BirdIslandScene");
+}
+
+TEST_F(LobbiesTest, ALongRowFollowsTheFocus)
+{
+    for (const int id : {3, 4, 5}) {
+        AddEpisode(id, EpisodeWorld::Bird);
+    }
+    Open("Lobby");
+    const auto row = GameObject::FindObjectOfType<EpisodetilesScrollController>();
+    EXPECT_FALSE(row->EpisodeVisible(GameObject::Find("Episode 5")));
+    for (int press = 0; press < 8; ++press) {
+        Play("key Right\nwait 0.5");
+    }
+    EXPECT_TRUE(FocusIsOn("Episode 5"));
+    EXPECT_TRUE(row->EpisodeVisible(GameObject::Find("Episode 5")));
+}
+
+TEST_F(LobbiesTest, ARingTurnsByClickDragAndKeyAndLeavesNoTileDead)
+{
+    UnlockEpisodeAnimator::SetUnlockedEpisodeId(26);
+    Open("SpaceAreaLobby");
+    EXPECT_FALSE(UnlockEpisodeAnimator::NewEpisodeUnlocked());
+    Play("click \"Episode 27/Button\"\nwait 1");
+    EXPECT_EQ(Front(), 0) << "a tile two places away stays where it is";
+    Play("click \"Episode 26/Button\"\nwait 1");
+    EXPECT_EQ(Front(), 1);
+    Play("swipe \"Episode 26/Button\" 500 0\nwait 1");
+    EXPECT_EQ(Front(), 0);
+    Play("key Up\nwait 0.2\nkey Left\nwait 1");
+    EXPECT_EQ(Front(), 5);
+
+    Play("key Right");
+    GameObject::FindObjectOfType<CircularScroller>()->PointerDown();
+    GameObject::FindObjectOfType<CircularScroller>()->PointerUp();
+    Play("wait 1\nclick \"Episode 25/Button\"\nwait scene BirdIslandScene");
+}
+
+TEST_F(LobbiesTest, TheMirrorWorldsNeedTwoHundredStarsFromSpace)
+{
+    AddEpisode(31, EpisodeWorld::SpaceArea);
+    const auto enter = "click MirrorEntry/Button\nwait 1\nclick MirrorEntry/Button\n";
+    Play("progress 31 66 3");
+    Open("SpaceAreaLobby");
+    Play(fmt::format("{}wait popup MirrorWorldsDialogPopup", enter));
+    Play("progress 31 67 3");
+    Open("SpaceAreaLobby");
+    Play(fmt::format(
+        "{}wait scene MirrorWorldsLobbyScene\nwait 2\nkey Escape\nwait scene SpaceAreaLobbyScene\nwait 1", enter));
+    EXPECT_EQ(Front(), 6) << "the ring opens at the mirror";
+}
+
+TEST_F(LobbiesTest, TheGoldenIslandsSecretOpensAtFiftyStars)
+{
+    AddEpisode(69, EpisodeWorld::DadaruRavudeArea);
+    AddEpisode(75, EpisodeWorld::DadaruRavudeArea);
+    Play("progress 69 49 1");
+    Open("DadaruRavudeLobby");
+    Play("click \"Episode 75/Button\"\nwait 1");
+    EXPECT_TRUE(Part("Episode 75", "Tip")->ActiveSelf());
+    Play("progress 69 50 1");
+    Open("DadaruRavudeLobby");
+    EXPECT_TRUE(LooksLocked("Episode 75"));
+    Open("DadaruRavudeLobby");
+    EXPECT_FALSE(LooksLocked("Episode 75"));
+}
+
+TEST_F(LobbiesTest, EveryEpisodeHasItsOwnLook)
+{
+    for (const auto& [id, episode] : EpisodeController::Instance()->EpisodeInfoList) {
+        EXPECT_NE(EpisodeController::Instance()->GetData(id), nullptr) << id;
+    }
+}
+
+} // namespace
+} // namespace tarnwick
