@@ -27,6 +27,8 @@
 #include "hud/HudPopups.h"
 #include "hud/hold/RestartIndicatorPopup.h"
 #include "hud/effects/PowerupEffectDisplayer.h"
+#include "hud/eagle/ZephrokPopups.h"
+#include "vudid/eagle/hud/ZephrokScoreFields.h"
 
 namespace tarnwick {
 namespace {
@@ -88,6 +90,14 @@ Ref<TrailParticles> TrailOf(const Ref<IBird>& bird)
 bool Holds(const std::vector<Ref<TrailParticles>>& trails, const Ref<TrailParticles>& trail)
 {
     return std::ranges::find(trails, trail) != trails.end();
+}
+
+template <class T>
+void CloseIfOpen()
+{
+    if (PopupHost::IsOpen<T>()) {
+        PopupHost::Get<T>()->Close();
+    }
 }
 
 } // namespace
@@ -200,7 +210,9 @@ PopupHost::Show<RestartIndicatorPopup>();
     if (m_options->IsSpaceHogs) {
 PopupHost::Show<NoGravityPopup>();
 }
-    // TODO(vudid): show the eagle button popup
+    if (m_options->AvailableEagle != EagleType::None) {
+PopupHost::Show<ZephrokButtonPopup>();
+}
 }
 
 void GameView::ShowStartTutorials(const std::vector<BirdType>&)
@@ -305,9 +317,18 @@ void GameView::PowerupFinished(const OutputPowerupFinished& output)
     }
 }
 
-void GameView::HandleZephrokActivated(const OutputActivateZephrok&)
+void GameView::HandleZephrokActivated(const OutputActivateZephrok& output)
 {
-    // TODO(vudid): close the eagle button, the score HUD and (unless Skarra) the power-ups; show the eagle's score HUD
+    CloseIfOpen<ZephrokButtonPopup>();
+    CloseIfOpen<ScoreFields>();
+    if (output.AvailableEagle != EagleType::Skarra) {
+        CloseIfOpen<PowerupButtons>();
+    }
+    const Ref<ZephrokScoreFields> score = PopupHost::GetOrShow<ZephrokScoreFields>();
+    score->Initialize(output.EagleScoreLimit);
+    score->SetHighScore(output.Highscore);
+    score->SetCurrentScore(output.CurrentScore);
+    score->Show();
 }
 
 void GameView::ScoreBird(Ref<IBird> bird, int score)
@@ -340,7 +361,6 @@ void GameView::AddToScoreView(int increment, bool finalCalculation, bool birdSco
     if (const Ref<ScoreFields> score = PopupHost::Get<ScoreFields>(); PopupHost::IsOpen<ScoreFields>()) {
 score->AddToCurrentScore(increment, finalCalculation, birdScore);
 }
-    // TODO(vudid): ZephrokScoreFields::AddToCurrentScore(increment, finalCalculation, false)
 }
 
 GradientType GameView::ToGradientType(BirdType type)

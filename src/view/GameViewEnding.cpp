@@ -27,6 +27,7 @@
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/eagle/PostGameZephrokHighscorePopup.h"
 #include "model/level/LevelData.h"
+#include "vudid/eagle/ZephrokController.h"
 
 namespace tarnwick {
 namespace {
@@ -308,8 +309,10 @@ void GameView::OnGameEndedZephrokHighscore(const OutputGameFinished& output)
 {
     if (!m_options->HasNextStage()) {
 ShowEagleResult(output.finalScore, *m_options);
+if (!ZephrokController::IsCurrentLevelCleared()) {
+ZephrokController::Instance()->ActivateCooldown(m_options->AvailableEagle);
 }
-    // TODO(vudid): unless a stage follows, start the eagle's cooldown when the level is not cleared yet
+}
     GameController::Instance()->RefreshCachedZephrokHighscore(output.finalScore);
 }
 

@@ -21,6 +21,7 @@
 #include "ui/localization/Localizer.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "vudid/eagle/hud/ZephrokButton.h"
 
 namespace tarnwick {
 namespace {
@@ -115,7 +116,7 @@ FailCallback ProfileController::ErrorHandler(const char* messageKey)
 
 void ProfileController::OnSelectClick()
 {
-    // TODO(hud): let the eagle button play its availability animation again for the new player
+    ZephrokButton::ResetAvailableAnimation();
     VuzController::Instance()->SelectPlayer(m_profileInfo.OriginalName, Guarded(this, [this] { OnSelected(); }),
         ErrorHandler("PLAYER_PROFILE_SWITCHING_ERROR"), Guarded(this, [this] { OnLoadingState.Raise(true); }));
 }

@@ -4,6 +4,7 @@
 #include "hud/HudTools.h"
 #include "model/GameOptions.h"
 #include "platform/Engine.h"
+#include "vudid/eagle/hud/ZephrokFeatherScoreView.h"
 
 namespace tarnwick {
 
@@ -12,6 +13,7 @@ REGISTER_COMPONENT(PostGameZephrokHighscorePopup);
 void PostGameZephrokHighscorePopup::Describe(Fields& fields)
 {
     PostGamePopup::Describe(fields);
+    fields.Add("featherView", featherView);
     fields.Add("newHighscoreLabel", newHighscoreLabel);
     fields.Add("oldHighscoreLabel", oldHighscoreLabel);
     fields.Add("oldHighscoreText", oldHighscoreText);
@@ -33,7 +35,7 @@ void PostGameZephrokHighscorePopup::Initialize()
 void PostGameZephrokHighscorePopup::SetScoreOnResultsScreen(int score, int highScore, int maxScore, bool isNewHighscore)
 {
     const GameOptions& options = *CurrentOptions();
-    std::ignore = score + maxScore; // TODO(vudid): featherView->Init(score, maxScore)
+    featherView->Init(score, maxScore);
     newHighscoreLabel->SetActive(isNewHighscore);
     SetShown(oldHighscoreLabel, !isNewHighscore);
     oldHighscoreLabel->SetShortLocalizationKey(options.AvailableEagle == EagleType::Skarra

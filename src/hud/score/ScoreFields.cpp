@@ -14,6 +14,7 @@
 #include "ui/effects/SlideTweenAnimator.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/ScoreView.h"
+#include "vudid/eagle/SkarraAttack.h"
 
 namespace tarnwick {
 
@@ -336,7 +337,7 @@ void ScoreFields::Subscribe()
     for (Event<>* end : {&GamePlay::LevelEnded, &GamePlay::LevelFailed, &MenuEvents::LevelRestartSelected}) {
         end->Add(this, &ScoreFields::StopSkarraAnimationRoutine);
     }
-    // TODO(vudid): SkarraAttack::OnSkarraAttackCompleted calls SkarraAttackCompleted
+    SkarraAttack::OnSkarraAttackCompleted.Add(this, &ScoreFields::SkarraAttackCompleted);
 }
 
 void ScoreFields::OnScoreChanged()

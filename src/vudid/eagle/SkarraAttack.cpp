@@ -15,6 +15,8 @@
 #include "view/camera/CameraManager.h"
 #include "view/input/SlingshotInputManager.h"
 #include "vudid/eagle/EagleTools.h"
+#include "hud/AimingHintPopups.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -92,7 +94,9 @@ void SkarraAttack::OnInputModeChanged()
         m_controllerBrushPos = AimInput::ViewCenter();
         DrawBrush(m_controllerBrushPos);
     }
-    // TODO(hud): SkarraPopup::SetControllerMode(m_input->IsController())
+    if (const Ref<SkarraPopup> hint = PopupHost::Get<SkarraPopup>()) {
+hint->SetControllerMode(m_input->IsController());
+}
 }
 
 void SkarraAttack::OnTouched(AimInput::Stroke stroke, Vec2 point)

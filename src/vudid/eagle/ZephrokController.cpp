@@ -12,6 +12,8 @@
 #include "view/camera/CameraManager.h"
 #include "view/input/SlingshotInputManager.h"
 #include "vudid/eagle/SkarraAttack.h"
+#include "hud/AimingHintPopups.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -161,7 +163,7 @@ void ZephrokController::OnSkarraActivated()
     if (GameController::IsGameEnding()) {
         return;
     }
-    // TODO(hud): show the SkarraPopup
+    PopupHost::Show<SkarraPopup>();
     SlingshotInputManager::Instance()->SetInputEnabled(false);
     CameraManager::Instance()->ZoomAllOut();
     GameEvents::Zephrok::SkarraAimingBegan.Raise();

@@ -15,6 +15,8 @@
 #include "view/camera/CameraManager.h"
 #include "view/camera/CameraShaker.h"
 #include "view/camera/ParticleCamera.h"
+#include "hud/effects/GameDimmer.h"
+#include "hud/effects/PowerupEffectDisplayer.h"
 
 namespace tarnwick {
 namespace {
@@ -45,9 +47,9 @@ void Jostle(const std::vector<Ref<BlockObject>>& blocks, float magnitude)
     }
 }
 
-Ref<GameObject> ShowOnHud(Ref<GameObject>, int, Vec2)
+Ref<GameObject> ShowOnHud(Ref<GameObject> effect, int sortingOrder, Vec2 offset)
 {
-    return {}; // TODO(hud): PowerupEffectDisplayer::CreatePowerupParticleEffect
+return PowerupEffectDisplayer::Instance()->CreatePowerupParticleEffect(effect, sortingOrder, Vec3(offset, 0.0f));
 }
 
 } // namespace
@@ -81,8 +83,10 @@ void PowerupBirdQuake::Activate(GameModelTarnwick& model)
     m_model = &model;
     AudioWrapper::Instance()->PostEvent("SFX/Powerups/BirdQuakeActivate");
     CameraShaker::Instance()->SetShake(GetGameObject(), true, CameraShaker::QuakeShakeAmount);
-    // TODO(hud): GameDimmer::ActivateEffect(m_duration)
-    if (!model.Options()->IsSpaceLevel && ParticleCamera::Find()) {
+    if (const Ref<GameDimmer> dimmer = GameDimmer::Find()) {
+dimmer->ActivateEffect(m_duration);
+}
+    if (!model.Options()->IsSpaceLevel && ParticleCamera::Find() && PowerupEffectDisplayer::Find()) {
         StartRoutine(ParticleSpawner());
         SpawnRockParticles();
     }

@@ -15,6 +15,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "view/camera/CameraManager.h"
 #include "view/input/SlingshotInputManager.h"
+#include "hud/AimingHintPopups.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -115,7 +117,9 @@ void PowerupHammer::SpawnTarget()
     if (m_targetInstance || !target) {
         return;
     }
-    // TODO(hud): while aiming, show the HammerPowerupPopup
+    if (m_isAiming) {
+PopupHost::Show<HammerPowerupPopup>();
+}
     m_targetInstance = Instantiate(target, Pose(m_currentAimPos), PowerupContainer()->GetTransform());
     const Ref<Transform> root = m_targetInstance->GetTransform();
     m_reticleSprite = root->Find("View/SpriteHolder") ? root->Find("View/SpriteHolder") : root->Find("View");
