@@ -103,6 +103,18 @@ Routine PowerupEffectDisplayer::Finish(std::function<void()> onFinish)
         onFinish();
     }
     co_await Seconds(AfterglowSeconds);
+    EndEffect();
+}
+
+void PowerupEffectDisplayer::KeepShowing(float seconds)
+{
+    ++m_runningEffects;
+    EnableCameraAndImage(true);
+    Invoke(seconds, [this] { EndEffect(); });
+}
+
+void PowerupEffectDisplayer::EndEffect()
+{
     if (--m_runningEffects == 0) {
         EnableCameraAndImage(false);
     }
@@ -113,7 +125,8 @@ Ref<GameObject> PowerupEffectDisplayer::CreatePowerupParticleEffect(Ref<GameObje
 {
     const Ref<Transform> base = ParticleBase()->GetTransform();
     const Vec3 place = position.value_or(base->Position() + offset.value_or(Vec3(0.0f)));
-    const Ref<GameObject> effect = EffectFactory::Instance()->GenerateParticleEffectNewInstance(effectTemplate, Vec2(place));
+    const Ref<GameObject> effect
+        = EffectFactory::Instance()->GenerateParticleEffectNewInstance(effectTemplate, Vec2(place));
     if (!effect) {
         return {};
     }

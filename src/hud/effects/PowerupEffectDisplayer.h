@@ -22,6 +22,8 @@ public:
     Ref<GameObject> CreatePowerupParticleEffect(Ref<GameObject> effectTemplate, int sortingOrder,
         std::optional<Vec3> offset = {}, std::optional<Vec3> position = {}, std::optional<Vec3> scale = {});
     void EnableCameraAndImage(bool enable);
+    /// Shows the particle camera's picture for that long, whatever intros come and go.
+    void KeepShowing(float seconds);
 
     Ref<GameObject> ParticleBase();
     Ref<Camera> ParticleCamera() const { return m_particleCamera; }
@@ -30,6 +32,7 @@ public:
 
 private:
     void Awake() override;
+    void EndEffect();
     Routine PlayParticles();
     Routine Finish(std::function<void()> onFinish);
 

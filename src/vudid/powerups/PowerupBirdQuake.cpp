@@ -3,6 +3,8 @@
 #include "audio/AudioWrapper.h"
 #include "framework/helpers/TimeUtil.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/effects/GameDimmer.h"
+#include "hud/effects/PowerupEffectDisplayer.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockDefinition.h"
@@ -15,8 +17,6 @@
 #include "view/camera/CameraManager.h"
 #include "view/camera/CameraShaker.h"
 #include "view/camera/ParticleCamera.h"
-#include "hud/effects/GameDimmer.h"
-#include "hud/effects/PowerupEffectDisplayer.h"
 
 namespace tarnwick {
 namespace {
@@ -33,6 +33,7 @@ constexpr float SmokeInterval = 0.1f;
 /// Shares of the view: smoke keeps this far from its sides, and starts up to this far above the ground.
 constexpr float SmokeMargin = 0.1f;
 constexpr float SmokeLift = 0.05f;
+constexpr float DustSettleTime = 1.2f;
 constexpr int DustSortingOrder = 1;
 constexpr float RocksPerSecond = 5.0f;
 
@@ -47,9 +48,17 @@ void Jostle(const std::vector<Ref<BlockObject>>& blocks, float magnitude)
     }
 }
 
-Ref<GameObject> ShowOnHud(Ref<GameObject> effect, int sortingOrder, Vec2 offset)
+/// Over the dimmed level, and as large as it would be in the level.
+Ref<GameObject> ShowOnHud(Ref<GameObject> effectTemplate, int sortingOrder, Vec2 offset)
 {
-return PowerupEffectDisplayer::Instance()->CreatePowerupParticleEffect(effect, sortingOrder, Vec3(offset, 0.0f));
+    const Ref<PowerupEffectDisplayer> displayer = PowerupEffectDisplayer::Instance();
+    const Ref<GameObject> effect
+        = displayer->CreatePowerupParticleEffect(effectTemplate, sortingOrder, Vec3(offset, 0.0f));
+    // An intro scales the displayer's base, and would take the effect along.
+    effect->GetTransform()->SetParent(PowerupBase::PowerupContainer()->GetTransform());
+    effect->GetTransform()->SetLocalScale(ParticleCamera::Instance()->Camera()->OrthographicSize()
+        / CameraManager::Instance()->Camera()->OrthographicSize());
+    return effect;
 }
 
 } // namespace
@@ -84,9 +93,10 @@ void PowerupBirdQuake::Activate(GameModelTarnwick& model)
     AudioWrapper::Instance()->PostEvent("SFX/Powerups/BirdQuakeActivate");
     CameraShaker::Instance()->SetShake(GetGameObject(), true, CameraShaker::QuakeShakeAmount);
     if (const Ref<GameDimmer> dimmer = GameDimmer::Find()) {
-dimmer->ActivateEffect(m_duration);
-}
+        dimmer->ActivateEffect(m_duration);
+    }
     if (!model.Options()->IsSpaceLevel && ParticleCamera::Find() && PowerupEffectDisplayer::Find()) {
+        PowerupEffectDisplayer::Instance()->KeepShowing(m_duration + DustSettleTime);
         StartRoutine(ParticleSpawner());
         SpawnRockParticles();
     }
@@ -120,7 +130,8 @@ Vec2 PowerupBirdQuake::GroundOffset(float viewportX, float viewportLift) const
     const Vec2 ground(0.0f, m_model->LevelData().GetGroundLevel());
     const float height = CameraManager::Instance()->Camera()->WorldToViewportPoint(ground).y;
     const Ref<Camera> camera = ParticleCamera::Instance()->Camera();
-    return camera->ViewportToWorldPoint(Vec2(viewportX, height + viewportLift)) - camera->ViewportToWorldPoint(Vec2(0.5f));
+    return camera->ViewportToWorldPoint(Vec2(viewportX, height + viewportLift))
+        - camera->ViewportToWorldPoint(Vec2(0.5f));
 }
 
 Routine PowerupBirdQuake::ParticleSpawner()
