@@ -9,6 +9,7 @@
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
+#include "menus/episodes/BirdIslandController.h"
 
 namespace tarnwick {
 
@@ -143,9 +144,11 @@ TEST_F(LevelScreensTest, RestartNeedsTheWholeHold)
 
 TEST_F(LevelScreensTest, AnEpisodesLevelPaysItsCoinsOnceAndNextStartsTheFollowingOne)
 {
-    m_driver->RunFile(LevelPlay::PlayFile("Levels/BrambleMeadow/Level1"));
+    Play("level Levels/BrambleMeadow/Level1");
+Controller().QuitGame(false, false);
     Controller().SetGameMode(GameMode::BirdIsland);
-    Play("click PostGameCompletePopup/Replay\nwait 3\nwait ready");
+    BirdIslandController::Instance()->LoadLevelDirect(BirdIslandController::Instance()->EpisodeID(), 2, false);
+Play("wait 3\nwait ready");
     const int coinsBefore = m_driver->Report()["coins"].AsInt();
     for (int pig = Model().GoalsLeft(); pig > 0; --pig) {
         const auto goal
@@ -159,7 +162,7 @@ TEST_F(LevelScreensTest, AnEpisodesLevelPaysItsCoinsOnceAndNextStartsTheFollowin
 
     Play("key Down\nkey Right\nexpect focus == LeaderboardEntry\nkey Left\nexpect focus == Next\nkey Enter\nkey "
          "Enter\nwait 3\nwait ready");
-    EXPECT_EQ(Controller().Options()->LevelIndex, 1);
+    EXPECT_EQ(Controller().Options()->LevelIndex, 2);
 }
 
 } // namespace

@@ -94,6 +94,7 @@ TEST_F(LevelFlowTest, ARestartIsImmediateAndQuittingLeavesNothingBehind)
         EXPECT_TRUE(LevelPlay::IsReady());
         EXPECT_EQ(Time::TimeScale(), 1.0f);
         Play("expect score == 0\nexpect goalsLeft == 1\nexpect birdsLeft == 3");
+        Play("wait 1"); // The last run's popups fade out.
         objectCounts.push_back(GameObject::FindObjectsOfType<Transform>(Inactive::Include).size());
     }
     EXPECT_EQ(objectCounts[1], objectCounts[2]);
