@@ -42,7 +42,7 @@ void OfferEagle(Driver& driver, const Arguments& arguments)
     GameOptions& options = *RunningGame()->Options();
     options.AvailableEagle = kind;
     options.IsRoskLevel = kind == EagleType::Skarra;
-    options.IsSpaceLevel = options.IsSpaceLevel || kind == EagleType::Space || kind == EagleType::Buzzard;
+
     const Ref<GameModelTarnwick> before = LevelPlay::Model();
     RunningGame()->RestartGame(false);
     driver.WaitUntil("the level to start again", [&] { return !before && LevelPlay::Model() && LevelPlay::IsReady(); });
