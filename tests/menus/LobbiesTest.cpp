@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/focus/EventSystemManager.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,10 @@ protected:
     {
         Play(fmt::format("scene {}Scene\nwait {}", scene, seconds));
     }
-    bool FocusIsOn(std::string_view name)
+    static bool FocusIsOn(std::string_view tile)
     {
-        return m_driver.Report().At("focus").AsString().find(name) != std::string::npos;
+        const Ref<GameObject> button = EventSystemManager::CurrentSelectedSceneObject();
+        return button && button->GetTransform()->Parent()->ObjectName() == tile;
     }
     static int Front() { return GameObject::FindObjectOfType<CircularScroller>()->CurrentIndex(); }
     static Ref<GameObject> Part(std::string_view tile, std::string_view path)
@@ -68,6 +70,18 @@ TEST_F(LobbiesTest, AnAreaShowsItsMissingStarsAndOpensOnceWhenTheyAreThere)
     Open("AreasMenu");
     EXPECT_FALSE(LooksLocked("SecretArea"));
     Play("click SecretArea/Button\nwait scene SpecialLobbyScene");
+}
+
+TEST_F(LobbiesTest, AControllerReachesEveryIsland)
+{
+    Open("AreasMenu");
+    Play("pad Up\nwait 0.5");
+    const std::pair<const char*, const char*> steps[] = {{"Right", "EagleIsland"}, {"Right", "Space"},
+        {"Down", "DadaruRavude"}, {"Left", "SecretArea"}, {"Up", "BirdIsland"}};
+    for (const auto& [direction, island] : steps) {
+        Play(fmt::format("pad {}\nwait 0.5", direction));
+        EXPECT_TRUE(FocusIsOn(island)) << island;
+    }
 }
 
 TEST_F(LobbiesTest, EveryLobbyLeadsToAGridAndBackToTheMap)

@@ -9,6 +9,7 @@
 #include "platform/storage/Files.h"
 #include "platform/time/DateTime.h"
 
+#include <iomanip>
 #include <sstream>
 
 namespace tarnwick {
@@ -33,11 +34,12 @@ std::map<std::string, Json (*)()>& ReportKeys()
 }
 
 /// The line's words, up to one that starts with "#".
+/// Quotes keep a name with spaces together.
 std::vector<std::string> WordsOf(std::string_view line)
 {
     std::vector<std::string> words;
     std::istringstream stream{std::string(line)};
-    for (std::string word; stream >> word && !word.starts_with('#');) {
+    for (std::string word; stream >> std::quoted(word) && !word.starts_with('#');) {
         words.push_back(word);
     }
     return words;

@@ -2,12 +2,14 @@
 
 #include "cloud/VuzController.h"
 #include "framework/shell/GameEvents.h"
+#include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/lobbies/InputBlock.h"
 #include "menus/lobbies/ProfileSetting.h"
 #include "menus/tiles/AreasMenuButtonView.h"
 #include "menus/tiles/TileAnimations.h"
 #include "platform/Engine.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/focus/EventSystemManager.h"
 
@@ -18,6 +20,11 @@ namespace tarnwick {
 REGISTER_COMPONENT(AreasMenuButtonSpawner);
 
 namespace {
+
+/// How much more a step aside counts than a step ahead, when the focus looks for the next island.
+constexpr float SidewaysCost = 3.0f;
+/// An island that is less far ahead than this is level with the focus.
+constexpr float LeastStep = 100.0f;
 
 struct GatedArea {
     AreaType area;
@@ -117,6 +124,7 @@ void AreasMenuButtonSpawner::BuildTiles(const EpisodesState& state, const LevelS
         EpisodeController::TakeProgress(*episode, state);
     }
     SpawnButtons();
+    LinkButtons();
     UpdateButtonViews();
     StartRoutine(UnlockAnimationRoutine());
 }
@@ -131,6 +139,33 @@ void AreasMenuButtonSpawner::SpawnButtons()
         m_Tiles.push_back(tile);
         m_areaButtons.push_back(tile->GetComponentInChildren<AreasMenuButtonView>());
     }
+}
+
+void AreasMenuButtonSpawner::LinkButtons() const
+{
+    const Ref<Button> back = RoundButtons()->BackButton();
+    for (std::size_t i = 0; i < m_areaButtons.size(); ++i) {
+        const AreasMenuUIData& area = m_uiDataSO->Areas()[i];
+        const Ref<Button> down = NeighbourOf(area, {0.0f, -1.0f});
+        const Ref<Button> left = NeighbourOf(area, {-1.0f, 0.0f});
+        m_areaButtons[i]->GetButton()->SetNavigation({NavigationMode::Explicit,
+            NeighbourOf(area, {0.0f, 1.0f}), down ? down : back, left ? left : back, NeighbourOf(area, {1.0f, 0.0f})});
+    }
+}
+
+Ref<Button> AreasMenuButtonSpawner::NeighbourOf(const AreasMenuUIData& area, Vec2 direction) const
+{
+    Ref<Button> nearest;
+    float lowestCost = Infinity;
+    for (std::size_t i = 0; i < m_areaButtons.size(); ++i) {
+        const Vec2 way = m_uiDataSO->Areas()[i].m_place - area.m_place;
+        const float cost = Dot(way, direction) + SidewaysCost * std::abs(Cross(way, direction));
+        if (Dot(way, direction) > LeastStep && cost < lowestCost) {
+            lowestCost = cost;
+            nearest = m_areaButtons[i]->GetButton();
+        }
+    }
+    return nearest;
 }
 
 void AreasMenuButtonSpawner::UpdateButtonViews()

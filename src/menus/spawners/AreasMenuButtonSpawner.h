@@ -30,6 +30,8 @@ public:
 private:
     void BuildTiles(const EpisodesState& state, const LevelScores& scores) override;
     void SpawnButtons();
+    void LinkButtons() const;
+    Ref<Button> NeighbourOf(const AreasMenuUIData& area, Vec2 direction) const;
     Ref<AreasMenuButtonView> ViewOf(AreaType area) const;
     Routine UnlockAnimationRoutine();
 
