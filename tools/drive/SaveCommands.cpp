@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/CreatePersistentObject.h"
+#include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "model/Inventory.h"
 #include "model/bundles/BundleManager.h"
@@ -63,6 +64,7 @@ void GiveProgress(Driver& driver, const Arguments& arguments)
 {
     const int episodeId = static_cast<int>(arguments.Number(0));
     const EpisodeItemDataPtr episode = EpisodeController::Instance()->EpisodeInfoList.at(episodeId);
+    BirdIslandController::Instance()->SetEpisodeInfo(episode);
     const int levels = std::min(static_cast<int>(arguments.Number(1)), episode->LevelCount());
     for (int number = 1; number <= levels; ++number) {
         TournamentNetworkHandler::Instance()->SubmitScoreForTournament(episodeId, static_cast<int>(arguments.Number(2)),
