@@ -97,6 +97,26 @@ TEST_F(PowerupsTest, TheTonicKeepsTheMassAndMovesToTheBirdThatTakesTheSlingshot)
     EXPECT_TRUE(Model().QueuedBird()->Seeded());
 }
 
+TEST_F(PowerupsTest, ASeededTitSplitsIntoTitsOfOrdinarySize)
+{
+    Run("level Levels/Abilities/ThreeGlasshouses\nwait aimable");
+    const float radius = Model().QueuedBird()->GetBirdRadius();
+    Run("powerup SuperSeed\nwait 2\nsling 35 0.8\nwait 0.5\ntap\nwait 0.1");
+    ASSERT_TRUE(Model().Vudid().front()->Cloned());
+    EXPECT_NEAR(Model().Vudid().front()->GetBirdRadius(), radius, 0.001f);
+}
+
+TEST_F(PowerupsTest, TheBellowsDoubleOneOfThreePigsAfterADelay)
+{
+    const auto doubled = [] {
+        return std::ranges::count_if(Model().LevelManager().Pigs(), [](const Ref<BlockObject>& pig) { return pig->IsInflated(); });
+    };
+    Run("powerup PigPuffer\nwait 1.1");
+    EXPECT_EQ(doubled(), 0);
+    Run("wait 0.2");
+    EXPECT_EQ(doubled(), 1);
+}
+
 TEST_F(PowerupsTest, ASeededFlockEndsWithItsBirds)
 {
     Run("powerup SuperSeed\npowerup FlockOfVudid\nwait 2\nsling 170 0.6");

@@ -54,6 +54,11 @@ void PowerupSuperSeed::OnTargetChosen(Bird& target)
 void PowerupSuperSeed::OnTargetCloned(Bird& clone)
 {
     m_clonesInFlight.push_back(&clone);
+    // A split copies the grown collider but neither the picture nor the density, so the clone starts from its own size.
+    const Ref<Bird> parent = clone.ClonedParent();
+    if (parent && parent->Seeded() && Approximately(clone.GetBirdRadius(), parent->GetBirdRadius())) {
+        clone.SetBirdRadius(clone.GetBirdRadius() / GrowthFactor(clone));
+    }
     const BirdType type = Target()->GetBirdType();
     if (type != BirdType::Trillo && type != BirdType::SpaceTrillo) {
         ApplySuperSeed(clone);
