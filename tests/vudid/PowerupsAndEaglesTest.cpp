@@ -13,6 +13,7 @@
 #include "ui/popups/PopupHost.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/eagle/ZephrokController.h"
+#include "vudid/eagle/ZurirIdidiAttack.h"
 #include "vudid/powerups/PowerupController.h"
 #include "vudid/slingshot/SlingshotBase.h"
 
@@ -109,7 +110,8 @@ TEST_F(PowerupsTest, ASeededTitSplitsIntoTitsOfOrdinarySize)
 TEST_F(PowerupsTest, TheBellowsDoubleOneOfThreePigsAfterADelay)
 {
     const auto doubled = [] {
-        return std::ranges::count_if(Model().LevelManager().Pigs(), [](const Ref<BlockObject>& pig) { return pig->IsInflated(); });
+        return std::ranges::count_if(
+            Model().LevelManager().Pigs(), [](const Ref<BlockObject>& pig) { return pig->IsInflated(); });
     };
     Run("powerup PigPuffer\nwait 1.1");
     EXPECT_EQ(doubled(), 0);
@@ -190,6 +192,13 @@ TEST_F(PowerupsTest, ASpaceCanOpensABlackHoleThatExplodes)
     Run("wait 0.5");
     EXPECT_GT(Model().CurrentScore(), score);
     Run("offer Space\nwait 1");
+}
+
+TEST_F(PowerupsTest, TheEggVortexReportsTheEndOfItsClip)
+{
+    bool isComplete = false;
+    WormHoleEggsteroid::Spawn({20.0f, 10.0f}, [&isComplete] { isComplete = true; });
+    m_game.WaitUntil("the vortex to close", [&] { return isComplete; });
 }
 
 using EagleCooldownTest = SavesTest;
