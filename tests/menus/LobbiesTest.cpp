@@ -174,6 +174,35 @@ TEST_F(LobbiesTest, TheGoldenIslandsSecretOpensAtFiftyStars)
     EXPECT_FALSE(LooksLocked("Episode 75"));
 }
 
+TEST_F(LobbiesTest, TitlesFitInEveryLanguageAndShape)
+{
+    for (const char* size : {"1024 768", "1280 720"}) {
+        Play(fmt::format("resize {}", size));
+        for (const char* scene : {"AreasMenu", "Lobby", "EagleIslandLobby", "SpecialLobby", "SpaceAreaLobby",
+                 "MirrorWorldsLobby", "DadaruRavudeLobby"}) {
+            Open(scene);
+            for (const char* language : {"en", "de", "ja", "ar"}) {
+                EXPECT_NO_THROW(Play(fmt::format("language {}\nwait 0.1\nfits", language)))
+                    << scene << " " << size << " " << language;
+            }
+        }
+    }
+}
+
+TEST_F(LobbiesTest, AFailedRequestIsRepeatedTwiceBeforeThePlayerIsAsked)
+{
+    EpisodeStateRequest request;
+    int tries = 0;
+    for (int failure = 0; failure < 3; ++failure) {
+        request.Fail("No answer", {4, "network"}, [&] { ++tries; });
+    }
+    Play("wait popup MessageDialogPopup");
+    EXPECT_EQ(tries, 2);
+    Play("pad South\nwait 0.5\npad South\nwait 1");
+    EXPECT_EQ(tries, 3);
+    EXPECT_TRUE(VuzController::Instance()->OfflineMode());
+}
+
 TEST_F(LobbiesTest, EveryEpisodeHasItsOwnLook)
 {
     for (const auto& [id, episode] : EpisodeController::Instance()->EpisodeInfoList) {

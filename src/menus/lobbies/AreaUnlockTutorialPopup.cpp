@@ -25,7 +25,7 @@ void AreaUnlockTutorialPopup::Describe(Fields& fields)
 void AreaUnlockTutorialPopup::Init(Ref<PopupHost> host, std::any content)
 {
     MenuDialog::Init(host, std::move(content));
-    // TODO(hud): close the settings popup
+    // TODO(tutorials): close the settings popup
     if (const Ref<MainMenuButtonsPopup> entries = PopupHost::Get<MainMenuButtonsPopup>()) {
         m_transition->PlayTransition(entries->EpisodesButton()->GetTransform()->Position());
     }
@@ -43,7 +43,7 @@ void AreaUnlockTutorialPopup::Close()
     if (!IsDisappearing()) {
         m_transition->TweenOut();
         MenuDialog::Close();
-        // TODO(hud): show the settings popup again when it was closed only to make room
+        // TODO(tutorials): show the settings popup again when it was closed only to make room
     }
 }
 

@@ -79,7 +79,7 @@ void MirrorWorldsEntryPoint::OnClick()
         RoutineRunner::DoAfterRealtimeDelay(this, NoticeDelay, [] { PopupHost::GetOrShow<MirrorWorldsDialogPopup>(); });
         return;
     }
-    // TODO(hud): unless CutsceneShown, play the mirror worlds' cut scene first
+    // TODO(tutorials): unless CutsceneShown, play the mirror worlds' cut scene first
     EnterMirrorWorlds();
 }
 

@@ -34,7 +34,7 @@ class SpecialLobbyMenuRoot final : public LobbyRoot<SpecialLobbyMenuPopup> {};
 class SpaceAreaLobbyMenuRoot final : public LobbyRoot<SpaceAreaLobbyMenuPopup> {};
 class DadaruRavudeLobbyMenuRoot final : public LobbyRoot<DadaruRavudeLobbyMenuPopup> {};
 class MirrorWorldsLobbyMenuRoot final : public LobbyRoot<MirrorWorldsLobbyMenuPopup> {
-    // TODO(hud): two frames after the start, show the mirror worlds' tutorial when it is due
+    // TODO(tutorials): two frames after the start, show the mirror worlds' tutorial when it is due
 };
 
 } // namespace

@@ -109,7 +109,7 @@ Ref<Button> EpisodesButtonSpawner::ProfileButton()
 
 bool EpisodesButtonSpawner::IsAnnouncementOpen()
 {
-    // TODO(features): the invitation to the community counts too
+    // TODO(tutorials): the invitation to the community counts too
     return PopupHost::IsOpen<WhatsNewPopup>();
 }
 

@@ -99,7 +99,7 @@ void EpisodeTileAnimation::Describe(Fields& fields)
 
 void EpisodeTileAnimation::OnEnable()
 {
-    // TODO(hud): the settings popup's opening and closing pause and resume it too
+    // TODO(tutorials): the settings popup's opening and closing pause and resume it too
     PlayerProfilePopup::OnProfilePopupOpened.Add(this, &EpisodeTileAnimation::PauseEnhancedAnimation);
     PlayerProfilePopup::OnProfilePopupClosed.Add(this, &EpisodeTileAnimation::ResumeEnhancedAnimation);
 }

@@ -75,14 +75,15 @@ void UnlockEpisodeAnimator::PlayUnlockAnimations(std::vector<Ref<EpisodeButtonVi
         view->Data()->IsLocked = false;
         view->SetLocked(false);
         view->TileAnimation()->PlayUnlockAnimation(Guarded(this,
-            std::bind_front(&UnlockEpisodeAnimator::OnTileOpened, this, view->EpisodeId(), views.front()->GetGameObject())));
+            std::bind_front(
+                &UnlockEpisodeAnimator::OnTileOpened, this, view->EpisodeId(), views.front()->GetGameObject())));
     }
 }
 
 void UnlockEpisodeAnimator::OnTileOpened(int episodeId, Ref<GameObject> focus)
 {
     if (episodeId == UnlockedEpisodeId()) {
-        // TODO(features): 0.3 s after episode 2 has opened, the invitation to the community may show itself
+        // TODO(tutorials): 0.3 s after episode 2 has opened, the invitation to the community may show itself
         SetUnlockedEpisodeId(NoEpisode);
     }
     if (--m_unfinished == 0) {
