@@ -72,7 +72,8 @@ void BirdIslandLevelButtonView::OnScoreChanged(const std::optional<TournamentSco
         return;
     }
     ClearButton();
-    const PlayerLevelScore* score = scores->Find(ProcessSpecialLevelNames(BirdIslandController::ShortLevelName(m_levelName)));
+    const PlayerLevelScore* score
+        = scores->Find(ProcessSpecialLevelNames(BirdIslandController::ShortLevelName(m_levelName)));
     m_score = score != nullptr ? std::optional(*score) : std::nullopt;
     RefreshButton();
 }
@@ -143,7 +144,7 @@ std::optional<std::string> BirdIslandLevelButtonView::HasExtraCutscene() const
 
 void BirdIslandLevelButtonView::EnterLevel() const
 {
-    // TODO(hud): first the start cut scene for HasFirstCutscene, else the one that HasExtraCutscene names
+    // TODO(tutorials): first the start cut scene for HasFirstCutscene, else the one that HasExtraCutscene names
     SceneChanger::LoadSceneByTag(SceneTag::Game);
 }
 

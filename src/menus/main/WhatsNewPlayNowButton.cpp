@@ -27,7 +27,9 @@ std::string Translate(std::string_view key, const TextArguments& arguments = {})
 /// For an area whose stars are earned on the first islands.
 DialogContent IslandStarsDialog(std::string_view key, int stars, Character character)
 {
-    return {stars, Translate(key, {{"star_requirement", stars}, {"bird_pig_islands", Translate("BIRD_AND_PIG_ISLANDS")}}), character};
+    return {stars,
+        Translate(key, {{"star_requirement", stars}, {"bird_pig_islands", Translate("BIRD_AND_PIG_ISLANDS")}}),
+        character};
 }
 
 } // namespace
@@ -50,20 +52,22 @@ void WhatsNewPlayNowButton::TryGoToArea(SceneTag scene, const std::optional<Dial
         SceneChanger::LoadSceneByTag(scene);
         return;
     }
-    // TODO(hud): close an open SettingsPopup, with TemporaryClosed set
+    // TODO(tutorials): close an open SettingsPopup, with TemporaryClosed set
     PopupHost::Show<AreaUnlockTutorialPopup>(*dialog);
 }
 
 DialogContent WhatsNewPlayNowButton::DadaruRavudeDialogContent()
 {
     AreasMenuButtonSpawner::SetAnimationPlayed(AreaType::DadaruRavude, true);
-    return IslandStarsDialog("GOLDEN_ISLAND_TUTORIAL_DIALOGUE", EpisodeController::Instance()->DadaruRavudeUnlockStars, Character::Rosk);
+    return IslandStarsDialog(
+        "GOLDEN_ISLAND_TUTORIAL_DIALOGUE", EpisodeController::Instance()->DadaruRavudeUnlockStars, Character::Rosk);
 }
 
 DialogContent WhatsNewPlayNowButton::SpaceAreaDialogContent()
 {
     AreasMenuButtonSpawner::SetAnimationPlayed(AreaType::Space, true);
-    return IslandStarsDialog("SPACE_TUTORIAL_DIALOGUE", EpisodeController::Instance()->SpaceAreaUnlockStars, Character::SpaceZesk);
+    return IslandStarsDialog(
+        "SPACE_TUTORIAL_DIALOGUE", EpisodeController::Instance()->SpaceAreaUnlockStars, Character::SpaceZesk);
 }
 
 DialogContent WhatsNewPlayNowButton::SecretAreaDialogContent()
@@ -72,7 +76,8 @@ DialogContent WhatsNewPlayNowButton::SecretAreaDialogContent()
     const int stars = episodes.SpecialAreaUnlockStars;
     const EpisodeItemDataPtr episode = episodes.FindEpisode(episodes.SpecialAreaEpisodeToPlayId);
     const std::string title = episode ? Translate(episode->TitleLocalizationKey) : "";
-    return {stars, Translate("SECRET_AREA_TUTORIAL_DIALOGUE", {{"star_requirement", stars}, {"episode_name", title}}), Character::Varn};
+    return {stars, Translate("SECRET_AREA_TUTORIAL_DIALOGUE", {{"star_requirement", stars}, {"episode_name", title}}),
+        Character::Varn};
 }
 
 } // namespace tarnwick

@@ -61,12 +61,12 @@ void BirdIslandRoot::Describe(Fields& fields)
 
 void BirdIslandRoot::OnEnable()
 {
-    // TODO(hud): give m_camera the size that CutSceneController::OnCutSceneLoadedCallback carries
+    // TODO(tutorials): give m_camera the size that CutSceneController::OnCutSceneLoadedCallback carries
 }
 
 void BirdIslandRoot::OnDisable()
 {
-    // TODO(hud): stop listening to it
+    // TODO(tutorials): stop listening to it
 }
 
 } // namespace tarnwick

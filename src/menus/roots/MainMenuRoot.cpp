@@ -49,7 +49,7 @@ void MainMenuRoot::ShowWhatsNewPopup()
         cloud->UpdateCurrentPlayerVersion();
         const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(InvitationEpisodeId);
         if (episode && episode->Stars > 0) {
-            // TODO(hud): after 0.5 s of real time, DiscordPopup::MayShowPopup
+            // TODO(tutorials): after 0.5 s of real time, DiscordPopup::MayShowPopup
         }
     }
     AnalyticsController::Instance()->MayShowPermissionRequest();
@@ -71,7 +71,8 @@ void MainMenuRoot::OnFetchFailed(const ManagedError::ErrorData& error)
     if (const Ref<ShopLoadingPopup> loading = PopupHost::Get<ShopLoadingPopup>()) {
         loading->Close();
     }
-    CloudErrorDialog{"PLAYER_PROFILE_RETRIEVE_ERROR", error.errorCode, Guarded(this, [this] { FetchEpisodeStates(); })}.Show();
+    CloudErrorDialog{"PLAYER_PROFILE_RETRIEVE_ERROR", error.errorCode, Guarded(this, [this] { FetchEpisodeStates(); })}
+        .Show();
 }
 
 } // namespace tarnwick
