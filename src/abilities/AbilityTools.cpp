@@ -7,6 +7,7 @@
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "model/factory/BlockFactory.h"
+#include "model/factory/EffectFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -53,6 +54,25 @@ void ShakeCameraByForce(float explosionForce)
 void PlaySoundAt(Vec2 position, std::string_view eventName)
 {
     BirdAudioKiller::Instance()->RegisterEvent(position, eventName);
+}
+
+void ShowEffect(const SceneObject& object, Ref<GameObject> effect)
+{
+    EffectFactory::Instance()->GenerateParticleEffectNewInstance(effect, object.GetTransform()->Position2D(),
+        {.particleAmounts = object.GetComponent<BlockDefinition>()->ParticleAmounts()});
+}
+
+Ref<GameObject> SpecialParticle(const Bird&, Ref<GameObject> fallback)
+{
+    // TODO(features): the "specialParticle" of the bird's skin comes first
+    return fallback;
+}
+
+void Relaunch(Rigidbody2D& body, Vec2 direction, float speedFactor)
+{
+    constexpr float FullLaunchSpeed = 46.25f;
+    body.SetLinearVelocity({});
+    body.AddForce(direction * body.Mass() * FullLaunchSpeed * speedFactor, ForceMode2D::Impulse);
 }
 
 bool ShowPose(const SceneObject& object, BirdSprites pose)

@@ -12,6 +12,7 @@ class Bird;
 class BlockObject;
 class GameModelTarnwick;
 class GameObject;
+class Rigidbody2D;
 class SceneObject;
 enum class BirdSprites;
 
@@ -28,6 +29,13 @@ void ShakeCamera(float amount);
 void ShakeCameraByForce(float explosionForce);
 /// Through the filter that keeps many equal sounds from piling up.
 void PlaySoundAt(Vec2 position, std::string_view eventName);
+
+/// Plays an ability's effect where its object is, with the particle amounts of the object's definition.
+void ShowEffect(const SceneObject& object, Ref<GameObject> effect);
+/// The effect of the bird's ability: its costume's, else `fallback`.
+Ref<GameObject> SpecialParticle(const Bird& bird, Ref<GameObject> fallback);
+/// Stops the body and shoots it off again; a `speedFactor` of 1 is a full pull of the slingshot.
+void Relaunch(Rigidbody2D& body, Vec2 direction, float speedFactor);
 
 /// Shows one of the definition's additional sprites on the object's first renderer. False when it has no such sprite.
 bool ShowPose(const SceneObject& object, BirdSprites pose);

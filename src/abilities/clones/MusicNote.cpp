@@ -2,6 +2,7 @@
 
 #include "abilities/AbilityTools.h"
 #include "abilities/clones/SplitAbility.h"
+#include "abilities/flight/Jetpack.h"
 #include "audio/AudioWrapper.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
@@ -122,7 +123,12 @@ void MusicNote::ConsumeNote()
 void MusicNote::ApplyRedNoteEffect(Bird& bird) const
 {
     PlayNote("Red");
-    // TODO(abilities): a Jetpack gets BoostSpeed(m_redNoteAccelerate + 1), and no impulse when its boost is then active
+    if (const Ref<Jetpack> jetpack = bird.GetComponent<Jetpack>()) {
+        jetpack->BoostSpeed(m_redNoteAccelerate + 1.0f);
+        if (jetpack->IsBoostActive()) {
+            return;
+        }
+    }
     Rigidbody2D& body = *bird.GetRigidbody2D();
     body.AddForce(body.LinearVelocity() * m_redNoteAccelerate * body.Mass(), ForceMode2D::Impulse);
 }

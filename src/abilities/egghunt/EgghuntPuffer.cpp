@@ -1,6 +1,7 @@
 #include "abilities/AbilityTools.h"
 #include "abilities/SpecialtyBase.h"
 #include "abilities/explosives/Blast.h"
+#include "abilities/puff/Puffer.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "model/characters/CharacterAnimator.h"
@@ -160,10 +161,7 @@ void EgghuntPuffer::Deflate(float step)
     GetTransform()->SetLocalScale(Vec2(1.0f - m_timer / m_deflateTime));
 
     if (m_directionChangeTimer <= 0.0f) {
-        const auto jerk = [this] { return Random::Range(-m_directionChangeMagnitude, m_directionChangeMagnitude); };
-        const Vec2 velocity = m_body->LinearVelocity() + Vec2{jerk(), jerk()};
-        m_body->SetLinearVelocity(velocity);
-        m_body->SetRotation(std::atan2(-velocity.x, -velocity.y) * Rad2Deg - Pi / 2.0f);
+        PufferBase::Dart(*m_body, m_directionChangeMagnitude);
         m_directionChangeTimer = m_directionChangeTime;
     }
     if (m_deflationParticleTimer >= m_deflationParticleTime && m_defaultEffect) {

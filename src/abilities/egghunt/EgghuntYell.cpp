@@ -1,6 +1,6 @@
+#include "abilities/AbilityTools.h"
 #include "abilities/SpecialtyBase.h"
 #include "model/blocks/BlockDefinition.h"
-#include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 
 namespace tarnwick {
@@ -21,10 +21,8 @@ public:
     void OnPhysicsStep(float, GameModelTarnwick&) override
     {
         if (std::exchange(m_triggerActivation, false)) {
-            const Ref<BlockDefinition> definition = GetComponent<BlockDefinition>();
-            PlaySound(definition->SoundId());
-            EffectFactory::Instance()->GenerateParticleEffectNewInstance(
-                m_particleEffect, GetTransform()->Position2D(), {.particleAmounts = definition->ParticleAmounts()});
+            PlaySound(GetComponent<BlockDefinition>()->SoundId());
+            AbilityTools::ShowEffect(*this, m_particleEffect);
         }
     }
 

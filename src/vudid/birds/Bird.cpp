@@ -1,8 +1,9 @@
 #include "vudid/birds/Bird.h"
 
+#include "abilities/SpecialtyBase.h"
 #include "abilities/explosives/Dorrow.h"
 #include "abilities/explosives/FreezeBomb.h"
-#include "abilities/SpecialtyBase.h"
+#include "abilities/puff/Puffer.h"
 #include "audio/AudioWrapper.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
@@ -15,8 +16,8 @@
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/LevelCamera.h"
 #include "vudid/birds/SpriteInterpolator.h"
-#include "world/BlockBehaviour.h"
 #include "vudid/slingshot/SlingshotBase.h"
+#include "world/BlockBehaviour.h"
 
 namespace tarnwick {
 
@@ -310,8 +311,8 @@ void Bird::OnDelete(bool eagleDeletion)
 
 bool Bird::VanishesByItsAbility() const
 {
-    // TODO(abilities): also when the specialty is a Puffer, SpacePuffer or SlowBomb
-    return m_specialty.As<Dorrow>() || m_specialty.As<FreezeBomb>();
+    // TODO(abilities): also when the specialty is a SlowBomb
+    return m_specialty.As<Dorrow>() || m_specialty.As<FreezeBomb>() || m_specialty.As<PufferBase>();
 }
 
 void Bird::PlaySelectedSound()

@@ -2,6 +2,7 @@
 // both parties had before it.
 
 #include "abilities/explosives/FreezeBomb.h"
+#include "abilities/flight/Backflip.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
@@ -57,7 +58,8 @@ int Bird::ResolveCollisions(bool settling, GameModelTarnwick& model)
 {
     float points = 0.0f;
     for (const Collision2D& collision : std::exchange(m_cachedCollisions, {})) {
-        const Ref<BlockObject> block = collision.gameObject ? collision.gameObject->GetComponent<BlockObject>() : nullptr;
+        const Ref<BlockObject> block
+            = collision.gameObject ? collision.gameObject->GetComponent<BlockObject>() : nullptr;
         const bool inPlay = m_state == State::CFlying || m_state == State::DCollided;
         if (!inPlay || (block && block->PreventBirdCollision())) {
             continue;
@@ -101,7 +103,10 @@ void Bird::NoteCollision(GameModelTarnwick& model)
 float Bird::ResolveCollision(
     const Collision2D& collision, Ref<BlockObject> block, bool settling, GameModelTarnwick& model)
 {
-    // TODO(abilities): Quenna's Backflip::PrepareToHandleCollision; SpaceKroo's SpaceBoomerang::HandleCollision
+    if (const Ref<Backflip> backflip = m_specialty.As<Backflip>()) {
+        backflip->PrepareToHandleCollision();
+    }
+    // TODO(abilities): SpaceKroo's SpaceBoomerang::HandleCollision
     if (const auto ability = m_specialty.As<SpecialtyBase>(); ability && ability->HasActiveBeamCharge()) {
         ability->DiscardBeamCharge();
     }

@@ -1,6 +1,7 @@
 // A bird from its launch to its removal.
 
 #include "abilities/ISpecialty.h"
+#include "abilities/puff/Puffer.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
@@ -206,8 +207,7 @@ bool Bird::StaysInPlay(float step)
     const BirdAnimator::State animation = GetBirdAnimator()->CurrentState();
     const bool isAboutToBurst
         = animation == BirdAnimator::State::DorrowSpecial || animation == BirdAnimator::State::IceBirdSpecial;
-    // TODO(abilities): a bird that carries a Puffer or SpacePuffer stays too
-    if (isAboutToBurst || !m_removeTimer) {
+    if (isAboutToBurst || !m_removeTimer || GetComponent<PufferBase>()) {
         return true;
     }
     *m_removeTimer -= step;

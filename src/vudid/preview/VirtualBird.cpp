@@ -1,5 +1,6 @@
 #include "vudid/preview/VirtualBird.h"
 
+#include "abilities/flight/Boomerang.h"
 #include "framework/helpers/PhysicsCopy.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
@@ -22,8 +23,7 @@ void VirtualBird::Prepare(Bird& bird)
     m_rb2d->SetBodyType(RigidbodyType2D::Dynamic);
     PhysicsCopy::CopyValuesBird(m_rb2d, realBody);
     CopyShape(bird);
-    ConstantForce = {};
-    // TODO(abilities): with a Boomerang, ConstantForce is (0, its vertical force x the bird's cached mass)
+    ConstantForce = {0.0f, Boomerang::VerticalForceOf(bird) * bird.CachedMass()};
     DidTeleport = false;
 
     m_rb2d->SetBodyType(RigidbodyType2D::Kinematic);

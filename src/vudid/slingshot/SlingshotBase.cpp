@@ -1,5 +1,6 @@
 #include "vudid/slingshot/SlingshotBase.h"
 
+#include "abilities/flight/Boomerang.h"
 #include "audio/AudioWrapper.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -295,8 +296,7 @@ Vec2 SlingshotBase::GetTrajectoryVector(float time) const
     Vec2 force;
     float distanceFactor = 0.0f;
     CalculateForce(GetAimPullVector(), force, distanceFactor);
-    // TODO(abilities): a Boomerang's vertical force adds to the gravity
-    const float gravity = Physics2D::Gravity().y;
+    const float gravity = Physics2D::Gravity().y + Boomerang::VerticalForceOf(*m_activeBird);
     // A step applies gravity before it moves the body, so the bird falls half a step ahead of the exact parabola.
     const float fall = gravity / 2.0f * time * (time + GameModelBase::FixedPhysStep);
     return force / m_activeBird->CachedMass() * time + Vec2(0.0f, fall);

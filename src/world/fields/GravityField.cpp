@@ -1,6 +1,7 @@
 #include "world/fields/GravityField.h"
 
 #include "abilities/explosives/Dorrow.h"
+#include "abilities/puff/Puffer.h"
 #include "audio/AudioWrapper.h"
 #include "framework/shell/Constants.h"
 #include "model/GameController.h"
@@ -45,7 +46,9 @@ Color RingColor()
 
 float BirdMultiplier(const Bird& bird, float gravityMultiplier)
 {
-    // TODO(abilities): a SpacePuffina whose SpacePuffer IsPuffed gets 1
+    if (const Ref<SpacePuffer> puffer = bird.Specialty().As<SpacePuffer>(); puffer && puffer->IsPuffed()) {
+        return 1.0f;
+    }
     const std::optional<float> sinceCollision = bird.TimeSinceCollision();
     if (!sinceCollision) {
         return gravityMultiplier;
@@ -250,7 +253,8 @@ void GravityField::Blast(const Burst& burst, const Shards& shards)
         const bool isSpared = !block || !block->JsonDef() || block->BlockId() == "FattyPiglette"
             || std::ranges::count(shards, block->GetGameObject(), &Shards::value_type::first) > 0;
         if (!isSpared) {
-            Dorrow::ApplyExplosion(*GetTransform(), block, {m_Shape.Radius, burst.force, burst.damageRadius, burst.damage});
+            Dorrow::ApplyExplosion(
+                *GetTransform(), block, {m_Shape.Radius, burst.force, burst.damageRadius, burst.damage});
         }
     }
     for (const auto& [shard, impulse] : shards) {
