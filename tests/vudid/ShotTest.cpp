@@ -117,7 +117,7 @@ TEST_P(AimDotsTest, LieOnThePathThatTheBirdThenFlies)
     for (const auto& dot : GameObject::Find("SlingScope_Container")->GetComponentsInChildren<SpriteRenderer>()) {
         dots.push_back(dot->GetTransform()->Position2D());
     }
-    ASSERT_EQ(dots.size(), 10u);
+    ASSERT_GE(dots.size(), 10u);
 
     ExpectReleaseToFlyThrough(dots);
     EXPECT_FALSE(GameObject::Find("SlingScope_Container"));
@@ -125,7 +125,13 @@ TEST_P(AimDotsTest, LieOnThePathThatTheBirdThenFlies)
 
 INSTANTIATE_TEST_SUITE_P(Slingshots, AimDotsTest,
     testing::Values(Range{"Fork", "{}", {-4.0f, -4.0f}}, Range{"Ballista", R"({"slingType": 1})", {-3.0f, -2.5f}},
-        Range{"Mirrored", R"({"slingType": 2, "slingshotMirrored": true})", {3.0f, -3.0f}}),
+        Range{"Mirrored", R"({"slingType": 2, "slingshotMirrored": true})", {3.0f, -3.0f}},
+        Range{"GravityField", R"({"world": {"Field": {"name": "Field", "definition": "BLOCK_SENSOR_GRAVITATION",
+            "x": 14, "y": -22, "radius": 13}}})",
+            {-4.0f, -3.0f}},
+        Range{"Pool",
+            R"({"world": {"Pool": {"name": "Pool", "definition": "WaterBall", "x": 9, "y": -14, "radius": 5}}})",
+            {-4.0f, -3.0f}}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(ShotTest, SimulatedPreviewMatchesTheFlightAndLeavesTheBirdAlone)

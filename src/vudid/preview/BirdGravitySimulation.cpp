@@ -12,6 +12,7 @@
 #include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/preview/VirtualBird.h"
+#include "vudid/preview/VirtualFields.h"
 #include "world/fields/ForceField.h"
 
 #include <utility>
@@ -52,8 +53,7 @@ void BirdGravitySimulation::Initialize(const GameOptions& options)
     if (const Ref<LevelWater> water = GameObject::FindObjectOfType<LevelWater>()) {
         GameObject::Create("Water", m_physicsScene->GetTransform())->AddComponent<WaterSimulationArea>()->Initialize(*water);
     }
-    // TODO(world): copy the level's gravity fields, water fields, portals and tubes below m_physicsScene, and keep them
-    // in step
+    CopyLevel();
     m_virtualBird = GameObject::Create("VirtualBird", m_physicsScene->GetTransform())->AddComponent<VirtualBird>();
     m_virtualBird->Initialize();
 }
@@ -107,12 +107,18 @@ void BirdGravitySimulation::Simulate(Bird& bird, Vec2 force)
     if (m_useSpacePhysics) {
         Face(*body, force, bird.BirdMirrored());
     }
-    // TODO(world): every field copy collects the bodies inside it (StartSimulation)
+    const std::vector<Ref<VirtualField>> fields = VirtualFields();
+    for (const Ref<VirtualField>& field : fields) {
+        field->StartSimulation();
+    }
 
     int patch = 0;
     m_trajectory.assign(1, {body->Position(), body->LinearVelocity(), patch});
     for (int step = 0; step < MaxIterations; ++step) {
         StepVirtualBird(static_cast<float>(step) * Step, bird.BirdMirrored());
+        for (const Ref<VirtualField>& field : fields) {
+            field->OnPhysicsStep();
+        }
         if (std::exchange(m_virtualBird->DidTeleport, false)) {
             ++patch;
         }
@@ -136,7 +142,6 @@ void BirdGravitySimulation::StepVirtualBird(float elapsed, bool mirrored)
         }
         Face(body, body.LinearVelocity(), mirrored);
     }
-    // TODO(world): every gravity-field copy, then every water-field copy, pushes the bodies inside it (OnPhysicsStep)
 }
 
 } // namespace tarnwick

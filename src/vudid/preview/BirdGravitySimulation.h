@@ -6,9 +6,14 @@
 namespace tarnwick {
 
 class Bird;
+class GravityField;
 class IBird;
 class PhysicsScene2D;
 class VirtualBird;
+class VirtualField;
+class VirtualGravityField;
+class VirtualPortal;
+class VirtualWaterField;
 struct GameOptions;
 
 /// Flies a stand-in for the bird through a physics world of its own, which holds the level's fields, portals and
@@ -36,6 +41,14 @@ private:
         int Patch = 0;
     };
 
+    void Update() override;
+    void CopyLevel();
+    void CreateVirtualGravityField(Ref<GravityField> field);
+    void DisableVirtualGravityField(Ref<GravityField> field);
+    void LinkPortals();
+    /// The gravity fields, then the water fields.
+    std::vector<Ref<VirtualField>> VirtualFields() const;
+
     bool IsStale(BirdType type, Vec2 force) const;
     void Simulate(Bird& bird, Vec2 force);
     void StepVirtualBird(float elapsed, bool mirrored);
@@ -44,6 +57,9 @@ private:
     /// Whatever hangs below its object lives in the second world.
     Ref<PhysicsScene2D> m_physicsScene;
     Ref<VirtualBird> m_virtualBird;
+    std::vector<Ref<VirtualGravityField>> m_virtualGravityFields;
+    std::vector<Ref<VirtualWaterField>> m_virtualWaterFields;
+    std::vector<Ref<VirtualPortal>> m_virtualPortals;
     bool m_useSpacePhysics = false;
 
     BirdType m_lastBird = BirdType::Undefined;
