@@ -9,6 +9,7 @@
 #include "platform/Engine.h"
 #include "server/TournamentNetworkHandler.h"
 #include "hud/results/PostGamePopup.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
 
 namespace tarnwick {
 
@@ -38,8 +39,10 @@ void BirdIslandGameView::OnGameEndedZephrokHighscore(const OutputGameFinished& o
 
 void BirdIslandGameView::PlayCutsceneIfExists(const OutputGameFinished&, std::function<void()> onDone)
 {
-    // TODO(hud): after an episode's last level, play its "endscene" in the LevelCutScenePopup first
-    onDone();
+const std::shared_ptr<GameOptions> options = GameController::Instance()->Options();
+const GameMode mode = GameController::Instance()->GameMode();
+const bool hasStory = mode != GameMode::GoldenEggs && mode != GameMode::DailyChallenge && !GameController::IsRandomLevel() && !GameController::IsWeeklyEvent();
+if (hasStory && options->IsLastLevelInEpisode() && !options->SkipLevelEndScene) { LevelCutScenePopup::PlayThen(Constants::CutScene::EndingScene, Guarded(this, std::move(onDone))); } else { onDone(); }
 }
 
 void BirdIslandGameView::SubmitScoreAfterCompletion(const OutputGameFinished& output)

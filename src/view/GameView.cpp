@@ -29,6 +29,7 @@
 #include "hud/effects/PowerupEffectDisplayer.h"
 #include "hud/eagle/ZephrokPopups.h"
 #include "vudid/eagle/hud/ZephrokScoreFields.h"
+#include "hud/tutorials/StartTutorials.h"
 
 namespace tarnwick {
 namespace {
@@ -189,7 +190,7 @@ if (const Ref<ScoreFields> score = ScoreFields::Current()) {
             = GameObject::Create("BirdGravitySimulation")->AddComponent<tarnwick::BirdGravitySimulation>();
         m_birdGravitySimulation->Initialize(*m_options);
     }
-    ShowStartTutorials(output.tutorialBirdTypes);
+    ShowLevelStartTutorials(output.tutorialBirdTypes);
     if (m_options->IsEagleBonusLevel()) {
         output.model->DispatchActivateZephrok();
     }
@@ -213,11 +214,6 @@ PopupHost::Show<NoGravityPopup>();
     if (m_options->AvailableEagle != EagleType::None) {
 PopupHost::Show<ZephrokButtonPopup>();
 }
-}
-
-void GameView::ShowStartTutorials(const std::vector<BirdType>&)
-{
-    // TODO(hud): show the one-time introduction that applies, then the unseen tutorials for the level's birds
 }
 
 void GameView::AutoActivatePowerup()

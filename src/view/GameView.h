@@ -45,7 +45,6 @@ protected:
 private:
     void InitializeLevel(const OutputInitializeLevel& output);
     void ShowHudPopups(const GameModelTarnwick& model);
-    void ShowStartTutorials(const std::vector<BirdType>& levelBirdTypes);
     void AutoActivatePowerup();
     void UpdateScore(const OutputUpdateScore& output);
     void GenerateBird(const OutputGenerateBird& output);

@@ -28,6 +28,8 @@
 #include "hud/eagle/PostGameZephrokHighscorePopup.h"
 #include "model/level/LevelData.h"
 #include "vudid/eagle/ZephrokController.h"
+#include "hud/tutorials/HowToPlayPopups.h"
+#include "hud/tutorials/OnRailsTutorialPopup.h"
 
 namespace tarnwick {
 namespace {
@@ -244,7 +246,7 @@ void GameView::GameFinished(const OutputGameFinished& output)
         cloud->UpdateLastPlayedLevelState(false);
     }
     CloseHints();
-// TODO(tutorials): close the multi-phase eagle and on-rails popups
+for (const Ref<Popup>& popup : PopupHost::VisiblePopups()) { if (popup.As<MultiPhaseEaglePopup>() || popup.As<OnRailsTutorialPopup>()) { popup->Close(); } }
 
     switch (output.reason) {
     case GameEndReason::OutOfVudid:

@@ -9,6 +9,7 @@
 #include "platform/time/DateTime.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "framework/shell/Links.h"
 
 namespace tarnwick::ReviewPrompt {
 namespace {
@@ -38,7 +39,7 @@ bool HasPlayedEnough(int levelIndex)
 
 void ShowIfDue(int levelIndex)
 {
-    const std::string page = Resources::LoadJson("Config/Links").Get("review", "").AsString();
+    const std::string page = ConfiguredLink("review");
     if (page.empty() || WasAskedLately() || !HasPlayedEnough(levelIndex)) {
         return;
     }

@@ -16,13 +16,16 @@
 #include "server/analytics/AnalyticsController.h"
 #include "server/login/GameServerLogin.h"
 #include "vudid/eagle/ZephrokController.h"
+#include "hud/tutorials/TutorialsController.h"
+#include "hud/tutorials/HowToPlayPopups.h"
 
 namespace tarnwick {
 namespace {
 
 void MarkTutorialsSeen(PlayerProfile& profile)
 {
-    // TODO(hud): also list every kind of tutorial in BirdTutorials
+TutorialsController::SetAllTutorialsShown();
+for (const SeenRecord& record : {Seen::RandomLevel, Seen::RandomLevelMap, Seen::RandomLevelSpinWheel, Seen::PortalClamityBoss}) { profile.Flags.emplace_back(record.flag); }
     const Fields fields = FieldsOf(profile);
     for (const Field& field : fields.All()) {
         if (bool* seen = field.As<bool>()) {

@@ -13,6 +13,7 @@
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/transition/SceneChangeTransition.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
 
 namespace tarnwick {
 
@@ -29,10 +30,10 @@ void ReturnToLobby(SceneTag lobby)
     RoutineRunner::DoAfterRealtimeDelay(LobbyDelay, [lobby] { SceneChanger::LoadSceneAfterSync(lobby, false); });
 }
 
-void LoadLevelAfterItsCutScene([[maybe_unused]] int levelNumber)
+void LoadLevelAfterItsCutScene(int levelNumber)
 {
-    // TODO(tutorials): play "cutscene-<levelNumber>" when there is one, and load with the blocker overlay
-    SceneChanger::LoadSceneAfterSync(SceneTag::Game, false);
+const std::string story = LevelCutScenePopup::NameForLevel(levelNumber);
+LevelCutScenePopup::PlayThen(story, [withBlocker = LevelCutScenePopup::Exists(story)] { SceneChanger::LoadSceneAfterSync(SceneTag::Game, withBlocker); });
 }
 
 Task<> StartEpisodeLevel(int index)

@@ -4,7 +4,6 @@
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/ITutorialPopup.h"
-#include "hud/input/GameViewInputManager.h"
 #include "hud/menu/PauseMenu.h"
 #include "menus/lobbies/AreaUnlockTutorialPopup.h"
 #include "model/bundles/BundleManager.h"
@@ -15,6 +14,12 @@
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
 #include "menus/common/IntroductionPopups.h"
+#include "hud/tutorials/TutorialsController.h"
+#include "hud/tutorials/TutorialsPopup.h"
+#include "hud/tutorials/HowToPlayPopups.h"
+#include "hud/HudTools.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
+#include "framework/shell/SceneChanger.h"
 
 namespace tarnwick {
 
@@ -39,8 +44,9 @@ public:
     void OnClick() override
     {
         ButtonBase::OnClick();
-        PauseMenu::SetShowTutorials(!GameViewInputManager::IsTutorialShown());
-        // TODO(tutorials): when on, ShowPauseTutorials; when off, close the TutorialsPopup with the focus back here
+        const Ref<TutorialsPopup> cards = TutorialsPopup::Current();
+PauseMenu::SetShowTutorials(!cards);
+if (cards) { cards->SetPreviousSelectedSceneObject(GetGameObject()); cards->Close(); } else { TutorialsController::Instance()->ShowPauseTutorials(*CurrentOptions()); }
         ShowState();
     }
 
@@ -105,7 +111,7 @@ public:
     void OnClick() override
     {
         ButtonBase::OnClick();
-        // TODO(tutorials): show the MirrorWorldsTutorialPopup
+RoutineRunner::DoAfterRealtimeDelay(this, ClickSettleTime, [] { PopupHost::GetOrShow<MirrorWorldsTutorialPopup>(); });
     }
 };
 
@@ -115,7 +121,7 @@ public:
     void OnClick() override
     {
         BundleManager::Instance()->SetTheme("pkv_mirrorworlds_pigbang_2024");
-        // TODO(tutorials): play "cutscene-38" when there is one, then load MirrorWorldsLobby without a transition
+if (const std::string story = LevelCutScenePopup::MirrorWorldsName(); LevelCutScenePopup::Exists(story)) { LevelCutScenePopup::PlayThen(story, [] { SceneChanger::LoadSceneByTagWithoutTransition(SceneTag::MirrorWorldsLobby); }); }
     }
 };
 

@@ -16,6 +16,8 @@
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
+#include "menus/settings/SoundSettingsPopup.h"
+#include "hud/tutorials/HowToPlayPopups.h"
 
 namespace tarnwick {
 
@@ -47,6 +49,8 @@ bool CloseShown()
 
 bool CloseTutorials()
 {
+    // The cards beside the pause menu go when it does.
+    if (!Shown<PauseMenu>().empty()) { return false; }
     const std::vector<Ref<ITutorialPopup>> tutorials = Shown<ITutorialPopup>();
     for (const Ref<ITutorialPopup>& tutorial : tutorials) {
         tutorial->ForceClose();
@@ -191,8 +195,8 @@ void GameViewInputManager::PowerUpUsed()
 
 void GameViewInputManager::GoBackToPlayModeJoystickEvent()
 {
-    // TODO(tutorials): an open SoundSettingsPopup closes instead
-    // TODO(features): so does the RandomLevelWinScreenExitPopup
+if (CloseShown<SoundSettingsPopup>()) { return; }
+    // TODO(features): an open RandomLevelWinScreenExitPopup closes instead
     GoBackToPlayMode();
 }
 
@@ -205,7 +209,7 @@ void GameViewInputManager::GoBackToPlayMode()
     if (PopupHost::IsOpen<MessageDialogPopup>() || PopupHost::IsOpen<SkipIndicatorPopup>()) {
         return;
     }
-    // TODO(tutorials): an open MultiPhaseEaglePopup closes instead
+if (CloseShown<MultiPhaseEaglePopup>()) { return; }
     if (MenuStateController::IsGameMenuVisible()) {
         MenuStateController::Instance()->PauseButtonClicked(false);
     } else if (InputManager::Instance()->LastActiveMap() == JoyStickMap::UI) {

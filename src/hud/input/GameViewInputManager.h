@@ -17,6 +17,8 @@ public:
 
     bool TutorialPopupVisible() const { return m_tutorialPopUpShown; }
     void SetTutorialPopupShown(bool shown) { m_tutorialPopUpShown = shown; }
+    /// Focuses the button of the topmost tutorial.
+    void TutorialPopUpShown();
     bool SuppressHudButtonFocus() const;
     /// Focuses the first power-up that can be used.
     void PowerUpFocus();
@@ -41,7 +43,6 @@ private:
     void Resume();
     void UnHighlightButton();
 
-    void TutorialPopUpShown();
     void TutorialPopUpClosed();
     void ZephrokPopUpOpened();
     void LevelFinished();

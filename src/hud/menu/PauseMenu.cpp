@@ -11,6 +11,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
+#include "hud/tutorials/TutorialsController.h"
+#include "hud/tutorials/TutorialsPopup.h"
+#include "framework/runtime/RoutineRunner.h"
 
 namespace tarnwick {
 
@@ -82,12 +85,14 @@ void PauseMenu::Init(Ref<PopupHost> host, std::any content)
         UIExtensions::SetUpNavigation(menu, play);
         UIExtensions::SetDownNavigation(play, menu);
     }
-    // TODO(tutorials): when ShowTutorials(), TutorialsController::ShowPauseTutorials
+if (ShowTutorials() && options && TutorialsController::IsInitialized()) {
+// The cards belong above the menu, which is not on the stack yet.
+RoutineRunner::DoNextFrame(this, [this, options] { if (!IsDisappearing()) { TutorialsController::Instance()->ShowPauseTutorials(*options); } }); }
 }
 
 void PauseMenu::Close()
 {
-    // TODO(tutorials): close the TutorialsPopup
+if (const Ref<TutorialsPopup> cards = TutorialsPopup::Current(); cards && !cards->IsBlocking()) { cards->SetPreviousSelectedSceneObject({}); cards->Close(); }
     Popup::Close();
 }
 

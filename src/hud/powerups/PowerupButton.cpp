@@ -15,6 +15,7 @@
 #include "platform/ui/TextLabel.h"
 #include "vudid/powerups/PowerupController.h"
 #include "vudid/powerups/PowerupPigPuffer.h"
+#include "hud/tutorials/TutorialsController.h"
 
 namespace tarnwick {
 
@@ -113,8 +114,8 @@ void PowerupButton::UsePowerUp(bool showIntro)
     const auto confirm = [this, showIntro] {
         GameController::Instance()->DispatchEvent(InputActivatePowerup(m_type, m_powerupIcon->GetSprite(), showIntro));
     };
-    // TODO(tutorials): ShowUnseenPowerupTutorial first (SpaceVedoroz in space); cancelling is RestoreButtonBackToUse
-    confirm();
+const bool isInSpace = m_type == PowerupId::Vedoroz && CurrentOptions()->IsSpaceLevel;
+TutorialsController::Instance()->ShowUnseenPowerupTutorial(isInSpace ? PowerupId::SpaceVedoroz : m_type, Guarded(this, confirm), Guarded(this, [this] { RestoreButtonBackToUse(); }));
 }
 
 void PowerupButton::Disable()

@@ -19,6 +19,8 @@
 #include "ui/popups/CurrencyPopups.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/ScoreView.h"
+#include "hud/tutorials/MirrorWorldsUnlockedPopup.h"
+#include "framework/runtime/RoutineRunner.h"
 
 namespace tarnwick {
 
@@ -84,7 +86,7 @@ void PostGameCompletePopup::ShowCharacters()
     m_defaultBgAnimation->SetActive(atHome);
     m_roskAnimation->SetActive(m_options->IsRoskLevel);
     m_roskBgAnimation->SetActive(m_options->IsRoskLevel);
-    // TODO(tutorials): in space, next frame, show the MirrorWorldsUnlockedPopup when it CanShow
+if (inSpace) { RoutineRunner::DoNextFrame(this, [] { if (MirrorWorldsUnlockedPopup::CanShow()) { PopupHost::Show<MirrorWorldsUnlockedPopup>(); } }); }
 }
 
 void PostGameCompletePopup::PrepareDefaultComplete(const OutputGameFinished& output)

@@ -1,10 +1,9 @@
 #include "menus/common/IntroductionPopups.h"
 
-#include "cloud/VuzController.h"
+#include "cloud/profiles/SeenRecord.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/focus/EventSystemManager.h"
@@ -23,25 +22,6 @@ constexpr float ShortDelay = 0.05f;
 constexpr float ExitDelay = 0.1f;
 constexpr float EntranceY = -1500.0f;
 constexpr float ExitY = -2500.0f;
-
-/// That an introduction was seen, kept both on this device and in the profile.
-struct SeenRecord {
-    const char* settingSuffix;
-    bool PlayerProfile::*flag;
-    void (VuzController::*markInProfile)();
-
-    static PlayerProfile& Profile() { return *VuzController::Instance()->SelectedProfile(); }
-    std::string Setting() const { return Profile().OriginalName + settingSuffix; }
-    bool Read() const { return KeyValueStore::GetInt(Setting()) == 1 || Profile().*flag; }
-
-    void Write(bool seen) const
-    {
-        KeyValueStore::SetInt(Setting(), seen ? 1 : 0);
-        if (seen && !(Profile().*flag)) {
-            std::invoke(markInProfile, *VuzController::Instance());
-        }
-    }
-};
 
 constexpr SeenRecord LeaderboardRecord{
     "_lb_intro", &PlayerProfile::LeaderboardTutorialShown, &VuzController::UpdateLeaderboardTutorialShownState};

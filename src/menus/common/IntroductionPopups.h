@@ -16,6 +16,7 @@ public:
 
 protected:
     void TweenIn();
+    Ref<Button> OkButton() const { return m_okButton; }
     void OnDestroy() override;
 
 private:

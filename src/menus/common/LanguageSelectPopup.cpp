@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/focus/EventSystemManager.h"
+#include "framework/reminders/ReminderNotificationController.h"
 
 namespace tarnwick {
 
@@ -39,7 +40,7 @@ void LanguageSelectButton::OnClick()
     settings->SetString(Setting::Language, m_locale.languageCode);
     settings->SetString(Setting::Locale, m_locale.localeCode);
     Localizer::Instance()->RefreshLocalization();
-    // TODO(framework): reschedule the reminder notifications, so that they speak the new language
+ReminderNotificationController::RefreshNotifications();
     OnButtonClicked.Raise(this);
 }
 

@@ -5,10 +5,12 @@
 #include "menus/main/WhatsNewPopup.h"
 #include "menus/main/XpromoPopups.h"
 #include "platform/Engine.h"
-#include "platform/services/NotificationService.h"
-#include "platform/services/Services.h"
 #include "ui/legal/ToS_Popup.h"
 #include "ui/popups/PopupHost.h"
+#include "framework/reminders/ReminderNotificationController.h"
+#include "framework/reminders/LocalNotificationUtility.h"
+#include "menus/settings/SettingsPopup.h"
+#include "menus/settings/LinkPopups.h"
 
 namespace tarnwick {
 
@@ -44,13 +46,13 @@ void WhatsNewButton::OnClick()
 void SettingsButton::OnClick()
 {
     ButtonBase::OnClick();
-    PopupHost::ShowByName("SettingsPopup");
+    PopupHost::Show<SettingsPopup>();
 }
 
 void SupportButton::OnClick()
 {
     ButtonBase::OnClick();
-    PopupHost::ShowByName("SupportPopup");
+    PopupHost::Show<SupportPopup>();
 }
 
 void TermsAndPrivacyButton::OnClick()
@@ -68,14 +70,14 @@ void XpromoButton::OnClick()
 void DiscordButton::OnClick()
 {
     ButtonBase::OnClick();
-    PopupHost::ShowByName("DiscordPopup");
+    PopupHost::Show<DiscordPopup>();
 }
 
 void NotificationPermissionButton::OnClick()
 {
     ButtonBase::OnClick();
-    // TODO(framework): after a "no" in the reminder controller's own dialog, show that again instead
-    Services::Notifications().OpenSystemSettings();
+const Ref<ReminderNotificationController> reminders = ReminderNotificationController::Instance();
+if (LocalNotificationUtility::InGameNotificationPermissionDialogNo()) { reminders->ShowPermissionDialog(); } else { reminders->OpenSystemSettings(); }
 }
 
 } // namespace tarnwick

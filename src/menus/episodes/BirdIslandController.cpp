@@ -14,6 +14,7 @@
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "view/scenery/LevelBackground.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
 
 namespace tarnwick {
 namespace {
@@ -177,12 +178,8 @@ bool BirdIslandController::LoadLevelDirect(int episodeNumber, int levelNumber, b
     }
     m_firstScoreQuery.TrySetResult();
 
-    // TODO(hud): before level 1, or when a template "cutscene-<level number>" exists, play the cut scene first
-    if (eggsteroid) {
-        SceneChanger::LoadSceneByTagForEggsteroid(SceneTag::Game, TransitionFromGoldenEgg);
-    } else {
-        SceneChanger::LoadSceneByTag(SceneTag::Game);
-    }
+const std::string story = levelNumber == 1 ? Constants::CutScene::Starting : LevelCutScenePopup::NameForLevel(levelNumber);
+LevelCutScenePopup::PlayThen(story, [eggsteroid] { if (eggsteroid) { SceneChanger::LoadSceneByTagForEggsteroid(SceneTag::Game, TransitionFromGoldenEgg); } else { SceneChanger::LoadSceneByTag(SceneTag::Game); } });
     return true;
 }
 

@@ -8,19 +8,11 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
 
 namespace tarnwick {
 
 REGISTER_COMPONENT(BirdIslandLevelButtonView);
-
-namespace {
-
-bool HasCutScene(const std::string& name)
-{
-    return static_cast<bool>(BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority(name, false));
-}
-
-} // namespace
 
 std::string BirdIslandLevelButtonView::ProcessSpecialLevelNames(const std::string& name)
 {
@@ -133,19 +125,19 @@ void BirdIslandLevelButtonView::OnClick()
 
 bool BirdIslandLevelButtonView::HasFirstCutscene() const
 {
-    return IsFirstLevel() && HasCutScene(Constants::CutScene::Starting);
+    return IsFirstLevel() && LevelCutScenePopup::Exists(Constants::CutScene::Starting);
 }
 
 std::optional<std::string> BirdIslandLevelButtonView::HasExtraCutscene() const
 {
-    const std::string name = Constants::CutScene::Prefix + std::to_string(m_levelNumber);
-    return HasCutScene(name) ? std::optional(name) : std::nullopt;
+    const std::string name = LevelCutScenePopup::NameForLevel(m_levelNumber);
+    return LevelCutScenePopup::Exists(name) ? std::optional(name) : std::nullopt;
 }
 
 void BirdIslandLevelButtonView::EnterLevel() const
 {
-    // TODO(tutorials): first the start cut scene for HasFirstCutscene, else the one that HasExtraCutscene names
-    SceneChanger::LoadSceneByTag(SceneTag::Game);
+const std::string story = HasFirstCutscene() ? Constants::CutScene::Starting : HasExtraCutscene().value_or("");
+LevelCutScenePopup::PlayThen(story, [] { SceneChanger::LoadSceneByTag(SceneTag::Game); });
 }
 
 } // namespace tarnwick

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
+#include "menus/settings/SettingsPopup.h"
 
 namespace tarnwick {
 
@@ -25,7 +26,7 @@ void AreaUnlockTutorialPopup::Describe(Fields& fields)
 void AreaUnlockTutorialPopup::Init(Ref<PopupHost> host, std::any content)
 {
     MenuDialog::Init(host, std::move(content));
-    // TODO(tutorials): close the settings popup
+if (const Ref<SettingsPopup> settings = PopupHost::Get<SettingsPopup>()) { settings->Close(); }
     if (const Ref<MainMenuButtonsPopup> entries = PopupHost::Get<MainMenuButtonsPopup>()) {
         m_transition->PlayTransition(entries->EpisodesButton()->GetTransform()->Position());
     }
@@ -43,7 +44,7 @@ void AreaUnlockTutorialPopup::Close()
     if (!IsDisappearing()) {
         m_transition->TweenOut();
         MenuDialog::Close();
-        // TODO(tutorials): show the settings popup again when it was closed only to make room
+if (std::exchange(SettingsPopup::TemporaryClosed(), false)) { PopupHost::Show<SettingsPopup>(); }
     }
 }
 

@@ -12,6 +12,8 @@
 #include "platform/Engine.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
+#include "model/bundles/BundleManager.h"
 
 namespace tarnwick {
 
@@ -79,8 +81,9 @@ void MirrorWorldsEntryPoint::OnClick()
         RoutineRunner::DoAfterRealtimeDelay(this, NoticeDelay, [] { PopupHost::GetOrShow<MirrorWorldsDialogPopup>(); });
         return;
     }
-    // TODO(tutorials): unless CutsceneShown, play the mirror worlds' cut scene first
-    EnterMirrorWorlds();
+if (CutsceneShown()) { EnterMirrorWorlds(); return; }
+BundleManager::Instance()->SetTheme("pkv_mirrorworlds_pigbang_2024");
+SetCutsceneShown(LevelCutScenePopup::PlayThen(LevelCutScenePopup::MirrorWorldsName(), &EnterMirrorWorlds));
 }
 
 void MirrorWorldsEntryPoint::EnterMirrorWorlds()

@@ -15,6 +15,7 @@
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/CurrencyPopups.h"
 #include "ui/popups/PopupHost.h"
+#include "framework/reminders/ReminderNotificationController.h"
 
 namespace tarnwick {
 
@@ -49,7 +50,7 @@ void MainMenuLobbyPopup::Init(Ref<PopupHost> host, std::any content)
         PopupHost::Show<XpromoButtonPopup>();
     }
     PopupHost::Show<PlayerAvatarPopup>();
-    // TODO(framework): reschedule the reminder notifications
+ReminderNotificationController::RefreshNotifications();
 }
 
 bool MainMenuLobbyPopup::OnBackButtonPressed()

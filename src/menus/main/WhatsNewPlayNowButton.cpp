@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
+#include "menus/settings/SettingsPopup.h"
 
 namespace tarnwick {
 
@@ -52,7 +53,7 @@ void WhatsNewPlayNowButton::TryGoToArea(SceneTag scene, const std::optional<Dial
         SceneChanger::LoadSceneByTag(scene);
         return;
     }
-    // TODO(tutorials): close an open SettingsPopup, with TemporaryClosed set
+if (const Ref<SettingsPopup> settings = PopupHost::Get<SettingsPopup>()) { SettingsPopup::TemporaryClosed() = true; settings->Close(); }
     PopupHost::Show<AreaUnlockTutorialPopup>(*dialog);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/services/LinkService.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
+#include "framework/shell/Links.h"
 
 namespace tarnwick {
 
@@ -21,7 +22,7 @@ EngineLocal<bool> visitedMainMenu;
 
 std::string XpromoPopup::StoreLink()
 {
-    return Resources::LoadJson("Config/Links").Get("otherGames", "").AsString();
+    return ConfiguredLink("otherGames");
 }
 
 void XpromoPopup::SetHideVistralLink(bool hide)

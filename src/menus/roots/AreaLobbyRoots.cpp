@@ -4,6 +4,8 @@
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
+#include "hud/tutorials/HowToPlayPopups.h"
+#include "framework/runtime/RoutineRunner.h"
 
 namespace tarnwick {
 
@@ -34,7 +36,9 @@ class SpecialLobbyMenuRoot final : public LobbyRoot<SpecialLobbyMenuPopup> {};
 class SpaceAreaLobbyMenuRoot final : public LobbyRoot<SpaceAreaLobbyMenuPopup> {};
 class DadaruRavudeLobbyMenuRoot final : public LobbyRoot<DadaruRavudeLobbyMenuPopup> {};
 class MirrorWorldsLobbyMenuRoot final : public LobbyRoot<MirrorWorldsLobbyMenuPopup> {
-    // TODO(tutorials): two frames after the start, show the mirror worlds' tutorial when it is due
+void Start() override { constexpr int TutorialDelayFrames = 2; LobbyRoot::Start();
+const auto showTutorial = [] { if (MirrorWorldsTutorialPopup::CanShow()) { PopupHost::Show<MirrorWorldsTutorialPopup>(); } };
+RoutineRunner::DoAfterFrames(this, showTutorial, TutorialDelayFrames); }
 };
 
 } // namespace

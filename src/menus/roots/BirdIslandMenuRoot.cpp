@@ -12,6 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "ui/popups/PopupHost.h"
+#include "framework/cutscenes/CutSceneController.h"
 
 namespace tarnwick {
 
@@ -61,12 +62,12 @@ void BirdIslandRoot::Describe(Fields& fields)
 
 void BirdIslandRoot::OnEnable()
 {
-    // TODO(tutorials): give m_camera the size that CutSceneController::OnCutSceneLoadedCallback carries
+CutSceneController::OnCutSceneLoadedCallback.Add(this, [this](float size) { m_camera->SetOrthographicSize(size); });
 }
 
 void BirdIslandRoot::OnDisable()
 {
-    // TODO(tutorials): stop listening to it
+CutSceneController::OnCutSceneLoadedCallback.RemoveAll(this);
 }
 
 } // namespace tarnwick

@@ -14,6 +14,7 @@
 #include "server/analytics/AnalyticsController.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/WaitingPopups.h"
+#include "menus/settings/LinkPopups.h"
 
 namespace tarnwick {
 
@@ -21,8 +22,7 @@ REGISTER_COMPONENT(MainMenuRoot);
 
 namespace {
 
-/// The community is offered to those who have stars in this episode.
-constexpr int InvitationEpisodeId = 2;
+constexpr float InvitationDelay = 0.5f;
 constexpr int FailuresBeforeDialog = 3;
 
 } // namespace
@@ -47,9 +47,9 @@ void MainMenuRoot::ShowWhatsNewPopup()
     } else {
         cloud->UpdateMainMenuVisitedState(false);
         cloud->UpdateCurrentPlayerVersion();
-        const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(InvitationEpisodeId);
+        const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(DiscordPopup::InvitationEpisodeId);
         if (episode && episode->Stars > 0) {
-            // TODO(tutorials): after 0.5 s of real time, DiscordPopup::MayShowPopup
+RoutineRunner::DoAfterRealtimeDelay(InvitationDelay, &DiscordPopup::MayShowPopup);
         }
     }
     AnalyticsController::Instance()->MayShowPermissionRequest();

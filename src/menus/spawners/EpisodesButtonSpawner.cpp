@@ -14,6 +14,7 @@
 #include "ui/avatars/PlayerAvatarPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/WaitingPopups.h"
+#include "menus/settings/LinkPopups.h"
 
 namespace tarnwick {
 
@@ -109,8 +110,7 @@ Ref<Button> EpisodesButtonSpawner::ProfileButton()
 
 bool EpisodesButtonSpawner::IsAnnouncementOpen()
 {
-    // TODO(tutorials): the invitation to the community counts too
-    return PopupHost::IsOpen<WhatsNewPopup>();
+return PopupHost::IsOpen<WhatsNewPopup>() || PopupHost::IsOpen<DiscordPopup>();
 }
 
 bool EpisodesButtonSpawner::TakeNewsRedirect()

@@ -9,6 +9,7 @@
 #include "platform/render/SortingGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/effects/SmokeBursts.h"
+#include "menus/settings/SettingsPopup.h"
 
 namespace tarnwick {
 
@@ -99,13 +100,16 @@ void EpisodeTileAnimation::Describe(Fields& fields)
 
 void EpisodeTileAnimation::OnEnable()
 {
-    // TODO(tutorials): the settings popup's opening and closing pause and resume it too
+SettingsPopup::OnSettingsOpened.Add(this, &EpisodeTileAnimation::PauseEnhancedAnimation);
+SettingsPopup::OnSettingsClosed.Add(this, &EpisodeTileAnimation::ResumeEnhancedAnimation);
     PlayerProfilePopup::OnProfilePopupOpened.Add(this, &EpisodeTileAnimation::PauseEnhancedAnimation);
     PlayerProfilePopup::OnProfilePopupClosed.Add(this, &EpisodeTileAnimation::ResumeEnhancedAnimation);
 }
 
 void EpisodeTileAnimation::OnDisable()
 {
+SettingsPopup::OnSettingsOpened.RemoveAll(this);
+SettingsPopup::OnSettingsClosed.RemoveAll(this);
     PlayerProfilePopup::OnProfilePopupOpened.RemoveAll(this);
     PlayerProfilePopup::OnProfilePopupClosed.RemoveAll(this);
 }

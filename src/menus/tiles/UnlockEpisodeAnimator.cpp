@@ -6,6 +6,8 @@
 #include "menus/tiles/TileAnimations.h"
 #include "platform/Engine.h"
 #include "ui/focus/EventSystemManager.h"
+#include "menus/settings/LinkPopups.h"
+#include "framework/runtime/RoutineRunner.h"
 
 namespace tarnwick {
 
@@ -83,7 +85,7 @@ void UnlockEpisodeAnimator::PlayUnlockAnimations(std::vector<Ref<EpisodeButtonVi
 void UnlockEpisodeAnimator::OnTileOpened(int episodeId, Ref<GameObject> focus)
 {
     if (episodeId == UnlockedEpisodeId()) {
-        // TODO(tutorials): 0.3 s after episode 2 has opened, the invitation to the community may show itself
+if (episodeId == DiscordPopup::InvitationEpisodeId) { constexpr float InvitationDelay = 0.3f; RoutineRunner::DoAfterRealtimeDelay(this, InvitationDelay, &DiscordPopup::MayShowPopup); }
         SetUnlockedEpisodeId(NoEpisode);
     }
     if (--m_unfinished == 0) {

@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "audio/handlers/StateAudioHandler.h"
 #include "platform/Engine.h"
+#include "menus/settings/SoundSettingsPopup.h"
 
 namespace tarnwick {
 
@@ -27,7 +28,7 @@ void SoundToggleButton::Start()
              &ToggleVoiceButton::VoiceStateChanged, &ToggleAmbienceButton::AmbienceStateChanged, &MuteAllButton::MuteAllPressed}) {
         changed->Add(this, &SoundToggleButton::UpdateImages);
     }
-    // TODO(tutorials): SoundSettingsPopup::OnSoundSlidersChanged too
+SoundSettingsPopup::OnSoundSlidersChanged.Add(this, &SoundToggleButton::UpdateImages);
     UpdateImages();
 }
 

@@ -7,6 +7,7 @@
 #include "view/camera/CameraManager.h"
 #include "vudid/birds/IBird.h"
 #include "vudid/slingshot/ISlingshot.h"
+#include "hud/tutorials/TutorialsController.h"
 
 namespace tarnwick {
 namespace {
@@ -201,7 +202,7 @@ void CameraAnimator::BeginCameraStartAnimation()
 Routine CameraAnimator::StartAnimation()
 {
     co_await Seconds(m_initialAnimationDelay);
-    // TODO(hud): while TutorialsController::IsAnyTutorialOpen(), wait for it to close and then for the delay again
+if (TutorialsController::IsAnyTutorialOpen()) { co_await While(&TutorialsController::IsAnyTutorialOpen); co_await Seconds(m_initialAnimationDelay); }
     SwitchState(State::ShowSlingshot, {}, true);
     co_await While([this] { return HasActiveTweens(); });
     co_await Seconds(m_initialZoomOutDelay);

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "ui/popups/PopupHost.h"
 #include "vudid/eagle/ZephrokController.h"
+#include "hud/tutorials/HowToPlayPopups.h"
 
 namespace tarnwick {
 namespace {
@@ -156,7 +157,7 @@ void ZephrokButton::OnClick()
         return;
     }
     if (m_displayMultiPhaseEagleDialog && m_options->AvailableEagle != EagleType::Skarra) {
-        // TODO(tutorials): get or show the MultiPhaseEaglePopup
+PopupHost::GetOrShow<MultiPhaseEaglePopup>();
     } else if (m_cooldownEnd) {
         PopupHost::GetOrShow<ZephrokCooldownPopup>();
     } else {
