@@ -66,7 +66,8 @@ float CutSceneCameraAspectHandler::AdjustSize(float orthoSize, Vec3 offset)
 {
     const Ref<Transform> place = m_camera->GetTransform();
     place->SetPosition(place->Position() + offset);
-    m_camera->SetOrthographicSize(IsSquareAspect() ? orthoSize : orthoSize * (m_pixelWidth / m_pixelHeight) / m_camera->Aspect());
+    m_camera->SetOrthographicSize(
+        IsSquareAspect() ? orthoSize : orthoSize * (m_pixelWidth / m_pixelHeight) / m_camera->Aspect());
     return m_camera->OrthographicSize();
 }
 
@@ -77,7 +78,8 @@ void CutSceneController::Describe(Fields& fields)
 
 void CutSceneController::Start()
 {
-    const Ref<GameObject> story = BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority(CutSceneData::Current().CutSceneName, false);
+    const Ref<GameObject> story = BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority(
+        CutSceneData::Current().CutSceneName, false);
     if (!story) {
         OnComplete();
         return;
@@ -148,7 +150,7 @@ Routine CutSceneController::PlayVideo(Ref<VideoPlayer> video)
 Routine CutSceneController::ShowCard()
 {
     const Ref<RectTransform> text = RectTransform::Of(m_transformData->m_messageText);
-    text->SetParent(m_skipIndicator ? m_skipIndicator->GetTransform() : Ref<Transform>(), Keep::Local);
+    text->SetParent(m_skipIndicator ? m_skipIndicator->GetTransform() : Ref<Transform>(), Keep::LocalPose);
     text->SetAnchoredPosition({});
     text->SetLocalScale(1.0f);
     text->SetSiblingIndex(0);

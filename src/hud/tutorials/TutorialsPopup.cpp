@@ -43,7 +43,8 @@ ControllerTutorialType ControllerPage()
     if (InputManager::IfSiriRemote()) {
         return ControllerTutorialType::SiriRemote;
     }
-    return GamepadGlyphController::Instance()->IsCompatibleOS() ? ControllerTutorialType::GenericNewOS : ControllerTutorialType::Generic;
+    return GamepadGlyphController::Instance()->IsCompatibleOS() ? ControllerTutorialType::GenericNewOS
+                                                                : ControllerTutorialType::Generic;
 }
 
 void RedirectRight(const PauseMenu& menu, Ref<Selectable> from, Ref<Selectable> to)
@@ -56,6 +57,11 @@ void RedirectRight(const PauseMenu& menu, Ref<Selectable> from, Ref<Selectable> 
 }
 
 } // namespace
+
+TutorialEntry TutorialEntry::Of(TutorialType card)
+{
+    return *LoadAsset<TutorialEntry>("Tutorials/" + EnumName(card));
+}
 
 void TutorialEntry::Describe(Fields& fields)
 {
@@ -133,7 +139,6 @@ void TutorialsPopup::Describe(Fields& fields)
     fields.Add("m_scroller", m_scroller);
     fields.Add("m_scrollElement", m_scrollElement);
     fields.Add("m_scrollableWidth", m_scrollableWidth);
-    fields.Add("m_tutorialList", m_tutorialList);
     fields.Add("m_controllerTutorials", m_controllerTutorials);
     fields.Add("m_fadeTime", m_fadeTime);
     fields.Method("ToggleVideoPlayback", this, &TutorialsPopup::ToggleVideoPlayback);
@@ -217,7 +222,7 @@ void TutorialsPopup::ShowCancel(bool shown)
 
 void TutorialsPopup::ShowTutorial(TutorialType card, int remaining)
 {
-    PrepareTutorial(m_tutorialList.at(card));
+    PrepareTutorial(TutorialEntry::Of(card));
     SetInputTutorialToTrue();
     m_browserContainer->SetActive(false);
     m_buttonsContainer->SetActive(true);
@@ -264,7 +269,7 @@ void TutorialsPopup::OnTutorialChange(int page)
 {
     const Page& shown = m_showList.at(static_cast<std::size_t>(page));
     if (const auto* card = std::get_if<TutorialType>(&shown)) {
-        PrepareTutorial(m_tutorialList.at(*card));
+        PrepareTutorial(TutorialEntry::Of(*card));
         return;
     }
     const ControllerTutorialEntry& entry = m_controllerTutorials.at(std::get<ControllerTutorialType>(shown));
@@ -277,7 +282,7 @@ void TutorialsPopup::OnTutorialChange(int page)
 Asset<Sprite> TutorialsPopup::SmallIconOf(Page page) const
 {
     if (const auto* card = std::get_if<TutorialType>(&page)) {
-        const TutorialEntry& entry = m_tutorialList.at(*card);
+        const TutorialEntry entry = TutorialEntry::Of(*card);
         return entry.SmallIcon ? entry.SmallIcon : entry.Icon;
     }
     return m_controllerTutorials.at(std::get<ControllerTutorialType>(page)).SmallIcon;
@@ -321,7 +326,8 @@ void TutorialsPopup::SetColorAndTexts(const TutorialEntry& entry)
 
     ShowTip(m_leftDescription, entry.LeftDescription);
     const bool hasRightTip = ShowTip(m_rightDescription, entry.RightDescription);
-    RectTransform::Of(m_leftDescription)->SetSize(Axis::Horizontal, m_tipTextWidth * (hasRightTip ? 1.0f : LoneTipWidening));
+    RectTransform::Of(m_leftDescription)
+        ->SetSize(Axis::Horizontal, m_tipTextWidth * (hasRightTip ? 1.0f : LoneTipWidening));
 
     const std::shared_ptr<GameOptions> options = CurrentOptions();
     const bool isGuestHog = entry.NameKey == "TUTORIAL_WEMBO" || entry.NameKey == "TUTORIAL_GORLOTH";

@@ -20,6 +20,8 @@ class VideoPlayer;
 
 /// What one card shows. The texts are keys.
 struct TutorialEntry {
+    /// Its row of content/Tutorials/Cards.family.json.
+    static TutorialEntry Of(TutorialType card);
     void Describe(Fields& fields);
 
     std::string NameKey;
@@ -109,7 +111,6 @@ private:
     Ref<HorizontalScrollController> m_scroller;
     Ref<Image> m_scrollElement;
     float m_scrollableWidth = 0.0f;
-    OrderedMap<TutorialType, TutorialEntry> m_tutorialList;
     OrderedMap<ControllerTutorialType, ControllerTutorialEntry> m_controllerTutorials;
     float m_fadeTime = 0.5f;
 
