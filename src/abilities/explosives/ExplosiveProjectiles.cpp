@@ -6,6 +6,7 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
+#include "abilities/explosives/ExplosiveSpawner.h"
 
 namespace tarnwick {
 
@@ -50,6 +51,19 @@ void FireExplosiveProjectile::Explode(GameModelTarnwick& model)
     }
     // After the bomb's own shakes, which it replaces.
     RoutineRunner::DoAfterFixedFrames(&model, [] { AbilityTools::ShakeCamera(ExplosionCameraShakeAmount); }, 2);
+}
+
+void PurpleExplosiveProjectile::Init(GameModelTarnwick& model, const GravityBurst& burst)
+{
+    ExplosiveProjectile::Init(model);
+    m_burst = burst;
+}
+
+void PurpleExplosiveProjectile::Explode(GameModelTarnwick& model)
+{
+    BlockObject& ball = *GetComponent<BlockObject>();
+    ExplosiveSpawner::TriggerGravityBurst(model, ball.Position(), m_burst);
+    ball.OnHit(ball.Strength());
 }
 
 } // namespace tarnwick

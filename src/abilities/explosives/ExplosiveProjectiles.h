@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "abilities/gravity/AntiGravityEffect.h"
 
 namespace tarnwick {
 
@@ -31,6 +31,16 @@ class IceExplosiveProjectile final : public ExplosiveProjectile {
 
 class FireExplosiveProjectile final : public ExplosiveProjectile {
     void Explode(GameModelTarnwick& model) override;
+};
+
+class PurpleExplosiveProjectile final : public ExplosiveProjectile {
+public:
+    void Init(GameModelTarnwick& model, const GravityBurst& burst);
+
+private:
+    void Explode(GameModelTarnwick& model) override;
+
+    GravityBurst m_burst;
 };
 
 } // namespace tarnwick

@@ -11,6 +11,7 @@
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "abilities/gravity/GravityVortexEffect.h"
 
 namespace tarnwick::ExplosiveSpawner {
 namespace {
@@ -75,6 +76,27 @@ void SpawnFireBurst(GameModelTarnwick& model, const Fan& fan)
 {
     SpawnBurst(model, "FireExplosiveBall", fan,
         [&model](GameObject& ball) { ball.AddComponent<FireExplosiveProjectile>()->Init(model); });
+}
+
+void SpawnPurpleBurst(GameModelTarnwick& model, const Fan& fan, const GravityBurst& burst)
+{
+    SpawnBurst(model, "PurpleExplosiveBall", fan,
+        [&](GameObject& ball) { ball.AddComponent<PurpleExplosiveProjectile>()->Init(model, burst); });
+}
+
+void TriggerGravityBurst(GameModelTarnwick& model, Vec2 point, const GravityBurst& burst)
+{
+    AbilityTools::ForEachBlock(model, [&](BlockObject& block) {
+        const Ref<Rigidbody2D> body = block.Body();
+        if (!body || !body->IsDynamic() || Distance(point, block.Position()) >= burst.radius) {
+            return;
+        }
+        if (!AntiGravityEffect::On(block) && (body->GravityScale() != 0.0f || GravityVortexEffect::On(block))) {
+            block.RemoveBreakableJoints();
+            block.AddBehaviour<AntiGravityEffect>(model)->Apply(burst.liftDuration, burst.glow, {0.0f, burst.liftForce},
+                burst.liftEndDamage, AntiGravityEffectMode::GravityLift);
+        }
+    });
 }
 
 void TriggerIceFreezeBurst(GameModelTarnwick& model, Vec2 point, float radius)

@@ -9,6 +9,7 @@ namespace tarnwick {
 
 class Collider2D;
 class GameObject;
+struct GravityBurst;
 
 /// Releases the charge of an aimed ability: as a fan of explosive balls, or as a burst at a point.
 namespace ExplosiveSpawner {
@@ -32,12 +33,13 @@ void SpawnBurst(GameModelTarnwick& model, std::string_view blockId, const Fan& f
     const std::function<void(GameObject& ball)>& attachProjectile);
 void SpawnIceBurst(GameModelTarnwick& model, const Fan& fan);
 void SpawnFireBurst(GameModelTarnwick& model, const Fan& fan);
+void SpawnPurpleBurst(GameModelTarnwick& model, const Fan& fan, const GravityBurst& burst);
 
 void TriggerIceFreezeBurst(GameModelTarnwick& model, Vec2 point, float radius);
 /// The blast always spins what it hits.
 void TriggerBombBurst(GameModelTarnwick& model, Vec2 point, Blast blast);
-
-// TODO(abilities): SpawnPurpleBurst, TriggerGravityBurst and PurpleExplosiveProjectile, on the AntiGravityEffect
+/// Lifts the blocks near the point, except those that float for reasons of their own or are lifted already.
+void TriggerGravityBurst(GameModelTarnwick& model, Vec2 point, const GravityBurst& burst);
 
 } // namespace ExplosiveSpawner
 

@@ -17,6 +17,7 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/slingshot/SlingshotBase.h"
+#include "abilities/flight/Boomerang.h"
 
 namespace tarnwick {
 namespace {
@@ -55,7 +56,9 @@ Vec2 FanOut(Vec2 velocity, int index)
 void Shrink(Bird& clone)
 {
     PowerupFlockOfVudid::SetCloneScale(clone, PowerupFlockOfVudid::SizeScaleFactor);
-    // TODO(abilities): a Kroo clone's Boomerang works out its constant force again
+    if (const Ref<Boomerang> boomerang = clone.GetComponent<Boomerang>()) {
+        boomerang->CalculateConstantForce();
+    }
 }
 
 } // namespace
