@@ -26,7 +26,8 @@ protected:
     void Start(std::string_view bird, const std::vector<Placed>& blocks = {})
     {
         std::string world = Entry("Bird_1", bird, {0.0f, 1.0f}, 1) + "," + Entry("Bird_2", bird, {-4.0f, 1.0f}, 2) + ","
-            + Entry("pig", "MayorPiglette", {190.0f, 2.0f});
+            + Entry("pig", "MayorPiglette", {190.0f, 2.0f}) + "," + Entry("wall", "TerrainBare", {185.0f, 2.0f}) + ","
+            + Entry("parapet", "TerrainBare", {185.0f, 6.0f});
         for (std::size_t index = 0; index < blocks.size(); ++index) {
             world += "," + Entry(std::to_string(index), blocks[index].definition, blocks[index].position);
         }
@@ -43,7 +44,10 @@ protected:
     }
 
     void Play(std::string_view script) { m_driver->Run(script); }
-    static Ref<BlockObject> Block(int index) { return LevelPlay::Model()->LevelManager().FindBlock(std::to_string(index)); }
+    static Ref<BlockObject> Block(int index)
+    {
+        return LevelPlay::Model()->LevelManager().FindBlock(std::to_string(index));
+    }
 
     /// Launches the first bird and then moves it to where the test wants it.
     void Fly(Vec2 position, Vec2 velocity)
@@ -61,8 +65,8 @@ protected:
 private:
     static std::string Entry(std::string_view name, std::string_view definition, Vec2 position, int startNumber = 0)
     {
-        return fmt::format(R"("{0}": {{"name": "{0}", "definition": "{1}", "x": {2}, "y": {3}, "startNumber": {4}}})", name,
-            definition, position.x, -position.y, startNumber);
+        return fmt::format(R"("{0}": {{"name": "{0}", "definition": "{1}", "x": {2}, "y": {3}, "startNumber": {4}}})",
+            name, definition, position.x, -position.y, startNumber);
     }
 };
 

@@ -19,7 +19,8 @@ protected:
     void PauseDuringAbility(std::string_view moment)
     {
         SCOPED_TRACE(moment);
-        Start(GetParam(), {{"LightBeamPurple", {20.0f, 10.0f}}, {"WoodSquare4", {32.0f, 2.0f}}, {"StoneSquare4", {38.0f, 2.0f}}});
+        Start(GetParam(),
+            {{"LightBeamPurple", {20.0f, 10.0f}}, {"WoodSquare4", {32.0f, 2.0f}}, {"StoneSquare4", {38.0f, 2.0f}}});
         Play(fmt::format("sling 10 1\nwait 0.6\nmove 640 360\nmouse left down\n{}\nkey escape", moment));
         const Vec2 position = m_bird->GetPosition();
         Play("wait 1");
@@ -42,8 +43,10 @@ TEST_P(InterruptionTest, PausingRestartingAndQuittingLeaveNothingBehind)
         PauseDuringAbility(moment);
         Play("key escape\nwait 0.5\nmouse left up");
         // A pause forgets what was held, so the swallow, which has no time limit, circles until the next release.
-        if (const auto spin = m_bird->GetComponent<VortexSpin>(); spin && spin->CurrentState() == VortexSpin::State::Aiming) {
-            Play("pad south");
+        // A real click would also take the camera over.
+        if (const auto spin = m_bird->GetComponent<VortexSpin>();
+            spin && spin->CurrentState() == VortexSpin::State::Aiming) {
+            spin->OnUp();
         }
         Play("wait settled");
         ExpectNormalPlay(0);
@@ -58,7 +61,8 @@ TEST_P(InterruptionTest, PausingRestartingAndQuittingLeaveNothingBehind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ability, InterruptionTest, testing::ValuesIn(Birds), [](const auto& bird) { return bird.param; });
+INSTANTIATE_TEST_SUITE_P(
+    Ability, InterruptionTest, testing::ValuesIn(Birds), [](const auto& bird) { return bird.param; });
 
 } // namespace
 } // namespace tarnwick
