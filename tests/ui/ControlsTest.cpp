@@ -50,6 +50,10 @@ TEST_F(ControlsTest, TogglesSlidersAndDropdownsTakeThePlayersChoice)
     EXPECT_NEAR(Find<Slider>("Volume")->Value(), 0.6f, 0.01f);
     EXPECT_EQ(Find<Dropdown>("Choice")->Value(), 1);
     EXPECT_EQ(Focus(), "Choice");
+
+    Play("click Choice\nkey Escape\nwait 1");
+    EXPECT_FALSE(Find<Dropdown>("Choice")->IsExpanded());
+    EXPECT_EQ(Popups(), R"(["KitGallery"])");
 }
 
 TEST_F(ControlsTest, AFieldCountsCharactersReadsNoMarkupAndKeepsItsKeys)

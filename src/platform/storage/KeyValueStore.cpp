@@ -8,6 +8,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 namespace tarnwick {
 namespace {
@@ -32,10 +33,16 @@ public:
     bool Has(const std::string& key) const { return m_values.contains(key); }
 
     template <class T>
-    T Get(const std::string& key, const T& fallback) const
+    T Get(const std::string& key, const T& fallback)
     {
         const auto found = m_values.find(key);
-        const T* value = found == m_values.end() ? nullptr : std::get_if<T>(&found->second);
+        if (found == m_values.end()) {
+            return fallback;
+        }
+        const T* value = std::get_if<T>(&found->second);
+        if (value == nullptr && m_reportedKeys.insert(key).second) {
+            Log::Warning("The stored setting \"{}\" is of the wrong type, so its default is used", key);
+        }
         return value ? *value : fallback;
     }
 
@@ -101,6 +108,7 @@ private:
     }
 
     std::map<std::string, Database::Value> m_values;
+    std::set<std::string> m_reportedKeys;
     std::optional<Database> m_database;
 };
 

@@ -82,6 +82,17 @@ void Dropdown::Hide()
     }
 }
 
+bool Dropdown::HideOpenList()
+{
+    for (const Ref<Selectable>& control : All()) {
+        if (const Ref<Dropdown> dropdown = control.As<Dropdown>(); dropdown && dropdown->IsExpanded()) {
+            dropdown->Hide();
+            return true;
+        }
+    }
+    return false;
+}
+
 void Dropdown::OnPointerClick(const PointerEventData& event)
 {
     if (Accepts(event)) {

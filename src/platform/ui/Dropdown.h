@@ -23,6 +23,8 @@ public:
     bool IsExpanded() const { return static_cast<bool>(m_openList); }
     void Show();
     void Hide();
+    /// For the back button. False when no list is open.
+    static bool HideOpenList();
 
     void OnPointerClick(const PointerEventData& event) override;
     void OnSubmit() override { Show(); }

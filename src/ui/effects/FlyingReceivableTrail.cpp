@@ -1,8 +1,10 @@
 #include "ui/effects/FlyingReceivableTrail.h"
 
+#include "hud/tutorials/MirrorWorldsUnlockedPopup.h"
 #include "platform/Engine.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/Image.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 
@@ -29,7 +31,9 @@ Ref<FlyingReceivableTrail> FlyingReceivableTrail::Create(Ref<FlyingReceivableTra
 {
     const Ref<FlyingReceivableTrail> trail = Instantiate(trailTemplate, parent);
     trail->GetTransform()->SetPosition(startingPosition ? *startingPosition : image->GetTransform()->Position());
-    // TODO(menus): hide the trail renderer while the popup that announces the mirror worlds is open.
+    if (PopupHost::Get<MirrorWorldsUnlockedPopup>()) {
+        trail->HideTrailRenderer();
+    }
     trail->InitializeTrail(target, image, std::move(onTargetReached));
     return trail;
 }

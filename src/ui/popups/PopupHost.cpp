@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dropdown.h"
 #include "platform/ui/Image.h"
 #include "ui/buttons/ButtonBase.h"
 #include "ui/focus/EventSystemManager.h"
@@ -160,6 +161,9 @@ void PopupHost::CloseAll()
 
 void PopupHost::HandleBackButtonPress()
 {
+    if (Dropdown::HideOpenList()) {
+        return;
+    }
     const std::vector<Ref<Popup>> popups = VisiblePopups();
     for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
         if (*popup && (*popup)->OnBackButtonPressed()) {

@@ -27,6 +27,7 @@ namespace {
 /// The longest wait for a special cover to close, in real seconds.
 constexpr double EnterAnimationTimeout = 10.0;
 constexpr float SnapshotSeconds = 0.1f;
+constexpr std::string_view CoverSnapshot = "Transition";
 
 bool IsHeadingForSpace()
 {
@@ -220,8 +221,12 @@ bool SceneChangeTransition::IsTransitionScene(SceneTag sceneTag) const
 void SceneChangeTransition::PlayFadeInSound()
 {
     AudioWrapper::Instance()->PostEvent("UI/LoadingScreen/In");
-    m_previousAudioMixerSnapshot = AudioMixerWrapper::Instance()->activeSnapshot;
-    AudioMixerWrapper::Instance()->TransitionToSnapshot("Transition", SnapshotSeconds);
+    const Ref<AudioMixerWrapper> mixer = AudioMixerWrapper::Instance();
+    // A second change behind the same cover must not make the cover's own mix the one to return to.
+    if (mixer->activeSnapshot != CoverSnapshot) {
+        m_previousAudioMixerSnapshot = mixer->activeSnapshot;
+    }
+    mixer->TransitionToSnapshot(CoverSnapshot, SnapshotSeconds);
 }
 
 void SceneChangeTransition::PlayFadeOutSound()

@@ -1,4 +1,5 @@
 #include "platform/storage/KeyValueStore.h"
+#include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 
@@ -26,7 +27,10 @@ TEST_F(KeyValueStoreTest, ValuesOutliveTheRunWithTheirTypes)
     EXPECT_EQ(KeyValueStore::GetInt("count"), -3);
     EXPECT_EQ(KeyValueStore::GetFloat("volume"), 1.0f);
     EXPECT_EQ(KeyValueStore::GetString("name'; --"), "12");
+    const Log::Capture log;
     EXPECT_EQ(KeyValueStore::GetInt("name'; --", 7), 7);
+    EXPECT_EQ(KeyValueStore::GetFloat("name'; --"), 0.0f);
+    EXPECT_EQ(log.Messages(Log::Level::Warning).size(), 1u);
     EXPECT_FALSE(KeyValueStore::HasKey("gone"));
 }
 
