@@ -40,7 +40,8 @@ protected:
 
     void Enter(const std::string& scene)
     {
-        Resources::Define("Scenes/" + scene, R"({"children": {"Eye": {"tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 20}}}}})");
+        Resources::Define("Scenes/" + scene,
+            R"({"children": {"Eye": {"tag": "MainCamera", "position": [0, 0, -10], "components": {"Camera": {"orthographicSize": 20}}}}})");
         SceneManager::LoadScene(scene);
         m_driver->Frames(3);
     }
@@ -179,6 +180,23 @@ TEST_F(AudioTest, DelaysRunInRealTimeAndAnUnknownEventWarnsOnce)
     EXPECT_EQ(m_played.size(), 3u);
     EXPECT_EQ(ends, 1);
     EXPECT_EQ(log.Messages(Log::Level::Warning).size(), 1u);
+}
+
+TEST_F(AudioTest, ARealLevelHasAmbienceThatItsPauseMenuSilencesUntilPlayGoesOn)
+{
+    m_driver.reset();
+    m_driver.emplace();
+    m_driver->Run("level Levels/BrambleMeadow/Level1\nlisten\nwait ready");
+    Listen(5.0);
+    EXPECT_GT(Listen(1.0).peak, 0.003f);
+
+    m_driver->Run("key P\nwait popup PauseMenu");
+    Listen(1.5);
+    EXPECT_LT(Listen(1.0).peak, Silence);
+
+    m_driver->Run("click PauseMenu/Replay\nwait closed PauseMenu\nwait ready");
+    Listen(5.0);
+    EXPECT_GT(Listen(1.0).peak, 0.003f);
 }
 
 TEST(AmbienceTest, CarriesOverBetweenLevelsOfAThemeAndRepeatsItsCalls)

@@ -17,6 +17,7 @@
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/views/RequiredContent.h"
 
 #include <algorithm>
 
@@ -63,7 +64,7 @@ void PlayerProfilePopup::OnStart()
             ? "PLAYER_PROFILE_SELECT_OR_ADD_PLAYER"
             : "PLAYER_PROFILE_WHO_IS_PLAYING");
 
-    PlayerProfileContent& content = *GetContent<PlayerProfileContent>();
+    PlayerProfileContent& content = RequiredContent<PlayerProfileContent>(*this);
     m_isClosable = content.Closable;
     m_closeButton->GetGameObject()->SetActive(m_isClosable);
     m_tutorialButton->GetGameObject()->SetActive(m_isClosable);

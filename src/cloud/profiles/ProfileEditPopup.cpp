@@ -10,6 +10,7 @@
 #include "ui/avatars/AvatarsHost.h"
 #include "ui/avatars/AvatarsList.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/views/RequiredContent.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ std::string ProfileEditPopup::GenerateUniqueName()
 void ProfileEditPopup::OnStart()
 {
     FocusInputs(true);
-    const ProfileEditContent& content = *GetContent<ProfileEditContent>();
+    const ProfileEditContent& content = RequiredContent<ProfileEditContent>(*this);
     m_resultCallback = content.ResultCallback;
     m_originalName = content.PlayerInfo ? content.PlayerInfo->OriginalName : GenerateUniqueName();
     m_playerNameInput->SetText(content.PlayerInfo ? content.PlayerInfo->Name : m_originalName);

@@ -19,9 +19,11 @@ void LoadingProgressBar::Describe(Fields& fields)
 void LoadingProgressBar::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
-    m_loadingStateProgressBar->Initialize(GetContentValue<int>("LoadingStateMax"),
-        GetContentValue<int>("LoadingStateCurrent"), *GetContentValue<Event<int>*>("LoadingStateProgress"),
-        GetContentValue<Event<float>*>("LoadingSubStateProgress"));
+    if (Event<int>* progress = GetContentValue<Event<int>*>("LoadingStateProgress")) {
+        m_loadingStateProgressBar->Initialize(GetContentValue<int>("LoadingStateMax"),
+            GetContentValue<int>("LoadingStateCurrent"), *progress,
+            GetContentValue<Event<float>*>("LoadingSubStateProgress"));
+    }
 
     if (Localizer::IsArabic()) {
         TextStyle style = m_loadingText->Style();

@@ -31,7 +31,11 @@ void BirdIslandLevelsPopup::Describe(Fields& fields)
 void BirdIslandLevelsPopup::OnAwake()
 {
     Popup::OnAwake();
-    const EpisodeItemData& episode = *BirdIslandController::Instance()->EpisodeData();
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    if (!island->EpisodeData()) {
+        throw std::logic_error("The level grid was opened without an episode");
+    }
+    const EpisodeItemData& episode = *island->EpisodeData();
     m_episodeNameText->SetShortLocalizationKey(episode.FullTitleKey());
     if (BirdIslandController::IsBeakImpact() || BirdIslandController::IsMirrorWorldsBeakImpact()) {
         m_controller->OnPageScroll.Add(this, &BirdIslandLevelsPopup::SetEpisodeTitle);

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/views/RequiredContent.h"
 
 namespace tarnwick {
 
@@ -18,7 +19,7 @@ void AnalyticsPermissionPopup::Describe(Fields& fields)
 
 void AnalyticsPermissionPopup::OnStart()
 {
-    const AnalyticsPermissionContent content = *GetContent<AnalyticsPermissionContent>();
+    const AnalyticsPermissionContent content = RequiredContent<AnalyticsPermissionContent>(*this);
     m_confirmButton->onClick.Add(this, [this, content] { Answer(content.ConfirmationCallback); });
     m_rejectButton->onClick.Add(this, [this, content] { Answer(content.RejectionCallback); });
     SetModal(true);

@@ -1,0 +1,33 @@
+#include "drive/Driver.h"
+#include "platform/core/Log.h"
+#include "support/EngineTest.h"
+
+namespace tarnwick {
+namespace {
+
+TEST(DriverTest, TellsABadScriptFromAFailedOne)
+{
+    Driver driver;
+    for (const char* script :
+        {"fly", "wait", "wait soon", "key Nothing", "expect nonsense == 1", "expect errors ~ 0"}) {
+        EXPECT_THROW(driver.Run(script), ScriptError) << script;
+    }
+    for (const char* script : {"expect errors > 0", "wait scene Nowhere", "click Nothing"}) {
+        EXPECT_THROW(driver.Run(script), ScriptFailure) << script;
+    }
+}
+
+TEST(DriverTest, NeitherDrawingNorSoundChangesThePlay)
+{
+    const TemporaryFolder pictures;
+    const auto play = [](const std::string& beforehand, const std::string& meanwhile) {
+        Driver driver;
+        driver.Run(fmt::format("level Levels/BrambleMeadow/Level1\n{}\nwait ready\nsling 20 1\nwait 1.5\n{}\nwait 2",
+            beforehand, meanwhile));
+        return driver.Report().Dump();
+    };
+    EXPECT_EQ(play("", ""), play("listen", "shot " + (pictures.Path() / "flight.png").string()));
+}
+
+} // namespace
+} // namespace tarnwick
