@@ -92,6 +92,13 @@ std::string UIAnimSequencePlayer::GetChildPath(Ref<Transform> descendant) const
     return above.empty() ? descendant->ObjectName() : above + "/" + descendant->ObjectName();
 }
 
+void UIAnimSequencePlayer::EditorForceUpdate() const
+{
+    if (m_animating) {
+        Tweens::Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    }
+}
+
 void UIAnimSequencePlayer::Awake()
 {
     if (PlayOnAwake || SetToInitialStateOnAwake) {

@@ -40,6 +40,13 @@ public:
     /// The path from this object to a descendant.
     std::string GetChildPath(Ref<Transform> descendant) const;
 
+    // For a tool that shows a sequence outside the frame loop.
+    void EditorPreview() { Play(); }
+    /// Moves the tweens on by a frame while a sequence runs.
+    void EditorForceUpdate() const;
+    /// A run puts its targets back by itself, so a preview leaves nothing to undo.
+    void ResetAfterPreview() const {}
+
 private:
     void Awake() override;
 

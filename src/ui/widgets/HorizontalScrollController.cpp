@@ -16,6 +16,7 @@ void HorizontalScrollController::Describe(Fields& fields)
     fields.Add("m_scrollMultiplier", m_scrollMultiplier);
     fields.Add("m_swipeLength", m_swipeLength);
     fields.Add("m_bigSwipeLength", m_bigSwipeLength);
+    fields.Add("m_reverseMouseWheel", m_reverseMouseWheel);
     fields.Add("m_showHideButtons", m_showHideButtons);
     fields.Add("nextBtn", m_nextButton);
     fields.Add("prvBtn", m_previousButton);
@@ -23,6 +24,11 @@ void HorizontalScrollController::Describe(Fields& fields)
     fields.Add("m_pageNumParent", m_pageNumParent);
     fields.Add("m_goldenEggScroller", m_goldenEggScroller);
     fields.Add("m_isReversedX", m_isReversedX);
+}
+
+float HorizontalScrollController::DeltaTime()
+{
+    return Time::UnscaledDeltaTime();
 }
 
 void HorizontalScrollController::Init(int startingPage)
@@ -89,7 +95,7 @@ void HorizontalScrollController::OnBeginDrag(const PointerEventData& event)
 
 void HorizontalScrollController::OnDrag(const PointerEventData& event)
 {
-    const float step = event.delta.x / Canvas::ScaleFactor() * m_scrollMultiplier * Time::UnscaledDeltaTime();
+    const float step = event.delta.x / Canvas::ScaleFactor() * m_scrollMultiplier * DeltaTime();
     m_contentRect->SetAnchoredPosition(m_contentRect->AnchoredPosition() + Vec2(step, 0.0f));
 }
 
@@ -128,7 +134,7 @@ void HorizontalScrollController::Update()
     Vec2 position = m_contentRect->AnchoredPosition();
     position.x = Clamp(position.x, m_minEdge - m_bigSwipeLength, m_maxEdge + m_bigSwipeLength);
     const Vec2 target = m_isDragging ? Vec2(Clamp(position.x, m_minEdge, m_maxEdge), position.y) : m_nextPagePos;
-    m_contentRect->SetAnchoredPosition(Lerp(position, target, m_moveSpeed * Time::UnscaledDeltaTime()));
+    m_contentRect->SetAnchoredPosition(Lerp(position, target, m_moveSpeed * DeltaTime()));
 }
 
 int HorizontalScrollController::NearestPage(float position) const

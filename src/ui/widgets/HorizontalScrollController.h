@@ -14,6 +14,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// The real seconds by which every scroller moves in this frame.
+    static float DeltaTime();
+
     /// The content's anchored x for each page. Call it before `Init`.
     void SetPageWidths(std::vector<float> pageWidths) { m_pageWidths = std::move(pageWidths); }
     void Init(int startingPage);
@@ -55,6 +58,8 @@ private:
     float m_swipeLength = 60.0f;
     /// A longer drag goes to the nearest page instead of the next.
     float m_bigSwipeLength = Infinity;
+    /// For a screen that turns the pages by wheel; the scroller itself does not listen to it.
+    bool m_reverseMouseWheel = false;
     bool m_showHideButtons = true;
     Ref<GameObject> m_nextButton;
     Ref<GameObject> m_previousButton;
