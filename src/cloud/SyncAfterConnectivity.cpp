@@ -5,6 +5,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "platform/Engine.h"
+#include "server/NetworkProvider.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/WaitingPopups.h"
@@ -37,6 +38,8 @@ void SyncAfterConnectivity::OnReconnected()
     SetLoadingState(false);
     LastEpisode = BirdIslandController::Instance()->EpisodeData();
     InSync = true;
+    // The zone may have been merged with another device's, so the login has to read it anew.
+    NetworkProvider::ForgetPlayerState();
     SceneChanger::LoadSceneByTagWithoutTransition(SceneTag::Loading);
     // TODO(features): ask the daily challenge for a new challenge time
 }

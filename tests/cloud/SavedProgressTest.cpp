@@ -80,6 +80,22 @@ TEST_F(SavedProgressTest, DevicesThatPlayedApartEndWithTheBestOfBoth)
     }
 }
 
+TEST_F(SavedProgressTest, ResultsThatWereOverwrittenInTheStoreComeBackFromTheCache)
+{
+    // As a device leaves the scores that played at the same time, and as a damaged store answers.
+    const char* const cases[]{R"({"1":{"levelScores":[{"l":"2","s":2}]}})", R"({"1":{"lev)"};
+    LogIn("a");
+    Win(1, 3);
+    for (const char* scores : cases) {
+        LogIn("b");
+        PutDocument("scores", scores);
+        for (const char* device : {"a", "c"}) {
+            LogIn(device);
+            EXPECT_EQ(Stars(), (std::vector{3, 2, 0})) << device << scores;
+        }
+    }
+}
+
 TEST_F(SavedProgressTest, MergeThatCannotBePushedIsPlayedOfflineAndPushedLater)
 {
     PlayApart();

@@ -188,6 +188,22 @@ TEST_F(LoginFlowTest, ReturningNetworkPushesAndLeadsBackToTheEpisode)
     EXPECT_EQ(StarsOf(2), 2);
 }
 
+TEST_F(LoginFlowTest, ReturningNetworkBringsInAnotherDevicesProgress)
+{
+    StartInMainMenu();
+    LogIn("b");
+    Win(2, 2);
+    const int coins = Amount();
+    Start();
+    VuzController::Instance()->SetGameInOfflineMode();
+    WaitForMainMenu();
+    ASSERT_EQ(StarsOf(2), 0);
+
+    SyncAfterConnectivity::Instance()->CheckInternetStateAndSync();
+    WaitForMainMenu();
+    EXPECT_EQ(std::pair(StarsOf(2), Amount()), std::pair(2, coins));
+}
+
 TEST_F(LoginFlowTest, LongAbsenceLogsInAgain)
 {
     StartInMainMenu();

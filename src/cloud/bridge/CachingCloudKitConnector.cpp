@@ -103,9 +103,11 @@ bool HaveValidNames(const SavedGames& games, const CloudErrorCallback& error)
 
 } // namespace
 
-CachingCloudKitConnector::CachingCloudKitConnector(CloudConnectorPtr cloud, ContentCheck isWellFormed)
+CachingCloudKitConnector::CachingCloudKitConnector(
+    CloudConnectorPtr cloud, ContentCheck isWellFormed, LossCheck isCloudBehind)
     : m_cloud(std::move(cloud))
     , m_isWellFormed(std::move(isWellFormed))
+    , m_isCloudBehind(std::move(isCloudBehind))
 {
     m_cloud->OnServiceReachabilityChange.Add(this, [this](bool reachable) {
         if (m_uploads) {
@@ -424,11 +426,26 @@ void CachingCloudKitConnector::SynchronizeZone(const Selection& selection)
     }
 }
 
+bool CachingCloudKitConnector::WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames) const
+{
+    if (!selection.cachedZone) {
+        return false;
+    }
+    // The zone may have been in use, and saved to, while the cloud's answer was on its way.
+    if (m_cache->HasUnsentChanges(selection.Name())) {
+        return true;
+    }
+    try {
+        return m_isCloudBehind && m_isCloudBehind(m_cache->ReadDocuments(selection.Name()), cloudGames);
+    } catch (const std::runtime_error&) {
+        return false; // What cannot be read is best replaced.
+    }
+}
+
 void CachingCloudKitConnector::RefillFromCloud(const Selection& selection)
 {
     const auto refill = [this, selection](const SavedGames& games) {
-        if (selection.cachedZone && m_cache->HasUnsentChanges(selection.Name())) {
-            // The zone was in use, and was saved to, while the cloud's answer was on its way.
+        if (WouldRefillLoseProgress(selection, games)) {
             RaiseConflict(selection);
             return;
         }

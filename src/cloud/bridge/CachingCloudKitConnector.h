@@ -15,9 +15,13 @@ public:
 
     /// Tells whether a text can be a document's content.
     using ContentCheck = std::function<bool(const std::string&)>;
+    /// Tells whether a zone's cached documents hold something worth keeping that the cloud's lack.
+    using LossCheck = std::function<bool(const SavedGames& cached, const SavedGames& cloud)>;
 
     /// A cached document that fails `isWellFormed`, and differs from the cloud's, counts as damage to the cache.
-    explicit CachingCloudKitConnector(CloudConnectorPtr cloud, ContentCheck isWellFormed = {});
+    /// A zone for which `isCloudBehind` holds is not refilled from the cloud: it counts as a conflict.
+    explicit CachingCloudKitConnector(
+        CloudConnectorPtr cloud, ContentCheck isWellFormed = {}, LossCheck isCloudBehind = {});
 
     bool IsServiceReachable() const override { return true; }
     std::optional<ZoneInfo> SelectedZone() const override;
@@ -86,10 +90,12 @@ private:
     void UploadDifferences(const std::string& zone, const SavedGames& cached, const SavedGames& cloud,
         Callback<> success, CloudErrorCallback error);
     void RaiseConflict(const Selection& selection);
+    bool WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames) const;
     void FinishSelection(const Selection& selection);
 
     CloudConnectorPtr m_cloud;
     ContentCheck m_isWellFormed;
+    LossCheck m_isCloudBehind;
     /// Both exist from the first Initialize on.
     std::optional<CloudCache> m_cache;
     std::optional<UploadQueue> m_uploads;

@@ -3,6 +3,7 @@
 #include "cloud/bridge/CachingCloudKitConnector.h"
 #include "cloud/bridge/CloudKitConnector.h"
 #include "cloud/bridge/DummyConnector.h"
+#include "cloud/merge/DocumentMerge.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Json.h"
 
@@ -60,7 +61,8 @@ CloudConnectorPtr CloudKitConnectorProvider::PublicDatabaseInstance()
 
 CloudConnectorPtr CloudKitConnectorProvider::GetNewConnector()
 {
-    return std::make_shared<CachingCloudKitConnector>(std::make_shared<CloudKitConnector>(), IsJson);
+    return std::make_shared<CachingCloudKitConnector>(
+        std::make_shared<CloudKitConnector>(), IsJson, DocumentMerge::IsCloudBehind);
 }
 
 void CloudKitConnectorProvider::ResetPlayerZone()

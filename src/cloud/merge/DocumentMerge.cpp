@@ -94,6 +94,12 @@ std::optional<T> TryParse(const SavedGame& document)
     }
 }
 
+ScoresDocument ReadableScores(const SavedGames& documents)
+{
+    const SavedGame* document = FindGame(documents, DocumentNames::Scores);
+    return document != nullptr ? TryParse<ScoresDocument>(*document).value_or(ScoresDocument()) : ScoresDocument();
+}
+
 /// Whether keys and elements that only the cloud's tree has are added to a merged record.
 enum class KeepCloudExtras { No, Yes };
 
@@ -259,6 +265,12 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
     merge.Add<Inventory>(DocumentNames::Inventory, MergeInventoryDocument);
     merge.Add<MilestonesRewardLog>(DocumentNames::MilestonesRewardLog, MergeMilestonesRewardLog, KeepCloudExtras::No);
     return merge.Finish();
+}
+
+bool IsCloudBehind(const SavedGames& cached, const SavedGames& cloud)
+{
+    const ScoresDocument inCloud = ReadableScores(cloud);
+    return ToJson(MergeScoresDocument(inCloud, ReadableScores(cached))) != ToJson(inCloud);
 }
 
 } // namespace tarnwick::DocumentMerge

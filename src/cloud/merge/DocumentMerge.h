@@ -15,6 +15,10 @@ SavedGames BuildMergedPublicZoneGames(
     const std::vector<ZoneInfo>& zones, const ConflictInfo& cached, const ConflictInfo& cloud);
 SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const ConflictInfo& cloud);
 
+/// Whether the cache holds a level's result that the cloud lacks. Results only ever improve, so the cloud's were then
+/// overwritten by a device that played at the same time, or have been garbled.
+bool IsCloudBehind(const SavedGames& cached, const SavedGames& cloud);
+
 /// The new tree, followed by the keys and array elements that only the cloud's has.
 /// `parentKey` is the key under which both lie, which tells how the elements of an array are identified.
 Json GetMergedJson(const Json& cloudVersion, const Json& newVersion, std::string_view parentKey);

@@ -144,7 +144,12 @@ Task<> LoginController::WaitForProgressBar()
 void LoginController::ConnectICloud()
 {
     if (std::exchange(shared->forcefulReLogin, false)) {
-        VuzController::Instance()->ReconnectNetwork([] { ConnectedToICloud.Raise(); }, false);
+        const auto reconnected = [] {
+            // Another device may have played meanwhile.
+            NetworkProvider::ForgetPlayerState();
+            ConnectedToICloud.Raise();
+        };
+        VuzController::Instance()->ReconnectNetwork(reconnected, false);
     } else {
         VuzController::Instance()->Connect(true);
     }
