@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/video/VideoRecorder.h"
 
@@ -45,6 +46,13 @@ void StopRecording(Driver& driver, const Arguments&)
     std::exchange(*recorder, nullptr)->Finish();
 }
 
+void HideUI(Driver&, const Arguments&)
+{
+    // Beneath the scene, the UI still takes clicks.
+    GameObject::FindWithTag("UICamera")->GetComponent<Camera>()->SetDepth(-Infinity);
+}
+
+const DriverCommand hideUI("hide ui", "", "leave the HUD and the popups out of pictures and clips", HideUI);
 const DriverCommand record("record", "FILE.webm [WIDTH]", "record what follows as a video clip", StartRecording);
 const DriverCommand recordStop("record stop", "", "finish the clip", StopRecording);
 

@@ -1,0 +1,123 @@
+#include "cloud/VuzController.h"
+#include "hud/tutorials/TutorialsController.h"
+#include "hud/tutorials/TutorialsPopup.h"
+#include "model/play/LevelTest.h"
+#include "platform/ui/TextLabel.h"
+#include "platform/video/VideoPlayer.h"
+#include "ui/localization/Localizer.h"
+#include "ui/popups/PopupHost.h"
+#include "view/input/InputManager.h"
+#include "vudid/birds/BirdType.h"
+
+namespace tarnwick {
+
+namespace {
+
+class TutorialCardsTest : public LevelTest {
+protected:
+    /// A level of an episode, with the birds Trillo and Dorrow, for a player who has seen no card.
+    void StartAsNewcomer()
+    {
+        Start(R"({"world": {
+            "Bird_4": {"definition": "SmallBlueBird", "name": "Bird_4", "startNumber": 4, "x": -10, "y": -1},
+            "Bird_5": {"definition": "BlackBird", "name": "Bird_5", "startNumber": 5, "x": -13, "y": -1.2}}})");
+        TutorialsController::ResetTutorials();
+        Play("won 1");
+        Controller().SetGameMode(GameMode::BirdIsland);
+    }
+
+    void Restart()
+    {
+        Controller().RestartGame(false);
+        Play("wait 3");
+    }
+
+    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<TextLabel>()->Text(); }
+    static bool IsAiming() { return InputManager::Instance()->LastActiveMap() == JoyStickMap::Gameplay; }
+};
+
+TEST_F(TutorialCardsTest, NewBirdsAreIntroducedOnceAndCanBeFoundInThePauseMenu)
+{
+    StartAsNewcomer();
+    Restart();
+    EXPECT_EQ(TextOf("Lesson/Name"), "Trillo");
+    EXPECT_EQ(TextOf("Buttons/Ok/Face/Label"), "Next");
+    Play("click TutorialsPopup/Ok\nwait 1");
+    EXPECT_EQ(TextOf("Lesson/Name"), "Dorrow");
+    EXPECT_NE(TextOf("Buttons/Ok/Face/Label"), "Next");
+    Play("click TutorialsPopup/Ok\nwait closed TutorialsPopup");
+    EXPECT_TRUE(IsAiming());
+
+    Restart();
+    EXPECT_FALSE(TutorialsController::IsAnyTutorialOpen());
+    Play("click PauseButtonPopup/Pause\nclick TutorialsPopup/Next");
+    EXPECT_EQ(TextOf("Lesson/Name"), "Trillo");
+    Play("click PauseMenu/Tutorials\nwait closed TutorialsPopup\nclick PauseMenu/Tutorials\nwait popup TutorialsPopup");
+    Play("pad East\nwait closed TutorialsPopup\nwait closed PauseMenu");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(TutorialCardsTest, AControllerGetsItsCardFirstAndBackEndsTheSequence)
+{
+    StartAsNewcomer();
+    Play("pad LeftShoulder");
+    VuzController::Instance()->SelectedProfile()->DefaultTutorial = false;
+    Restart();
+    Play("wait popup ControllerTutorialPopup\nexpect focus == Ok\npad South\nwait popup TutorialsPopup\nexpect focus == Ok");
+    Play("pad East\nwait 2");
+    EXPECT_FALSE(TutorialsController::IsAnyTutorialOpen());
+    EXPECT_FALSE(PopupHost::Blocking());
+    EXPECT_TRUE(IsAiming());
+    EXPECT_TRUE(TutorialsController::IsTutorialShown(BirdType::Dorrow));
+    EXPECT_TRUE(VuzController::Instance()->SelectedProfile()->DefaultTutorial);
+}
+
+TEST_F(TutorialCardsTest, TakingUpAControllerInALevelShowsItsCard)
+{
+    Start();
+    VuzController::Instance()->SelectedProfile()->DefaultTutorial = false;
+    Play("wait 1\npad South\nwait popup ControllerTutorialPopup\nwait 1\npad South\nwait closed ControllerTutorialPopup");
+    EXPECT_TRUE(IsAiming());
+    Play("expect birdsLeft == 3");
+}
+
+TEST_F(TutorialCardsTest, APowerUpsCardReturnsUntilItIsConfirmed)
+{
+    Start();
+    TutorialsController::ResetTutorials();
+    std::string answers;
+    const auto ask = [&] {
+        TutorialsController::Instance()->ShowUnseenPowerupTutorial(PowerupId::KingSling, [&] { answers += 'y'; }, [&] { answers += 'n'; });
+    };
+    for (const std::string answer : {"click TutorialsPopup/Cancel", "key Escape", "click TutorialsPopup/Ok"}) {
+        ask();
+        Play("wait popup TutorialsPopup\n" + answer + "\nwait closed TutorialsPopup");
+        EXPECT_TRUE(IsAiming());
+    }
+    ask();
+    EXPECT_EQ(answers, "nnyy");
+}
+
+TEST_F(TutorialCardsTest, EveryCardHasItsClipAndTextsThatFit)
+{
+    Start();
+    const Ref<TutorialsPopup> popup = PopupHost::Show<TutorialsPopup>();
+    for (const std::string language : {"en", "de", "ja", "ar"}) {
+        Play("language " + language);
+        for (const TutorialType card : EnumValues<TutorialType>()) {
+            SCOPED_TRACE(EnumName(card) + " in " + language);
+            const TutorialEntry entry = TutorialEntry::Of(card);
+            for (const std::string& key : {entry.NameKey, entry.Category, entry.LeftDescription, entry.RightDescription}) {
+                EXPECT_TRUE(key.empty() || !Localizer::GetLocalizationByIdentifier(key).translation.empty()) << key;
+            }
+            popup->ShowTutorial(card, 0);
+            m_driver->Frames(2);
+            Play("fits");
+            EXPECT_EQ(popup->GetComponentInChildren<VideoPlayer>()->IsPrepared(), !entry.VideoFilename.empty());
+        }
+    }
+}
+
+} // namespace
+
+} // namespace tarnwick

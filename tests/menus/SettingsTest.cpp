@@ -1,0 +1,66 @@
+#include "audio/handlers/StateAudioHandler.h"
+#include "drive/Driver.h"
+#include "menus/settings/LinkPopups.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/popups/PopupHost.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+
+namespace {
+
+class SettingsTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        Play("login\nscene MainMenuScene\nwait 2\nclick SmallRoundButtonsPopup/Settings\nwait popup SettingsPopup");
+    }
+    void Play(std::string_view script) { m_driver.Run(script); }
+
+    Driver m_driver;
+};
+
+TEST_F(SettingsTest, ClosingTwiceLowersTheModalCountOnce)
+{
+    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 1);
+    const Ref<Popup> settings = PopupHost::TopmostPopup();
+    settings->Close();
+    settings->Close();
+    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 0);
+}
+
+TEST_F(SettingsTest, AControllerMovesASliderAndSilenceComesBackAtOne)
+{
+    Play("click SettingsPopup/Sound\nwait popup SoundSettingsPopup\npad Up\npad Down\nwait 0.5\npad Left\nwait 0.5");
+    EXPECT_EQ(StateAudioHandler::Music.Volume(), 9);
+    Play("pad Left 3");
+    EXPECT_FALSE(StateAudioHandler::Music.IsOn());
+    Play("wait 0.5\npad South");
+    EXPECT_EQ(StateAudioHandler::Music.Volume(), 1);
+    EXPECT_EQ(StateAudioHandler::Sfx.Volume(), 10);
+    Play("pad East\nwait closed SoundSettingsPopup\nexpect popups has SettingsPopup");
+}
+
+TEST_F(SettingsTest, TheCreditsRollForEverInBothDirections)
+{
+    Play("click SettingsPopup/Credits\nwait popup CreditsPopup");
+    const Ref<RectTransform> roll = RectTransform::Of(GameObject::Find("Paper/Roll"));
+    Play("pad Up 1");
+    EXPECT_GT(roll->AnchoredPosition().y, roll->Size().y / 2.0f);
+    Play("wait 15");
+    EXPECT_LT(roll->AnchoredPosition().y, roll->Size().y / 2.0f);
+    Play("pad South\nwait closed CreditsPopup\nwait closed BackPopup\nexpect focus == Credits");
+}
+
+TEST_F(SettingsTest, LinksWithoutAnAddressAreNotOffered)
+{
+    EXPECT_EQ(static_cast<bool>(GameObject::Find("Buttons/Support")), !SupportPopup::SupportURL().empty());
+    EXPECT_EQ(static_cast<bool>(GameObject::Find("Extras/Community")), !DiscordPopup::DiscordURL().empty());
+}
+
+} // namespace
+
+} // namespace tarnwick
