@@ -22,7 +22,7 @@ protected:
             "Bird_4": {"definition": "SmallBlueBird", "name": "Bird_4", "startNumber": 4, "x": -10, "y": -1},
             "Bird_5": {"definition": "BlackBird", "name": "Bird_5", "startNumber": 5, "x": -13, "y": -1.2}}})");
         TutorialsController::ResetTutorials();
-        Play("won 1");
+        Play("progress 1 0 0");
         Controller().SetGameMode(GameMode::BirdIsland);
     }
 
@@ -32,7 +32,10 @@ protected:
         Play("wait 3");
     }
 
-    static std::string TextOf(std::string_view path) { return GameObject::Find(path)->GetComponent<TextLabel>()->Text(); }
+    static std::string TextOf(std::string_view path)
+    {
+        return GameObject::Find(path)->GetComponent<TextLabel>()->Text();
+    }
     static bool IsAiming() { return InputManager::Instance()->LastActiveMap() == JoyStickMap::Gameplay; }
 };
 
@@ -63,7 +66,8 @@ TEST_F(TutorialCardsTest, AControllerGetsItsCardFirstAndBackEndsTheSequence)
     Play("pad LeftShoulder");
     VuzController::Instance()->SelectedProfile()->DefaultTutorial = false;
     Restart();
-    Play("wait popup ControllerTutorialPopup\nexpect focus == Ok\npad South\nwait popup TutorialsPopup\nexpect focus == Ok");
+    Play("wait popup ControllerTutorialPopup\nexpect focus == Ok\npad South\nwait popup TutorialsPopup\nexpect focus "
+         "== Ok");
     Play("pad East\nwait 2");
     EXPECT_FALSE(TutorialsController::IsAnyTutorialOpen());
     EXPECT_FALSE(PopupHost::Blocking());
@@ -76,7 +80,8 @@ TEST_F(TutorialCardsTest, TakingUpAControllerInALevelShowsItsCard)
 {
     Start();
     VuzController::Instance()->SelectedProfile()->DefaultTutorial = false;
-    Play("wait 1\npad South\nwait popup ControllerTutorialPopup\nwait 1\npad South\nwait closed ControllerTutorialPopup");
+    Play("wait 1\npad South\nwait popup ControllerTutorialPopup\nwait 1\npad South\nwait closed "
+         "ControllerTutorialPopup");
     EXPECT_TRUE(IsAiming());
     Play("expect birdsLeft == 3");
 }
@@ -87,7 +92,8 @@ TEST_F(TutorialCardsTest, APowerUpsCardReturnsUntilItIsConfirmed)
     TutorialsController::ResetTutorials();
     std::string answers;
     const auto ask = [&] {
-        TutorialsController::Instance()->ShowUnseenPowerupTutorial(PowerupId::KingSling, [&] { answers += 'y'; }, [&] { answers += 'n'; });
+        TutorialsController::Instance()->ShowUnseenPowerupTutorial(
+            PowerupId::KingSling, [&] { answers += 'y'; }, [&] { answers += 'n'; });
     };
     for (const std::string answer : {"click TutorialsPopup/Cancel", "key Escape", "click TutorialsPopup/Ok"}) {
         ask();
@@ -107,7 +113,8 @@ TEST_F(TutorialCardsTest, EveryCardHasItsClipAndTextsThatFit)
         for (const TutorialType card : EnumValues<TutorialType>()) {
             SCOPED_TRACE(EnumName(card) + " in " + language);
             const TutorialEntry entry = TutorialEntry::Of(card);
-            for (const std::string& key : {entry.NameKey, entry.Category, entry.LeftDescription, entry.RightDescription}) {
+            for (const std::string& key :
+                {entry.NameKey, entry.Category, entry.LeftDescription, entry.RightDescription}) {
                 EXPECT_TRUE(key.empty() || !Localizer::GetLocalizationByIdentifier(key).translation.empty()) << key;
             }
             popup->ShowTutorial(card, 0);

@@ -34,7 +34,7 @@ TEST_F(SettingsTest, ClosingTwiceLowersTheModalCountOnce)
 
 TEST_F(SettingsTest, AControllerMovesASliderAndSilenceComesBackAtOne)
 {
-    Play("click SettingsPopup/Sound\nwait popup SoundSettingsPopup\npad Up\npad Down\nwait 0.5\npad Left\nwait 0.5");
+    Play("click SettingsPopup/Sound\nwait popup SoundSettingsPopup\npad Down\nwait 0.5\npad Left\nwait 0.5");
     EXPECT_EQ(StateAudioHandler::Music.Volume(), 9);
     Play("pad Left 3");
     EXPECT_FALSE(StateAudioHandler::Music.IsOn());
