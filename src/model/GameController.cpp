@@ -5,19 +5,20 @@
 #include "framework/shell/FPSAnalytics.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
+#include "hud/menu/MenuStateController.h"
 #include "hud/playerlevel/LevelingUpBonusConfigSO.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "model/BirdIslandGameModel.h"
 #include "model/GameViewBase.h"
 #include "model/bundles/BundleManager.h"
+#include "model/factory/EffectFactory.h"
 #include "model/level/LevelSerialization.h"
 #include "platform/Engine.h"
 #include "view/BirdIslandGameView.h"
 #include "vudid/birds/Bird.h"
-#include "vudid/slingshot/SlingshotBasic.h"
-#include "hud/menu/MenuStateController.h"
 #include "vudid/eagle/ZephrokController.h"
+#include "vudid/slingshot/SlingshotBasic.h"
 
 namespace tarnwick {
 namespace {
@@ -346,9 +347,9 @@ void GameController::RestoreTimeScale()
 void GameController::OnApplicationPause(bool paused)
 {
     const Ref<MenuStateController> menus = MenuStateController::Find();
-if (paused && menus && m_model && m_model->State() == GameState::Running) {
-menus->PauseButtonClicked(true);
-}
+    if (paused && menus && m_model && m_model->State() == GameState::Running) {
+        menus->PauseButtonClicked(true);
+    }
 }
 
 Ref<GameModelTarnwick> GameController::GameModel() const
@@ -471,6 +472,10 @@ void GameController::QuitGame(bool loadNextScene, bool sync)
     }
     RestoreTimeScale();
     Clear();
+    // The pools outlive the scene, and would go on showing the level's smoke and points in the next one.
+    if (const Ref<EffectFactory> effects = EffectFactory::Find()) {
+        effects->RecycleAllEffects();
+    }
     if (!loadNextScene) {
         return;
     }

@@ -77,6 +77,7 @@ void BlockObject::SetMaterialData(Asset<MaterialData> material)
     m_densityInWater
         = m_materialData->densityInWater != 0.0f ? m_materialData->densityInWater : m_materialData->density;
     m_floatability = m_materialData->floatability;
+    m_controllable = m_materialData->controllable;
     m_distance = m_materialData->distance;
 }
 

@@ -155,6 +155,30 @@ TEST_F(JointTest, AReplacementBlockTakesOverTheHingeWhereItIs)
     ExpectSwinging(JointOf<HingeJoint2D>("spare"));
 }
 
+TEST_F(JointTest, AReplacementBlockHangsFromTheRopeAndTakesItAlongWhenDestroyed)
+{
+    Load("Rope");
+    Place("spare", "StoneSquare4", {0.0f, 2.0f});
+    Start();
+    const Ref<BlockObject> weight = Block("weight");
+    const Ref<BlockObject> spare = Block("spare");
+    const Ref<RopeController> rope = weight->RopeConnections().front();
+    const Vec2 place = weight->Position();
+    spare->GetTransform()->SetPosition(place);
+    for (const BlockObject::JointConnection& connection : std::vector(weight->JointConnections())) {
+        JointManager::TransferJoint(m_model, connection, weight, spare);
+    }
+    m_level->RemoveBlock(weight);
+    weight->SetIsAlive(false);
+
+    Step(120);
+    EXPECT_EQ(rope->End2(), spare);
+    EXPECT_NEAR(spare->Position().y, place.y, 0.5f);
+    spare->OnHit(spare->Strength());
+    Step(120);
+    EXPECT_FALSE(rope->IsAlive());
+}
+
 TEST_F(JointTest, BlocksThatChangePlacesChangeJoints)
 {
     Load("Distance");

@@ -1,5 +1,6 @@
 #include "model/events/InputEvents.h"
 #include "model/play/LevelTest.h"
+#include "view/aim/AimScope.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/slingshot/SlingshotBase.h"
 
@@ -16,6 +17,8 @@ protected:
     {
         const Ref<Bird> bird = Model().CreateAndReplaceBird("YellowBird", mode, index);
         bird->GetGameObject()->SetName("New");
+        // A clone that could still use its ability would take the press that is meant for the slingshot.
+        bird->DisableSpeciality();
         return bird;
     }
 
@@ -104,6 +107,7 @@ TEST_F(BirdQueueTest, AnotherSlingshotTakesOverTheBirdAndThePlace)
     Play("wait 1");
     EXPECT_EQ(GameObject::FindObjectsOfType<SlingshotBase>().size(), 1u);
     EXPECT_EQ(Model().Slingshot()->GetPosition(), position);
+    EXPECT_EQ(GameObject::FindObjectOfType<AimScope>()->Sling().As<SlingshotBase>(), Model().Slingshot());
     Play(Miss);
     EXPECT_EQ(Model().Vudid().front()->SlingModelUsed(), SlingModel::SlingshotRosk);
 }

@@ -1,6 +1,10 @@
 #include "model/events/InputEvents.h"
+#include "model/factory/SlingshotFactory.h"
+#include "model/level/LevelManager.h"
 #include "model/play/LevelTest.h"
 #include "model/rules/Score.h"
+#include "platform/particles/ParticleSystem.h"
+#include "view/particles/ParticleController.h"
 #include "vudid/birds/Bird.h"
 
 namespace tarnwick {
@@ -128,6 +132,41 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsRefusedWithTheReason)
         EXPECT_TRUE(log.Contains(Log::Level::Error, reason)) << patch;
         EXPECT_FALSE(Controller().GameInProgress()) << patch;
     }
+}
+
+TEST_F(LevelFlowTest, WithoutAllFourBordersALevelEndsBeyondTheCameraAndHighAboveTheBirds)
+{
+    Start(R"({"borderLeft": -30, "borderRight": 90, "borderTop": -60, "borderGround": 5})");
+    EXPECT_EQ(Model().LevelManager().GetBorderRect(), (Rect{-30.0f, -5.0f, 120.0f, 65.0f}));
+
+    Reset();
+    Start(R"({"borderLeft": 0, "borderRight": 90, "borderTop": -60, "borderGround": 5})");
+    const Rect camera = Model().LevelManager().GetCameraRect();
+    const Rect border = Model().LevelManager().GetBorderRect();
+    EXPECT_NEAR(border.width, 1.2f * camera.width, 0.01f);
+    EXPECT_NEAR(border.YMax(), LevelRect::MaxBirdAltitude + Model().OriginalVudid().front().position.y, 0.01f);
+}
+
+TEST_F(LevelFlowTest, EffectsThatWouldPlayForEverEndWithTheLevel)
+{
+    Start();
+    const Ref<ParticleController> snow = SlingshotFactory::SetupSnowFall(Model().GetLevelManager());
+    ASSERT_TRUE(snow);
+    Play("wait 3");
+    EXPECT_TRUE(snow->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(snow->ParticleSystems().front()->IsAlive());
+    Controller().QuitGame(false, false);
+    EXPECT_FALSE(snow->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(LevelFlowTest, ALevelWithTargetsToProtectButNoKeeperOfThemIsLost)
+{
+    DefineLevel(R"({"levelType": "MissileCommander"})");
+    Play("level Test/Level\nwait 1");
+    Controller().DispatchEvent(InputAnswerGameEndPrompt(true));
+    m_driver->WaitUntil("the finish", GameController::IsGameFinished);
+    EXPECT_EQ(Model().LastGameEndReason(), GameEndReason::OutOfVudid);
+    EXPECT_EQ(Model().CurrentScore(), 0);
 }
 
 TEST_F(LevelFlowTest, QuittingALevelWithTargetsToProtectIsNeitherWinNorLoss)
