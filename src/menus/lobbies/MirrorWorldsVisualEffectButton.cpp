@@ -38,6 +38,9 @@ void MirrorWorldsVisualEffectButton::OnClick()
     MirrorWorldEffect::SetEffectDesired(!MirrorWorldEffect::EffectDesired());
     Log::Info("MirrorVFX = {}", MirrorWorldEffect::EffectDesired());
     ShowChoice();
+    if (const Ref<GameObject> camera = GameObject::FindWithTag("UICamera")) {
+        camera->GetComponent<MirrorWorldEffect>()->FollowChoice();
+    }
 }
 
 void MirrorWorldsVisualEffectButton::ShowChoice()

@@ -68,6 +68,12 @@ void MirrorWorldEffect::Awake()
     }
 }
 
+void MirrorWorldEffect::FollowChoice()
+{
+    SetEnabled(false);
+    Animate(FadeType::In);
+}
+
 void MirrorWorldEffect::OnSceneChangeStart(SceneTag nextScene)
 {
     if (!EffectDesired()) {
@@ -83,7 +89,8 @@ MirrorWorldEffect::FadeType MirrorWorldEffect::FadeTowards(SceneTag nextScene) c
     }
     const FadeType fadeIn = Enabled() ? FadeType::None : FadeType::In;
     if (nextScene == SceneTag::BirdIsland) {
-        return EpisodeController::Instance()->GetCurrentWorld() == EpisodeWorld::MirrorWorldArea ? fadeIn : FadeType::None;
+        return EpisodeController::Instance()->GetCurrentWorld() == EpisodeWorld::MirrorWorldArea ? fadeIn
+                                                                                                 : FadeType::None;
     }
     if (nextScene == SceneTag::MirrorWorldsLobby) {
         return fadeIn;

@@ -29,6 +29,8 @@ public:
 
     /// Does nothing when the effect is not desired. Every fade but `In` ends with the effect disabled.
     void Animate(FadeType fade);
+    /// For a choice made in the mirror worlds: fades the effect in, or takes it away at once.
+    void FollowChoice();
     void OnSceneChangeStart(SceneTag nextScene);
     MaterialRef FilterMaterial() override;
 

@@ -73,6 +73,26 @@ TEST_F(MechanicsTest, ABirdThatIsLaunchedInsideAFieldIsPulled)
     EXPECT_LT(bird->GetVelocity().y, -5.0f);
 }
 
+TEST_F(MechanicsTest, ABoxFieldPullsAlongItsOwnDownAndHarderNearItsBase)
+{
+    Play("ThinAir");
+    const Ref<Transform> field = GameObject::Create("Strip")->GetTransform();
+    field->SetPositionAndAngle(Vec2(0.0f, 500.0f), 90.0f);
+    const auto pullAt = [&](float x) {
+        const Ref<GameObject> probe = GameObject::Create("Probe");
+        probe->GetTransform()->SetPosition(Vec2(x, 500.0f));
+        const Ref<Rigidbody2D> body = probe->AddComponent<Rigidbody2D>();
+        GravityField::ApplyGravity(*field, {.Width = 10.0f, .Height = 20.0f}, *body, 100.0f, 200.0f, 4.0f, nullptr);
+        m_driver.Frames(3);
+        return body->LinearVelocity();
+    };
+    const Vec2 atBase = pullAt(10.0f);
+    const Vec2 atTop = pullAt(-10.0f);
+    EXPECT_GT(atTop.x, 0.0f);
+    EXPECT_NEAR(atBase.x / atTop.x, 2.0f, 0.01f);
+    EXPECT_NEAR(atBase.y, 0.0f, 0.001f);
+}
+
 TEST_F(MechanicsTest, APigFreezesWithoutItsBubbleAndThawsInAField)
 {
     Play("ThinAir");
