@@ -1,5 +1,4 @@
 #include "abilities/AbilityTest.h"
-#include "abilities/drills/VortexSpin.h"
 #include "platform/time/Time.h"
 
 namespace tarnwick {
@@ -42,12 +41,6 @@ TEST_P(InterruptionTest, PausingRestartingAndQuittingLeaveNothingBehind)
     for (const std::string_view moment : Moments) {
         PauseDuringAbility(moment);
         Play("key escape\nwait 0.5\nmouse left up");
-        // A pause forgets what was held, so the swallow, which has no time limit, circles until the next release.
-        // A real click would also take the camera over.
-        if (const auto spin = m_bird->GetComponent<VortexSpin>();
-            spin && spin->CurrentState() == VortexSpin::State::Aiming) {
-            spin->OnUp();
-        }
         Play("wait settled");
         ExpectNormalPlay(0);
 

@@ -1,3 +1,4 @@
+#include "abilities/AbilityTools.h"
 #include "drive/LevelPlay.h"
 #include "hud/eagle/ZephrokPopups.h"
 #include "model/GameController.h"
@@ -126,6 +127,19 @@ TEST_F(PowerupsTest, ASeededFlockEndsWithItsBirds)
     EXPECT_FALSE(Model().QueuedBird()->Seeded());
 }
 
+TEST_F(PowerupsTest, ABlueNoteCopiesAFlockBirdAtItsSizeAndWeight)
+{
+    Run("powerup FlockOfVudid\nwait 2\nsling 60 1\nwait 1");
+    const Ref<Bird> small = *std::ranges::find_if(Model().Vudid(), &Bird::FlockBird);
+    small->SetBirdPosition({0.0f, 60.0f});
+    AbilityTools::SpawnBlock(Model(), "MusicNoteBlue", small->GetPosition())->SetScale(Vec2(1.0f));
+    m_game.Frames(3);
+    const Ref<GameObject> copy = GameObject::Find(small->ObjectName() + "_MusicNoteCopy");
+    ASSERT_TRUE(copy);
+    EXPECT_FLOAT_EQ(copy->GetComponent<Bird>()->GetBirdRadius(), small->GetBirdRadius());
+    EXPECT_FLOAT_EQ(copy->GetComponent<Bird>()->CachedMass(), small->CachedMass());
+}
+
 TEST_F(PowerupsTest, AHammerStrikesHoweverSoonItIsDropped)
 {
     Run("powerup Hammer\ntap\nwait 1");
@@ -166,6 +180,20 @@ TEST_F(PowerupsTest, AnEagleRefundsAllButTheScopeAndClearsTheLevel)
     }
     Run("sling 170 0.6\nwait finished\nexpect endReason == ZephrokHighscore\nwait 1");
     EXPECT_FALSE(ZephrokController::Instance()->IsBigSardineAvailable(EagleType::Zephrok));
+}
+
+TEST_F(PowerupsTest, ARestartInTheMiddleOfAnEagleLeavesAnOrdinaryLevel)
+{
+    const std::pair<const char*, const char*> attacks[]{{"Skarra", "draw 35 0.8 60 0.8"},
+        {"Skarra", "draw 35 0.8 60 0.8\nlift\nwait 1"}, {"Zephrok", "sling 0 0.5\nwait 3.3"},
+        {"Buzzard", "sling 60 0.8\nwait 0.5\ntap\nwait 1.2"}};
+    for (const auto& [eagle, moment] : attacks) {
+        SCOPED_TRACE(moment);
+        Run(fmt::format("offer {}\nwait 5\nclick ZephrokButtonPopup/Eagle\nwait 2\n{}", eagle, moment));
+        ASSERT_TRUE(Model().IsEagleModeActivated());
+        Run("key R\nwait 3\nmouse left up\ntap\nwait aimable\nsling 60 1\nwait 0.2\nexpect birdsLeft == 2");
+        EXPECT_FALSE(Model().IsEagleModeActivated());
+    }
 }
 
 TEST_F(PowerupsTest, ARestingEagleOnlySaysSo)

@@ -8,8 +8,6 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
-#include "model/factory/BirdFactory.h"
-#include "model/factory/BlockFactory.h"
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
@@ -17,6 +15,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "view/particles/TrailParticles.h"
 #include "vudid/birds/Bird.h"
+#include "vudid/powerups/PowerupFlockOfVudid.h"
 
 namespace tarnwick {
 namespace {
@@ -28,7 +27,6 @@ constexpr float SettleSeconds = 0.15f;
 constexpr float SilentAlpha = 0.3f;
 constexpr float SilentFadeSeconds = 0.15f;
 constexpr float BlueSplitDegrees = 10.0f;
-constexpr float FlockCloneScale = 0.5f;
 
 void PlayNote(std::string_view name, Ref<GameObject> source = {})
 {
@@ -221,14 +219,17 @@ void MusicNote::ApplyBlueNoteEffect(Bird& bird) const
 
 Ref<Bird> MusicNote::CloneBird(Ref<Bird> parent, std::string_view layer)
 {
-    const Ref<Bird> clone = parent->Name() == "POWERUP_TNT"
-        ? BlockFactory::Instance()->CreateTntPowerUp()->GetComponent<Bird>()
-        : BirdFactory::Instance()->GenerateBird(parent->Name());
+    const Ref<Bird> clone = PowerupFlockOfVudid::CloneBird(*parent);
     InheritAvailability(*clone, *parent);
     clone->SetBirdMirrored(parent->BirdMirrored());
     clone->SetSuperSeedActive(parent->SuperSeedActive());
-    const bool isOfFlock = Strings::Contains(parent->ObjectName(), "_flock");
-    clone->GetTransform()->SetLocalScale(isOfFlock ? Vec3(FlockCloneScale) : parent->GetTransform()->LocalScale());
+    if (Strings::Contains(parent->ObjectName(), PowerupFlockOfVudid::FlockSuffix)) {
+        // Only a dynamic body has a mass to cache.
+        clone->GetRigidbody2D()->SetBodyType(RigidbodyType2D::Dynamic);
+        PowerupFlockOfVudid::SetCloneScale(*clone, PowerupFlockOfVudid::SizeScaleFactor);
+    } else {
+        clone->GetTransform()->SetLocalScale(parent->GetTransform()->LocalScale());
+    }
     clone->EnableExtraFlightParticles(1.0f);
     clone->GetGameObject()->SetLayer(Layers::NameToLayer(layer));
     return clone;

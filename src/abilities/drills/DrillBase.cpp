@@ -6,12 +6,22 @@
 #include "model/blocks/BlockObject.h"
 #include "model/blocks/DamageFactor.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputActions.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/LineRenderer.h"
 #include "view/input/InputManager.h"
 #include "vudid/birds/Bird.h"
 
 namespace tarnwick {
+namespace {
+
+bool IsAnyPressHeld()
+{
+    return Input::Get(MouseButton::Left).held || !Input::Touches().empty() || InputActions::Find("Fire").IsPressed();
+}
+
+} // namespace
 
 void DrillBase::Describe(Fields& fields)
 {
@@ -41,6 +51,7 @@ void DrillBase::Awake()
 
 void DrillBase::OnEnable()
 {
+    GameEvents::GamePlay::PauseStateChange.Add(this, &DrillBase::OnPauseStateChanged);
     if (const Ref<InputManager> input = InputManager::Find()) {
         input->RegisterTouchEvents(this, {.down = {}, .pressed = {}, .up = [this] { OnUp(); }});
         input->RegisterJoyStickFireReleasedEventHandler(this, &DrillBase::OnUp);
@@ -49,6 +60,7 @@ void DrillBase::OnEnable()
 
 void DrillBase::OnDisable()
 {
+    GameEvents::GamePlay::PauseStateChange.RemoveAll(this);
     if (const Ref<InputManager> input = InputManager::Find()) {
         input->UnRegisterTouchEvents(this);
         input->UnRegisterJoyStickFireReleasedEventHandler(this, &DrillBase::OnUp);
@@ -83,7 +95,8 @@ void DrillBase::Activate(GameModelTarnwick& model, const InputActivateBirdPower*
 
 float DrillBase::RealTickSeconds()
 {
-    return GameController::IsGamePaused() || Time::TimeScale() <= 0.0f ? 0.0f : Time::FixedDeltaTime / Time::TimeScale();
+    return GameController::IsGamePaused() || Time::TimeScale() <= 0.0f ? 0.0f
+                                                                       : Time::FixedDeltaTime / Time::TimeScale();
 }
 
 void DrillBase::SetTimeScale(float scale) const
@@ -96,7 +109,8 @@ void DrillBase::SetTimeScale(float scale) const
 std::optional<Vec2> DrillBase::Project(Vec2 direction, float markerDegrees)
 {
     const Vec2 origin = m_bird->GetPosition() + direction * 2.0f * m_bird->GetBirdRadius();
-    const RaycastHit2D hit = Physics2D::Raycast(origin, direction, m_rayDistance, ~LayerMask::Of({"WorldInput", "AimAid"}));
+    const RaycastHit2D hit
+        = Physics2D::Raycast(origin, direction, m_rayDistance, ~LayerMask::Of({"WorldInput", "AimAid"}));
     const bool isSolid = hit && !hit.collider->IsTrigger();
     SetProjectionActive(isSolid);
     if (!isSolid) {
@@ -124,6 +138,21 @@ void DrillBase::OnUp()
     if (m_state == State::Aiming) {
         StartDrilling();
     }
+}
+
+void DrillBase::OnPauseStateChanged(bool paused)
+{
+    if (!paused && m_state == State::Aiming) {
+        StartRoutine(AwaitForgottenRelease());
+    }
+}
+
+Routine DrillBase::AwaitForgottenRelease()
+{
+    do {
+        co_await NextFrame();
+    } while (GameController::IsGamePaused() || IsAnyPressHeld());
+    OnUp();
 }
 
 void DrillBase::EndAim()
@@ -156,7 +185,8 @@ void DrillBase::OnTriggerStay2D(Ref<Collider2D> other)
 {
     const Ref<BlockObject> block = m_state == State::Drilling && other ? other->GetComponent<BlockObject>() : nullptr;
     if (block && block->Defence() < UndrillableDefence && !Spares(*block)) {
-        const float multiplier = m_bird->GetDamageFactor()->Multipliers.GetMaterialDamageMultiplier(block->MaterialName());
+        const float multiplier
+            = m_bird->GetDamageFactor()->Multipliers.GetMaterialDamageMultiplier(block->MaterialName());
         block->OnHit(multiplier * m_damagePerSec * Time::FixedDeltaTime);
     }
 }
@@ -195,7 +225,8 @@ void DrillBase::StartBeamCharge(BeamChargeElement element)
     if ((isIdle && !SpecialtyAvailable()) || !TakesCharge()) {
         return;
     }
-    ApplyBeamCharge(element, m_iceBeamChargeEffect, m_fireBeamChargeEffect, m_gravityBeamChargeEffect, *GetComponent<Bird>());
+    ApplyBeamCharge(
+        element, m_iceBeamChargeEffect, m_fireBeamChargeEffect, m_gravityBeamChargeEffect, *GetComponent<Bird>());
     if (!isIdle) {
         m_drillChargedElement = element;
     }

@@ -75,6 +75,9 @@ private:
     virtual bool TakesCharge() const { return true; }
     virtual bool Spares(const BlockObject&) const { return false; }
 
+    void OnPauseStateChanged(bool paused);
+    /// A pause makes the input manager forget the press that holds the aim, so it never reports its release.
+    Routine AwaitForgottenRelease();
     void EndAim();
 
     float m_damagePerSec = 200.0f;
