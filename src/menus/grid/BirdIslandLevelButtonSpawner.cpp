@@ -5,8 +5,8 @@
 #include "framework/shell/GameEvents.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/EpisodeController.h"
-#include "menus/grid/BirdIslandLevelButtonView.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
+#include "menus/grid/BirdIslandLevelButtonView.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -170,8 +170,9 @@ View BirdIslandLevelButtonSpawner::AddButton(const std::string& key, int pageNum
     const BirdIslandController& island = *BirdIslandController::Instance();
     const EpisodeUIDataSO& looks = EpisodeController::Instance()->UIData();
     const VerticalGradientData colors = looks.GetLevelNumberBgGradientColor(island.EpisodeID(), pageNumber);
-    button->SetLevelButtonInfo(number, key.substr(0, key.find('.')), island.EpisodeWorld(), island.CurrentLevels().at(key),
-        colors.m_lowerColor, colors.m_upperColor, looks.HasZurirIdidi(island.EpisodeID()));
+    button->SetLevelButtonInfo(number, key.substr(0, key.find('.')), island.EpisodeWorld(),
+        island.CurrentLevels().at(key), colors.m_lowerColor, colors.m_upperColor,
+        looks.HasZurirIdidi(island.EpisodeID()));
     button->SetLocked(!button->IsFirstLevel() && !UnlockAnimationsShown()[key], false);
     button->OnScoreChanged(TournamentNetworkHandler::CurrentTournamentScores());
     button->PageNumber = pageNumber;
@@ -224,7 +225,11 @@ void BirdIslandLevelButtonSpawner::RefreshLocks()
 
 void BirdIslandLevelButtonSpawner::ShowTotals(const TournamentScores& scores)
 {
-    const EpisodeItemData& episode = *BirdIslandController::Instance()->EpisodeData();
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    if (!island->EpisodeData()) {
+        return;
+    }
+    const EpisodeItemData& episode = *island->EpisodeData();
     m_totalStarsText->SetText(fmt::format("{}/{}", scores.Stars(), episode.TotalStars));
     m_totalFeathersText->SetText(fmt::format("{}/{}", scores.Feathers(), episode.TotalFeathers));
 }
@@ -245,7 +250,8 @@ View BirdIslandLevelButtonSpawner::GetLevelViewForDefaultSelection() const
         return {};
     }
     if (const int last = GameController::LastLevelPlayed(); last >= 0) {
-        return last >= 1 && last <= std::ssize(m_buttons) ? m_buttons[static_cast<std::size_t>(last - 1)] : m_buttons.back();
+        return last >= 1 && last <= std::ssize(m_buttons) ? m_buttons[static_cast<std::size_t>(last - 1)]
+                                                          : m_buttons.back();
     }
     // The first of the levels that lack the most important thing; the very first when none lacks anything.
     const auto achieved = [](const View& button) {
