@@ -57,7 +57,8 @@ void OnRailsTutorial::Initialize()
 void OnRailsTutorial::SetUp()
 {
     const Ref<GameModelTarnwick> model = CurrentModel();
-    if (!model || CurrentOptions()->LevelHighscore >= 1) {
+    // A level that a tool starts directly shows no tutorials.
+    if (!model || CurrentOptions()->LevelHighscore >= 1 || GameController::Instance()->GameMode() == GameMode::Core) {
         return;
     }
     m_slingshot = model->Slingshot();

@@ -1,0 +1,57 @@
+#include "drive/Driver.h"
+#include "framework/cutscenes/CutSceneController.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "ui/popups/PopupHost.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+class StoriesTest : public testing::Test {
+protected:
+    void SetUp() override { m_driver.Run("login\nscene MainMenuScene\nwait 2"); }
+
+    static bool IsStoryPlaying() { return static_cast<bool>(GameObject::FindObjectOfType<CutSceneController>()); }
+
+    Driver m_driver;
+};
+
+TEST_F(StoriesTest, TheOpeningPlaysBeforeTheFirstLevel)
+{
+    m_driver.Run("click MainMenuButtonsPopup/Play\nwait 6");
+    EXPECT_TRUE(IsStoryPlaying());
+    m_driver.Run("wait 6\nwait scene GameScene\nwait aimable");
+    EXPECT_FALSE(IsStoryPlaying());
+}
+
+TEST_F(StoriesTest, AStoryReportsItsEndOnceEvenWhenItIsMissing)
+{
+    for (const char* story : {"endscene", "neverwritten"}) {
+        int endings = 0;
+        PopupHost::Show<LevelCutScenePopup>()->ShowEpisodeCutScene(story, [&endings] { ++endings; });
+        m_driver.Run("wait 11");
+        EXPECT_EQ(endings, 1) << story;
+        EXPECT_FALSE(IsStoryPlaying()) << story;
+    }
+}
+
+TEST_F(StoriesTest, EveryPanelFitsInEveryLanguageAndGivesTheGameBack)
+{
+    const int modals = GameController::Instance()->ModalPopupsOpen;
+    for (const char* language : {"en", "de", "ja", "ar"}) {
+        for (const char* panel :
+            {"HowToPlay", "SpecialAbilities", "DangerZoneBoss", "PortalClamityBoss", "EggHuntHowToPlay",
+                "RandomLevelHowToPlay", "RandomLevelMap", "RandomLevelSpinWheel", "MirrorWorlds"}) {
+            m_driver.Run(fmt::format("language {0}\nshow {1}TutorialPopup\nwait 0.6\nfits\n"
+                                     "click {1}TutorialPopup/Ok\nwait closed {1}TutorialPopup",
+                language, panel));
+            EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, modals) << panel;
+        }
+    }
+}
+
+} // namespace
+} // namespace tarnwick
