@@ -27,6 +27,16 @@ TEST_F(StoriesTest, TheOpeningPlaysBeforeTheFirstLevel)
     EXPECT_FALSE(IsStoryPlaying());
 }
 
+TEST_F(StoriesTest, HoldingAButtonSkipsAStory)
+{
+    for (const char* hold : {"mouse Left 3", "key Space 3", "pad South 3"}) {
+        int endings = 0;
+        PopupHost::Show<LevelCutScenePopup>()->ShowEpisodeStartScene([&endings] { ++endings; });
+        m_driver.Run(fmt::format("wait 1\n{}", hold));
+        ASSERT_EQ(endings, 1) << hold;
+    }
+}
+
 TEST_F(StoriesTest, AStoryReportsItsEndOnceEvenWhenItIsMissing)
 {
     for (const char* story : {"endscene", "neverwritten"}) {
