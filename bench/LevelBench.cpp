@@ -101,7 +101,8 @@ void TrajectoryPreview(benchmark::State& state)
 }
 BENCHMARK(TrajectoryPreview)->Unit(benchmark::kMillisecond);
 
-/// A 1280 x 720 picture of a landscape and 150 tumbling blocks, as a multiple of four blended layers drawn in turns with it.
+/// A 1280 x 720 picture of a landscape and 150 tumbling blocks, as a multiple of four blended layers drawn in turns
+/// with it.
 void DrawThemedLevel(benchmark::State& state)
 {
     constexpr int MostDrawCalls = 40;

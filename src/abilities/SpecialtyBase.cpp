@@ -68,7 +68,8 @@ void SpecialtyBase::StopBeamCharge()
 
 void SpecialtyBase::PlaySound(std::string_view soundId, std::string_view eventName)
 {
-    AudioWrapper::Instance()->PostEventArgs(BirdEventAudioEventArgs(std::string(eventName), std::string(soundId), GetGameObject()));
+    AudioWrapper::Instance()->PostEventArgs(
+        BirdEventAudioEventArgs(std::string(eventName), std::string(soundId), GetGameObject()));
 }
 
 void SpecialtyBase::DefaultActivation(std::optional<BirdAnimator::State> state)

@@ -55,10 +55,12 @@ void AudioMixerWrapper::TransitionToSnapshot(Name snapshotName, float transition
 
 void AudioMixerWrapper::TransitionToSnapshot(Name snapshotName, Name mixerName, float transitionTime)
 {
-    Blend(MixerOrWarn(mixerName, "Could not transition to snapshot."), {std::string(snapshotName)}, {1.0f}, transitionTime);
+    Blend(MixerOrWarn(mixerName, "Could not transition to snapshot."), {std::string(snapshotName)}, {1.0f},
+        transitionTime);
 }
 
-void AudioMixerWrapper::TransitionToSnapshot(Name transitionSnapshot, Name fallbackSnapshot, float transitionTime, float duration)
+void AudioMixerWrapper::TransitionToSnapshot(
+    Name transitionSnapshot, Name fallbackSnapshot, float transitionTime, float duration)
 {
     const std::vector<std::string> snapshots = GetSnapshots(MixerOrWarn({}, "Could not transition to snapshot"));
     if (snapshots.empty() || duration <= 0.0f) {
@@ -70,7 +72,8 @@ void AudioMixerWrapper::TransitionToSnapshot(Name transitionSnapshot, Name fallb
         this, duration, [this, fallback, transitionTime] { TransitionToSnapshot(fallback, Name(), transitionTime); });
 }
 
-void AudioMixerWrapper::TransitionToSnapshots(const std::vector<std::string>& names, const std::vector<float>& weights, float transitionTime)
+void AudioMixerWrapper::TransitionToSnapshots(
+    const std::vector<std::string>& names, const std::vector<float>& weights, float transitionTime)
 {
     TransitionToSnapshots(names, weights, {}, transitionTime);
 }
@@ -111,8 +114,9 @@ void AudioMixerWrapper::ClearParameter(Name parameterName, Name mixerName)
 {
     if (AudioMixer* mixer = MixerOrWarn(mixerName, "Could not clear mixer parameter.")) {
         mixer->ClearFloat(parameterName);
-        std::erase_if(m_touchedParameters,
-            [&](const TouchedParameter& entry) { return entry.Mixer == mixer && entry.ParameterName == parameterName; });
+        std::erase_if(m_touchedParameters, [&](const TouchedParameter& entry) {
+            return entry.Mixer == mixer && entry.ParameterName == parameterName;
+        });
     }
 }
 
@@ -140,14 +144,16 @@ AudioMixer* AudioMixerWrapper::MixerOrWarn(Name mixerName, Name consequence) con
     return mixer;
 }
 
-bool AudioMixerWrapper::Blend(AudioMixer* mixer, const std::vector<std::string>& names, const std::vector<float>& weights, float seconds)
+bool AudioMixerWrapper::Blend(
+    AudioMixer* mixer, const std::vector<std::string>& names, const std::vector<float>& weights, float seconds)
 {
     if (mixer == nullptr) {
         return false;
     }
     for (const std::string& name : names) {
         if (!mixer->HasSnapshot(name)) {
-            Log::Warning("Snapshot '{}' could not be found in mixer '{}', transition will not be performed.", name, mixer->Name());
+            Log::Warning("Snapshot '{}' could not be found in mixer '{}', transition will not be performed.", name,
+                mixer->Name());
             return false;
         }
     }

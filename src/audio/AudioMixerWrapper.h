@@ -25,7 +25,8 @@ public:
     void TransitionToSnapshot(Name snapshotName, Name mixerName, float transitionTime);
     /// Stays for `duration` real seconds, then goes to the fallback, or to the first snapshot when that is empty.
     void TransitionToSnapshot(Name transitionSnapshot, Name fallbackSnapshot, float transitionTime, float duration);
-    void TransitionToSnapshots(const std::vector<std::string>& names, const std::vector<float>& weights, float transitionTime);
+    void TransitionToSnapshots(
+        const std::vector<std::string>& names, const std::vector<float>& weights, float transitionTime);
     void TransitionToSnapshots(
         const std::vector<std::string>& names, const std::vector<float>& weights, Name mixerName, float transitionTime);
 
@@ -55,7 +56,8 @@ private:
 
     void Update() override;
     AudioMixer* MixerOrWarn(Name mixerName, Name consequence) const;
-    static bool Blend(AudioMixer* mixer, const std::vector<std::string>& names, const std::vector<float>& weights, float seconds);
+    static bool Blend(
+        AudioMixer* mixer, const std::vector<std::string>& names, const std::vector<float>& weights, float seconds);
 
     std::vector<AudioMixer*> m_audioMixers;
     std::vector<TouchedParameter> m_touchedParameters;

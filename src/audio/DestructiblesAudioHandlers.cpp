@@ -22,7 +22,8 @@ EngineLocal<DummyDestructiblesAudioHandler> silent;
 std::string EventNameOf(DestructionType type, std::string_view material, bool character)
 {
     if (character) {
-        return CharacterAnimationAudio::GetCharacterAudioEventBasePath(material) + (type == DestructionType::Destruction ? "Defeat" : "Hit");
+        return CharacterAnimationAudio::GetCharacterAudioEventBasePath(material)
+            + (type == DestructionType::Destruction ? "Defeat" : "Hit");
     }
     if (type == DestructionType::Impact) {
         return fmt::format("Destructibles/{}/Impact", material);
@@ -44,7 +45,8 @@ Ref<IDestructiblesAudioHandler> DestructiblesAudioHandlers::Instance()
     return *running ? *running : &*silent;
 }
 
-void DestructiblesAudioHandlers::RegisterEvent(Vec2 position, DestructionType type, std::string_view material, float modifier, bool character)
+void DestructiblesAudioHandlers::RegisterEvent(
+    Vec2 position, DestructionType type, std::string_view material, float modifier, bool character)
 {
     if (type == DestructionType::None || !IsOnScreen(position, AudiblePadding)) {
         return;

@@ -119,8 +119,8 @@ void MiddlewareAudioWrapper::StopAmbience()
     StopEvent(m_currentAmbienceEventName);
 }
 
-Routine MiddlewareAudioWrapper::PlayAmbienceOneShot(std::string eventName, float minTime, float maxTime, bool shouldPlay,
-    std::string parameterName, float minParameterValue, float maxParameterValue)
+Routine MiddlewareAudioWrapper::PlayAmbienceOneShot(std::string eventName, float minTime, float maxTime,
+    bool shouldPlay, std::string parameterName, float minParameterValue, float maxParameterValue)
 {
     const Ref<MiddlewareAudioWrapper> self = this;
     m_shouldPlayOneShot = shouldPlay;
@@ -191,7 +191,8 @@ void MiddlewareAudioWrapper::SetSwitch(Name eventName, Name switchState, Ref<Gam
 
 void MiddlewareAudioWrapper::SetParameter(Name gameParameter, float)
 {
-    Log::Warning("The global game parameter \"{}\" belongs to a different audio middleware; name its event", gameParameter);
+    Log::Warning(
+        "The global game parameter \"{}\" belongs to a different audio middleware; name its event", gameParameter);
 }
 
 void MiddlewareAudioWrapper::SetParameter(Name eventName, Name parameterName, float value, Ref<GameObject> go)
@@ -216,9 +217,11 @@ Ref<GameObject> MiddlewareAudioWrapper::GetActiveListener() const
     return m_audioListener ? m_audioListener->GetGameObject() : nullptr;
 }
 
-bool MiddlewareAudioWrapper::IsEventPlayingOnSceneObject(const std::vector<std::string>& eventNames, Ref<GameObject> go) const
+bool MiddlewareAudioWrapper::IsEventPlayingOnSceneObject(
+    const std::vector<std::string>& eventNames, Ref<GameObject> go) const
 {
-    return std::ranges::any_of(eventNames, [&](const std::string& name) { return SoundSystem::Get().IsActive(name, TargetOf(go)); });
+    return std::ranges::any_of(
+        eventNames, [&](const std::string& name) { return SoundSystem::Get().IsActive(name, TargetOf(go)); });
 }
 
 bool MiddlewareAudioWrapper::DoesEventPathExist(Name eventName) const
@@ -276,7 +279,9 @@ void MiddlewareAudioWrapper::Dispatch(Name eventName, std::shared_ptr<AudioEvent
 void MiddlewareAudioWrapper::Post(Name eventName, Ref<GameObject> go, SoundCommand command, float delay)
 {
     if (m_isInitiated && !eventName.empty()) {
-        After(delay, [name = std::string(eventName), command, target = TargetOf(go)] { SoundSystem::Get().Post(name, command, target); });
+        After(delay, [name = std::string(eventName), command, target = TargetOf(go)] {
+            SoundSystem::Get().Post(name, command, target);
+        });
     }
 }
 

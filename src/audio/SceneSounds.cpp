@@ -117,7 +117,8 @@ void WrappedAudioSource::ApplyPan() const
     SoundSystem& sound = SoundSystem::Get();
     const bool moves = m_movingPan && m_panMovementSeconds > 0.0;
     const auto progress = static_cast<float>(moves ? (sound.Clock() - m_playedAt) / m_panMovementSeconds : 0.0);
-    sound.SetParameter(m_audioEvent, SoundSystem::PanParameter, Lerp(m_currentPanSource, m_currentPanTarget, progress), GetGameObject());
+    sound.SetParameter(m_audioEvent, SoundSystem::PanParameter, Lerp(m_currentPanSource, m_currentPanTarget, progress),
+        GetGameObject());
 }
 
 EpisodeCutsceneAudio EpisodeCutsceneAudio::PlayCutsceneAudioEvent(std::string audioEvent)

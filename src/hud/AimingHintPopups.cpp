@@ -51,8 +51,12 @@ void AimingHintPopup::Close()
     }
     Tweens::Cancel(this);
     Tweens::Cancel(m_contentObject);
-    Tweens::Alpha(GetComponent<CanvasGroup>(), 0.0f, DisappearDuration).Unscaled().OnComplete(this, [this] { OnDisappeared(); });
-    Tweens::MoveAnchored(m_contentObject, *m_restPosition + SlideOffset, DisappearDuration).SetEase(Ease::InCubic).Unscaled();
+    Tweens::Alpha(GetComponent<CanvasGroup>(), 0.0f, DisappearDuration).Unscaled().OnComplete(this, [this] {
+        OnDisappeared();
+    });
+    Tweens::MoveAnchored(m_contentObject, *m_restPosition + SlideOffset, DisappearDuration)
+        .SetEase(Ease::InCubic)
+        .Unscaled();
 }
 
 void HammerPowerupPopup::Init(Ref<PopupHost> host, std::any content)

@@ -1,15 +1,15 @@
 #include "view/BirdIslandGameView.h"
 
+#include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
+#include "hud/results/PostGamePopup.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/ScoreLevel.h"
 #include "platform/Engine.h"
 #include "server/TournamentNetworkHandler.h"
-#include "hud/results/PostGamePopup.h"
-#include "framework/cutscenes/LevelCutScenePopup.h"
 
 namespace tarnwick {
 
@@ -39,10 +39,15 @@ void BirdIslandGameView::OnGameEndedZephrokHighscore(const OutputGameFinished& o
 
 void BirdIslandGameView::PlayCutsceneIfExists(const OutputGameFinished&, std::function<void()> onDone)
 {
-const std::shared_ptr<GameOptions> options = GameController::Instance()->Options();
-const GameMode mode = GameController::Instance()->GameMode();
-const bool hasStory = mode != GameMode::GoldenEggs && mode != GameMode::DailyChallenge && !GameController::IsRandomLevel() && !GameController::IsWeeklyEvent();
-if (hasStory && options->IsLastLevelInEpisode() && !options->SkipLevelEndScene) { LevelCutScenePopup::PlayThen(Constants::CutScene::EndingScene, Guarded(this, std::move(onDone))); } else { onDone(); }
+    const std::shared_ptr<GameOptions> options = GameController::Instance()->Options();
+    const GameMode mode = GameController::Instance()->GameMode();
+    const bool hasStory = mode != GameMode::GoldenEggs && mode != GameMode::DailyChallenge
+        && !GameController::IsRandomLevel() && !GameController::IsWeeklyEvent();
+    if (hasStory && options->IsLastLevelInEpisode() && !options->SkipLevelEndScene) {
+        LevelCutScenePopup::PlayThen(Constants::CutScene::EndingScene, Guarded(this, std::move(onDone)));
+    } else {
+        onDone();
+    }
 }
 
 void BirdIslandGameView::SubmitScoreAfterCompletion(const OutputGameFinished& output)
@@ -96,7 +101,8 @@ void BirdIslandGameView::SubmitZephrokScore(const OutputGameFinished& output)
             output.blocks, output.levelName, output.levelIndex,
             destroyedAll ? ScoreType::TotalDestruction : ScoreType::Zephrok);
         if (destroyedAll) {
-            GameEvents::ScoreEvents::FeatherGained.Raise(!output.totalDestruction && output.eagleHighScore < eagleScore);
+            GameEvents::ScoreEvents::FeatherGained.Raise(
+                !output.totalDestruction && output.eagleHighScore < eagleScore);
         }
         GameEvents::GamePlay::LevelCompleted.Raise(output.levelName, episodeId);
     }
@@ -119,8 +125,8 @@ void BirdIslandGameView::LoadNextStage(bool eagleMode)
 void BirdIslandGameView::PrepareMenuButtons()
 {
     if (const Ref<PostGamePopup> result = PostGamePopup::Current()) {
-result->SetButtonsState(true);
-}
+        result->SetButtonsState(true);
+    }
 }
 
 } // namespace tarnwick

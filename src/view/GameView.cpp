@@ -2,6 +2,14 @@
 
 #include "audio/AudioWrapper.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/HudPopups.h"
+#include "hud/eagle/ZephrokPopups.h"
+#include "hud/effects/PowerupEffectDisplayer.h"
+#include "hud/hold/RestartIndicatorPopup.h"
+#include "hud/menu/MenuStateController.h"
+#include "hud/powerups/PowerupButtons.h"
+#include "hud/score/ScoreFields.h"
+#include "hud/tutorials/StartTutorials.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
@@ -9,27 +17,19 @@
 #include "model/characters/PigAnimator.h"
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
-#include "view/scenery/EnvironmentManager.h"
+#include "ui/popups/PopupHost.h"
 #include "view/camera/CameraManager.h"
 #include "view/input/BirdInputManager.h"
 #include "view/input/CameraInputManager.h"
 #include "view/input/SlingshotInputManager.h"
 #include "view/particles/TrailParticles.h"
 #include "view/scenery/BackgroundThemeManager.h"
+#include "view/scenery/EnvironmentManager.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/IBird.h"
+#include "vudid/eagle/hud/ZephrokScoreFields.h"
 #include "vudid/preview/BirdGravitySimulation.h"
 #include "vudid/slingshot/ISlingshot.h"
-#include "hud/powerups/PowerupButtons.h"
-#include "hud/score/ScoreFields.h"
-#include "hud/menu/MenuStateController.h"
-#include "ui/popups/PopupHost.h"
-#include "hud/HudPopups.h"
-#include "hud/hold/RestartIndicatorPopup.h"
-#include "hud/effects/PowerupEffectDisplayer.h"
-#include "hud/eagle/ZephrokPopups.h"
-#include "vudid/eagle/hud/ZephrokScoreFields.h"
-#include "hud/tutorials/StartTutorials.h"
 
 namespace tarnwick {
 namespace {
@@ -174,11 +174,11 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
     }
     ShowScenery(*m_options);
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
- powerups->InitButtons();
-}
-if (const Ref<ScoreFields> score = ScoreFields::Current()) {
- score->SetCurrentScore(output.model->CurrentScore());
-}
+        powerups->InitButtons();
+    }
+    if (const Ref<ScoreFields> score = ScoreFields::Current()) {
+        score->SetCurrentScore(output.model->CurrentScore());
+    }
 
     m_autoActivatedPowerup = m_options->AutoActivatePowerup;
     GameEvents::TutorialPopupEvents::TutorialPopupsClosed.RemoveAll(this);
@@ -203,25 +203,25 @@ if (const Ref<ScoreFields> score = ScoreFields::Current()) {
 void GameView::ShowHudPopups(const GameModelTarnwick&)
 {
     PopupHost::Show<PowerupButtons>();
-PopupHost::Show<ScoreFields>();
-PopupHost::Show<ZoomButtonPopup>();
-PopupHost::Show<PauseButtonPopup>();
-PopupHost::Show<RestartIndicatorPopup>();
+    PopupHost::Show<ScoreFields>();
+    PopupHost::Show<ZoomButtonPopup>();
+    PopupHost::Show<PauseButtonPopup>();
+    PopupHost::Show<RestartIndicatorPopup>();
     // TODO(features): show the bird draft in a level with a bird pool
     if (m_options->IsSpaceHogs) {
-PopupHost::Show<NoGravityPopup>();
-}
+        PopupHost::Show<NoGravityPopup>();
+    }
     if (m_options->AvailableEagle != EagleType::None) {
-PopupHost::Show<ZephrokButtonPopup>();
-}
+        PopupHost::Show<ZephrokButtonPopup>();
+    }
 }
 
 void GameView::AutoActivatePowerup()
 {
     GameEvents::TutorialPopupEvents::TutorialPopupsClosed.RemoveAll(this);
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
- powerups->AutoactivatePowerup(m_autoActivatedPowerup, !m_options->LevelRestart);
-}
+        powerups->AutoactivatePowerup(m_autoActivatedPowerup, !m_options->LevelRestart);
+    }
 }
 
 void GameView::UpdateScore(const OutputUpdateScore& output)
@@ -259,8 +259,8 @@ void GameView::LaunchBird(const OutputLaunchBird& output)
         CameraManager::Instance()->SwitchState(CameraAnimator::State::FollowBird);
     }
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
- powerups->BirdLaunched(output.powerupsUsedForPreviousBird, output.lastBirdLaunched);
-}
+        powerups->BirdLaunched(output.powerupsUsedForPreviousBird, output.lastBirdLaunched);
+    }
     GameEvents::GamePlay::BirdLaunched.Raise(output.bird);
     if (output.lastBirdLaunched) {
         SetPigsSmile(output.pigs, true);
@@ -271,8 +271,8 @@ void GameView::SlingBirdChanged()
 {
     Log::Info("GameView -> Bird Changed");
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
- powerups->NewBirdSet();
-}
+        powerups->NewBirdSet();
+    }
     // TODO(features): BirdDraftPopup::NewBirdSet()
 }
 
@@ -303,7 +303,7 @@ void GameView::ActivatePowerup(const OutputActivatePowerup& output)
 void GameView::ActivatePowerupEffect(const OutputPowerupEffect& output)
 {
     PowerupEffectDisplayer::Instance()->SetCenterpieceImage(output.centerPieceSprite);
-PowerupEffectDisplayer::Instance()->BeginPowerupEffect(output.onFinish);
+    PowerupEffectDisplayer::Instance()->BeginPowerupEffect(output.onFinish);
 }
 
 void GameView::PowerupFinished(const OutputPowerupFinished& output)
@@ -355,8 +355,8 @@ void GameView::ShowScore(Vec2 position, GradientType gradient, int score)
 void GameView::AddToScoreView(int increment, bool finalCalculation, bool birdScore)
 {
     if (const Ref<ScoreFields> score = PopupHost::Get<ScoreFields>(); PopupHost::IsOpen<ScoreFields>()) {
-score->AddToCurrentScore(increment, finalCalculation, birdScore);
-}
+        score->AddToCurrentScore(increment, finalCalculation, birdScore);
+    }
 }
 
 GradientType GameView::ToGradientType(BirdType type)

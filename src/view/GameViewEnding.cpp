@@ -4,10 +4,23 @@
 #include "cloud/VuzController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
+#include "hud/AimingHintPopups.h"
+#include "hud/ITutorialPopup.h"
+#include "hud/OutOfVudidOfferPopup.h"
+#include "hud/eagle/PostGameZephrokHighscorePopup.h"
+#include "hud/menu/MenuStateController.h"
+#include "hud/powerups/PowerupButtons.h"
+#include "hud/results/PostGameCompletePopup.h"
+#include "hud/results/PostGameFailedPopup.h"
+#include "hud/score/ScoreFields.h"
+#include "hud/tutorials/HowToPlayPopups.h"
+#include "hud/tutorials/OnRailsTutorialPopup.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
+#include "model/level/LevelData.h"
 #include "model/rules/Score.h"
 #include "platform/Engine.h"
+#include "ui/popups/PopupHost.h"
 #include "view/GameView.h"
 #include "view/ReviewPrompt.h"
 #include "view/camera/CameraManager.h"
@@ -15,21 +28,8 @@
 #include "view/input/SlingshotInputManager.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
-#include "vudid/slingshot/SlingshotBase.h"
-#include "hud/powerups/PowerupButtons.h"
-#include "hud/score/ScoreFields.h"
-#include "hud/menu/MenuStateController.h"
-#include "ui/popups/PopupHost.h"
-#include "hud/OutOfVudidOfferPopup.h"
-#include "hud/ITutorialPopup.h"
-#include "hud/AimingHintPopups.h"
-#include "hud/results/PostGameCompletePopup.h"
-#include "hud/results/PostGameFailedPopup.h"
-#include "hud/eagle/PostGameZephrokHighscorePopup.h"
-#include "model/level/LevelData.h"
 #include "vudid/eagle/ZephrokController.h"
-#include "hud/tutorials/HowToPlayPopups.h"
-#include "hud/tutorials/OnRailsTutorialPopup.h"
+#include "vudid/slingshot/SlingshotBase.h"
 
 namespace tarnwick {
 namespace {
@@ -45,8 +45,8 @@ bool HasUnspentVudid(const OutputFinalScoring& output)
 /// These bosses play a victory sound of their own.
 bool HasSpecialBossLogic(const GameOptions& options)
 {
-    constexpr std::string_view Levels[]
-        = {"T6_Boss", "T5_Boss", "Theme10_level_13", "LevelBossTheme1", "LevelBossTheme2", "LevelBossTheme4", "T7_Boss"};
+    constexpr std::string_view Levels[] = {
+        "T6_Boss", "T5_Boss", "Theme10_level_13", "LevelBossTheme1", "LevelBossTheme2", "LevelBossTheme4", "T7_Boss"};
     return std::ranges::count(Levels, options.LevelName) > 0;
 }
 
@@ -89,7 +89,8 @@ void ShowEagleResult(int finalScore, const GameOptions& options)
     };
     const int percent = percentOf(finalScore);
     const int best = percentOf(options.ZephrokHighscore);
-    const auto result = ShowResult<PostGameZephrokHighscorePopup>(MenuStateController::MenuStateName::GameMenuZephrokHighscore);
+    const auto result
+        = ShowResult<PostGameZephrokHighscorePopup>(MenuStateController::MenuStateName::GameMenuZephrokHighscore);
     result->Initialize();
     result->SetButtonsState(false);
     result->SetScoreOnResultsScreen(percent, std::max(percent, best), Full, percent > best);
@@ -98,8 +99,8 @@ void ShowEagleResult(int finalScore, const GameOptions& options)
 void CountSpareBirdOnHud(int scoreBefore)
 {
     if (const Ref<ScoreFields> score = ScoreFields::Current()) {
- score->AnimateNext(scoreBefore, Score::BirdSpare);
-}
+        score->AnimateNext(scoreBefore, Score::BirdSpare);
+    }
 }
 
 void CountBonus(int points)
@@ -135,8 +136,8 @@ void GameView::HandleFinalScoring(const OutputFinalScoring& output)
     }
     StartRoutine(FinalScoreRoutine(output));
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
- powerups->LevelEnded();
-}
+        powerups->LevelEnded();
+    }
 }
 
 Routine GameView::FinalScoreRoutine(OutputFinalScoring output)
@@ -144,8 +145,8 @@ Routine GameView::FinalScoreRoutine(OutputFinalScoring output)
     InputManager::Instance()->SetPaused(true);
     m_finalScoring = true;
     if (const Ref<ScoreFields> score = ScoreFields::Current()) {
- score->AnimateVisualizerOnFinalCalculation();
-}
+        score->AnimateVisualizerOnFinalCalculation();
+    }
 
     if (HasUnspentVudid(output)) {
         co_await Until([] {
@@ -206,9 +207,9 @@ Routine GameView::ScoreUnusedVudid(OutputFinalScoring output)
     }
     const bool animate = AnimatesBirdBonus(*output.model);
     if (const Ref<ScoreFields> score = ScoreFields::Current(); score && animate) {
-score->QuickUpdate(output.model->CurrentScore());
-}
-int counted = output.model->CurrentScore() - static_cast<int>(output.queuedVudid.size()) * Score::BirdSpare;
+        score->QuickUpdate(output.model->CurrentScore());
+    }
+    int counted = output.model->CurrentScore() - static_cast<int>(output.queuedVudid.size()) * Score::BirdSpare;
     for (const Ref<IBird>& bird : output.queuedVudid) {
         co_await Seconds(Score::TimePerFinalScore);
         ScoreBird(bird, Score::BirdSpare);
@@ -217,7 +218,7 @@ int counted = output.model->CurrentScore() - static_cast<int>(output.queuedVudid
         if (animate) {
             CameraShaker::Instance()->SetShake(GetGameObject(), true, BonusShakeAmount, BonusShakeSeconds);
             CountSpareBirdOnHud(counted);
-counted += Score::BirdSpare;
+            counted += Score::BirdSpare;
         }
     }
 }
@@ -246,7 +247,11 @@ void GameView::GameFinished(const OutputGameFinished& output)
         cloud->UpdateLastPlayedLevelState(false);
     }
     CloseHints();
-for (const Ref<Popup>& popup : PopupHost::VisiblePopups()) { if (popup.As<MultiPhaseEaglePopup>() || popup.As<OnRailsTutorialPopup>()) { popup->Close(); } }
+    for (const Ref<Popup>& popup : PopupHost::VisiblePopups()) {
+        if (popup.As<MultiPhaseEaglePopup>() || popup.As<OnRailsTutorialPopup>()) {
+            popup->Close();
+        }
+    }
 
     switch (output.reason) {
     case GameEndReason::OutOfVudid:
@@ -310,11 +315,11 @@ void GameView::OnPlayerQuit()
 void GameView::OnGameEndedZephrokHighscore(const OutputGameFinished& output)
 {
     if (!m_options->HasNextStage()) {
-ShowEagleResult(output.finalScore, *m_options);
-if (!ZephrokController::IsCurrentLevelCleared()) {
-ZephrokController::Instance()->ActivateCooldown(m_options->AvailableEagle);
-}
-}
+        ShowEagleResult(output.finalScore, *m_options);
+        if (!ZephrokController::IsCurrentLevelCleared()) {
+            ZephrokController::Instance()->ActivateCooldown(m_options->AvailableEagle);
+        }
+    }
     GameController::Instance()->RefreshCachedZephrokHighscore(output.finalScore);
 }
 

@@ -1,7 +1,7 @@
+#include "hud/input/GameViewInputManager.h"
 #include "model/GameController.h"
 #include "model/bundles/BundleManager.h"
 #include "platform/Engine.h"
-#include "hud/input/GameViewInputManager.h"
 
 namespace tarnwick {
 

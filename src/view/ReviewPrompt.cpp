@@ -1,5 +1,6 @@
 #include "view/ReviewPrompt.h"
 
+#include "framework/shell/Links.h"
 #include "framework/shell/SettingsManager.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "platform/Engine.h"
@@ -9,7 +10,6 @@
 #include "platform/time/DateTime.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
-#include "framework/shell/Links.h"
 
 namespace tarnwick::ReviewPrompt {
 namespace {

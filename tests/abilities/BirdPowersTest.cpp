@@ -60,7 +60,8 @@ TEST_F(BirdPowersTest, BubblesLiftWhatIsNearAndDropIt)
 
 TEST_F(BirdPowersTest, AShoutMovesOnlyThePigsNearBy)
 {
-    Start("VarnBird", {{"SmallPiglette", {34.0f, 0.75f}}, {"SmallPiglette", {45.0f, 0.75f}}, {"WoodSquare2", {27.0f, 1.0f}}});
+    Start("VarnBird",
+        {{"SmallPiglette", {34.0f, 0.75f}}, {"SmallPiglette", {45.0f, 0.75f}}, {"WoodSquare2", {27.0f, 1.0f}}});
     Fly({30.0f, 8.0f}, {});
     Play("tap\nwait 0.3");
     EXPECT_GT(Block(0)->Position().y, 2.0f);
@@ -124,7 +125,8 @@ TEST_F(BirdPowersTest, ABeamChargesBothDrills)
         /// Whether the bystander shows the element's work.
         bool (*isAffected)(const BlockObject&);
     };
-    const auto isGone = [](const BlockObject& block) { return !block.IsAlive() || block.Strength() < block.MaxStrength(); };
+    const auto isGone
+        = [](const BlockObject& block) { return !block.IsAlive() || block.Strength() < block.MaxStrength(); };
     const auto isLifted = [](const BlockObject& block) { return static_cast<bool>(AntiGravityEffect::On(block)); };
     for (const char* bird : {"TazzleBird", "FennickBird"}) {
         for (const Case& test : {Case{"Blue", isGone}, Case{"Red", isGone}, Case{"Purple", isLifted}}) {

@@ -67,12 +67,14 @@ TEST_F(HelpersTest, StoppedTweensRunTheirCallbacksOnce)
 
 TEST_F(HelpersTest, CountdownsShowTheirTwoLargestUnits)
 {
-    const std::tuple<double, const char*, int, int> cases[] = {{27 * 3600, "DAY_HOURS", 1, 3}, {48 * 3600, "DAYS_HOURS", 2, 0},
-        {3720, "HOURS_MINUTES", 1, 2}, {61, "MINUTES_SECONDS", 1, 1}, {59.9, "SECONDS", 59, 0}, {-90, "SECONDS", 0, 0}};
+    const std::tuple<double, const char*, int, int> cases[]
+        = {{27 * 3600, "DAY_HOURS", 1, 3}, {48 * 3600, "DAYS_HOURS", 2, 0}, {3720, "HOURS_MINUTES", 1, 2},
+            {61, "MINUTES_SECONDS", 1, 1}, {59.9, "SECONDS", 59, 0}, {-90, "SECONDS", 0, 0}};
     for (const auto& [seconds, key, first, second] : cases) {
         const auto text = Localizer::GetLocalization(fmt::format("ALL_STRINGS/GENERIC_COUNTDOWN_{}/value", key));
         ASSERT_FALSE(text.translation.empty()) << key;
-        EXPECT_EQ(TimeUtil::FormatTimeLeftVerbose(TimeSpan::FromSeconds(seconds)), text.InsertArguments({{"0", first}, {"1", second}}));
+        EXPECT_EQ(TimeUtil::FormatTimeLeftVerbose(TimeSpan::FromSeconds(seconds)),
+            text.InsertArguments({{"0", first}, {"1", second}}));
     }
 }
 

@@ -19,7 +19,8 @@ using Setting = SettingsManager::Setting;
 
 TEST(StartUpTest, TheLogosLeadToTheLoadingSceneAndAKeySkipsThem)
 {
-    for (const auto& [script, seconds] : {std::pair("boot\nwait 5", 7.0), std::pair("boot\nwait 0.2\nkey Space", 1.0)}) {
+    for (const auto& [script, seconds] :
+        {std::pair("boot\nwait 5", 7.0), std::pair("boot\nwait 0.2\nkey Space", 1.0)}) {
         Driver driver;
         driver.Run(script);
         driver.Run("wait scene LoadingScene");
@@ -50,9 +51,11 @@ TEST(StartUpTest, SettingsSurviveARestartAndKeepTheirTypes)
 
 TEST(StartUpTest, OnlyALongAbsenceOutsideALevelResetsTheSession)
 {
-    for (const auto& [scene, minutes, resets] : {std::tuple("MainMenuScene", 10.0, false), {"MainMenuScene", 10.1, true}, {"GameScene", 60.0, false}}) {
+    for (const auto& [scene, minutes, resets] :
+        {std::tuple("MainMenuScene", 10.0, false), {"MainMenuScene", 10.1, true}, {"GameScene", 60.0, false}}) {
         Driver driver;
-        Resources::Define(fmt::format("Scenes/{}", scene), R"({"children": {"Reset": {"components": {"ResetController": {}}}}})");
+        Resources::Define(
+            fmt::format("Scenes/{}", scene), R"({"children": {"Reset": {"components": {"ResetController": {}}}}})");
         driver.Run(fmt::format("scene {}", scene));
         bool wasReset = false;
         GameEvents::SessionReset.Add(GameObject::Find("Reset"), [&] { wasReset = true; });

@@ -4,12 +4,12 @@
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/results/PostGameCompleteViews.h"
 #include "hud/score/ScoreFields.h"
+#include "menus/episodes/BirdIslandController.h"
 #include "model/blocks/BlockObject.h"
 #include "model/play/LevelTest.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
-#include "menus/episodes/BirdIslandController.h"
 
 namespace tarnwick {
 
@@ -145,10 +145,10 @@ TEST_F(LevelScreensTest, RestartNeedsTheWholeHold)
 TEST_F(LevelScreensTest, AnEpisodesLevelPaysItsCoinsOnceAndNextStartsTheFollowingOne)
 {
     Play("level Levels/BrambleMeadow/Level1");
-Controller().QuitGame(false, false);
+    Controller().QuitGame(false, false);
     Controller().SetGameMode(GameMode::BirdIsland);
     BirdIslandController::Instance()->LoadLevelDirect(BirdIslandController::Instance()->EpisodeID(), 2, false);
-Play("wait 3\nwait ready");
+    Play("wait 3\nwait ready");
     const int coinsBefore = m_driver->Report()["coins"].AsInt();
     for (int pig = Model().GoalsLeft(); pig > 0; --pig) {
         const auto goal

@@ -63,5 +63,14 @@ TEST_F(StoriesTest, EveryPanelFitsInEveryLanguageAndGivesTheGameBack)
     }
 }
 
+TEST_F(StoriesTest, TheGuidedShotStopsTimeUntilTheTap)
+{
+    m_driver.Run("progress 1 5 3\nscene MainMenuScene\nwait 2\nclick MainMenuButtonsPopup/Play\nwait 3\nwait aimable");
+    m_driver.Run("sling 5 1\nwait popup OnRailsTutorialPopup\nwait 2");
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    m_driver.Run("tap\nwait closed OnRailsTutorialPopup\nwait 1");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
 } // namespace
 } // namespace tarnwick

@@ -11,8 +11,10 @@ using ParticlesTest = EngineTest;
 
 TEST_F(ParticlesTest, TrailSpacesItsPuffsEvenlyAndLeavesAPauseEmpty)
 {
-    const Ref<Transform> bird = Spawn(R"({"children": {"Trail": {"extends": "Content/core/Birds/Effects/BirdParticleTrail",
-        "components": {"TrailParticles": {"m_emitDistance": 1}}}}})")->GetTransform();
+    const Ref<Transform> bird
+        = Spawn(R"({"children": {"Trail": {"extends": "Content/core/Birds/Effects/BirdParticleTrail",
+        "components": {"TrailParticles": {"m_emitDistance": 1}}}}})")
+              ->GetTransform();
     const Ref<TrailParticles> trail = bird->GetComponentInChildren<TrailParticles>();
     const auto flyTo = [&](float x) {
         bird->SetPosition(Vec2(x, 0.0f));

@@ -32,7 +32,10 @@ protected:
 
     void Play(std::string_view level) { m_driver.Run(fmt::format("level Levels/Mechanics/{}\nwait ready", level)); }
     void Wait(float seconds) { m_driver.Run(fmt::format("wait {}", seconds)); }
-    static Ref<Transform> Piece(std::string_view path) { return LevelBackground::Instance()->GetTransform()->Find(path); }
+    static Ref<Transform> Piece(std::string_view path)
+    {
+        return LevelBackground::Instance()->GetTransform()->Find(path);
+    }
     static Ref<BlockObject> Block(std::string_view name) { return LevelPlay::Model()->LevelManager().FindBlock(name); }
 
     /// What differs between the clouds and does not change as they drift.

@@ -35,7 +35,8 @@ TEST_F(RigsTest, ForkShiversOnlyAtFullPullAndRefusesIncompleteSettings)
     EXPECT_EQ(animator->GetMaxPullJitterT(12.0f), 1.0f);
 
     const Log::Capture log;
-    const auto broken = Spawn(R"({"components": {"SlingshotAnimator": {"_anchor": ".", "_bones": [{"bone": "."}, {}]}}})");
+    const auto broken
+        = Spawn(R"({"components": {"SlingshotAnimator": {"_anchor": ".", "_bones": [{"bone": "."}, {}]}}})");
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Bone entry 1 is missing a Transform."));
     EXPECT_FALSE(broken->GetComponent<SlingshotAnimator>()->Enabled());
 }
@@ -45,7 +46,8 @@ TEST_F(RigsTest, SashFallsToHangAtItsLength)
     const Ref<Transform> bird = Spawn(R"({
         "components": {"RoskSash": {"m_sashObject": "Sash", "m_bones": ["Knot", "Middle", "End"]}},
         "children": {"Sash": {"children": {"Knot": {}, "Middle": {"position": [-1, 0]}, "End": {"position": [-2, 0]}}}}
-    })")->GetTransform();
+    })")
+                                    ->GetTransform();
     RunFor(3.0);
     const Ref<Transform> end = bird->Find("Sash/End");
     EXPECT_LT(Distance(end->Position2D(), {0.0f, -2.0f}), 0.05f);

@@ -13,9 +13,10 @@ const OrderedMap<std::string, double Layer::*> Numbers{{"q", &Layer::q}, {"drive
     {"gain", &Layer::gain}, {"times", &Layer::repeats}, {"every", &Layer::every}, {"scatter", &Layer::scatter},
     {"fade", &Layer::fade}, {"vary", &Layer::vary}, {"pitch", &Layer::pitch}};
 
-const OrderedMap<std::string, std::vector<double> Layer::*> Lists{{"hz", &Layer::hz}, {"bend", &Layer::bend}, {"partials", &Layer::partials},
-    {"lp", &Layer::lowPass}, {"hp", &Layer::highPass}, {"bp", &Layer::bandPass}, {"bp2", &Layer::secondBandPass},
-    {"vibrato", &Layer::vibrato}, {"tremolo", &Layer::tremolo}, {"notes", &Layer::notes}};
+const OrderedMap<std::string, std::vector<double> Layer::*> Lists{{"hz", &Layer::hz}, {"bend", &Layer::bend},
+    {"partials", &Layer::partials}, {"lp", &Layer::lowPass}, {"hp", &Layer::highPass}, {"bp", &Layer::bandPass},
+    {"bp2", &Layer::secondBandPass}, {"vibrato", &Layer::vibrato}, {"tremolo", &Layer::tremolo},
+    {"notes", &Layer::notes}};
 
 std::vector<double> ReadNumbers(const std::string& text)
 {
@@ -39,9 +40,9 @@ void Set(Layer& layer, const std::string& setting)
         throw ContentError("\"" + setting + "\" is no setting of a layer");
     }
     if (number != nullptr) {
-        layer.**number = ReadNumbers(sides[1]).front();
+        layer.** number = ReadNumbers(sides[1]).front();
     } else {
-        layer.**list = ReadNumbers(sides[1]);
+        layer.** list = ReadNumbers(sides[1]);
     }
 }
 

@@ -40,7 +40,8 @@ void Samples::WrapAt(double seconds)
 
 void Samples::TrimSilentEnd()
 {
-    const auto last = std::find_if(values.rbegin(), values.rend(), [](float value) { return std::abs(value) > Inaudible; });
+    const auto last
+        = std::find_if(values.rbegin(), values.rend(), [](float value) { return std::abs(value) > Inaudible; });
     const auto frames = (values.rend() - last + channels - 1) / channels;
     values.resize(static_cast<std::size_t>(frames * channels));
 }

@@ -71,8 +71,8 @@ const OrderedMap<char, int> Drums{{'k', 36}, {'r', 37}, {'s', 38}, {'h', 42}, {'
     {'b', 60}, {'g', 64}, {'z', 70}, {'w', 76}, {'v', 77}, {'i', 81}};
 
 /// The semitones of the third, the fifth and the seventh.
-const OrderedMap<std::string, std::array<int, 3>> ChordKinds{
-    {"", {4, 7, 12}}, {"m", {3, 7, 12}}, {"7", {4, 7, 10}}, {"m7", {3, 7, 10}}, {"maj7", {4, 7, 11}}, {"sus", {5, 7, 12}}};
+const OrderedMap<std::string, std::array<int, 3>> ChordKinds{{"", {4, 7, 12}}, {"m", {3, 7, 12}}, {"7", {4, 7, 10}},
+    {"m7", {3, 7, 10}}, {"maj7", {4, 7, 11}}, {"sus", {5, 7, 12}}};
 
 std::vector<std::string> Words(std::string_view text)
 {
@@ -125,7 +125,8 @@ public:
         m_score.loop = m_sheet.loop;
         for (int channel = 0; const Player& player : m_sheet.players) {
             channel += channel == Score::DrumChannel ? 1 : 0;
-            m_score.instruments.push_back({player.drums.empty() ? channel++ : Score::DrumChannel, player.program, player.pan});
+            m_score.instruments.push_back(
+                {player.drums.empty() ? channel++ : Score::DrumChannel, player.program, player.pan});
             AddPlayer(player);
         }
         return m_score;

@@ -164,8 +164,10 @@ double Wobble(const std::vector<double>& rateAndDepth, double seconds)
 /// The edges are quarter sines, so that the release of a loop's layer and its attack add up to an even power.
 double Envelope(const Layer& layer, double seconds)
 {
-    const auto edge = [](double elapsed, double width) { return elapsed < width ? std::sin(Tau / 4.0 * elapsed / width) : 1.0; };
-    return edge(seconds, layer.attack) * edge(layer.length - seconds, layer.release) * (1.0 + Wobble(layer.tremolo, seconds));
+    const auto edge
+        = [](double elapsed, double width) { return elapsed < width ? std::sin(Tau / 4.0 * elapsed / width) : 1.0; };
+    return edge(seconds, layer.attack) * edge(layer.length - seconds, layer.release)
+        * (1.0 + Wobble(layer.tremolo, seconds));
 }
 
 /// Each partial is quieter than the one before and dies sooner, as in a struck object.
@@ -181,8 +183,10 @@ void AddPartial(std::vector<float>& note, const Layer& layer, std::size_t partia
             const double seconds = static_cast<double>(index) / Rate;
             const double progress = seconds / layer.length;
             filters.Tune(progress, pitch);
-            hertz = ValueAt(layer.hz, progress) * ValueAt(layer.bend, progress) * layer.partials[partial] * pitch * (1.0 + Wobble(layer.vibrato, seconds));
-            level = Envelope(layer, seconds) * std::exp(-layer.decay * progress * (1.0 + 0.5 * rank)) / (1.0 + 0.6 * rank);
+            hertz = ValueAt(layer.hz, progress) * ValueAt(layer.bend, progress) * layer.partials[partial] * pitch
+                * (1.0 + Wobble(layer.vibrato, seconds));
+            level = Envelope(layer, seconds) * std::exp(-layer.decay * progress * (1.0 + 0.5 * rank))
+                / (1.0 + 0.6 * rank);
         }
         note[index] += static_cast<float>(filters.Pass(oscillator.Next(hertz)) * level);
     }

@@ -68,9 +68,11 @@ std::vector<Job> ListJobs()
     const Json recipes = ReadRecipes();
     for (const Json::Member& entry : recipes.Members()) {
         ReadAt(entry.first, [&] {
-            const Recipe recipe = Recipe::Read(entry.second, [&](const std::string& name) { return recipes.Find(name); });
+            const Recipe recipe
+                = Recipe::Read(entry.second, [&](const std::string& name) { return recipes.Find(name); });
             for (int take = 0; take < recipe.takes; ++take) {
-                jobs.push_back({entry.first, FileFor(entry.first, recipe.fingerprint, take), std::bind_front(Synthesise, recipe, take)});
+                jobs.push_back({entry.first, FileFor(entry.first, recipe.fingerprint, take),
+                    std::bind_front(Synthesise, recipe, take)});
             }
         });
     }
@@ -121,7 +123,8 @@ void WriteIndexAndSweep(const std::vector<Job>& jobs, const fs::path& output)
             throw ContentError(job.sound + ": " + job.error);
         }
         const SndfileHandle file((output / job.file).c_str());
-        index[job.sound].takes.push_back({job.file, static_cast<float>(file.frames()) / static_cast<float>(file.samplerate())});
+        index[job.sound].takes.push_back(
+            {job.file, static_cast<float>(file.frames()) / static_cast<float>(file.samplerate())});
         wanted.insert(job.file);
     }
     Files::Replace(output / SoundBank::IndexFile, ToJson(index).Dump());

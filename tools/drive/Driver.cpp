@@ -50,7 +50,8 @@ std::pair<const DriverCommand*, Arguments> Parse(std::vector<std::string> words)
 {
     for (std::ptrdiff_t length = std::min<std::ptrdiff_t>(2, std::ssize(words)); length > 0; --length) {
         const std::string name = Strings::Join({words.begin(), words.begin() + length}, " ");
-        if (const auto command = std::ranges::find(Commands(), name, &DriverCommand::name); command != Commands().end()) {
+        if (const auto command = std::ranges::find(Commands(), name, &DriverCommand::name);
+            command != Commands().end()) {
             return {&*command, Arguments({words.begin() + length, words.end()})};
         }
     }
@@ -90,7 +91,8 @@ std::string Arguments::Rest(std::size_t index) const
     return rest;
 }
 
-DriverCommand::DriverCommand(std::string commandName, std::string commandUsage, std::string commandHelp, Function function)
+DriverCommand::DriverCommand(
+    std::string commandName, std::string commandUsage, std::string commandHelp, Function function)
     : name(std::move(commandName))
     , usage(std::move(commandUsage))
     , help(std::move(commandHelp))

@@ -5,6 +5,8 @@
 #include "drive/Driver.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/CreatePersistentObject.h"
+#include "hud/tutorials/HowToPlayPopups.h"
+#include "hud/tutorials/TutorialsController.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "model/Inventory.h"
@@ -16,16 +18,17 @@
 #include "server/analytics/AnalyticsController.h"
 #include "server/login/GameServerLogin.h"
 #include "vudid/eagle/ZephrokController.h"
-#include "hud/tutorials/TutorialsController.h"
-#include "hud/tutorials/HowToPlayPopups.h"
 
 namespace tarnwick {
 namespace {
 
 void MarkTutorialsSeen(PlayerProfile& profile)
 {
-TutorialsController::SetAllTutorialsShown();
-for (const SeenRecord& record : {Seen::RandomLevel, Seen::RandomLevelMap, Seen::RandomLevelSpinWheel, Seen::PortalClamityBoss}) { profile.Flags.emplace_back(record.flag); }
+    TutorialsController::SetAllTutorialsShown();
+    for (const SeenRecord& record :
+        {Seen::RandomLevel, Seen::RandomLevelMap, Seen::RandomLevelSpinWheel, Seen::PortalClamityBoss}) {
+        profile.Flags.emplace_back(record.flag);
+    }
     const Fields fields = FieldsOf(profile);
     for (const Field& field : fields.All()) {
         if (bool* seen = field.As<bool>()) {

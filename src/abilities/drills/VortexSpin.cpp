@@ -104,7 +104,8 @@ Routine VortexSpin::Drill()
     m_boostTimer = m_boostForceDuration;
     AudioWrapper::Instance()->PostEvent(m_abilityActiveSound, GetGameObject());
 
-    const float seconds = m_collidedDuringSpin ? m_durationAfterCollisionWhenAbilityActivated : m_durationAfterCollisionAimed;
+    const float seconds
+        = m_collidedDuringSpin ? m_durationAfterCollisionWhenAbilityActivated : m_durationAfterCollisionAimed;
     while (!m_collidedDuringSpin) {
         co_await FixedTick();
     }

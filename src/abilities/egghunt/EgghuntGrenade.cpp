@@ -98,7 +98,8 @@ void EgghuntGrenade::BurstAtFirstContact(GameModelTarnwick& model, Ref<BlockObje
         if (!isBird && !std::exchange(*hasBurst, true)) {
             AbilityTools::PlaySoundAt(egg->Position(), sound);
             EffectFactory::Instance()->GenerateParticleEffectNewInstance(
-                BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority("explosionBuff", false), egg->Position());
+                BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority("explosionBuff", false),
+                egg->Position());
             blast.ApplyToLevel(model, egg->Position(), egg.Get());
         }
         return false;

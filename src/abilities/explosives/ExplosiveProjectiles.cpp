@@ -1,12 +1,12 @@
 #include "abilities/explosives/ExplosiveProjectiles.h"
 
+#include "abilities/explosives/ExplosiveSpawner.h"
 #include "abilities/explosives/FireBomb.h"
 #include "abilities/explosives/FreezeBomb.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
-#include "abilities/explosives/ExplosiveSpawner.h"
 
 namespace tarnwick {
 
@@ -50,7 +50,8 @@ void FireExplosiveProjectile::Explode(GameModelTarnwick& model)
         bomb->Activate(model, nullptr);
     }
     // After the bomb's own shakes, which it replaces.
-    RoutineRunner::DoAfterFixedFrames(&model, [] { AbilityTools::ShakeCamera(ExplosionCameraShakeAmount); }, 2);
+    RoutineRunner::DoAfterFixedFrames(
+        &model, [] { AbilityTools::ShakeCamera(ExplosionCameraShakeAmount); }, 2);
 }
 
 void PurpleExplosiveProjectile::Init(GameModelTarnwick& model, const GravityBurst& burst)

@@ -3,6 +3,7 @@
 #include "abilities/explosives/ExplosiveProjectiles.h"
 #include "abilities/explosives/FreezeBomb.h"
 #include "abilities/explosives/Transmutation.h"
+#include "abilities/gravity/GravityVortexEffect.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockDefinition.h"
@@ -11,7 +12,6 @@
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
-#include "abilities/gravity/GravityVortexEffect.h"
 
 namespace tarnwick::ExplosiveSpawner {
 namespace {
@@ -112,7 +112,8 @@ void TriggerIceFreezeBurst(GameModelTarnwick& model, Vec2 point, float radius)
 
 void TriggerBombBurst(GameModelTarnwick& model, Vec2 point, Blast blast)
 {
-    AbilityTools::PlaySoundAt(point, model.Options()->IsSpaceLevel ? "SFX/Materials/SpaceTNTExplode" : "Run/TNT/Explode");
+    AbilityTools::PlaySoundAt(
+        point, model.Options()->IsSpaceLevel ? "SFX/Materials/SpaceTNTExplode" : "Run/TNT/Explode");
     AbilityTools::ShakeCameraByForce(blast.force);
     ShowEffectOf("BlackBird", "explosionBuff", point);
     blast.spinObjects = true;

@@ -26,7 +26,8 @@ void FireBomb::Activate(GameModelTarnwick& model, const InputActivateBirdPower*)
     EffectFactory::Instance()->GenerateParticleEffectNewInstance(m_particleEffect, origin);
 
     Transmutation::ForEachTarget(model, [&](BlockObject& block, bool mayChange) {
-        if (mayChange && !block.Controllable() && Transmutation::ResolveDistance(origin, block) < m_blast.damageRadius) {
+        if (mayChange && !block.Controllable()
+            && Transmutation::ResolveDistance(origin, block) < m_blast.damageRadius) {
             Ignite(block);
         }
         m_blast.Apply(origin, block);

@@ -69,7 +69,8 @@ void FreezeBomb::TouchFreeze(Ref<BlockObject> block)
         FreezePig(*block);
     } else {
         // Later, so that the collision that is being resolved still finds the block.
-        RoutineRunner::DoAfterFixedFrames(block, [block] { FreezeBlock(*block, false); }, 1);
+        RoutineRunner::DoAfterFixedFrames(
+            block, [block] { FreezeBlock(*block, false); }, 1);
     }
 }
 

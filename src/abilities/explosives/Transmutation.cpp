@@ -15,7 +15,8 @@ namespace tarnwick::Transmutation {
 Ref<BlockObject> TransmuteBlock(BlockObject& oldBlock, std::string_view newDefinition)
 {
     const Ref<GameModelTarnwick> model = GameController::Instance()->GameModel();
-    const Ref<BlockObject> block = model ? AbilityTools::SpawnBlock(*model, newDefinition, oldBlock.Position()) : nullptr;
+    const Ref<BlockObject> block
+        = model ? AbilityTools::SpawnBlock(*model, newDefinition, oldBlock.Position()) : nullptr;
     if (!block) {
         return {};
     }

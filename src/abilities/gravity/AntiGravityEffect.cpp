@@ -111,7 +111,8 @@ void AntiGravityEffect::AddGlow(const SpriteRenderer& source)
         return;
     }
     const Vec2 scale = m_glow.WorldSize / glm::max(source.GetSprite()->Bounds().Extents(), SmallestExtent) + 1.0f;
-    const Ref<SpriteRenderer> glow = GameObject::Create(GlowChildName, source.GetTransform())->AddComponent<SpriteRenderer>();
+    const Ref<SpriteRenderer> glow
+        = GameObject::Create(GlowChildName, source.GetTransform())->AddComponent<SpriteRenderer>();
     glow->GetTransform()->SetLocalScale(scale * m_glow.FadeInScale);
     glow->SetSprite(source.GetSprite());
     glow->SetFlipX(source.FlipX());

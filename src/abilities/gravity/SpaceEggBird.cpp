@@ -66,7 +66,8 @@ void SpaceEggBird::CreateExplosion(GameModelTarnwick& model)
 
     AbilityTools::PlaySoundAt(Position(), "SFX/Characters/SpaceEgg/Ability");
     ShowEffects("spaceEggEffect", "spaceEggEffect");
-    AbilityTools::ForEachBlock(model, [&](BlockObject& block) { PullBlocks(block, m_explosionRadius * share, impulse, cap); });
+    AbilityTools::ForEachBlock(
+        model, [&](BlockObject& block) { PullBlocks(block, m_explosionRadius * share, impulse, cap); });
     DestroyOwnBlock();
 }
 

@@ -37,8 +37,9 @@ void SpaceVedoroz::Activate(GameModelTarnwick&, const InputActivateBirdPower*)
 
 void SpaceVedoroz::ShowEffect(const Bird& bird) const
 {
-    const Ref<GameObject> effect = EffectFactory::Instance()->GenerateParticleEffectSingleInstance(m_particleEffect, bird.GetPosition(),
-        {.particleAmounts = bird.JsonDef()->ParticleAmounts(), .scale = bird.GetBirdAnimator()->SpriteScale()});
+    const Ref<GameObject> effect
+        = EffectFactory::Instance()->GenerateParticleEffectSingleInstance(m_particleEffect, bird.GetPosition(),
+            {.particleAmounts = bird.JsonDef()->ParticleAmounts(), .scale = bird.GetBirdAnimator()->SpriteScale()});
     if (effect) {
         effect->GetTransform()->SetAngle(bird.GetRotation());
     }

@@ -6,7 +6,8 @@ namespace tarnwick {
 
 class BlockObject;
 
-/// The bird stops in the air, gathers itself and drops straight down. A hard landing sends a shockwave along the ground.
+/// The bird stops in the air, gathers itself and drops straight down. A hard landing sends a shockwave along the
+/// ground.
 class Dropshock final : public SpecialtyBase {
 public:
     enum class Stage { Inactive, Charge, Drop, Impact, Shockwave, Finished };

@@ -17,8 +17,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "view/particles/TrailParticles.h"
 #include "vudid/birds/Bird.h"
-#include "world/fields/WaterField.h"
 #include "vudid/birds/SpriteInterpolator.h"
+#include "world/fields/WaterField.h"
 
 namespace tarnwick {
 namespace {
@@ -111,10 +111,13 @@ void ParachuteSpecialty::AddJoint()
 void ParachuteSpecialty::SpawnParticles() const
 {
     const Ref<BlockDefinition> definition = m_parachute->GetComponent<BlockDefinition>();
-    const Vec2 canopy = m_parachute->GetTransform()->Position2D() + CanopyOffset + m_body->LinearVelocity() * EffectLead;
+    const Vec2 canopy
+        = m_parachute->GetTransform()->Position2D() + CanopyOffset + m_body->LinearVelocity() * EffectLead;
     const Ref<EffectFactory> effects = EffectFactory::Instance();
-    effects->GenerateParticleEffectNewInstance(definition->FindParticleByName("powerupBuff"), canopy, {.particleAmounts = Vec2(1.0f)});
-    effects->GenerateParticleEffectSingleInstance(definition->FindParticleByName("powerupBurst"), canopy, {.particleAmounts = BurstAmounts});
+    effects->GenerateParticleEffectNewInstance(
+        definition->FindParticleByName("powerupBuff"), canopy, {.particleAmounts = Vec2(1.0f)});
+    effects->GenerateParticleEffectSingleInstance(
+        definition->FindParticleByName("powerupBurst"), canopy, {.particleAmounts = BurstAmounts});
 }
 
 void ParachuteSpecialty::SetParachuteRotation() const

@@ -46,7 +46,8 @@ void ZephrokSardine::OnPhysicsStep(float step, GameModelTarnwick& model)
         return;
     }
     const float before = std::exchange(m_timer, m_timer - step);
-    for (const auto& [advance, sound] : {std::pair(m_playCallSoundAdvance, ZephrokActivateSfx), std::pair(m_playFlySoundAdvance, ZephrokFlySfx)}) {
+    for (const auto& [advance, sound] :
+        {std::pair(m_playCallSoundAdvance, ZephrokActivateSfx), std::pair(m_playFlySoundAdvance, ZephrokFlySfx)}) {
         if (m_timer < advance && advance <= before) {
             AudioWrapper::Instance()->PostEvent(sound);
         }
@@ -62,7 +63,8 @@ void ZephrokSardine::SpawnAttack(GameModelTarnwick& model)
         return;
     }
     const GameOptions& options = *model.Options();
-    const Rect view = options.ConsistentZephrok() ? CameraManager::CalculateMaxBounds(options, FixedAspect) : CameraManager::Instance()->MaxZoomBounds();
+    const Rect view = options.ConsistentZephrok() ? CameraManager::CalculateMaxBounds(options, FixedAspect)
+                                                  : CameraManager::Instance()->MaxZoomBounds();
     const Vec2 start = Vec2(view.x, view.YMax()) + SpawnOffset;
     const Ref<ZephrokAttack> attack = Instantiate(m_zephrokAttack, Pose(start))->GetComponent<ZephrokAttack>();
     attack->Init(GetTransform()->Position2D());

@@ -41,7 +41,8 @@ void ZurirIdidiSardine::WatchForRest(float step, GameModelTarnwick& model, const
         m_idleTimer = SqrLength(bird.GetVelocity()) < m_idleThresholdSqr ? m_idleTimer + step : 0.0f;
         m_activated = m_activated || m_idleTimer >= m_maxIdleTime;
     } else if (bird.BirdState() == Bird::State::DCollided && !std::exchange(m_hasCollided, true)) {
-        model.StartTimer(TimeUtil::FloatToMilliseconds(m_collisionTriggerDuration), false, Guarded(this, [this] { m_activated = true; }));
+        model.StartTimer(TimeUtil::FloatToMilliseconds(m_collisionTriggerDuration), false,
+            Guarded(this, [this] { m_activated = true; }));
     }
 }
 
@@ -52,7 +53,8 @@ void ZurirIdidiSardine::Summon(GameModelTarnwick& model, Ref<Bird> bird)
     const int score = bird->JsonDef()->Data().destroyedScoreInc.value_or(Score::BlockDestroyed);
     GameView::ScoreBird(bird, score);
     model.AddScore(score, true);
-    model.StartTimer(TimeUtil::FloatToMilliseconds(m_summonDelay), false, Guarded(this, [this, &model, position] { SpawnAttack(model, position); }));
+    model.StartTimer(TimeUtil::FloatToMilliseconds(m_summonDelay), false,
+        Guarded(this, [this, &model, position] { SpawnAttack(model, position); }));
 }
 
 void ZurirIdidiSardine::SpawnAttack(GameModelTarnwick& model, Vec2 position) const

@@ -13,8 +13,8 @@ namespace {
 
 using namespace Constants::Vudid;
 
-constexpr std::string_view SilentPopups[] = {
-    "SoundSettingsPopup(Clone)", "PauseMenuNews(Clone)", "PostGameCompletePopup(Clone)", "ShopLoadingPopup(Clone)"};
+constexpr std::string_view SilentPopups[]
+    = {"SoundSettingsPopup(Clone)", "PauseMenuNews(Clone)", "PostGameCompletePopup(Clone)", "ShopLoadingPopup(Clone)"};
 
 const OrderedMap<std::string_view, std::string_view> PopupStates{{"PauseMenu(Clone)", "MuteLevelAudio"},
     {"ShopMenuPopup(Clone)", "MuteLevelAudio"}, {"TutorialsPopup(Clone)", "DuckLevelAudio"}};
@@ -73,7 +73,8 @@ void ShootableAudioHandler::OnBirdEvent(BirdEventAudioEventArgs& record)
         BirdAudioKiller::Instance()->RegisterEvent(record.SourceSceneObject->GetTransform()->Position2D(),
             IsSpaceLevelRunning() ? "SFX/Characters/Shared/SpaceBirdDestroy" : "SFX/Characters/Shared/BirdDestroy");
     } else {
-        AudioWrapper::Instance()->PostEvent("SFX/Characters/" + record.BirdName + "/" + record.EventName, record.SourceSceneObject);
+        AudioWrapper::Instance()->PostEvent(
+            "SFX/Characters/" + record.BirdName + "/" + record.EventName, record.SourceSceneObject);
     }
 }
 

@@ -16,7 +16,8 @@ namespace Keys = Constants::AudioState;
 const SoundChannel StateAudioHandler::Music{Keys::MusicOn, Keys::AudioVolume, Keys::UnmuteAudioVolume, "MusicVolume"};
 const SoundChannel StateAudioHandler::Sfx{Keys::SfxOn, Keys::SfxVolume, Keys::UnmuteSfxVolume, "SfxVolume"};
 const SoundChannel StateAudioHandler::Voice{Keys::VoiceOn, Keys::VoiceVolume, Keys::UnmuteVoiceVolume, "VoiceVolume"};
-const SoundChannel StateAudioHandler::Ambience{Keys::AmbienceOn, Keys::AmbienceVolume, Keys::UnmuteAmbienceVolume, "AmbienceVolume"};
+const SoundChannel StateAudioHandler::Ambience{
+    Keys::AmbienceOn, Keys::AmbienceVolume, Keys::UnmuteAmbienceVolume, "AmbienceVolume"};
 
 namespace {
 

@@ -115,7 +115,8 @@ void ThemeAudioHandler::MapActions()
 
 void ThemeAudioHandler::Start()
 {
-    ProjectContext::Resolve<SceneChangerEventManager>()->RegisterSceneChangeHandler(this, &ThemeAudioHandler::SetAudioSceneState);
+    ProjectContext::Resolve<SceneChangerEventManager>()->RegisterSceneChangeHandler(
+        this, &ThemeAudioHandler::SetAudioSceneState);
     SetAudioSceneState(SceneChanger::GetCurrentSceneTag());
     GameEvents::Levels::NoAmbienceAudioLevel.Add(this, &ThemeAudioHandler::StopAmbience);
     GameEvents::ScoreEvents::OnScoreChanged.Add(this, &ThemeAudioHandler::OnScoreChanged);
@@ -178,8 +179,10 @@ Routine ThemeAudioHandler::RepeatOneShot(AmbienceDefinition definition)
         const float startPan = sweepsRange ? definition.MinPanValue : randomPan();
         const float endPan = sweepsRange ? definition.MaxPanValue : randomPan();
         for (float elapsed = 0.0f; sound.IsActive(definition.AmbienceEventName); elapsed += Time::DeltaTime()) {
-            const float progress = definition.MovingPan ? InverseLerp(0.0f, definition.MovingPanDuration, elapsed) : 0.0f;
-            sound.SetParameter(definition.AmbienceEventName, SoundSystem::PanParameter, Lerp(startPan, endPan, progress));
+            const float progress
+                = definition.MovingPan ? InverseLerp(0.0f, definition.MovingPanDuration, elapsed) : 0.0f;
+            sound.SetParameter(
+                definition.AmbienceEventName, SoundSystem::PanParameter, Lerp(startPan, endPan, progress));
             co_await NextFrame();
         }
     }

@@ -30,8 +30,8 @@ void AddEpisodeLevels(const ServerResponse::BirdIslandEpisodes& list)
         for (int index = 0; const ServerResponse::LevelName& level : episode.Levels) {
             const std::string theme = EpisodeController::GetThemeForLevel(episode, index++);
             if (const LevelInfo* earlier = levelInfos->Find(level.name)) {
-                Log::Warning("Level name conflict for {}. Previous entry uses {} theme which conflicts with {}", level.name,
-                    earlier->Theme, theme);
+                Log::Warning("Level name conflict for {}. Previous entry uses {} theme which conflicts with {}",
+                    level.name, earlier->Theme, theme);
             } else {
                 (*levelInfos)[level.name] = {episode.Id, index, theme, episode.World};
             }
@@ -42,7 +42,8 @@ void AddEpisodeLevels(const ServerResponse::BirdIslandEpisodes& list)
 void AddGoldenEggLevels(const ServerResponse::GoldenEggsConfig& config)
 {
     for (int number = 0; const ServerResponse::GetGoldenEggsEntry& egg : config.GoldenEggLevels) {
-        (*levelInfos)[egg.RewardLevel] = {Constants::EpisodeIds::GOLDENEGGS, ++number, egg.Theme, EpisodeWorld::GoldenEgg};
+        (*levelInfos)[egg.RewardLevel]
+            = {Constants::EpisodeIds::GOLDENEGGS, ++number, egg.Theme, EpisodeWorld::GoldenEgg};
     }
 }
 
@@ -57,7 +58,9 @@ void AddEventLevels(const ServerResponse::EventLevelConfig& event)
 
 FailCallback LogFailureOf(const char* request)
 {
-    return [request](const ManagedError::ErrorData& error) { Log::Error("Unexpected failure of {}: {}", request, error.ToString()); };
+    return [request](const ManagedError::ErrorData& error) {
+        Log::Error("Unexpected failure of {}: {}", request, error.ToString());
+    };
 }
 
 void GatherLevelInfos()

@@ -34,7 +34,8 @@ std::string FormatRfc1123(DateTime date)
 {
     constexpr std::string_view Months = "JanFebMarAprMayJunJulAugSepOctNovDec";
     return fmt::format("{:.3}, {:02} {} {} {:02}:{:02}:{:02} GMT", EnumName(date.DayOfWeek()), date.Day(),
-        Months.substr(static_cast<std::size_t>(date.Month() - 1) * 3, 3), date.Year(), date.Hour(), date.Minute(), date.Second());
+        Months.substr(static_cast<std::size_t>(date.Month() - 1) * 3, 3), date.Year(), date.Hour(), date.Minute(),
+        date.Second());
 }
 
 } // namespace

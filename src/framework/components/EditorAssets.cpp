@@ -1,7 +1,7 @@
 #include "framework/components/EditorAssets.h"
 
-#include "platform/Engine.h"
 #include "model/blocks/BlockDefinition.h"
+#include "platform/Engine.h"
 
 namespace tarnwick {
 

@@ -6,7 +6,6 @@ namespace tarnwick {
 
 class BlockDefinition;
 
-
 /// The theme whose resources stand in while levels are edited.
 struct EditorBrandAsset {
     static constexpr auto DefaultBrandName = "pkv_eaglemountain_2020";

@@ -9,7 +9,6 @@ class Fields;
 /// Marks a text field that holds the name of a sorting layer.
 using SortingLayerAttribute = std::string;
 
-
 /// Where something is drawn among the rest.
 struct SortingSettings {
     void Describe(Fields& fields);

@@ -19,7 +19,8 @@ CutSceneData& CutSceneData::Current()
 
 bool LevelCutScenePopup::Exists(std::string_view cutSceneName)
 {
-    return static_cast<bool>(BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority(cutSceneName, false));
+    return static_cast<bool>(
+        BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority(cutSceneName, false));
 }
 
 std::string LevelCutScenePopup::NameForLevel(int levelNumber)

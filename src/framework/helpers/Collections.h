@@ -29,7 +29,8 @@ template <class List>
 void Shuffle(List& list, int count = -1)
 {
     for (int left = count < 0 ? static_cast<int>(list.size()) : count; left > 1; --left) {
-        std::swap(list.at(static_cast<std::size_t>(Random::Range(0, left))), list.at(static_cast<std::size_t>(left - 1)));
+        std::swap(
+            list.at(static_cast<std::size_t>(Random::Range(0, left))), list.at(static_cast<std::size_t>(left - 1)));
     }
 }
 

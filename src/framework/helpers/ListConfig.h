@@ -148,7 +148,10 @@ public:
     }
 
     /// Alphabetical, whatever the case.
-    static int SortByName(const TK& a, const TK& b) { return Strings::ToLower(a.name).compare(Strings::ToLower(b.name)); }
+    static int SortByName(const TK& a, const TK& b)
+    {
+        return Strings::ToLower(a.name).compare(Strings::ToLower(b.name));
+    }
     void SortSpecsArray()
     {
         std::ranges::stable_sort(specs, [](const TK& a, const TK& b) { return SortByName(a, b) < 0; });
@@ -160,13 +163,15 @@ public:
     }
 
     /// Makes one inactive object.
-    static Ref<GameObject> PoolSceneObject(Ref<Transform> container, Ref<GameObject> source, bool allowDummy, const TK& item)
+    static Ref<GameObject> PoolSceneObject(
+        Ref<Transform> container, Ref<GameObject> source, bool allowDummy, const TK& item)
     {
         if (!source && !allowDummy) {
             Log::Error("No template was found for {} at path {}", item.name, item.resourcePath);
             return nullptr;
         }
-        const Ref<GameObject> made = source ? Instantiate(source, container) : GameObject::Create("Empty_" + item.name, container);
+        const Ref<GameObject> made
+            = source ? Instantiate(source, container) : GameObject::Create("Empty_" + item.name, container);
         made->SetActive(false);
         return made;
     }

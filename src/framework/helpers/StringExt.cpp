@@ -28,7 +28,8 @@ std::string StringExt::Join(std::string_view delimiter, const std::vector<std::s
 std::array<std::string, 2> StringExt::SplitInTwo(std::string_view text)
 {
     auto firstHalf = std::ranges::count_if(text, StartsCharacter) / 2;
-    const auto middle = std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && firstHalf-- == 0; });
+    const auto middle
+        = std::ranges::find_if(text, [&](char byte) { return StartsCharacter(byte) && firstHalf-- == 0; });
     return {std::string(text.begin(), middle), std::string(middle, text.end())};
 }
 

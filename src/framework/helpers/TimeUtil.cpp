@@ -57,7 +57,8 @@ std::string FormatTimeLeftVerbose(TimeSpan span, TimeFormatType format)
         throw std::out_of_range("There are no countdown texts for that format");
     }
     if (span.Days() >= 1) {
-        const auto key = span.Days() == 1 ? GenericSingularDaysHoursLeftLocalizationKey : GenericPluralDaysHoursLeftLocalizationKey;
+        const auto key = span.Days() == 1 ? GenericSingularDaysHoursLeftLocalizationKey
+                                          : GenericPluralDaysHoursLeftLocalizationKey;
         return Countdown(key, span.Days(), span.Hours());
     }
     if (span.Hours() >= 1) {

@@ -19,20 +19,62 @@ Vector WithAxis(Vector v, int axis, float value)
     v[axis] = value;
     return v;
 }
-inline auto SetX(auto v, float value) { return WithAxis(v, 0, value); }
-inline Vec3 AddX(Vec3 v, float amount) { return SetX(v, v.x + amount); }
-inline Vec3 FlipX(Vec3 v) { return SetX(v, -v.x); }
-inline auto SetY(auto v, float value) { return WithAxis(v, 1, value); }
-inline Vec3 AddY(Vec3 v, float amount) { return SetY(v, v.y + amount); }
-inline Vec3 FlipY(Vec3 v) { return SetY(v, -v.y); }
-inline Vec3 SetZ(Vec3 v, float value) { return WithAxis(v, 2, value); }
-inline Vec3 AddZ(Vec3 v, float amount) { return SetZ(v, v.z + amount); }
-inline Vec3 FlipZ(Vec3 v) { return SetZ(v, -v.z); }
-inline Vec2 AsVector2(Vec3 v) { return v; }
-inline Vec2 Abs(Vec2 v) { return glm::abs(v); }
-inline Vec2 Negate(Vec2 v) { return -v; }
-inline Vec2 Skew(Vec2 v) { return Perpendicular(v); }
-inline Vec2 Rotate(Vec2 v, float degrees) { return Rotated(v, degrees); }
+inline auto SetX(auto v, float value)
+{
+    return WithAxis(v, 0, value);
+}
+inline Vec3 AddX(Vec3 v, float amount)
+{
+    return SetX(v, v.x + amount);
+}
+inline Vec3 FlipX(Vec3 v)
+{
+    return SetX(v, -v.x);
+}
+inline auto SetY(auto v, float value)
+{
+    return WithAxis(v, 1, value);
+}
+inline Vec3 AddY(Vec3 v, float amount)
+{
+    return SetY(v, v.y + amount);
+}
+inline Vec3 FlipY(Vec3 v)
+{
+    return SetY(v, -v.y);
+}
+inline Vec3 SetZ(Vec3 v, float value)
+{
+    return WithAxis(v, 2, value);
+}
+inline Vec3 AddZ(Vec3 v, float amount)
+{
+    return SetZ(v, v.z + amount);
+}
+inline Vec3 FlipZ(Vec3 v)
+{
+    return SetZ(v, -v.z);
+}
+inline Vec2 AsVector2(Vec3 v)
+{
+    return v;
+}
+inline Vec2 Abs(Vec2 v)
+{
+    return glm::abs(v);
+}
+inline Vec2 Negate(Vec2 v)
+{
+    return -v;
+}
+inline Vec2 Skew(Vec2 v)
+{
+    return Perpendicular(v);
+}
+inline Vec2 Rotate(Vec2 v, float degrees)
+{
+    return Rotated(v, degrees);
+}
 using tarnwick::Cross;
 
 /// Like a compass bearing: clockwise from up, 0..360.

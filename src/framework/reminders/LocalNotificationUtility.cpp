@@ -12,14 +12,17 @@ constexpr auto StateSetting = SettingsManager::Setting::NotificationPermissionDi
 
 } // namespace
 
-void CreateNotification(TimeSpan fromNow, std::string identifier, std::string title, std::string body, std::string sound)
+void CreateNotification(
+    TimeSpan fromNow, std::string identifier, std::string title, std::string body, std::string sound)
 {
-    CreateNotification(WallClock::Now() + fromNow, std::move(identifier), std::move(title), std::move(body), std::move(sound));
+    CreateNotification(
+        WallClock::Now() + fromNow, std::move(identifier), std::move(title), std::move(body), std::move(sound));
 }
 
 void CreateNotification(DateTime moment, std::string identifier, std::string title, std::string body, std::string sound)
 {
-    Services::Notifications().Schedule({std::move(identifier), std::move(title), std::move(body), std::move(sound), moment});
+    Services::Notifications().Schedule(
+        {std::move(identifier), std::move(title), std::move(body), std::move(sound), moment});
 }
 
 void RemoveNotification(const std::string& identifier)

@@ -29,7 +29,8 @@ constexpr auto ReminderSound = "ui_reminder_notification.wav";
 void Remind(std::string identifier, std::string_view key, TimeSpan fromNow, const char* sound = ReminderSound)
 {
     LocalNotificationUtility::CreateNotification(fromNow, std::move(identifier),
-        Localizer::GetLocalizationByIdentifier("REMINDER_TITLE").translation, Localizer::GetLocalizationByIdentifier(key).translation, sound);
+        Localizer::GetLocalizationByIdentifier("REMINDER_TITLE").translation,
+        Localizer::GetLocalizationByIdentifier(key).translation, sound);
 }
 
 TimeSpan UntilEveningIn(int days)
@@ -52,7 +53,8 @@ void SetCarnivalNotifications()
     if (!EpisodeController::Instance()->IsAreaAccessible(EpisodeWorld::DailyChallenge)) {
         return;
     }
-    const int daysToSunday = (Controller::SundayOrdinal - static_cast<int>(WallClock::Now().DayOfWeek())) % Controller::DaysPerWeek;
+    const int daysToSunday
+        = (Controller::SundayOrdinal - static_cast<int>(WallClock::Now().DayOfWeek())) % Controller::DaysPerWeek;
     if (daysToSunday != 1) {
         const int variant = Random::Range(1, CarnivalVariants + 1);
         Remind("carnival", fmt::format("SHORT_NOTIFICATION_CARNIVAL_{}", variant), UntilEveningIn(1));
@@ -135,7 +137,8 @@ void ReminderNotificationController::SetAllNotifications()
     // TODO(features): SetEventNotifications for the coming event, and SetBonusLevelNotification on the golden island
 }
 
-void ReminderNotificationController::SetEventNotifications(DateTime now, std::span<const DateTime> weekStarts, DateTime end)
+void ReminderNotificationController::SetEventNotifications(
+    DateTime now, std::span<const DateTime> weekStarts, DateTime end)
 {
     for (int week = 1; week <= MaxEventWeeks; ++week) {
         LocalNotificationUtility::RemoveNotification(EventWeekIdentifier(week));
@@ -144,8 +147,8 @@ void ReminderNotificationController::SetEventNotifications(DateTime now, std::sp
     for (int week = 1; const DateTime start : weekStarts) {
         if (start > now && now < end) {
             const bool isFirst = week == 1;
-            Remind(EventWeekIdentifier(week), isFirst ? "NOTIFICATION_EGG_HUNT_1" : "NOTIFICATION_EGG_HUNT_2", start - now,
-                isFirst ? "Pig1.wav" : "Pig2.wav");
+            Remind(EventWeekIdentifier(week), isFirst ? "NOTIFICATION_EGG_HUNT_1" : "NOTIFICATION_EGG_HUNT_2",
+                start - now, isFirst ? "Pig1.wav" : "Pig2.wav");
         }
         ++week;
     }

@@ -53,7 +53,8 @@ Yield Wait(std::shared_ptr<HostedRoutine> routine)
 Yield Wait(std::vector<std::shared_ptr<HostedRoutine>> routines)
 {
     std::erase(routines, nullptr);
-    return WaitUntil([routines = std::move(routines)] { return std::ranges::all_of(routines, &HostedRoutine::IsFinished); });
+    return WaitUntil(
+        [routines = std::move(routines)] { return std::ranges::all_of(routines, &HostedRoutine::IsFinished); });
 }
 
 Yield Wait(std::shared_ptr<SceneLoad> operation)
@@ -88,9 +89,8 @@ Yield Wait(Ref<Popup> popup)
 Yield WaitUntil(std::function<bool()> condition, std::optional<float> timeout)
 {
     const double endTime = Time::RealtimeSinceStartup() + timeout.value_or(Infinity);
-    return Yield([condition = std::move(condition), endTime](const Clock&) {
-        return condition() || Time::RealtimeSinceStartup() >= endTime;
-    });
+    return Yield([condition = std::move(condition), endTime](
+                     const Clock&) { return condition() || Time::RealtimeSinceStartup() >= endTime; });
 }
 
 Yield WaitOrContinue(std::optional<Yield> yield)

@@ -78,7 +78,8 @@ Handle RunRoutine(Ref<SceneObject> host, Routine body, Ref<TimeManager::Clock> c
     if (!runner || !TimeManager::Instance()) {
         return nullptr;
     }
-    const auto routine = std::make_shared<HostedRoutine>(host->GetGameObject(), std::move(id), clock, runner->Current());
+    const auto routine
+        = std::make_shared<HostedRoutine>(host->GetGameObject(), std::move(id), clock, runner->Current());
     runner->Run(routine, std::move(body));
     return routine;
 }
@@ -112,8 +113,8 @@ Handle Invoke(Ref<SceneObject> host, std::function<void()> callback, float delay
     return RunRoutine(host, CoInvoke(Co::Wait, std::move(callback), delaySeconds, {}), clock);
 }
 
-Handle InvokeRepeating(Ref<SceneObject> host, std::function<void()> callback, float delaySeconds, float repeatDelaySeconds,
-    Ref<TimeManager::Clock> clock)
+Handle InvokeRepeating(Ref<SceneObject> host, std::function<void()> callback, float delaySeconds,
+    float repeatDelaySeconds, Ref<TimeManager::Clock> clock)
 {
     return RunRoutine(host, CoInvoke(Co::Wait, std::move(callback), delaySeconds, repeatDelaySeconds), clock);
 }
@@ -123,7 +124,8 @@ Handle InvokeRealtime(Ref<SceneObject> host, std::function<void()> callback, flo
     return RunRoutine(host, CoInvoke(Co::WaitRealtime, std::move(callback), delaySeconds, {}));
 }
 
-Handle InvokeRepeatingRealtime(Ref<SceneObject> host, std::function<void()> callback, float delaySeconds, float repeatDelaySeconds)
+Handle InvokeRepeatingRealtime(
+    Ref<SceneObject> host, std::function<void()> callback, float delaySeconds, float repeatDelaySeconds)
 {
     return RunRoutine(host, CoInvoke(Co::WaitRealtime, std::move(callback), delaySeconds, repeatDelaySeconds));
 }

@@ -53,7 +53,8 @@ void RoutineRunner::DoAfterRealtimeDelay(Owner owner, float delay, Action action
     Defer(owner, RealSeconds(delay), 1, std::move(action));
 }
 
-void BehaviourExtensions::DoWhen(Ref<Component> component, std::function<bool()> condition, std::function<void()> action)
+void BehaviourExtensions::DoWhen(
+    Ref<Component> component, std::function<bool()> condition, std::function<void()> action)
 {
     component->StartRoutine(CallAfter(Until(std::move(condition)), 1, std::move(action)));
 }

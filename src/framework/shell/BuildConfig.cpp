@@ -23,8 +23,10 @@ Options Parse(const std::string& text)
     if (!config.IsObject()) {
         throw JsonError("it is not an object");
     }
-    return {GetGameConfigOption(config, "cheats", false), GetGameConfigOption<std::string>(config, "gitShortCommitHash", ""),
-        GetGameConfigOption<std::string>(config, "buildNumber", ""), GetGameConfigOption<std::string>(config, "gitBranch", "")};
+    return {GetGameConfigOption(config, "cheats", false),
+        GetGameConfigOption<std::string>(config, "gitShortCommitHash", ""),
+        GetGameConfigOption<std::string>(config, "buildNumber", ""),
+        GetGameConfigOption<std::string>(config, "gitBranch", "")};
 }
 
 const Options& Read()

@@ -24,7 +24,8 @@ constexpr auto LogoSound = "UI/Logo";
 
 bool IsSkipAsked()
 {
-    return Input::AnyKeyHeld() || !Input::Touches().empty() || Input::AnyPadButtonPressed() || Input::Get(MouseButton::Left).pressed;
+    return Input::AnyKeyHeld() || !Input::Touches().empty() || Input::AnyPadButtonPressed()
+        || Input::Get(MouseButton::Left).pressed;
 }
 
 } // namespace

@@ -64,14 +64,22 @@ SceneTag SceneChanger::GetSceneTagByName(std::string_view name)
 SceneTag SceneChanger::GetLobbyTag(EpisodeWorld world)
 {
     switch (world) {
-case EpisodeWorld::Bird: return SceneTag::Lobby;
-case EpisodeWorld::Eagle: return SceneTag::EagleIslandLobby;
-case EpisodeWorld::Special: return SceneTag::SpecialLobby;
-case EpisodeWorld::GoldenEgg: return SceneTag::GoldenEggsLobby;
-case EpisodeWorld::Vudiriridoz: return SceneTag::DailyChallengeLobby;
-case EpisodeWorld::SpaceArea: return SceneTag::SpaceAreaLobby;
-case EpisodeWorld::MirrorWorldArea: return SceneTag::MirrorWorldsLobby;
-case EpisodeWorld::DadaruRavudeArea: return SceneTag::DadaruRavudeLobby;
+    case EpisodeWorld::Bird:
+        return SceneTag::Lobby;
+    case EpisodeWorld::Eagle:
+        return SceneTag::EagleIslandLobby;
+    case EpisodeWorld::Special:
+        return SceneTag::SpecialLobby;
+    case EpisodeWorld::GoldenEgg:
+        return SceneTag::GoldenEggsLobby;
+    case EpisodeWorld::Vudiriridoz:
+        return SceneTag::DailyChallengeLobby;
+    case EpisodeWorld::SpaceArea:
+        return SceneTag::SpaceAreaLobby;
+    case EpisodeWorld::MirrorWorldArea:
+        return SceneTag::MirrorWorldsLobby;
+    case EpisodeWorld::DadaruRavudeArea:
+        return SceneTag::DadaruRavudeLobby;
     default:
         return SceneTag::MainMenu;
     }
@@ -105,7 +113,8 @@ void SceneChanger::LoadSceneAfterSync(SceneTag tag, bool blockerOverlayEnabled)
 {
     const Ref<SceneChangeTransition> transition = BeginChange();
     if (IsDadaruRavudeTransition(tag)) {
-        transition->LoadSceneWithDadaruRavudeTransitionAfterSync(tag, GoldenIslandTransitionType, blockerOverlayEnabled);
+        transition->LoadSceneWithDadaruRavudeTransitionAfterSync(
+            tag, GoldenIslandTransitionType, blockerOverlayEnabled);
     } else {
         transition->LoadSceneWithTransitionAfterSync(tag, blockerOverlayEnabled);
     }

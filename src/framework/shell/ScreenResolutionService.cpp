@@ -14,7 +14,8 @@ void ScreenResolutionService::Tick()
 {
     const Vec2i size = Screen::Size();
     if (size != m_resolution) {
-        Log::Info("Screen resolution changed. Old: ({}, {}), New ({}, {})", m_resolution.x, m_resolution.y, size.x, size.y);
+        Log::Info(
+            "Screen resolution changed. Old: ({}, {}), New ({}, {})", m_resolution.x, m_resolution.y, size.x, size.y);
         m_resolution = size;
         ResolutionChanged.Raise();
     }

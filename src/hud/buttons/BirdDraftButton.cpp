@@ -20,7 +20,8 @@ void BirdDraftButton::Awake()
     m_baseIconAnchoredPos = m_birdIcon->GetRectTransform()->AnchoredPosition();
 }
 
-void BirdDraftButton::SetChoice(std::string birdName, Asset<Sprite> sprite, Vec2 sizeOffset, Vec2 positionOffset, Choose callback)
+void BirdDraftButton::SetChoice(
+    std::string birdName, Asset<Sprite> sprite, Vec2 sizeOffset, Vec2 positionOffset, Choose callback)
 {
     m_birdIcon->SetSprite(std::move(sprite));
     m_birdIcon->GetRectTransform()->SetSizeDelta(m_baseIconSize + sizeOffset);

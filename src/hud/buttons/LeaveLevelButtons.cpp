@@ -1,6 +1,7 @@
 #include "hud/buttons/LeaveLevelButtons.h"
 
 #include "cloud/VuzController.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/HudTools.h"
@@ -13,7 +14,6 @@
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/transition/SceneChangeTransition.h"
-#include "framework/cutscenes/LevelCutScenePopup.h"
 
 namespace tarnwick {
 
@@ -32,8 +32,10 @@ void ReturnToLobby(SceneTag lobby)
 
 void LoadLevelAfterItsCutScene(int levelNumber)
 {
-const std::string story = LevelCutScenePopup::NameForLevel(levelNumber);
-LevelCutScenePopup::PlayThen(story, [withBlocker = LevelCutScenePopup::Exists(story)] { SceneChanger::LoadSceneAfterSync(SceneTag::Game, withBlocker); });
+    const std::string story = LevelCutScenePopup::NameForLevel(levelNumber);
+    LevelCutScenePopup::PlayThen(story, [withBlocker = LevelCutScenePopup::Exists(story)] {
+        SceneChanger::LoadSceneAfterSync(SceneTag::Game, withBlocker);
+    });
 }
 
 Task<> StartEpisodeLevel(int index)
@@ -137,12 +139,12 @@ void MenuButton::OnClick()
     ButtonBase::OnClick();
     const auto leave = [sync = m_IsSyncOn] { GameController::Instance()->OnGoBackToMenuSelected(sync); };
     if (WouldEndStreak()) {
-        PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
-            .TitleLocalizationKey = "PLAYER_PROFILE_WARNING",
-            .MessageLocalizationKey = "BIRD_TOSS_STREAK_END",
-            .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
-            .RButtonCallback = leave,
-            .ShowClose = true});
+        PopupHost::Show<MessageDialogPopup>(
+            MessageDialogPopup::MessageDialogContent{.TitleLocalizationKey = "PLAYER_PROFILE_WARNING",
+                .MessageLocalizationKey = "BIRD_TOSS_STREAK_END",
+                .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
+                .RButtonCallback = leave,
+                .ShowClose = true});
     } else {
         leave();
     }

@@ -43,10 +43,10 @@ private:
     {
         constexpr float Delay = 0.2f;
         co_await RealSeconds(Delay);
-        PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
-            .TitleLocalizationKey = "POWER_UPS_TOGGLE_HEADER",
-            .MessageLocalizationKey = "POWER_UPS_TOGGLE_MESSAGE",
-            .LButtonLocalizationKey = "PLAYER_PROFILE_OK"});
+        PopupHost::Show<MessageDialogPopup>(
+            MessageDialogPopup::MessageDialogContent{.TitleLocalizationKey = "POWER_UPS_TOGGLE_HEADER",
+                .MessageLocalizationKey = "POWER_UPS_TOGGLE_MESSAGE",
+                .LButtonLocalizationKey = "PLAYER_PROFILE_OK"});
     }
 
     Ref<GameObject> powerUpsOffImageObj;

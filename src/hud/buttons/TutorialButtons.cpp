@@ -1,10 +1,17 @@
 // The buttons that open and close tutorials and introductions.
 
 #include "audio/AudioWrapper.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
+#include "framework/shell/SceneChanger.h"
+#include "hud/HudTools.h"
 #include "hud/ITutorialPopup.h"
 #include "hud/menu/PauseMenu.h"
+#include "hud/tutorials/HowToPlayPopups.h"
+#include "hud/tutorials/TutorialsController.h"
+#include "hud/tutorials/TutorialsPopup.h"
+#include "menus/common/IntroductionPopups.h"
 #include "menus/lobbies/AreaUnlockTutorialPopup.h"
 #include "model/bundles/BundleManager.h"
 #include "platform/Engine.h"
@@ -13,13 +20,6 @@
 #include "ui/buttons/ButtonBase.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
-#include "menus/common/IntroductionPopups.h"
-#include "hud/tutorials/TutorialsController.h"
-#include "hud/tutorials/TutorialsPopup.h"
-#include "hud/tutorials/HowToPlayPopups.h"
-#include "hud/HudTools.h"
-#include "framework/cutscenes/LevelCutScenePopup.h"
-#include "framework/shell/SceneChanger.h"
 
 namespace tarnwick {
 
@@ -45,8 +45,13 @@ public:
     {
         ButtonBase::OnClick();
         const Ref<TutorialsPopup> cards = TutorialsPopup::Current();
-PauseMenu::SetShowTutorials(!cards);
-if (cards) { cards->SetPreviousSelectedSceneObject(GetGameObject()); cards->Close(); } else { TutorialsController::Instance()->ShowPauseTutorials(*CurrentOptions()); }
+        PauseMenu::SetShowTutorials(!cards);
+        if (cards) {
+            cards->SetPreviousSelectedSceneObject(GetGameObject());
+            cards->Close();
+        } else {
+            TutorialsController::Instance()->ShowPauseTutorials(*CurrentOptions());
+        }
         ShowState();
     }
 
@@ -102,7 +107,8 @@ public:
     void OnClick() override
     {
         ButtonBase::OnClick();
-        RoutineRunner::DoAfterRealtimeDelay(this, ClickSettleTime, [] { PopupHost::GetOrShow<LeaderboardTutorialPopup>(); });
+        RoutineRunner::DoAfterRealtimeDelay(
+            this, ClickSettleTime, [] { PopupHost::GetOrShow<LeaderboardTutorialPopup>(); });
     }
 };
 
@@ -111,7 +117,8 @@ public:
     void OnClick() override
     {
         ButtonBase::OnClick();
-RoutineRunner::DoAfterRealtimeDelay(this, ClickSettleTime, [] { PopupHost::GetOrShow<MirrorWorldsTutorialPopup>(); });
+        RoutineRunner::DoAfterRealtimeDelay(
+            this, ClickSettleTime, [] { PopupHost::GetOrShow<MirrorWorldsTutorialPopup>(); });
     }
 };
 
@@ -121,7 +128,10 @@ public:
     void OnClick() override
     {
         BundleManager::Instance()->SetTheme("pkv_mirrorworlds_pigbang_2024");
-if (const std::string story = LevelCutScenePopup::MirrorWorldsName(); LevelCutScenePopup::Exists(story)) { LevelCutScenePopup::PlayThen(story, [] { SceneChanger::LoadSceneByTagWithoutTransition(SceneTag::MirrorWorldsLobby); }); }
+        if (const std::string story = LevelCutScenePopup::MirrorWorldsName(); LevelCutScenePopup::Exists(story)) {
+            LevelCutScenePopup::PlayThen(
+                story, [] { SceneChanger::LoadSceneByTagWithoutTransition(SceneTag::MirrorWorldsLobby); });
+        }
     }
 };
 

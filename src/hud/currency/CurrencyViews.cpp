@@ -39,7 +39,8 @@ void CurrencyView::Describe(Fields& fields)
 void CurrencyView::RefreshStatsWhenNotInAnimation()
 {
     if (GetGameObject()->ActiveInHierarchy()) {
-        BehaviourExtensions::DoWhen(this, [this] { return AnimationControllersActive < 1; }, [this] { RefreshStats(); });
+        BehaviourExtensions::DoWhen(
+            this, [this] { return AnimationControllersActive < 1; }, [this] { RefreshStats(); });
     }
 }
 
@@ -110,7 +111,8 @@ std::vector<int> CoinsView::SplitIntoIcons(int coinQuantity, int coinsPerStep)
     if (coinsPerStep == 0 && coinQuantity <= MostCoinsInOneIcon) {
         coinsPerStep = coinQuantity;
     } else if (coinsPerStep == 0) {
-        coinsPerStep = static_cast<int>(coinQuantity / (std::sqrt(coinQuantity - MostCoinsInOneIcon) + MostCoinsInOneIcon));
+        coinsPerStep
+            = static_cast<int>(coinQuantity / (std::sqrt(coinQuantity - MostCoinsInOneIcon) + MostCoinsInOneIcon));
     }
     if (coinsPerStep <= 0 || coinQuantity < coinsPerStep) {
         return {};
@@ -130,7 +132,8 @@ void CoinsView::Awake()
     FixBalance();
 }
 
-Routine CoinsView::TrailFrom(Ref<Transform> source, int coinQuantity, float initialDelay, int coinsPerStep, bool playAudio)
+Routine CoinsView::TrailFrom(
+    Ref<Transform> source, int coinQuantity, float initialDelay, int coinsPerStep, bool playAudio)
 {
     return Trail(this, source, SplitIntoIcons(coinQuantity, coinsPerStep), initialDelay, playAudio);
 }
@@ -155,7 +158,8 @@ void CoinsView::RefreshStats()
 void CoinsView::FixBalance()
 {
     if (m_inventoryAmount < 0) {
-        NetworkProvider::ConnectionMethods().GrantItems(Constants::Inventory::VirtualCurrency, RepairedBalance - m_inventoryAmount);
+        NetworkProvider::ConnectionMethods().GrantItems(
+            Constants::Inventory::VirtualCurrency, RepairedBalance - m_inventoryAmount);
     }
 }
 

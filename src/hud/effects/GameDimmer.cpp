@@ -12,7 +12,10 @@ void GameDimmer::ActivateEffect(float length)
 {
     const Ref<CanvasGroup> group = GetComponent<CanvasGroup>();
     const float fade = length / 4.0f;
-    TweenSequence(this).Append(Tweens::Alpha(group, 1.0f, fade)).Wait(length / 2.0f).Append(Tweens::Alpha(group, 0.0f, fade));
+    TweenSequence(this)
+        .Append(Tweens::Alpha(group, 1.0f, fade))
+        .Wait(length / 2.0f)
+        .Append(Tweens::Alpha(group, 0.0f, fade));
 }
 
 } // namespace tarnwick

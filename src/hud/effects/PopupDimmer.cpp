@@ -38,7 +38,8 @@ void PopupDimmer::OnEnable()
     });
     listen(GamePlay::BirdLaunched, [this] { m_keepHidden = false; });
     listen(GamePlay::BirdCollided, &PopupDimmer::FadeIn);
-    for (Event<>* began : {&GamePlay::DadaruRavudeBirdAimingBegan, &GamePlay::HammerAimingBegan, &Zephrok::SkarraAimingBegan}) {
+    for (Event<>* began :
+        {&GamePlay::DadaruRavudeBirdAimingBegan, &GamePlay::HammerAimingBegan, &Zephrok::SkarraAimingBegan}) {
         listen(*began, &PopupDimmer::FadeOut);
     }
     for (Event<>* ended : {&GamePlay::DadaruRavudeBirdAimingEnded, &GamePlay::BirdSpecialActivated,

@@ -33,7 +33,8 @@ private:
             m_powerupDelay = AnimationLength;
         }
         const float width = RectTransform::Of(this)->Size().x;
-        birdie->SetAnchoredPosition({width * Travel * (AnimationLength - m_powerupDelay), birdie->AnchoredPosition().y});
+        birdie->SetAnchoredPosition(
+            {width * Travel * (AnimationLength - m_powerupDelay), birdie->AnchoredPosition().y});
     }
 
     Ref<Image> tail1;

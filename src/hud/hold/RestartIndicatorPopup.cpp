@@ -39,7 +39,9 @@ void RestartIndicatorPopup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
     InputManager::Instance()->RegisterRestartEvents(this,
-        {.down = [this] { OnRestartButtonDown(); }, .pressed = [this] { OnRestartButtonPressed(); }, .up = [this] { OnRestartButtonUp(); }});
+        {.down = [this] { OnRestartButtonDown(); },
+            .pressed = [this] { OnRestartButtonPressed(); },
+            .up = [this] { OnRestartButtonUp(); }});
 }
 
 void RestartIndicatorPopup::Update()

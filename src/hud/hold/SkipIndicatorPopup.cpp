@@ -1,11 +1,11 @@
 #include "hud/hold/SkipIndicatorPopup.h"
 
-#include "platform/Engine.h"
-#include "platform/ui/Image.h"
-#include "view/input/InputManager.h"
 #include "hud/HudTools.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
+#include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -27,7 +27,9 @@ void SkipIndicatorPopup::Init(Ref<PopupHost> host, std::any content)
     Popup::Init(host, std::move(content));
     const Ref<InputManager> input = InputManager::Instance();
     input->RegisterSkipEvents(this,
-        {.down = [this] { OnSkipButtonDown(); }, .pressed = [this] { OnSkipButtonPressed(); }, .up = [this] { OnSkipButtonUp(); }});
+        {.down = [this] { OnSkipButtonDown(); },
+            .pressed = [this] { OnSkipButtonPressed(); },
+            .up = [this] { OnSkipButtonUp(); }});
     input->SetJoyStickMap(JoyStickMap::UI);
     input->SetPaused(false);
     input->RegisterInputHandler(this, &SkipIndicatorPopup::HandleTouchInput, InputManager::HandlerType::UI);

@@ -9,6 +9,8 @@
 #include "hud/menu/PauseMenu.h"
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/results/PostGamePopup.h"
+#include "hud/tutorials/HowToPlayPopups.h"
+#include "menus/settings/SoundSettingsPopup.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
@@ -16,8 +18,6 @@
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
-#include "menus/settings/SoundSettingsPopup.h"
-#include "hud/tutorials/HowToPlayPopups.h"
 
 namespace tarnwick {
 
@@ -50,7 +50,9 @@ bool CloseShown()
 bool CloseTutorials()
 {
     // The cards beside the pause menu go when it does.
-    if (!Shown<PauseMenu>().empty()) { return false; }
+    if (!Shown<PauseMenu>().empty()) {
+        return false;
+    }
     const std::vector<Ref<ITutorialPopup>> tutorials = Shown<ITutorialPopup>();
     for (const Ref<ITutorialPopup>& tutorial : tutorials) {
         tutorial->ForceClose();
@@ -195,7 +197,9 @@ void GameViewInputManager::PowerUpUsed()
 
 void GameViewInputManager::GoBackToPlayModeJoystickEvent()
 {
-if (CloseShown<SoundSettingsPopup>()) { return; }
+    if (CloseShown<SoundSettingsPopup>()) {
+        return;
+    }
     // TODO(features): an open RandomLevelWinScreenExitPopup closes instead
     GoBackToPlayMode();
 }
@@ -209,7 +213,9 @@ void GameViewInputManager::GoBackToPlayMode()
     if (PopupHost::IsOpen<MessageDialogPopup>() || PopupHost::IsOpen<SkipIndicatorPopup>()) {
         return;
     }
-if (CloseShown<MultiPhaseEaglePopup>()) { return; }
+    if (CloseShown<MultiPhaseEaglePopup>()) {
+        return;
+    }
     if (MenuStateController::IsGameMenuVisible()) {
         MenuStateController::Instance()->PauseButtonClicked(false);
     } else if (InputManager::Instance()->LastActiveMap() == JoyStickMap::UI) {

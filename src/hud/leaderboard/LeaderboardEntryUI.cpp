@@ -68,7 +68,8 @@ void LeaderboardEntryUI::ShowProfile()
 
 void LeaderboardEntryUI::SetTextColors(int position)
 {
-    const std::size_t index = position <= MedalPlaces ? static_cast<std::size_t>(position - 1) : m_nameColors.size() - 2;
+    const std::size_t index
+        = position <= MedalPlaces ? static_cast<std::size_t>(position - 1) : m_nameColors.size() - 2;
     m_playerNameText->SetColor(m_nameColors.at(index));
     m_playerScore->Text()->SetColor(m_scoreColors.at(index));
 }

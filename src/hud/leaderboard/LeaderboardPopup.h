@@ -1,9 +1,9 @@
 #pragma once
 
+#include "menus/scrolling/LeaderboardEntryScroller.h"
 #include "platform/animation/Tween.h"
 #include "server/LevelLeaderboardManager.h"
 #include "ui/popups/Popup.h"
-#include "menus/scrolling/LeaderboardEntryScroller.h"
 
 namespace tarnwick {
 

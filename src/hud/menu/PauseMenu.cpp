@@ -1,9 +1,12 @@
 #include "hud/menu/PauseMenu.h"
 
 #include "framework/helpers/UIExtensions.h"
+#include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
 #include "hud/HudTools.h"
 #include "hud/PlayerSettings.h"
+#include "hud/tutorials/TutorialsController.h"
+#include "hud/tutorials/TutorialsPopup.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -11,9 +14,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
-#include "hud/tutorials/TutorialsController.h"
-#include "hud/tutorials/TutorialsPopup.h"
-#include "framework/runtime/RoutineRunner.h"
 
 namespace tarnwick {
 
@@ -85,14 +85,22 @@ void PauseMenu::Init(Ref<PopupHost> host, std::any content)
         UIExtensions::SetUpNavigation(menu, play);
         UIExtensions::SetDownNavigation(play, menu);
     }
-if (ShowTutorials() && options && TutorialsController::IsInitialized()) {
-// The cards belong above the menu, which is not on the stack yet.
-RoutineRunner::DoNextFrame(this, [this, options] { if (!IsDisappearing()) { TutorialsController::Instance()->ShowPauseTutorials(*options); } }); }
+    if (ShowTutorials() && options && TutorialsController::IsInitialized()) {
+        // The cards belong above the menu, which is not on the stack yet.
+        RoutineRunner::DoNextFrame(this, [this, options] {
+            if (!IsDisappearing()) {
+                TutorialsController::Instance()->ShowPauseTutorials(*options);
+            }
+        });
+    }
 }
 
 void PauseMenu::Close()
 {
-if (const Ref<TutorialsPopup> cards = TutorialsPopup::Current(); cards && !cards->IsBlocking()) { cards->SetPreviousSelectedSceneObject({}); cards->Close(); }
+    if (const Ref<TutorialsPopup> cards = TutorialsPopup::Current(); cards && !cards->IsBlocking()) {
+        cards->SetPreviousSelectedSceneObject({});
+        cards->Close();
+    }
     Popup::Close();
 }
 

@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/HudTools.h"
+#include "hud/tutorials/TutorialsController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/Inventory.h"
@@ -15,7 +16,6 @@
 #include "platform/ui/TextLabel.h"
 #include "vudid/powerups/PowerupController.h"
 #include "vudid/powerups/PowerupPigPuffer.h"
-#include "hud/tutorials/TutorialsController.h"
 
 namespace tarnwick {
 
@@ -114,8 +114,9 @@ void PowerupButton::UsePowerUp(bool showIntro)
     const auto confirm = [this, showIntro] {
         GameController::Instance()->DispatchEvent(InputActivatePowerup(m_type, m_powerupIcon->GetSprite(), showIntro));
     };
-const bool isInSpace = m_type == PowerupId::Vedoroz && CurrentOptions()->IsSpaceLevel;
-TutorialsController::Instance()->ShowUnseenPowerupTutorial(isInSpace ? PowerupId::SpaceVedoroz : m_type, Guarded(this, confirm), Guarded(this, [this] { RestoreButtonBackToUse(); }));
+    const bool isInSpace = m_type == PowerupId::Vedoroz && CurrentOptions()->IsSpaceLevel;
+    TutorialsController::Instance()->ShowUnseenPowerupTutorial(isInSpace ? PowerupId::SpaceVedoroz : m_type,
+        Guarded(this, confirm), Guarded(this, [this] { RestoreButtonBackToUse(); }));
 }
 
 void PowerupButton::Disable()

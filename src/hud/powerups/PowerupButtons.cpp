@@ -34,7 +34,8 @@ std::string PanelKey()
 std::vector<PowerupId> DisabledPowerups()
 {
     const Ref<GameModelTarnwick> model = CurrentModel();
-    return model && model->PowerupController() ? model->PowerupController()->DisabledPowerups() : std::vector<PowerupId>();
+    return model && model->PowerupController() ? model->PowerupController()->DisabledPowerups()
+                                               : std::vector<PowerupId>();
 }
 
 bool UsesBirdPool()
@@ -233,7 +234,9 @@ void PowerupButtons::SetPanelState(bool skipTween)
     if (skipTween) {
         m_buttonsGrid->SetLocalScale(scale);
     } else {
-        Tweens::Scale(m_buttonsGrid, scale, PanelSeconds).Unscaled().OnComplete(this, [this] { m_panelTweening = false; });
+        Tweens::Scale(m_buttonsGrid, scale, PanelSeconds).Unscaled().OnComplete(this, [this] {
+            m_panelTweening = false;
+        });
     }
     m_arrow->SetLocalAngle(open ? ArrowAngle : -ArrowAngle);
     SetTotalPowersCount();
@@ -259,7 +262,8 @@ void PowerupButtons::SetDisabledExternally(bool disabled)
 
 Ref<GameObject> PowerupButtons::GetFocusPowerUp() const
 {
-    const auto usable = std::ranges::find_if(m_powerupButtons, [](const auto& button) { return button->IsInteractable(); });
+    const auto usable
+        = std::ranges::find_if(m_powerupButtons, [](const auto& button) { return button->IsInteractable(); });
     return usable != m_powerupButtons.end() ? (*usable)->GetGameObject() : nullptr;
 }
 

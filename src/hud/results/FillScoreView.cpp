@@ -96,7 +96,8 @@ void FillScoreView::UpdateScore(float points, float percent)
 
 void FillScoreView::LateUpdate()
 {
-    totalDestructionBackground->GetTransform()->Rotate(totalDestructionBackgroundRotationSpeed * Time::UnscaledDeltaTime());
+    totalDestructionBackground->GetTransform()->Rotate(
+        totalDestructionBackgroundRotationSpeed * Time::UnscaledDeltaTime());
 }
 
 void FillScoreView::OnDestroy()

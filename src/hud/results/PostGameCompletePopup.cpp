@@ -3,8 +3,10 @@
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "framework/helpers/UIExtensions.h"
+#include "framework/runtime/RoutineRunner.h"
 #include "hud/HudTools.h"
 #include "hud/results/PostGameCompleteViews.h"
+#include "hud/tutorials/MirrorWorldsUnlockedPopup.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
@@ -19,14 +21,13 @@
 #include "ui/popups/CurrencyPopups.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/ScoreView.h"
-#include "hud/tutorials/MirrorWorldsUnlockedPopup.h"
-#include "framework/runtime/RoutineRunner.h"
 
 namespace tarnwick {
 
 REGISTER_COMPONENT(PostGameCompletePopup);
 
-LeaderboardPopup::Entries PostGameCompletePopup::UpdateHighScores(LeaderboardPopup::Entries highScores, const PlayerProfilePtr& player, int score)
+LeaderboardPopup::Entries PostGameCompletePopup::UpdateHighScores(
+    LeaderboardPopup::Entries highScores, const PlayerProfilePtr& player, int score)
 {
     const auto isPlayer = [&](const auto& entry) { return entry.m_profile->OriginalName == player->OriginalName; };
     if (std::ranges::none_of(highScores, isPlayer)) {
@@ -86,7 +87,13 @@ void PostGameCompletePopup::ShowCharacters()
     m_defaultBgAnimation->SetActive(atHome);
     m_roskAnimation->SetActive(m_options->IsRoskLevel);
     m_roskBgAnimation->SetActive(m_options->IsRoskLevel);
-if (inSpace) { RoutineRunner::DoNextFrame(this, [] { if (MirrorWorldsUnlockedPopup::CanShow()) { PopupHost::Show<MirrorWorldsUnlockedPopup>(); } }); }
+    if (inSpace) {
+        RoutineRunner::DoNextFrame(this, [] {
+            if (MirrorWorldsUnlockedPopup::CanShow()) {
+                PopupHost::Show<MirrorWorldsUnlockedPopup>();
+            }
+        });
+    }
 }
 
 void PostGameCompletePopup::PrepareDefaultComplete(const OutputGameFinished& output)
@@ -101,7 +108,8 @@ void PostGameCompletePopup::PrepareDefaultComplete(const OutputGameFinished& out
     m_normalNextGraphics->SetActive(!leadsBack);
     m_vortexButtonGraphics->SetActive(leadsBack);
     SetShown(m_nextButton,
-        leadsBack ? BirdIslandController::Instance()->EggsteroidTransitionFromGameplay : !m_options->DisableNextLevelButton);
+        leadsBack ? BirdIslandController::Instance()->EggsteroidTransitionFromGameplay
+                  : !m_options->DisableNextLevelButton);
 }
 
 void PostGameCompletePopup::PrepareGoldenEggComplete(const OutputGameFinished& output)
@@ -144,7 +152,8 @@ void PostGameCompletePopup::ShowLeaderboard(const std::string& levelName, const 
 {
     using VisualState = LeaderboardPopup::DefaultVisualState;
     const PlayerProfiles& profiles = VuzController::Instance()->ListedProfiles();
-    const auto entries = UpdateHighScores(LevelLeaderboardManager::GetLevelHighscore(levelName, profiles), player, score);
+    const auto entries
+        = UpdateHighScores(LevelLeaderboardManager::GetLevelHighscore(levelName, profiles), player, score);
     m_leaderboard->InitEntries(entries);
     m_leaderboard->SetControllerNavigationType(LeaderboardPopup::ControllerNavigationType::PostGameComplete);
     const bool leads = entries.front().m_profile->OriginalName == player->OriginalName;

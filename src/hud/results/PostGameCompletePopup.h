@@ -15,7 +15,8 @@ struct OutputGameFinished;
 class PostGameCompletePopup final : public PostGamePopup {
 public:
     /// Adds the player when they are missing, and puts the best first.
-    static LeaderboardPopup::Entries UpdateHighScores(LeaderboardPopup::Entries highScores, const PlayerProfilePtr& player, int score);
+    static LeaderboardPopup::Entries UpdateHighScores(
+        LeaderboardPopup::Entries highScores, const PlayerProfilePtr& player, int score);
 
     void Describe(Fields& fields) override;
 

@@ -52,7 +52,8 @@ void StarsAndCoinsView::PlayStars(int level)
 void StarsAndCoinsView::PlayCoins(int newLevel, int oldLevel, int coins, float offset)
 {
     m_coinView->SetOldCoinsState(oldLevel);
-    m_coinView->SetNewCoinsState(newLevel, coins, m_goldStarsView->StartDelay() + offset, m_goldStarsView->StarsBetweenDelay());
+    m_coinView->SetNewCoinsState(
+        newLevel, coins, m_goldStarsView->StartDelay() + offset, m_goldStarsView->StarsBetweenDelay());
 }
 
 int PostGameCompleteDefault::CoinsReceived(int newScoreLevel, int oldScoreLevel)
@@ -141,7 +142,8 @@ int PostGameCompleteGoldenEgg::CoinsReceived(int newScoreLevel, int oldScoreLeve
 void PostGameCompleteGoldenEgg::SetStarsAndCoins(int newScoreLevel, int oldScoreLevel)
 {
     PlayStars(Truncate(newScoreLevel));
-    PlayCoins(Truncate(newScoreLevel), Truncate(oldScoreLevel), CoinsReceived(newScoreLevel, oldScoreLevel), GoldenEggCoinOffset);
+    PlayCoins(Truncate(newScoreLevel), Truncate(oldScoreLevel), CoinsReceived(newScoreLevel, oldScoreLevel),
+        GoldenEggCoinOffset);
 }
 
 } // namespace tarnwick

@@ -5,12 +5,12 @@
 #include "hud/HudTools.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/tiles/UnlockEpisodeAnimator.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "ui/popups/FullscreenInputBlockerPopup.h"
 #include "ui/popups/PopupHost.h"
-#include "menus/tiles/UnlockEpisodeAnimator.h"
 
 namespace tarnwick {
 
@@ -22,11 +22,11 @@ constexpr int UnlockAttempts = 3;
 void SetUnlockingAnimation(int nextEpisode)
 {
     const Ref<EpisodeController> episodes = EpisodeController::Instance();
-const bool isInSameLobby = episodes->GetCurrentWorld() == episodes->GetEpisodeWorld(nextEpisode);
-if (isInSameLobby && UnlockEpisodeAnimator::UnlockedEpisodeId() == -1) {
-Log::Info("Episode {} is unlocked", nextEpisode);
-UnlockEpisodeAnimator::SetUnlockedEpisodeId(nextEpisode);
-}
+    const bool isInSameLobby = episodes->GetCurrentWorld() == episodes->GetEpisodeWorld(nextEpisode);
+    if (isInSameLobby && UnlockEpisodeAnimator::UnlockedEpisodeId() == -1) {
+        Log::Info("Episode {} is unlocked", nextEpisode);
+        UnlockEpisodeAnimator::SetUnlockedEpisodeId(nextEpisode);
+    }
 }
 
 } // namespace

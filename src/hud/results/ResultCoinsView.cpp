@@ -96,8 +96,9 @@ void ResultCoinsView::ShowCoin(std::size_t star, Ref<CoinsView> counter)
     const Ref<Image> picture = m_newCoins[star]->GetComponentInChildren<Image>();
     for (int coin = 0; coin < m_coinCounts[star]; ++coin) {
         ++m_coinsInFlight;
-        FlyingReceivableTrail::Create(m_receivableTrailTemplate, GetTransform()->Parent(), CoinsView::CoinTargetTransform(),
-            picture, [this, counter](int amount) { OnCoinReachedTarget(counter, amount); });
+        FlyingReceivableTrail::Create(m_receivableTrailTemplate, GetTransform()->Parent(),
+            CoinsView::CoinTargetTransform(), picture,
+            [this, counter](int amount) { OnCoinReachedTarget(counter, amount); });
     }
 }
 

@@ -38,7 +38,10 @@ private:
 
 /// Names the stars that the running level's score is worth.
 class ScoreLevelView final : public TextBase {
-    void Update() override { Text()->SetText(EnumName(static_cast<ScoreLevel>(GameController::Instance()->GetScoreLevel()))); }
+    void Update() override
+    {
+        Text()->SetText(EnumName(static_cast<ScoreLevel>(GameController::Instance()->GetScoreLevel())));
+    }
 };
 
 REGISTER_COMPONENT(ScoreResultView);

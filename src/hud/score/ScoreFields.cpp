@@ -127,7 +127,9 @@ float ScoreFields::BossHealthValue()
 
 bool ScoreFields::IsEagleLevel(const GameModelTarnwick& model)
 {
-    const auto isEagle = [](const Ref<BlockObject>& block) { return block && block->JsonDef() && block->JsonDef()->Data().group == "eagles"; };
+    const auto isEagle = [](const Ref<BlockObject>& block) {
+        return block && block->JsonDef() && block->JsonDef()->Data().group == "eagles";
+    };
     return model.Options()->World == EpisodeWorld::Eagle || std::ranges::any_of(model.Blocks(), isEagle);
 }
 
@@ -228,7 +230,8 @@ void ScoreFields::ResetDecorations()
     firstStar->SetActive(true, true);
     secondStar->SetActive(false, true);
     thirdStar->SetActive(false, true);
-    for (const Ref<Image>& bar : {starCounterSlider, starCounterSlider_Bird, pigletCounterSlider, healthCounterSlider}) {
+    for (const Ref<Image>& bar :
+        {starCounterSlider, starCounterSlider_Bird, pigletCounterSlider, healthCounterSlider}) {
         bar->SetFillAmount(0.0f);
     }
     bossHealth->value = 1.0f;

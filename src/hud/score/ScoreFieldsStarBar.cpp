@@ -32,7 +32,8 @@ float Share(std::int64_t part, std::int64_t whole)
 
 int HogScore(const LevelData& level)
 {
-    const std::int64_t twiceTheEagle = std::min<std::int64_t>(2LL * level.ScoreEagle(), std::numeric_limits<int>::max());
+    const std::int64_t twiceTheEagle
+        = std::min<std::int64_t>(2LL * level.ScoreEagle(), std::numeric_limits<int>::max());
     return level.ScoreHog() != 0 ? level.ScoreHog() : static_cast<int>(twiceTheEagle);
 }
 
@@ -50,7 +51,8 @@ float ScoreFields::StarBarFill(int score, int base, int silver, int gold)
 float ScoreFields::FillFor(int score) const
 {
     const LevelData& level = *m_options->LevelData;
-    return StarBarFill(score, m_model->OriginalGoalCount() * Score::PigSquashed, level.ScoreSilver(), level.ScoreGold());
+    return StarBarFill(
+        score, m_model->OriginalGoalCount() * Score::PigSquashed, level.ScoreSilver(), level.ScoreGold());
 }
 
 int ScoreFields::ProjectedScore() const

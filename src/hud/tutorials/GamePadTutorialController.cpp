@@ -3,10 +3,10 @@
 #include "cloud/VuzController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
-#include "hud/tutorials/TutorialsController.h"
 #include "hud/menu/MenuStateController.h"
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/tutorials/ControllerTutorialPopup.h"
+#include "hud/tutorials/TutorialsController.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
@@ -31,7 +31,8 @@ void GamePadTutorialController::SetTutorialShown()
 
 bool GamePadTutorialController::ShowTutorialOnConnection()
 {
-    return !GameController::Instance()->IsShopOpen && !MenuStateController::IsGameMenuVisible() && !GameController::IsGameFinished();
+    return !GameController::Instance()->IsShopOpen && !MenuStateController::IsGameMenuVisible()
+        && !GameController::IsGameFinished();
 }
 
 void GamePadTutorialController::Awake()
@@ -42,7 +43,8 @@ void GamePadTutorialController::Awake()
 
 void GamePadTutorialController::InputModeChanged()
 {
-    if (SceneChanger::GetCurrentSceneTag() != SceneTag::Game || !PopupHost::IsOpen<PowerupButtons>() || IsTutorialShown()) {
+    if (SceneChanger::GetCurrentSceneTag() != SceneTag::Game || !PopupHost::IsOpen<PowerupButtons>()
+        || IsTutorialShown()) {
         return;
     }
     // The press that changed the mode should not also dismiss the card.

@@ -10,14 +10,22 @@ class Image;
 class Sprite;
 
 namespace Seen {
-inline constexpr SeenRecord HowToPlay{"_htp_intro", &PlayerProfile::HowToPlayTutorialShown, &VuzController::UpdateHowToPlayTutorialShownState};
-inline constexpr SeenRecord SpecialAbilities{"_specialabilities_intro", &PlayerProfile::SpecialAbilitiesTutorialShown, &VuzController::UpdateSpecialAbilitiesTutorialShownState};
-inline constexpr SeenRecord DangerZoneBoss{"_dangerzone_boss_tutorial", &PlayerProfile::DangerZoneBossTutorialShown, &VuzController::UpdateDangerZoneBossTutorialShownState};
-inline constexpr SeenRecord EggHunt{"_egghunt_htp_intro", &PlayerProfile::EggHuntHowToPlayTutorialShown, &VuzController::UpdateEggHuntHowToPlayTutorialShownState};
-inline constexpr SeenRecord MirrorWorlds{"_mw_intro", &PlayerProfile::MirrorWorldsTutorialShown, &VuzController::UpdateMirrorWorldsTutorialShownState};
-inline constexpr SeenRecord RandomLevel{.settingSuffix = "_random_level_htp_intro", .flag = "random_level_how_to_play_shown"};
-inline constexpr SeenRecord RandomLevelMap{.settingSuffix = "_random_level_map_intro", .flag = "random_level_map_tutorial_shown"};
-inline constexpr SeenRecord RandomLevelSpinWheel{.settingSuffix = "_random_level_spin_wheel_intro", .flag = "random_level_spin_wheel_shown"};
+inline constexpr SeenRecord HowToPlay{
+    "_htp_intro", &PlayerProfile::HowToPlayTutorialShown, &VuzController::UpdateHowToPlayTutorialShownState};
+inline constexpr SeenRecord SpecialAbilities{"_specialabilities_intro", &PlayerProfile::SpecialAbilitiesTutorialShown,
+    &VuzController::UpdateSpecialAbilitiesTutorialShownState};
+inline constexpr SeenRecord DangerZoneBoss{"_dangerzone_boss_tutorial", &PlayerProfile::DangerZoneBossTutorialShown,
+    &VuzController::UpdateDangerZoneBossTutorialShownState};
+inline constexpr SeenRecord EggHunt{"_egghunt_htp_intro", &PlayerProfile::EggHuntHowToPlayTutorialShown,
+    &VuzController::UpdateEggHuntHowToPlayTutorialShownState};
+inline constexpr SeenRecord MirrorWorlds{
+    "_mw_intro", &PlayerProfile::MirrorWorldsTutorialShown, &VuzController::UpdateMirrorWorldsTutorialShownState};
+inline constexpr SeenRecord RandomLevel{
+    .settingSuffix = "_random_level_htp_intro", .flag = "random_level_how_to_play_shown"};
+inline constexpr SeenRecord RandomLevelMap{
+    .settingSuffix = "_random_level_map_intro", .flag = "random_level_map_tutorial_shown"};
+inline constexpr SeenRecord RandomLevelSpinWheel{
+    .settingSuffix = "_random_level_spin_wheel_intro", .flag = "random_level_spin_wheel_shown"};
 inline constexpr SeenRecord PortalClamityBoss{.flag = "portal_clamity_boss_tutorial_shown"};
 } // namespace Seen
 

@@ -36,7 +36,8 @@ constexpr float StrongestPulse = 0.75f;
 
 Tween Resize(Ref<RectTransform> rect, float size, float seconds)
 {
-    return Tweens::Property(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, Vec2(size), seconds).Unscaled();
+    return Tweens::Property(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, Vec2(size), seconds)
+        .Unscaled();
 }
 
 void PlaceAt(Ref<RectTransform> rect, Vec2 screen, Vec2 offset)
@@ -87,7 +88,11 @@ void OnRailsTutorialPopup::SetTrackedTransform(Ref<Transform> bird)
     m_tapIndicator->SetLocalScale(0.0f);
     Resize(m_circleMask, CircleTargetSize, CircleAppearDuration).SetDelay(CircleDelay).SetEase(Ease::OutCubic);
     Tweens::Alpha(m_tapIndicatorGroup, 1.0f, TapFadeDuration).SetDelay(TapDelay).Unscaled();
-    Tweens::Scale(m_tapIndicator, 1.0f, TapPopDuration).SetDelay(TapDelay).SetEase(Ease::OutBack).Unscaled().OnComplete(this, &OnRailsTutorialPopup::AnimateHint);
+    Tweens::Scale(m_tapIndicator, 1.0f, TapPopDuration)
+        .SetDelay(TapDelay)
+        .SetEase(Ease::OutBack)
+        .Unscaled()
+        .OnComplete(this, &OnRailsTutorialPopup::AnimateHint);
 }
 
 void OnRailsTutorialPopup::CancelTweens()

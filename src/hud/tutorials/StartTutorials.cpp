@@ -47,14 +47,16 @@ void ShowUnseenCards(const std::vector<BirdType>& birds)
 void ShowLevelStartTutorials(const std::vector<BirdType>& levelBirdTypes)
 {
     // A panel also closes when its level is left, and then nothing follows.
-    const std::function<void()> showCards = Guarded(TutorialsController::Instance(), [=] { ShowUnseenCards(levelBirdTypes); });
+    const std::function<void()> showCards
+        = Guarded(TutorialsController::Instance(), [=] { ShowUnseenCards(levelBirdTypes); });
     const bool abilitiesAreNew = SpecialAbilitiesTutorialPopup::CanShow();
     if (HowToPlayTutorialPopup::CanShow() && VuzController::Instance()->SelectedProfile()->CurrentStars < 1) {
         PopupHost::Show<HowToPlayTutorialPopup>()->onClose.push_back(showCards);
     } else if (abilitiesAreNew && IsAt(FirstAbility)) {
         PopupHost::Show<SpecialAbilitiesTutorialPopup>();
         SpecialAbilitiesTutorialPopup::CallNextTutorial(showCards);
-    } else if (abilitiesAreNew && GameController::Instance()->EnableNewFirstEpisode() && IsAt(FirstAbilityInNewEpisode)) {
+    } else if (abilitiesAreNew && GameController::Instance()->EnableNewFirstEpisode()
+        && IsAt(FirstAbilityInNewEpisode)) {
         PopupHost::Show<SpecialAbilitiesTutorialTheHeistPopup>();
         SpecialAbilitiesTutorialPopup::CallNextTutorial(showCards);
     } else if (DangerZoneBossTutorialPopup::CanShow() && IsAt(DangerZoneBoss)) {

@@ -18,16 +18,19 @@ using Card = TutorialType;
 using Cards = TutorialsController::Cards;
 
 /// The birds whose card has another name than they have.
-constexpr std::pair<BirdType, TutorialType> BorrowedCards[] = {{BirdType::SpaceVarn, Card::Varn}, {BirdType::SpaceTrillo, Card::Trillo},
-    {BirdType::SpaceDorrow, Card::Dorrow}, {BirdType::SpaceGrumbald, Card::Grumbald}, {BirdType::SpacePuffina, Card::Puffina},
-    {BirdType::Bristo, Card::Lyvesh}, {BirdType::ZephrokSardine, Card::Zephrok}, {BirdType::ZurirIdidiSardine, Card::ZurirIdidi}};
+constexpr std::pair<BirdType, TutorialType> BorrowedCards[]
+    = {{BirdType::SpaceVarn, Card::Varn}, {BirdType::SpaceTrillo, Card::Trillo}, {BirdType::SpaceDorrow, Card::Dorrow},
+        {BirdType::SpaceGrumbald, Card::Grumbald}, {BirdType::SpacePuffina, Card::Puffina},
+        {BirdType::Bristo, Card::Lyvesh}, {BirdType::ZephrokSardine, Card::Zephrok},
+        {BirdType::ZurirIdidiSardine, Card::ZurirIdidi}};
 
 /// In the order in which the pause menu lists them.
-constexpr std::pair<PowerupId, TutorialType> PowerupCards[] = {{PowerupId::SuperSeed, Card::PowerPotion},
-    {PowerupId::KingSling, Card::KingSling}, {PowerupId::SlingScope, Card::SlingScope}, {PowerupId::BirdQuake, Card::BirdQuake},
-    {PowerupId::Tnt, Card::Tnt}, {PowerupId::Vedoroz, Card::Vedoroz}, {PowerupId::SpaceVedoroz, Card::SpaceVedoroz},
-    {PowerupId::PigPuffer, Card::PigPuffer}, {PowerupId::SpaceEgg, Card::SpaceEgg}, {PowerupId::FlockOfVudid, Card::FlockOfVudid},
-    {PowerupId::Hammer, Card::Hammer}};
+constexpr std::pair<PowerupId, TutorialType> PowerupCards[]
+    = {{PowerupId::SuperSeed, Card::PowerPotion}, {PowerupId::KingSling, Card::KingSling},
+        {PowerupId::SlingScope, Card::SlingScope}, {PowerupId::BirdQuake, Card::BirdQuake}, {PowerupId::Tnt, Card::Tnt},
+        {PowerupId::Vedoroz, Card::Vedoroz}, {PowerupId::SpaceVedoroz, Card::SpaceVedoroz},
+        {PowerupId::PigPuffer, Card::PigPuffer}, {PowerupId::SpaceEgg, Card::SpaceEgg},
+        {PowerupId::FlockOfVudid, Card::FlockOfVudid}, {PowerupId::Hammer, Card::Hammer}};
 
 template <class Table, class Key>
 std::optional<TutorialType> LookUp(const Table& table, Key key)
@@ -56,7 +59,8 @@ TutorialType SpaceZeskCard()
 Cards BirdCardsOf(const GameOptions& options)
 {
     if (options.IsSpaceLevel) {
-        return {Card::Varn, Card::Trillo, SpaceZeskCard(), Card::Dorrow, Card::Grumbald, Card::IceBird, Card::Puffina, Card::IronBird, Card::SpaceKroo, Card::SpaceRosk, Card::SpaceQuenna};
+        return {Card::Varn, Card::Trillo, SpaceZeskCard(), Card::Dorrow, Card::Grumbald, Card::IceBird, Card::Puffina,
+            Card::IronBird, Card::SpaceKroo, Card::SpaceRosk, Card::SpaceQuenna};
     }
     if (options.IsRoskLevel) {
         return {Card::Rosk2, Card::Tazzle, Card::Mivo, Card::Fennick, Card::Orlise, Card::Skarra};
@@ -64,7 +68,8 @@ Cards BirdCardsOf(const GameOptions& options)
     if (options.IsEgghunt()) {
         return {Card::BoomPiglet, Card::BelchPiglet, Card::JetpackPiglet, Card::Wembo, Card::Gorloth, Card::Lyvesh};
     }
-    Cards cards{Card::Varn, Card::Trillo, Card::Zesk, Card::Dorrow, Card::Grumbald, Card::Ovena, Card::Kroo, Card::Puffina, Card::Rosk, Card::Pellix, Card::Quenna};
+    Cards cards{Card::Varn, Card::Trillo, Card::Zesk, Card::Dorrow, Card::Grumbald, Card::Ovena, Card::Kroo,
+        Card::Puffina, Card::Rosk, Card::Pellix, Card::Quenna};
     if (options.World == EpisodeWorld::Special) {
         cards.push_back(Card::IceBird);
     } else if (options.World == EpisodeWorld::Eagle) {
@@ -78,7 +83,8 @@ bool IsPowerupOffered(TutorialType card, const GameOptions& options)
     if (card == (options.IsSpaceLevel ? Card::Vedoroz : Card::SpaceVedoroz)) {
         return false;
     }
-    return !options.IsEgghunt() || (card != Card::Vedoroz && card != Card::SpaceEgg && card != Card::FlockOfVudid && card != Card::PigPuffer);
+    return !options.IsEgghunt()
+        || (card != Card::Vedoroz && card != Card::SpaceEgg && card != Card::FlockOfVudid && card != Card::PigPuffer);
 }
 
 } // namespace

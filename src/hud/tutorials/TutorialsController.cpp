@@ -55,7 +55,8 @@ void TutorialsController::ShowTutorials(Cards cards)
         };
     }
     if (std::erase(m_tutorialTypesList, TutorialType::Zephrok) > 0) {
-        PopupHost::Show<ZephrokIntroductionPopup>()->onClose.push_back(Guarded(this, [this] { IterateTutorialTypesList(); }));
+        PopupHost::Show<ZephrokIntroductionPopup>()->onClose.push_back(
+            Guarded(this, [this] { IterateTutorialTypesList(); }));
     } else {
         IterateTutorialTypesList();
     }
@@ -126,7 +127,8 @@ int TutorialsController::FocusRelevantTutorial() const
     if (!bird && model && !model->Vudid().empty()) {
         bird = model->Vudid().back();
     }
-    const auto card = std::ranges::find(m_tutorialTypesList, bird ? BirdTutorialType(bird->GetBirdType()) : std::nullopt);
+    const auto card
+        = std::ranges::find(m_tutorialTypesList, bird ? BirdTutorialType(bird->GetBirdType()) : std::nullopt);
     return card == m_tutorialTypesList.end() ? -1 : static_cast<int>(card - m_tutorialTypesList.begin());
 }
 

@@ -25,8 +25,8 @@ constexpr float ExitY = -2500.0f;
 
 constexpr SeenRecord LeaderboardRecord{
     "_lb_intro", &PlayerProfile::LeaderboardTutorialShown, &VuzController::UpdateLeaderboardTutorialShownState};
-constexpr SeenRecord WinterEventRecord{"_we_intro", &PlayerProfile::WinterEventIntroductionShown,
-    &VuzController::UpdateWinterEventIntroductionShownState};
+constexpr SeenRecord WinterEventRecord{
+    "_we_intro", &PlayerProfile::WinterEventIntroductionShown, &VuzController::UpdateWinterEventIntroductionShownState};
 
 } // namespace
 
@@ -87,7 +87,8 @@ Routine RisingPanelPopup::Sink()
     SetMoving(true);
     co_await Seconds(ExitDelay);
     Tweens::Scale(m_panel, 0.0f, StepSeconds).SetEase(Ease::InCubic);
-    const Tween sink = Tweens::MoveAnchored(m_panel, {0.0f, ExitY}, StepSeconds).SetEase(Ease::InCubic).SetDelay(ShortDelay);
+    const Tween sink
+        = Tweens::MoveAnchored(m_panel, {0.0f, ExitY}, StepSeconds).SetEase(Ease::InCubic).SetDelay(ShortDelay);
     co_await sink;
     const Tween fade = Tweens::Alpha(m_background, 0.0f, StepSeconds);
     co_await fade;
@@ -161,7 +162,8 @@ void WinterEventIntroductionPopup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
     m_completeAllQuestText->SetTextWithoutLocalizing(
-        Localizer::GetLocalizationByIdentifier("WINTER_EVENT_INTRODUCTION_3").InsertArguments({{"QuestCount", TotalQuests}}));
+        Localizer::GetLocalizationByIdentifier("WINTER_EVENT_INTRODUCTION_3")
+            .InsertArguments({{"QuestCount", TotalQuests}}));
     EventSystemManager::SetButtonActiveForGamePad(m_okButton);
     SetIntroductionShown(true);
 }

@@ -1,5 +1,6 @@
 #include "menus/common/LanguageSelectPopup.h"
 
+#include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/SettingsManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
@@ -8,7 +9,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/focus/EventSystemManager.h"
-#include "framework/reminders/ReminderNotificationController.h"
 
 namespace tarnwick {
 
@@ -40,7 +40,7 @@ void LanguageSelectButton::OnClick()
     settings->SetString(Setting::Language, m_locale.languageCode);
     settings->SetString(Setting::Locale, m_locale.localeCode);
     Localizer::Instance()->RefreshLocalization();
-ReminderNotificationController::RefreshNotifications();
+    ReminderNotificationController::RefreshNotifications();
     OnButtonClicked.Raise(this);
 }
 

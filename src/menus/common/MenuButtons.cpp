@@ -1,16 +1,16 @@
 #include "menus/common/MenuButtons.h"
 
+#include "framework/reminders/LocalNotificationUtility.h"
+#include "framework/reminders/ReminderNotificationController.h"
 #include "menus/common/LanguageSelectPopup.h"
 #include "menus/main/ExitGamePromptPopup.h"
 #include "menus/main/WhatsNewPopup.h"
 #include "menus/main/XpromoPopups.h"
+#include "menus/settings/LinkPopups.h"
+#include "menus/settings/SettingsPopup.h"
 #include "platform/Engine.h"
 #include "ui/legal/ToS_Popup.h"
 #include "ui/popups/PopupHost.h"
-#include "framework/reminders/ReminderNotificationController.h"
-#include "framework/reminders/LocalNotificationUtility.h"
-#include "menus/settings/SettingsPopup.h"
-#include "menus/settings/LinkPopups.h"
 
 namespace tarnwick {
 
@@ -76,8 +76,12 @@ void DiscordButton::OnClick()
 void NotificationPermissionButton::OnClick()
 {
     ButtonBase::OnClick();
-const Ref<ReminderNotificationController> reminders = ReminderNotificationController::Instance();
-if (LocalNotificationUtility::InGameNotificationPermissionDialogNo()) { reminders->ShowPermissionDialog(); } else { reminders->OpenSystemSettings(); }
+    const Ref<ReminderNotificationController> reminders = ReminderNotificationController::Instance();
+    if (LocalNotificationUtility::InGameNotificationPermissionDialogNo()) {
+        reminders->ShowPermissionDialog();
+    } else {
+        reminders->OpenSystemSettings();
+    }
 }
 
 } // namespace tarnwick

@@ -2,8 +2,8 @@
 
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/SceneChanger.h"
-#include "menus/spawners/RowEpisodesButtonSpawners.h"
 #include "menus/scrolling/EpisodetilesScrollController.h"
+#include "menus/spawners/RowEpisodesButtonSpawners.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "ui/focus/EventSystemManager.h"
@@ -126,13 +126,15 @@ void SmallRoundButtonsPopup::LinkButtons()
     settings->SetNavigation({.mode = NavigationMode::Explicit, .right = shop});
     // TODO(features): m_leaderboardOpenButton is the arrow of the leaderboard popup, when that is open
     if (shop) {
-        const Navigation alongTheRow{.mode = NavigationMode::Explicit, .left = settings, .right = m_leaderboardOpenButton};
+        const Navigation alongTheRow{
+            .mode = NavigationMode::Explicit, .left = settings, .right = m_leaderboardOpenButton};
         shop->SetNavigation(IsShown(m_backButton) ? Navigation() : alongTheRow);
     }
     if (const Ref<Button> carnival = CarnivalBackButton(); IsShown(carnival)) {
         Link(shop, &Navigation::down, carnival);
         Link(settings, &Navigation::up, carnival);
-        carnival->SetNavigation({.mode = NavigationMode::Explicit, .up = shop, .down = settings, .right = FirstTileButton()});
+        carnival->SetNavigation(
+            {.mode = NavigationMode::Explicit, .up = shop, .down = settings, .right = FirstTileButton()});
     }
     m_episodeNavigationUpdate = true;
 }

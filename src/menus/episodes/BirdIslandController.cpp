@@ -1,5 +1,6 @@
 #include "menus/episodes/BirdIslandController.h"
 
+#include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
@@ -14,7 +15,6 @@
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "view/scenery/LevelBackground.h"
-#include "framework/cutscenes/LevelCutScenePopup.h"
 
 namespace tarnwick {
 namespace {
@@ -178,8 +178,15 @@ bool BirdIslandController::LoadLevelDirect(int episodeNumber, int levelNumber, b
     }
     m_firstScoreQuery.TrySetResult();
 
-const std::string story = levelNumber == 1 ? Constants::CutScene::Starting : LevelCutScenePopup::NameForLevel(levelNumber);
-LevelCutScenePopup::PlayThen(story, [eggsteroid] { if (eggsteroid) { SceneChanger::LoadSceneByTagForEggsteroid(SceneTag::Game, TransitionFromGoldenEgg); } else { SceneChanger::LoadSceneByTag(SceneTag::Game); } });
+    const std::string story
+        = levelNumber == 1 ? Constants::CutScene::Starting : LevelCutScenePopup::NameForLevel(levelNumber);
+    LevelCutScenePopup::PlayThen(story, [eggsteroid] {
+        if (eggsteroid) {
+            SceneChanger::LoadSceneByTagForEggsteroid(SceneTag::Game, TransitionFromGoldenEgg);
+        } else {
+            SceneChanger::LoadSceneByTag(SceneTag::Game);
+        }
+    });
     return true;
 }
 

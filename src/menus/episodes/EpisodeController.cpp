@@ -31,7 +31,8 @@ bool OpensEpisodeByEpisode(EpisodeWorld world)
     return world == EpisodeWorld::Bird || world == EpisodeWorld::Eagle || world == EpisodeWorld::DadaruRavudeArea;
 }
 
-ServerResponse::EpisodeCurrentState StateOf(const EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state)
+ServerResponse::EpisodeCurrentState StateOf(
+    const EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state)
 {
     const auto found = std::ranges::find(state.Episodes, episode.EpisodeId, &ServerResponse::EpisodeCurrentState::Id);
     return found != state.Episodes.end() ? *found : ServerResponse::EpisodeCurrentState{.Islocked = true};
@@ -170,7 +171,8 @@ void EpisodeController::TakeProgress(EpisodeItemData& episode, const ServerRespo
     episode.Feathers = saved.Feathers;
 }
 
-void EpisodeController::TakeProgressAndLock(EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& levelScores) const
+void EpisodeController::TakeProgressAndLock(EpisodeItemData& episode,
+    const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& levelScores) const
 {
     TakeProgress(episode, state);
     episode.IsLocked = OpensEpisodeByEpisode(episode.World) && episode.Stars <= 0 && StateOf(episode, state).Islocked

@@ -33,7 +33,8 @@ public:
     void SetEpisodeLockedStates(const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& levelScores);
     /// Writes the saved stars and feathers into the record; the second form also decides its lock.
     static void TakeProgress(EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state);
-    void TakeProgressAndLock(EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& levelScores) const;
+    void TakeProgressAndLock(EpisodeItemData& episode, const ServerResponse::BirdIslandEpisodesState& state,
+        const LevelScores& levelScores) const;
     /// Counts a multi-stage level once.
     static int GetProperLevelCount(int episodeId, const std::vector<ServerResponse::LevelName>& levels);
     /// `levelIndex` counts from 0.

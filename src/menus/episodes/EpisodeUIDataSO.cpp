@@ -94,7 +94,8 @@ Vec2 EpisodeUIDataSO::GetEpisodeBgPivot(int episodeId) const
 
 VerticalGradientData EpisodeUIDataSO::GetLevelNumberBgGradientColor(int episodeId, int index) const
 {
-    return OfPage(ValueOr(GetData(episodeId), &EpisodeUIData::m_levelBackgroundGradients, {}), index, m_defaultGradient);
+    return OfPage(
+        ValueOr(GetData(episodeId), &EpisodeUIData::m_levelBackgroundGradients, {}), index, m_defaultGradient);
 }
 
 Asset<Sprite> EpisodeUIDataSO::GetSpaceEpisodePlate(int episodeId) const

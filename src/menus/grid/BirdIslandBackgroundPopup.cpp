@@ -57,7 +57,8 @@ void BirdIslandBackgroundPopup::OnAwake()
                                                                  : looks.HasMirrorWorldsEffects(episodeId);
     m_pictures->GetTransform()->SetLocalScale(Vec2(isMirrored ? -1.0f : 1.0f, 1.0f));
     ShowPictures(0);
-    GetComponent<MirrorWorldEffectUI>()->SetEffectActive(looks.HasMirrorWorldsEffects(episodeId) && MirrorWorldEffect::EffectDesired());
+    GetComponent<MirrorWorldEffectUI>()->SetEffectActive(
+        looks.HasMirrorWorldsEffects(episodeId) && MirrorWorldEffect::EffectDesired());
 }
 
 void BirdIslandBackgroundPopup::ShowPictures(int basePage)

@@ -1,5 +1,6 @@
 #include "menus/grid/BirdIslandLevelButtonView.h"
 
+#include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/results/ResultStarsView.h"
@@ -8,7 +9,6 @@
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
-#include "framework/cutscenes/LevelCutScenePopup.h"
 
 namespace tarnwick {
 
@@ -136,8 +136,8 @@ std::optional<std::string> BirdIslandLevelButtonView::HasExtraCutscene() const
 
 void BirdIslandLevelButtonView::EnterLevel() const
 {
-const std::string story = HasFirstCutscene() ? Constants::CutScene::Starting : HasExtraCutscene().value_or("");
-LevelCutScenePopup::PlayThen(story, [] { SceneChanger::LoadSceneByTag(SceneTag::Game); });
+    const std::string story = HasFirstCutscene() ? Constants::CutScene::Starting : HasExtraCutscene().value_or("");
+    LevelCutScenePopup::PlayThen(story, [] { SceneChanger::LoadSceneByTag(SceneTag::Game); });
 }
 
 } // namespace tarnwick

@@ -146,7 +146,8 @@ SpaceAreaLobbyMenuPopup::SpaceAreaLobbyMenuPopup()
 }
 
 MirrorWorldsLobbyMenuPopup::MirrorWorldsLobbyMenuPopup()
-    : RingLobbyPopup({&VisualizationSetup::mirrorWorldsLobbyBg, Middle, SceneTag::SpaceAreaLobby}, EpisodeWorld::MirrorWorldArea)
+    : RingLobbyPopup(
+        {&VisualizationSetup::mirrorWorldsLobbyBg, Middle, SceneTag::SpaceAreaLobby}, EpisodeWorld::MirrorWorldArea)
 {
 }
 

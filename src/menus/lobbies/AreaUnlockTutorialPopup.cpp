@@ -1,12 +1,12 @@
 #include "menus/lobbies/AreaUnlockTutorialPopup.h"
 
 #include "menus/main/MainMenuButtonsPopup.h"
+#include "menus/settings/SettingsPopup.h"
 #include "menus/transitions/CircularOverlayTransition.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
-#include "menus/settings/SettingsPopup.h"
 
 namespace tarnwick {
 
@@ -26,7 +26,9 @@ void AreaUnlockTutorialPopup::Describe(Fields& fields)
 void AreaUnlockTutorialPopup::Init(Ref<PopupHost> host, std::any content)
 {
     MenuDialog::Init(host, std::move(content));
-if (const Ref<SettingsPopup> settings = PopupHost::Get<SettingsPopup>()) { settings->Close(); }
+    if (const Ref<SettingsPopup> settings = PopupHost::Get<SettingsPopup>()) {
+        settings->Close();
+    }
     if (const Ref<MainMenuButtonsPopup> entries = PopupHost::Get<MainMenuButtonsPopup>()) {
         m_transition->PlayTransition(entries->EpisodesButton()->GetTransform()->Position());
     }
@@ -44,7 +46,9 @@ void AreaUnlockTutorialPopup::Close()
     if (!IsDisappearing()) {
         m_transition->TweenOut();
         MenuDialog::Close();
-if (std::exchange(SettingsPopup::TemporaryClosed(), false)) { PopupHost::Show<SettingsPopup>(); }
+        if (std::exchange(SettingsPopup::TemporaryClosed(), false)) {
+            PopupHost::Show<SettingsPopup>();
+        }
     }
 }
 

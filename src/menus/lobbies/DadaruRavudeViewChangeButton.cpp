@@ -1,6 +1,5 @@
 #include "menus/lobbies/DadaruRavudeViewChangeButton.h"
 
-#include "menus/tiles/TileAnimations.h"
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "framework/components/LocalizedRichTextText.h"
@@ -8,6 +7,7 @@
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/lobbies/DadaruRavudeLobbyMenuPopup.h"
 #include "menus/lobbies/InputBlock.h"
+#include "menus/tiles/TileAnimations.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -245,7 +245,9 @@ void DadaruRavudeViewChangeButton::Update()
     const Ref<GameObject> tooltip = m_watchtowerLockedTooltip;
     if (m_tooltipFrame && !Tweens::IsTweening(tooltip) && IsAnythingPressed()) {
         m_tooltipFrame.reset();
-        Tweens::Scale(tooltip, 0.0f, TooltipOutSeconds).SetEase(Ease::InBack).OnComplete([tooltip] { tooltip->SetActive(false); });
+        Tweens::Scale(tooltip, 0.0f, TooltipOutSeconds).SetEase(Ease::InBack).OnComplete([tooltip] {
+            tooltip->SetActive(false);
+        });
     }
 }
 

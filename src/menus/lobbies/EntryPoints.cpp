@@ -1,5 +1,6 @@
 #include "menus/lobbies/EntryPoints.h"
 
+#include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/SceneChanger.h"
@@ -9,11 +10,10 @@
 #include "menus/lobbies/ProfileSetting.h"
 #include "menus/scrolling/CircularScrollers.h"
 #include "model/GameController.h"
+#include "model/bundles/BundleManager.h"
 #include "platform/Engine.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/popups/PopupHost.h"
-#include "framework/cutscenes/LevelCutScenePopup.h"
-#include "model/bundles/BundleManager.h"
 
 namespace tarnwick {
 
@@ -81,9 +81,12 @@ void MirrorWorldsEntryPoint::OnClick()
         RoutineRunner::DoAfterRealtimeDelay(this, NoticeDelay, [] { PopupHost::GetOrShow<MirrorWorldsDialogPopup>(); });
         return;
     }
-if (CutsceneShown()) { EnterMirrorWorlds(); return; }
-BundleManager::Instance()->SetTheme("pkv_mirrorworlds_pigbang_2024");
-SetCutsceneShown(LevelCutScenePopup::PlayThen(LevelCutScenePopup::MirrorWorldsName(), &EnterMirrorWorlds));
+    if (CutsceneShown()) {
+        EnterMirrorWorlds();
+        return;
+    }
+    BundleManager::Instance()->SetTheme("pkv_mirrorworlds_pigbang_2024");
+    SetCutsceneShown(LevelCutScenePopup::PlayThen(LevelCutScenePopup::MirrorWorldsName(), &EnterMirrorWorlds));
 }
 
 void MirrorWorldsEntryPoint::EnterMirrorWorlds()

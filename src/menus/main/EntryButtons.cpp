@@ -20,7 +20,8 @@ namespace {
 
 EpisodeItemDataPtr GoldenEggEpisode()
 {
-    const std::vector<EpisodeItemDataPtr> episodes = EpisodeController::Instance()->GetEpisodesFor(EpisodeWorld::GoldenEgg);
+    const std::vector<EpisodeItemDataPtr> episodes
+        = EpisodeController::Instance()->GetEpisodesFor(EpisodeWorld::GoldenEgg);
     return episodes.empty() ? nullptr : episodes.front();
 }
 
@@ -73,7 +74,8 @@ void OpenGoldenEggsButton::SetIndicatorActive(bool active)
 void OpenHolidayCalendarButton::Start()
 {
     ButtonBase::Start();
-    BirdIslandEpisodesButtonSpawner::OnTilesPopuplatedCallback.Add(this, [this] { m_episodeData = GoldenEggEpisode(); });
+    BirdIslandEpisodesButtonSpawner::OnTilesPopuplatedCallback.Add(
+        this, [this] { m_episodeData = GoldenEggEpisode(); });
 }
 
 void OpenHolidayCalendarButton::OnClick()

@@ -49,8 +49,8 @@ bool HasStars(const EpisodeItemDataPtr& episode)
 bool InvitesTo(EpisodeWorld area, int EpisodeController::*threshold, const char* areaKey)
 {
     const EpisodeController& episodes = *EpisodeController::Instance();
-    return Profile().CurrentStars >= episodes.*threshold && std::ranges::none_of(episodes.GetEpisodesFor(area), HasStars)
-        && !IsVisited(areaKey);
+    return Profile().CurrentStars >= episodes.*threshold
+        && std::ranges::none_of(episodes.GetEpisodesFor(area), HasStars) && !IsVisited(areaKey);
 }
 
 void TakeTotals(const ServerResponse::BirdIslandEpisodesState& states)
@@ -177,7 +177,8 @@ void MainMenuButtonsPopup::ShowButtonIndicators()
         Log::Warning("Failed to get Episode Current State");
         SetButtonIndicators();
     };
-    NetworkProvider::ConnectionMethods().GetLevelScoresAndEpisodeState(Guarded(this, onAnswer), Guarded(this, onFailure));
+    NetworkProvider::ConnectionMethods().GetLevelScoresAndEpisodeState(
+        Guarded(this, onAnswer), Guarded(this, onFailure));
 }
 
 void MainMenuButtonsPopup::SetButtonIndicators()

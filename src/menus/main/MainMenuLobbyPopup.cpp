@@ -1,6 +1,7 @@
 #include "menus/main/MainMenuLobbyPopup.h"
 
 #include "framework/components/VisualizationConfig.h"
+#include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/EpisodeController.h"
@@ -15,7 +16,6 @@
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/CurrencyPopups.h"
 #include "ui/popups/PopupHost.h"
-#include "framework/reminders/ReminderNotificationController.h"
 
 namespace tarnwick {
 
@@ -50,7 +50,7 @@ void MainMenuLobbyPopup::Init(Ref<PopupHost> host, std::any content)
         PopupHost::Show<XpromoButtonPopup>();
     }
     PopupHost::Show<PlayerAvatarPopup>();
-ReminderNotificationController::RefreshNotifications();
+    ReminderNotificationController::RefreshNotifications();
 }
 
 bool MainMenuLobbyPopup::OnBackButtonPressed()
@@ -77,7 +77,8 @@ void MainMenuLobbyPopup::SetDeltaAndImage(Ref<RectTransform> background)
 void MainMenuLobbyPopup::ScrollBackGround(float value)
 {
     if (m_background && value > 0.0f && value < 1.0f) {
-        m_background->SetLocalPosition(Vec3(m_initialXPos - m_scrollPos * value, m_background->LocalPosition().y, 0.0f));
+        m_background->SetLocalPosition(
+            Vec3(m_initialXPos - m_scrollPos * value, m_background->LocalPosition().y, 0.0f));
     }
 }
 

@@ -3,11 +3,11 @@
 #include "cloud/VuzController.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/settings/SettingsPopup.h"
 #include "menus/spawners/AreasMenuButtonSpawner.h"
 #include "platform/Engine.h"
 #include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
-#include "menus/settings/SettingsPopup.h"
 
 namespace tarnwick {
 
@@ -53,7 +53,10 @@ void WhatsNewPlayNowButton::TryGoToArea(SceneTag scene, const std::optional<Dial
         SceneChanger::LoadSceneByTag(scene);
         return;
     }
-if (const Ref<SettingsPopup> settings = PopupHost::Get<SettingsPopup>()) { SettingsPopup::TemporaryClosed() = true; settings->Close(); }
+    if (const Ref<SettingsPopup> settings = PopupHost::Get<SettingsPopup>()) {
+        SettingsPopup::TemporaryClosed() = true;
+        settings->Close();
+    }
     PopupHost::Show<AreaUnlockTutorialPopup>(*dialog);
 }
 

@@ -1,11 +1,11 @@
 #include "menus/main/XpromoPopups.h"
 
+#include "framework/shell/Links.h"
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
 #include "platform/services/LinkService.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
-#include "framework/shell/Links.h"
 
 namespace tarnwick {
 

@@ -1,11 +1,11 @@
+#include "framework/runtime/RoutineRunner.h"
 #include "hud/input/LobbyInputManager.h"
+#include "hud/tutorials/HowToPlayPopups.h"
 #include "menus/lobbies/AreaLobbyPopups.h"
 #include "menus/lobbies/DadaruRavudeLobbyMenuPopup.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
-#include "hud/tutorials/HowToPlayPopups.h"
-#include "framework/runtime/RoutineRunner.h"
 
 namespace tarnwick {
 
@@ -36,9 +36,17 @@ class SpecialLobbyMenuRoot final : public LobbyRoot<SpecialLobbyMenuPopup> {};
 class SpaceAreaLobbyMenuRoot final : public LobbyRoot<SpaceAreaLobbyMenuPopup> {};
 class DadaruRavudeLobbyMenuRoot final : public LobbyRoot<DadaruRavudeLobbyMenuPopup> {};
 class MirrorWorldsLobbyMenuRoot final : public LobbyRoot<MirrorWorldsLobbyMenuPopup> {
-void Start() override { constexpr int TutorialDelayFrames = 2; LobbyRoot::Start();
-const auto showTutorial = [] { if (MirrorWorldsTutorialPopup::CanShow()) { PopupHost::Show<MirrorWorldsTutorialPopup>(); } };
-RoutineRunner::DoAfterFrames(this, showTutorial, TutorialDelayFrames); }
+    void Start() override
+    {
+        constexpr int TutorialDelayFrames = 2;
+        LobbyRoot::Start();
+        const auto showTutorial = [] {
+            if (MirrorWorldsTutorialPopup::CanShow()) {
+                PopupHost::Show<MirrorWorldsTutorialPopup>();
+            }
+        };
+        RoutineRunner::DoAfterFrames(this, showTutorial, TutorialDelayFrames);
+    }
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "menus/roots/BirdIslandMenuRoot.h"
 
 #include "cloud/SyncAfterConnectivity.h"
+#include "framework/cutscenes/CutSceneController.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/input/BirdIslandViewInputManager.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
@@ -12,7 +13,6 @@
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "ui/popups/PopupHost.h"
-#include "framework/cutscenes/CutSceneController.h"
 
 namespace tarnwick {
 
@@ -62,12 +62,12 @@ void BirdIslandRoot::Describe(Fields& fields)
 
 void BirdIslandRoot::OnEnable()
 {
-CutSceneController::OnCutSceneLoadedCallback.Add(this, [this](float size) { m_camera->SetOrthographicSize(size); });
+    CutSceneController::OnCutSceneLoadedCallback.Add(this, [this](float size) { m_camera->SetOrthographicSize(size); });
 }
 
 void BirdIslandRoot::OnDisable()
 {
-CutSceneController::OnCutSceneLoadedCallback.RemoveAll(this);
+    CutSceneController::OnCutSceneLoadedCallback.RemoveAll(this);
 }
 
 } // namespace tarnwick

@@ -7,6 +7,7 @@
 #include "menus/episodes/EpisodeController.h"
 #include "menus/main/MainMenuLobbyPopup.h"
 #include "menus/main/WhatsNewPopup.h"
+#include "menus/settings/LinkPopups.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "server/IConnectionMethods.h"
@@ -14,7 +15,6 @@
 #include "server/analytics/AnalyticsController.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/WaitingPopups.h"
-#include "menus/settings/LinkPopups.h"
 
 namespace tarnwick {
 
@@ -47,9 +47,10 @@ void MainMenuRoot::ShowWhatsNewPopup()
     } else {
         cloud->UpdateMainMenuVisitedState(false);
         cloud->UpdateCurrentPlayerVersion();
-        const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(DiscordPopup::InvitationEpisodeId);
+        const EpisodeItemDataPtr episode
+            = EpisodeController::Instance()->FindEpisode(DiscordPopup::InvitationEpisodeId);
         if (episode && episode->Stars > 0) {
-RoutineRunner::DoAfterRealtimeDelay(InvitationDelay, &DiscordPopup::MayShowPopup);
+            RoutineRunner::DoAfterRealtimeDelay(InvitationDelay, &DiscordPopup::MayShowPopup);
         }
     }
     AnalyticsController::Instance()->MayShowPermissionRequest();

@@ -243,7 +243,8 @@ void CircularScroller::InputModeChanged()
     if (GameController::Instance()->ModalPopupsOpen > 0) {
         StartRoutine(WaitForPopup());
     } else if (m_initialized && InputManager::IsController()) {
-        EventSystemManager::SetButtonActiveForGamePad(m_lastNavigationSelected ? m_lastNavigationSelected : FrontButton());
+        EventSystemManager::SetButtonActiveForGamePad(
+            m_lastNavigationSelected ? m_lastNavigationSelected : FrontButton());
     }
 }
 

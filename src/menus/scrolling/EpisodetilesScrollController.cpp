@@ -49,8 +49,9 @@ void EpisodetilesScrollController::LerpToEpisode(Ref<GameObject> tile)
 {
     if (const std::optional<float> target = TargetFor(tile)) {
         Tweens::Cancel(this);
-        Tweens::Value(this, Position(), *target, LerpSeconds, [this](float position) { SetPosition(position); })
-            .SetEase(m_lerpCurve);
+        Tweens::Value(this, Position(), *target, LerpSeconds, [this](float position) {
+            SetPosition(position);
+        }).SetEase(m_lerpCurve);
     }
 }
 

@@ -1,12 +1,12 @@
 #include "menus/scrolling/LeaderboardEntryScroller.h"
 
 #include "framework/helpers/UIExtensions.h"
+#include "hud/results/PostGameCompletePopup.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/focus/EventSystemManager.h"
-#include "hud/results/PostGameCompletePopup.h"
 #include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
@@ -31,7 +31,7 @@ void LeaderboardEntryScroller::SetNavigation(ControllerNavigationType controller
         }
         if (controllerNavigationType == ControllerNavigationType::PostGameComplete) {
             const Ref<PostGameCompletePopup> result = PopupHost::Get<PostGameCompletePopup>();
-UIExtensions::SetLeftNavigation(button, result ? result->RightMostButton() : nullptr);
+            UIExtensions::SetLeftNavigation(button, result ? result->RightMostButton() : nullptr);
         }
     }
 }
@@ -57,7 +57,8 @@ void LeaderboardEntryScroller::Update()
     const float below = window.y - (bounds.y - spacing);
     if (above > 0.0f || below > 0.0f) {
         const float rise = above > 0.0f ? std::min(above - 1.0f, scrollSpeed) : -std::min(below + 1.0f, scrollSpeed);
-        myScrollRect->SetNormalizedPosition(Axis::Vertical, Clamp01(myScrollRect->NormalizedPosition().y + rise / range));
+        myScrollRect->SetNormalizedPosition(
+            Axis::Vertical, Clamp01(myScrollRect->NormalizedPosition().y + rise / range));
     }
 }
 

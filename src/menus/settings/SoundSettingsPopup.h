@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/popups/Popup.h"
 #include "platform/core/OrderedMap.h"
+#include "ui/popups/Popup.h"
 
 namespace tarnwick {
 

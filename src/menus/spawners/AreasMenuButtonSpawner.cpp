@@ -148,8 +148,8 @@ void AreasMenuButtonSpawner::LinkButtons() const
         const AreasMenuUIData& area = m_uiDataSO->Areas()[i];
         const Ref<Button> down = NeighbourOf(area, {0.0f, -1.0f});
         const Ref<Button> left = NeighbourOf(area, {-1.0f, 0.0f});
-        m_areaButtons[i]->GetButton()->SetNavigation({NavigationMode::Explicit,
-            NeighbourOf(area, {0.0f, 1.0f}), down ? down : back, left ? left : back, NeighbourOf(area, {1.0f, 0.0f})});
+        m_areaButtons[i]->GetButton()->SetNavigation({NavigationMode::Explicit, NeighbourOf(area, {0.0f, 1.0f}),
+            down ? down : back, left ? left : back, NeighbourOf(area, {1.0f, 0.0f})});
     }
 }
 
@@ -179,7 +179,8 @@ void AreasMenuButtonSpawner::UpdateButtonViews()
 
 Ref<AreasMenuButtonView> AreasMenuButtonSpawner::ViewOf(AreaType area) const
 {
-    const auto found = std::ranges::find(m_areaButtons, area, [](const auto& view) { return view->EpisodeData().Area; });
+    const auto found
+        = std::ranges::find(m_areaButtons, area, [](const auto& view) { return view->EpisodeData().Area; });
     return found != m_areaButtons.end() ? *found : nullptr;
 }
 

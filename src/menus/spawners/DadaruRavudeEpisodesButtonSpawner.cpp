@@ -96,7 +96,8 @@ void DadaruRavudeEpisodesButtonSpawner::BuildTiles(const EpisodesState& state, c
 Ref<EpisodeButtonView> DadaruRavudeEpisodesButtonSpawner::PinTile(const EpisodeItemData& episode, std::size_t slot)
 {
     const Ref<Transform> place = m_EpisodePositions[slot];
-    GetComponentInParent<DadaruRavudeLobbyMenuPopup>()->MaintainRelativePosition(place, m_EpisodeOriginalPositions[slot]);
+    GetComponentInParent<DadaruRavudeLobbyMenuPopup>()->MaintainRelativePosition(
+        place, m_EpisodeOriginalPositions[slot]);
     m_Tiles.push_back(SpawnTile(episode, place));
     return m_Tiles.back()->GetComponentInChildren<EpisodeButtonView>();
 }

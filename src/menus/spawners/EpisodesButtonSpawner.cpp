@@ -7,6 +7,7 @@
 #include "menus/main/WhatsNewPlayNowButton.h"
 #include "menus/main/WhatsNewPopup.h"
 #include "menus/scrolling/EpisodetilesScrollController.h"
+#include "menus/settings/LinkPopups.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "server/IConnectionMethods.h"
@@ -14,7 +15,6 @@
 #include "ui/avatars/PlayerAvatarPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/WaitingPopups.h"
-#include "menus/settings/LinkPopups.h"
 
 namespace tarnwick {
 
@@ -110,7 +110,7 @@ Ref<Button> EpisodesButtonSpawner::ProfileButton()
 
 bool EpisodesButtonSpawner::IsAnnouncementOpen()
 {
-return PopupHost::IsOpen<WhatsNewPopup>() || PopupHost::IsOpen<DiscordPopup>();
+    return PopupHost::IsOpen<WhatsNewPopup>() || PopupHost::IsOpen<DiscordPopup>();
 }
 
 bool EpisodesButtonSpawner::TakeNewsRedirect()

@@ -3,13 +3,13 @@
 #include "audio/AudioWrapper.h"
 #include "cloud/profiles/PlayerProfilePopup.h"
 #include "menus/scrolling/EpisodetilesScrollController.h"
+#include "menus/settings/SettingsPopup.h"
 #include "menus/tiles/AreasMenuButtonView.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/SortingGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/effects/SmokeBursts.h"
-#include "menus/settings/SettingsPopup.h"
 
 namespace tarnwick {
 
@@ -100,16 +100,16 @@ void EpisodeTileAnimation::Describe(Fields& fields)
 
 void EpisodeTileAnimation::OnEnable()
 {
-SettingsPopup::OnSettingsOpened.Add(this, &EpisodeTileAnimation::PauseEnhancedAnimation);
-SettingsPopup::OnSettingsClosed.Add(this, &EpisodeTileAnimation::ResumeEnhancedAnimation);
+    SettingsPopup::OnSettingsOpened.Add(this, &EpisodeTileAnimation::PauseEnhancedAnimation);
+    SettingsPopup::OnSettingsClosed.Add(this, &EpisodeTileAnimation::ResumeEnhancedAnimation);
     PlayerProfilePopup::OnProfilePopupOpened.Add(this, &EpisodeTileAnimation::PauseEnhancedAnimation);
     PlayerProfilePopup::OnProfilePopupClosed.Add(this, &EpisodeTileAnimation::ResumeEnhancedAnimation);
 }
 
 void EpisodeTileAnimation::OnDisable()
 {
-SettingsPopup::OnSettingsOpened.RemoveAll(this);
-SettingsPopup::OnSettingsClosed.RemoveAll(this);
+    SettingsPopup::OnSettingsOpened.RemoveAll(this);
+    SettingsPopup::OnSettingsClosed.RemoveAll(this);
     PlayerProfilePopup::OnProfilePopupOpened.RemoveAll(this);
     PlayerProfilePopup::OnProfilePopupClosed.RemoveAll(this);
 }

@@ -1,13 +1,13 @@
 #include "menus/tiles/UnlockEpisodeAnimator.h"
 
 #include "cloud/VuzController.h"
+#include "framework/runtime/RoutineRunner.h"
 #include "menus/lobbies/ProfileSetting.h"
+#include "menus/settings/LinkPopups.h"
 #include "menus/tiles/EpisodeButtonView.h"
 #include "menus/tiles/TileAnimations.h"
 #include "platform/Engine.h"
 #include "ui/focus/EventSystemManager.h"
-#include "menus/settings/LinkPopups.h"
-#include "framework/runtime/RoutineRunner.h"
 
 namespace tarnwick {
 
@@ -85,7 +85,10 @@ void UnlockEpisodeAnimator::PlayUnlockAnimations(std::vector<Ref<EpisodeButtonVi
 void UnlockEpisodeAnimator::OnTileOpened(int episodeId, Ref<GameObject> focus)
 {
     if (episodeId == UnlockedEpisodeId()) {
-if (episodeId == DiscordPopup::InvitationEpisodeId) { constexpr float InvitationDelay = 0.3f; RoutineRunner::DoAfterRealtimeDelay(this, InvitationDelay, &DiscordPopup::MayShowPopup); }
+        if (episodeId == DiscordPopup::InvitationEpisodeId) {
+            constexpr float InvitationDelay = 0.3f;
+            RoutineRunner::DoAfterRealtimeDelay(this, InvitationDelay, &DiscordPopup::MayShowPopup);
+        }
         SetUnlockedEpisodeId(NoEpisode);
     }
     if (--m_unfinished == 0) {

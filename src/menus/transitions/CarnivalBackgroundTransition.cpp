@@ -67,7 +67,8 @@ Vec2 CarnivalBackgroundTransition::TargetOf(CarnivalTransitionView view) const
     }
 }
 
-void CarnivalBackgroundTransition::TransitionTo(CarnivalTransitionView to, Callback<> onTransitionComplete, bool skipMovement)
+void CarnivalBackgroundTransition::TransitionTo(
+    CarnivalTransitionView to, Callback<> onTransitionComplete, bool skipMovement)
 {
     if (InTransition) {
         return;
@@ -76,12 +77,15 @@ void CarnivalBackgroundTransition::TransitionTo(CarnivalTransitionView to, Callb
     InTransition = true;
     const float seconds = skipMovement ? 0.0f : m_movementTime;
     if (!std::exchange(m_zoomedIn, true)) {
-        Tweens::Property(m_camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, ZoomedSize(), seconds).SetEase(Ease::OutCubic);
+        Tweens::Property(m_camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, ZoomedSize(), seconds)
+            .SetEase(Ease::OutCubic);
     }
-    Tweens::Move(m_camera, TargetOf(to), seconds).SetEase(Ease::OutCubic).OnComplete(this, [this, onTransitionComplete] {
-        InTransition = false;
-        onTransitionComplete();
-    });
+    Tweens::Move(m_camera, TargetOf(to), seconds)
+        .SetEase(Ease::OutCubic)
+        .OnComplete(this, [this, onTransitionComplete] {
+            InTransition = false;
+            onTransitionComplete();
+        });
 }
 
 } // namespace tarnwick

@@ -29,7 +29,9 @@ void CircularOverlayTransition::PlayTransition(Vec3 position)
 
 void CircularOverlayTransition::TweenOut()
 {
-    Tweens::Scale(m_circle, 1.0f, MoveSeconds).SetDelay(OpeningDelay).OnComplete(this, [this] { Destroy(GetGameObject()); });
+    Tweens::Scale(m_circle, 1.0f, MoveSeconds).SetDelay(OpeningDelay).OnComplete(this, [this] {
+        Destroy(GetGameObject());
+    });
 }
 
 } // namespace tarnwick

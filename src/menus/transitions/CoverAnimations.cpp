@@ -43,7 +43,8 @@ void EggsteroidTransitionAnimation::Describe(Fields& fields)
 void EggsteroidTransitionAnimation::OnStartEvent()
 {
     AudioWrapper::Instance()->PostEvent(BirdIslandController::Instance()->EggsteroidTransitionFromGameplay
-        ? "SFX/Cutscenes/EggsteroidTransition" : "SFX/Cutscenes/EggsteroidTransitionBack");
+            ? "SFX/Cutscenes/EggsteroidTransition"
+            : "SFX/Cutscenes/EggsteroidTransitionBack");
 }
 
 void MirrorWorldsTransitionAnimation::Describe(Fields& fields)
@@ -79,7 +80,8 @@ void DadaruRavudeTransitionAnimation::PlayExit(int transitionType)
 {
     if (m_animator) {
         SetAnimationPlaying(true);
-        RoutineRunner::DoAfterFrames(m_animator, [this, transitionType] { Play(transitionType, true); }, ExitDelayFrames);
+        RoutineRunner::DoAfterFrames(
+            m_animator, [this, transitionType] { Play(transitionType, true); }, ExitDelayFrames);
     }
 }
 

@@ -1,9 +1,9 @@
 #include "model/blocks/BlockDefinition.h"
 
-#include "platform/Engine.h"
-#include "platform/render/Sprite.h"
 #include "model/blocks/BlockIcicle.h"
+#include "platform/Engine.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/Sprite.h"
 #include "vudid/birds/BirdSprites.h"
 
 namespace tarnwick {

@@ -70,7 +70,8 @@ void BlockObject::ShowDestructionPoints(GameModelTarnwick& model)
         AddCakeCream(model);
     }
     const GradientType gradient = JsonDef() ? JsonDef()->Data().scoreGradient : GradientType::Block;
-    EffectFactory::Instance()->GenerateScoreEffect(EffectTag::ShowPointsEffect, gradient, Position(), points, multiplier);
+    EffectFactory::Instance()->GenerateScoreEffect(
+        EffectTag::ShowPointsEffect, gradient, Position(), points, multiplier);
 }
 
 void BlockObject::PlayDestructionEffects()
@@ -99,7 +100,8 @@ void BlockObject::ActivateBoomBoxParticles()
     if (bird->Seeded()) {
         const Ref<GameObject> sideBlast = JsonDef()->FindParticleByName("boomBoxBuff");
         for (const Vec2& side : {Vec2(1.0f, 0.0f), Vec2(-1.0f, 0.0f), Vec2(0.0f, 1.0f), Vec2(0.0f, -1.0f)}) {
-AddParticles(sideBlast, {.position = Position() + side * SideBlastDistance, .scale = scale, .amounts = SingleBurst});
+            AddParticles(
+                sideBlast, {.position = Position() + side * SideBlastDistance, .scale = scale, .amounts = SingleBurst});
         }
         AddParticles("boomBoxBuff2PP", {.scale = scale, .amounts = Vec2(0.0f, 20.0f)});
     } else {
@@ -151,7 +153,8 @@ void BlockObject::AddCakeCream(GameModelTarnwick& model)
 
     for (int i = 0; i < Blobs; ++i) {
         if (const Ref<GameObject> cream = BlockFactory::Instance()->CreateDynamicObject("CakeCream")) {
-            cream->GetTransform()->SetPosition(GetTransform()->Position() + Vec3(Random::InsideUnitCircle() * Scatter, 0.0f));
+            cream->GetTransform()->SetPosition(
+                GetTransform()->Position() + Vec3(Random::InsideUnitCircle() * Scatter, 0.0f));
             model.LevelManager().AddBlock(cream->GetComponent<BlockObject>());
         }
     }

@@ -36,7 +36,8 @@ void BlockObject::RemoveBreakableJoints()
 
 void BlockObject::RemoveJointIfFound(Ref<BlockObject> other)
 {
-    RemoveJointsIf([&](const JointConnection& connection) { return connection.Block1 == other || connection.Block2 == other; });
+    RemoveJointsIf(
+        [&](const JointConnection& connection) { return connection.Block1 == other || connection.Block2 == other; });
 }
 
 void BlockObject::RemoveJointsIf(const std::function<bool(const JointConnection&)>& matches)

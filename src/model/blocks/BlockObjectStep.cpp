@@ -1,10 +1,10 @@
 #include "abilities/ISpecialty.h"
+#include "audio/DestructiblesAudioHandlers.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "model/rules/Damage.h"
 #include "model/rules/Score.h"
-#include "audio/DestructiblesAudioHandlers.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
@@ -69,7 +69,8 @@ void BlockObject::StepBody(bool settling, float step)
         m_body->SetLinearVelocity({});
     }
     const float speed = Length(m_body->LinearVelocity());
-    const auto detection = speed > ContinuousSpeed ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete;
+    const auto detection
+        = speed > ContinuousSpeed ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete;
     if (m_body->CollisionDetectionMode() != detection) {
         m_body->SetCollisionDetectionMode(detection);
     }
@@ -141,8 +142,10 @@ int BlockObject::ResolveCollisions(bool settling, GameModelTarnwick& model)
         const Ref<Bird> bird = otherBody.GetComponent<Bird>();
         if (bird && bird->GetBirdType() != BirdType::Tnt) {
             // The bird deals its own damage.
-            const float force = Damage::CalculateForce(*m_body, otherBody, m_previousVelocity, bird->CachedPrevStepVelocity());
-DestructiblesAudioHandlers::Instance()->RegisterEvent(bird->GetPosition(), DestructionType::Impact, "Meat", force);
+            const float force
+                = Damage::CalculateForce(*m_body, otherBody, m_previousVelocity, bird->CachedPrevStepVelocity());
+            DestructiblesAudioHandlers::Instance()->RegisterEvent(
+                bird->GetPosition(), DestructionType::Impact, "Meat", force);
         } else if (const Ref<BlockObject> other = otherBody.GetComponent<BlockObject>()) {
             CollisionEnterEvent.Raise(collision);
             points += HitBlock(*other, otherBody, settling, model);
@@ -155,8 +158,8 @@ DestructiblesAudioHandlers::Instance()->RegisterEvent(bird->GetPosition(), Destr
 int BlockObject::HitBlock(BlockObject& other, const Rigidbody2D& otherBody, bool settling, GameModelTarnwick& model)
 {
     const float multiplier = DamageMultiplierAgainst(other);
-    const Damage::Hit hit = Damage::CalculateDamage(*m_body, otherBody, m_previousVelocity, other.m_previousVelocity,
-        other.m_defence, multiplier, other, settling);
+    const Damage::Hit hit = Damage::CalculateDamage(
+        *m_body, otherBody, m_previousVelocity, other.m_previousVelocity, other.m_defence, multiplier, other, settling);
     if (IsSnot()) {
         Log::Info("{} >> Damage Factor:{}, damage:{}", m_name, multiplier, hit.damage);
     }

@@ -84,7 +84,8 @@ const CharacterAnimatable::Entry* CharacterAnimatable::FindBestEntry(const Anima
             best = &entry;
             bestScore = score;
         } else if (score == bestScore && best != nullptr) {
-            Log::Warning("{} has animation state matching tie for \"{}\" and \"{}\"", ObjectName(), Describe(*best), Describe(entry));
+            Log::Warning("{} has animation state matching tie for \"{}\" and \"{}\"", ObjectName(), Describe(*best),
+                Describe(entry));
         }
     }
     return best;

@@ -1,8 +1,8 @@
 #include "model/characters/CharacterAnimator.h"
 
+#include "audio/CharacterAnimationAudio.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
-#include "audio/CharacterAnimationAudio.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -147,7 +147,7 @@ CharacterState CharacterAnimator::MaybeOverrideSprite(CharacterState desired) co
 
 void CharacterAnimator::Say(std::string_view word)
 {
-CharacterAnimationAudio::AnimationStarted(word, GetGameObject(), m_blockObject->SoundId());
+    CharacterAnimationAudio::AnimationStarted(word, GetGameObject(), m_blockObject->SoundId());
 }
 
 } // namespace tarnwick

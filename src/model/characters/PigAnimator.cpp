@@ -1,12 +1,12 @@
 #include "model/characters/PigAnimator.h"
 
+#include "audio/CharacterAnimationAudio.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "model/characters/CharacterAnimatable.h"
 #include "model/level/LevelManager.h"
-#include "audio/CharacterAnimationAudio.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -552,7 +552,7 @@ void PigAnimator::Say(std::string_view word)
     if (m_DisableAudio) {
         return;
     }
-CharacterAnimationAudio::AnimationStarted(word, GetGameObject(), SoundId());
+    CharacterAnimationAudio::AnimationStarted(word, GetGameObject(), SoundId());
 }
 
 } // namespace tarnwick

@@ -29,7 +29,8 @@ void EffectPool::Generate()
 
 Ref<GameObject> EffectPool::Spawn()
 {
-    const Ref<GameObject> instance = Instantiate(m_template, Pose(IdlePosition), m_rootObject ? m_rootObject->GetTransform() : nullptr);
+    const Ref<GameObject> instance
+        = Instantiate(m_template, Pose(IdlePosition), m_rootObject ? m_rootObject->GetTransform() : nullptr);
     instance->SetActive(false);
     m_objects.push_back(instance);
     return instance;

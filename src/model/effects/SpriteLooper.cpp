@@ -1,10 +1,10 @@
 #include "model/effects/SpriteLooper.h"
 
 #include "platform/Engine.h"
+#include "platform/animation/Tween.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/physics/Rigidbody2D.h"
-#include "platform/animation/Tween.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/content/Resources.h"
 #include "platform/animation/AnimationCurve.h"
+#include "platform/content/Resources.h"
 #include "platform/scene/Component.h"
 
 namespace tarnwick {

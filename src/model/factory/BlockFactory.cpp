@@ -1,6 +1,7 @@
 #include "model/factory/BlockFactory.h"
 
 #include "abilities/SpecialtyBase.h"
+#include "abilities/parachute/ParachuteSpecialty.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
@@ -20,7 +21,6 @@
 #include "world/fields/GravityField.h"
 #include "world/fields/VacuumEffect.h"
 #include "world/fields/WaterField.h"
-#include "abilities/parachute/ParachuteSpecialty.h"
 
 namespace tarnwick {
 

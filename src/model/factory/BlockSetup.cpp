@@ -171,7 +171,8 @@ void BlockSetup::AssignPolyMesh()
         return;
     }
     if (polygon->Points().size() < 3) {
-        Log::Error("Trying to create a {} vertex polygon mesh for block {}, mesh not created", polygon->Points().size(), m_object.Name());
+        Log::Error("Trying to create a {} vertex polygon mesh for block {}, mesh not created", polygon->Points().size(),
+            m_object.Name());
         return;
     }
     if (!m_body && m_object.Name().starts_with(BlockFactory::StaticBackgroundBlockIdentifier)) {
@@ -242,7 +243,8 @@ void BlockSetup::ApplySurface()
         return;
     }
     const PhysicsMaterial2D current = m_body->SharedMaterial() ? *m_body->SharedMaterial() : PhysicsMaterial2D();
-    m_body->SetSharedMaterial(PhysicsMaterial2D::Create(kind.friction.value_or(current.friction), kind.bounciness.value_or(current.bounciness)));
+    m_body->SetSharedMaterial(PhysicsMaterial2D::Create(
+        kind.friction.value_or(current.friction), kind.bounciness.value_or(current.bounciness)));
 }
 
 void BlockSetup::ApplyOverrides(const BlockOverrides& overrides)
@@ -285,8 +287,8 @@ void BlockSetup::AttachLoopingParticles()
             Log::Warning("Block {} missing particle effect {}", m_object.Name(), name);
             continue;
         }
-        const Ref<GameObject> effect = EffectFactory::Instance()->GenerateParticleEffectNewInstance(
-            effectTemplate, m_block.Position(), {.sortingLayer = particles.sortingLayer, .orderInLayer = particles.sortingOrder});
+        const Ref<GameObject> effect = EffectFactory::Instance()->GenerateParticleEffectNewInstance(effectTemplate,
+            m_block.Position(), {.sortingLayer = particles.sortingLayer, .orderInLayer = particles.sortingOrder});
         effect->GetTransform()->SetParent(m_object.GetTransform());
         effect->GetTransform()->SetLocalAngle(0.0f);
     }

@@ -4,8 +4,8 @@
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
-#include "view/scenery/LevelWater.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "view/scenery/LevelWater.h"
 
 namespace tarnwick {
 
@@ -48,7 +48,8 @@ Ref<BlockObject> LevelManager::FindBlock(std::string_view blockName) const
     return found == m_levelBlocks.end() ? nullptr : *found;
 }
 
-std::pair<Ref<BlockObject>, Ref<BlockObject>> LevelManager::FindBlocksToConnect(std::string_view end1, std::string_view end2) const
+std::pair<Ref<BlockObject>, Ref<BlockObject>> LevelManager::FindBlocksToConnect(
+    std::string_view end1, std::string_view end2) const
 {
     Ref<BlockObject> first;
     Ref<BlockObject> second;
@@ -94,15 +95,17 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
             StepBlock(*block, settling, step, model, status);
             previous = block;
         } else {
-            Log::Warning("Null BlockObject in _levelBlocks. Did you destroy something directly with Destroy? You should "
-                         "ask model to destroy objects...");
+            Log::Warning(
+                "Null BlockObject in _levelBlocks. Did you destroy something directly with Destroy? You should "
+                "ask model to destroy objects...");
             m_levelBlocks.erase(m_levelBlocks.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
     return status;
 }
 
-void LevelManager::StepBlock(BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status)
+void LevelManager::StepBlock(
+    BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status)
 {
     const int collisionScore = block.OnPhysicsStep(settling, step, model);
     if (collisionScore > 0) {
@@ -158,7 +161,8 @@ bool LevelManager::AllAsleep() const
 void LevelManager::SetBlocksToSleepAfterSettle()
 {
     for (const Ref<BlockObject>& block : m_levelBlocks) {
-        if (IsAwake(block) && Length(block->Body()->LinearVelocity()) < RestingSpeed && block->Body()->AngularVelocity() < RestingSpin) {
+        if (IsAwake(block) && Length(block->Body()->LinearVelocity()) < RestingSpeed
+            && block->Body()->AngularVelocity() < RestingSpin) {
             block->Body()->Sleep();
         }
     }

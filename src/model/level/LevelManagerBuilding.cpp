@@ -4,10 +4,10 @@
 #include "model/factory/BlockFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
-#include "view/scenery/LevelWater.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "view/camera/CameraManager.h"
+#include "view/scenery/LevelWater.h"
 #include "view/scenery/ThemeSpriteScroller.h"
 
 namespace tarnwick {

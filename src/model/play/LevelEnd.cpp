@@ -1,6 +1,8 @@
 // GameModelTarnwick: from the end condition over the prompt and the final scoring to the finish.
 
 #include "framework/shell/GameEvents.h"
+#include "hud/eagle/ZephrokPopups.h"
+#include "hud/powerups/PowerupButtons.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
@@ -10,11 +12,9 @@
 #include "model/rules/Score.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "ui/popups/PopupHost.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/slingshot/SlingshotBase.h"
-#include "hud/powerups/PowerupButtons.h"
-#include "hud/eagle/ZephrokPopups.h"
-#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -81,12 +81,12 @@ void GameModelTarnwick::HandleGameEndPrompt(const InputAnswerGameEndPrompt& answ
         return;
     }
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
- powerups->LevelEnded();
-}
-if (const Ref<ZephrokButtonPopup> eagle = PopupHost::Get<ZephrokButtonPopup>()) {
-eagle->LevelEnded();
-}
-// TODO(features): BirdDraftPopup::LevelEnded()
+        powerups->LevelEnded();
+    }
+    if (const Ref<ZephrokButtonPopup> eagle = PopupHost::Get<ZephrokButtonPopup>()) {
+        eagle->LevelEnded();
+    }
+    // TODO(features): BirdDraftPopup::LevelEnded()
     AddScoreFromVudidAndFinish();
     m_levelEndHasBeenAccepted = true;
 }

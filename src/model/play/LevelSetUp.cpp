@@ -18,8 +18,8 @@
 #include "view/input/SlingshotInputManager.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
-#include "vudid/slingshot/SlingshotBase.h"
 #include "vudid/powerups/PowerupController.h"
+#include "vudid/slingshot/SlingshotBase.h"
 
 namespace tarnwick {
 namespace {

@@ -94,12 +94,15 @@ void GameModelTarnwick::ApplyPowerupsToBird(Ref<Bird> bird, BirdAddMode mode)
 
 bool GameModelTarnwick::IsPowerupActive(PowerupId id) const
 {
-    return std::ranges::any_of(m_activePowerups, [id](const Ref<PowerupBase>& powerup) { return powerup && powerup->Id() == id; });
+    return std::ranges::any_of(
+        m_activePowerups, [id](const Ref<PowerupBase>& powerup) { return powerup && powerup->Id() == id; });
 }
 
 bool GameModelTarnwick::IsConsumablePowerupActive() const
 {
-    return std::ranges::any_of(m_activePowerups, [](const Ref<PowerupBase>& powerup) { return powerup && powerup->GetDurationMs() == PowerupBase::DurationNone; });
+    return std::ranges::any_of(m_activePowerups, [](const Ref<PowerupBase>& powerup) {
+        return powerup && powerup->GetDurationMs() == PowerupBase::DurationNone;
+    });
 }
 
 void GameModelTarnwick::RemovePowerup(PowerupId id)
@@ -195,8 +198,8 @@ void GameModelTarnwick::AddZurirIdidiAttack(Ref<ZurirIdidiAttack> attack)
 bool GameModelTarnwick::IsEagleAttackPending() const
 {
     if (m_zephrokAttack) {
- return !m_zephrokAttack->IsDone();
-}
+        return !m_zephrokAttack->IsDone();
+    }
     return std::ranges::any_of(
         m_vudid, [](const Ref<Bird>& bird) { return bird && bird->GetBirdType() == BirdType::ZephrokSardine; });
 }

@@ -89,7 +89,8 @@ Track ReadTrack(const std::string& name, const Json& keys, const ClipDocument& d
         track.keys.push_back({0.0f, keys});
     } else {
         for (const Json& key : keys.Items()) {
-            track.keys.push_back({key.At(0).AsFloat(), key.At(1), key.Size() > 2 ? FromJson<Ease>(key.At(2)) : document.ease});
+            track.keys.push_back(
+                {key.At(0).AsFloat(), key.At(1), key.Size() > 2 ? FromJson<Ease>(key.At(2)) : document.ease});
         }
     }
     std::ranges::stable_sort(track.keys, {}, &AnimationClip::Key::time);

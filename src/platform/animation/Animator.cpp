@@ -68,7 +68,8 @@ void Animator::OnLoaded()
 {
     for (const AnimatorTransition& transition : m_transitions) {
         if (!HasClip(transition.to) || !(transition.from.empty() || HasClip(transition.from))) {
-            throw ContentError(fmt::format("a transition from \"{}\" to \"{}\" names no state", transition.from, transition.to));
+            throw ContentError(
+                fmt::format("a transition from \"{}\" to \"{}\" names no state", transition.from, transition.to));
         }
     }
 }
@@ -189,7 +190,8 @@ const AnimatorTransition* Animator::DueTransition() const
             ? transition.to != m_current.state || std::ranges::any_of(transition.conditions, isTrigger)
             : transition.from == m_current.state;
         return leadsFromHere && (!transition.atEnd || m_current.hasCompleted)
-            && std::ranges::all_of(transition.conditions, [this](const Condition& condition) { return Holds(condition); });
+            && std::ranges::all_of(
+                transition.conditions, [this](const Condition& condition) { return Holds(condition); });
     });
     return due == m_transitions.end() ? nullptr : &*due;
 }
@@ -223,7 +225,8 @@ void Animator::TakeDueTransition()
         return;
     }
     for (const Condition& condition : transition->conditions) {
-        if (Parameter* parameter = m_parameters.Find(condition.parameter); parameter != nullptr && parameter->isTrigger) {
+        if (Parameter* parameter = m_parameters.Find(condition.parameter);
+            parameter != nullptr && parameter->isTrigger) {
             *parameter = {};
         }
     }

@@ -117,7 +117,8 @@ Poser& ClipPlayer::GetPoser()
     return *m_poser;
 }
 
-void ClipPlayer::FireEvents(const AnimationClip& clip, bool loop, float from, float to, const std::function<bool()>& isCurrent)
+void ClipPlayer::FireEvents(
+    const AnimationClip& clip, bool loop, float from, float to, const std::function<bool()>& isCurrent)
 {
     if (clip.events.empty()) {
         return;

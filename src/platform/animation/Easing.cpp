@@ -53,7 +53,8 @@ float Bounce(float t)
 }
 
 /// In the order of `Ease`, where each has its in, out and in-out form.
-constexpr float (*Families[])(float) = {Sine, Power<2>, Power<3>, Power<4>, Power<5>, Expo, Circ, Back, Elastic, Bounce};
+constexpr float (*Families[])(float)
+    = {Sine, Power<2>, Power<3>, Power<4>, Power<5>, Expo, Circ, Back, Elastic, Bounce};
 
 float FamilyMember(Ease ease, float t)
 {

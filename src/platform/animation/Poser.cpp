@@ -12,8 +12,8 @@ using Track = AnimationClip::Track;
 /// Empty for a field that is not made of floats.
 std::span<float> NumbersOf(const Field& field)
 {
-    const std::pair<const std::type_info&, std::size_t> sizes[] = {
-        {typeid(float), 1}, {typeid(Vec2), 2}, {typeid(Vec3), 3}, {typeid(Vec4), 4}, {typeid(Color), 4}, {typeid(Rect), 4}};
+    const std::pair<const std::type_info&, std::size_t> sizes[] = {{typeid(float), 1}, {typeid(Vec2), 2},
+        {typeid(Vec3), 3}, {typeid(Vec4), 4}, {typeid(Color), 4}, {typeid(Rect), 4}};
     for (const auto& [type, size] : sizes) {
         if (field.type->id == type) {
             return {static_cast<float*>(field.address), size};

@@ -209,7 +209,8 @@ void Skeleton::Pose()
     for (const Track& track : m_tracks) {
         if (track.current) {
             const bool mixes = track.fading && track.current->mixDuration > 0.0f;
-            poser.Mix(SampleOf(track.fading), SampleOf(track.current), mixes ? track.current->time / track.current->mixDuration : 1.0f);
+            poser.Mix(SampleOf(track.fading), SampleOf(track.current),
+                mixes ? track.current->time / track.current->mixDuration : 1.0f);
         }
     }
     if (m_color != Color::White()) {

@@ -122,7 +122,8 @@ Tween RotateLocal(Ref<SceneObject> target, Vec3 toDegrees, float seconds)
     const Ref<Transform> transform = target->GetTransform();
     return Start(transform, seconds, [=] {
         const Vec3 from = transform->LocalEulerAngles();
-        const Vec3 turn(DeltaAngle(from.x, toDegrees.x), DeltaAngle(from.y, toDegrees.y), DeltaAngle(from.z, toDegrees.z));
+        const Vec3 turn(
+            DeltaAngle(from.x, toDegrees.x), DeltaAngle(from.y, toDegrees.y), DeltaAngle(from.z, toDegrees.z));
         return [=](float t) { transform->SetLocalEulerAngles(from + turn * t); };
     });
 }

@@ -306,7 +306,8 @@ void Cancel(Owner owner, Completion completion)
 bool IsTweening(Owner owner)
 {
     const ObjectId subject = SubjectOf(owner);
-    return std::ranges::any_of(tweens->running, [&](const auto& tween) { return tween->subject == subject && tween->IsLive(); });
+    return std::ranges::any_of(
+        tweens->running, [&](const auto& tween) { return tween->subject == subject && tween->IsLive(); });
 }
 
 Tween Find(int id)

@@ -76,7 +76,8 @@ std::vector<std::string> AudioMixer::Snapshots() const
     return names;
 }
 
-void AudioMixer::TransitionTo(const std::vector<std::string>& snapshots, const std::vector<float>& weights, float seconds)
+void AudioMixer::TransitionTo(
+    const std::vector<std::string>& snapshots, const std::vector<float>& weights, float seconds)
 {
     const float totalWeight = std::accumulate(weights.begin(), weights.end(), 0.0f);
     if (totalWeight <= 0.0f) {

@@ -21,7 +21,8 @@ std::vector<std::string> ExpandAlternatives(const std::string& pattern)
     }
     std::vector<std::string> names;
     for (const std::string& choice : Strings::Split(pattern.substr(open + 1, close - open - 1), ',')) {
-        std::ranges::move(ExpandAlternatives(pattern.substr(0, open) + choice + pattern.substr(close + 1)), std::back_inserter(names));
+        std::ranges::move(ExpandAlternatives(pattern.substr(0, open) + choice + pattern.substr(close + 1)),
+            std::back_inserter(names));
     }
     return names;
 }

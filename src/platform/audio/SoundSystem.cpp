@@ -68,7 +68,8 @@ void SoundSystem::Post(std::string_view eventName, SoundCommand command, Ref<Gam
     }
 }
 
-void SoundSystem::SetParameter(std::string_view eventName, std::string_view parameter, float value, Ref<GameObject> object)
+void SoundSystem::SetParameter(
+    std::string_view eventName, std::string_view parameter, float value, Ref<GameObject> object)
 {
     std::shared_ptr<Posting> newest;
     for (Voice& voice : std::views::reverse(m_voices)) {
@@ -88,7 +89,8 @@ void SoundSystem::SetParameter(std::string_view eventName, std::string_view para
 
 void SoundSystem::SetSwitch(std::string_view eventName, std::string_view state, Ref<GameObject> object)
 {
-    std::erase_if(m_switches, [&](const SwitchState& old) { return old.eventName == eventName && old.object == object; });
+    std::erase_if(
+        m_switches, [&](const SwitchState& old) { return old.eventName == eventName && old.object == object; });
     m_switches.push_back({std::string(eventName), object, std::string(state)});
 }
 
@@ -148,7 +150,8 @@ void SoundSystem::Advance(float seconds)
 bool SoundSystem::IsOn(const Voice& voice, std::string_view eventName, Ref<GameObject> object)
 {
     const bool onAnyObject = object.Id() == ObjectId();
-    return !voice.stopSeconds && voice.posting->event->name == eventName && (onAnyObject || voice.posting->object.Id() == object.Id());
+    return !voice.stopSeconds && voice.posting->event->name == eventName
+        && (onAnyObject || voice.posting->object.Id() == object.Id());
 }
 
 void SoundSystem::Play(const std::shared_ptr<Posting>& posting)
@@ -157,7 +160,8 @@ void SoundSystem::Play(const std::shared_ptr<Posting>& posting)
         const auto controlOthers = [&](SoundCommand command, std::string_view pattern) {
             Control(command, [&](const Voice& voice) {
                 const SoundEvent& other = *voice.posting->event;
-                return &other != posting->event && MatchesPattern(other.name, pattern) && IsOn(voice, other.name, posting->object);
+                return &other != posting->event && MatchesPattern(other.name, pattern)
+                    && IsOn(voice, other.name, posting->object);
             });
         };
         controlOthers(SoundCommand::Stop, action.stop);

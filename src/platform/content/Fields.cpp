@@ -94,8 +94,14 @@ int ReadEnum(std::span<const EnumEntry> entries, const Json& json)
 }
 
 #define SCALAR_FIELD(T, read)                                                                                          \
-    void FieldTraits<T>::Read(T& value, const Json& json, ReadContext&) { value = read; }                              \
-    Json FieldTraits<T>::Write(const T& value) { return value; }
+    void FieldTraits<T>::Read(T& value, const Json& json, ReadContext&)                                                \
+    {                                                                                                                  \
+        value = read;                                                                                                  \
+    }                                                                                                                  \
+    Json FieldTraits<T>::Write(const T& value)                                                                         \
+    {                                                                                                                  \
+        return value;                                                                                                  \
+    }
 
 SCALAR_FIELD(bool, json.AsBool())
 SCALAR_FIELD(int, json.AsInt())

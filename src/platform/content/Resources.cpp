@@ -133,7 +133,8 @@ template <class T, class Load>
 const T& Remember(ByPath<T>& cache, std::string_view path, Load load)
 {
     const auto known = cache.find(path);
-    return known != cache.end() ? known->second : cache.try_emplace(std::string(path), Naming(path, load)).first->second;
+    return known != cache.end() ? known->second
+                                : cache.try_emplace(std::string(path), Naming(path, load)).first->second;
 }
 
 } // namespace
@@ -164,7 +165,8 @@ std::vector<std::string> List(std::string_view folder)
     const std::string prefix = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
     std::set<std::string> paths;
     const auto collect = [&](const auto& entries) {
-        for (auto entry = entries.lower_bound(prefix); entry != entries.end() && entry->first.starts_with(prefix); ++entry) {
+        for (auto entry = entries.lower_bound(prefix); entry != entries.end() && entry->first.starts_with(prefix);
+             ++entry) {
             if (!entry->first.ends_with(FamilySuffix)) {
                 paths.insert(entry->first);
             }

@@ -13,7 +13,8 @@ namespace {
 
 std::string_view Describe(Json::Kind kind)
 {
-    constexpr std::string_view Names[] = {"null", "true or false", "a number", "a number", "a text", "a list", "an object"};
+    constexpr std::string_view Names[]
+        = {"null", "true or false", "a number", "a number", "a text", "a list", "an object"};
     return Names[static_cast<int>(kind)];
 }
 

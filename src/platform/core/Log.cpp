@@ -50,8 +50,8 @@ std::string RenderTags(std::string_view text, bool inColor)
     std::string rendered;
     for (std::size_t at = 0; at < text.size(); ++at) {
         const std::size_t close = text[at] == '<' ? text.find('>', at) : std::string_view::npos;
-        const auto code = close != std::string_view::npos ? TerminalCode(text.substr(at + 1, close - at - 1))
-                                                          : std::nullopt;
+        const auto code
+            = close != std::string_view::npos ? TerminalCode(text.substr(at + 1, close - at - 1)) : std::nullopt;
         if (code) {
             rendered += inColor ? *code : "";
             at = close;

@@ -198,8 +198,8 @@ Rect Rect::Intersection(const Rect& other) const
 std::optional<Color> Color::Parse(std::string_view text)
 {
     static constexpr std::pair<std::string_view, std::string_view> Names[] = {{"white", "#fff"}, {"black", "#000"},
-        {"red", "#f00"}, {"green", "#008000"}, {"lime", "#0f0"}, {"blue", "#00f"}, {"yellow", "#ff0"},
-        {"cyan", "#0ff"}, {"magenta", "#f0f"}, {"orange", "#ffa500"}, {"grey", "#808080"}, {"clear", "#00000000"}};
+        {"red", "#f00"}, {"green", "#008000"}, {"lime", "#0f0"}, {"blue", "#00f"}, {"yellow", "#ff0"}, {"cyan", "#0ff"},
+        {"magenta", "#f0f"}, {"orange", "#ffa500"}, {"grey", "#808080"}, {"clear", "#00000000"}};
     for (const auto& [name, digits] : Names) {
         if (text == name) {
             text = digits;

@@ -342,8 +342,9 @@ void ParticleSystem::MoveParticles(float seconds)
     for (Particle& particle : m_particles) {
         Move(particle, seconds, frame);
     }
-    std::erase_if(m_particles,
-        [&](const Particle& particle) { return particle.age >= particle.lifetime || HasLeftItsLimits(particle, frame); });
+    std::erase_if(m_particles, [&](const Particle& particle) {
+        return particle.age >= particle.lifetime || HasLeftItsLimits(particle, frame);
+    });
 }
 
 void ParticleSystem::Move(Particle& particle, float seconds, const Frame& frame) const
@@ -355,7 +356,8 @@ void ParticleSystem::Move(Particle& particle, float seconds, const Frame& frame)
 
     const ParticleVelocity& extra = velocityOverLifetime;
     const Vec2 linear(ValueFor(particle, extra.x, Trait::VelocityX), ValueFor(particle, extra.y, Trait::VelocityY));
-    particle.motion = particle.velocity + (extra.space == ParticleSpace::Local ? frame.fromLocal : frame.fromWorld) * linear;
+    particle.motion
+        = particle.velocity + (extra.space == ParticleSpace::Local ? frame.fromLocal : frame.fromWorld) * linear;
     if (!extra.radial.IsZero() || !extra.orbital.IsZero()) {
         const Vec2 arm = particle.position - frame.origin;
         particle.motion += Normalized(arm) * ValueFor(particle, extra.radial, Trait::Radial) * frame.sizeScale;
@@ -430,7 +432,8 @@ std::array<Vertex, 4> ParticleSystem::CornersOf(const Particle& particle, const 
         angle += AngleOf(particle.motion);
         scale.x *= 1.0f + sheet.stretch * Length(particle.motion);
     }
-    Color color = colorOverLifetime ? particle.color * colorOverLifetime->Evaluate(LifeShare(particle)) : particle.color;
+    Color color
+        = colorOverLifetime ? particle.color * colorOverLifetime->Evaluate(LifeShare(particle)) : particle.color;
     color.a *= ValueFor(particle, alphaOverLifetime, Trait::Alpha);
 
     const Vec2 right = Direction(angle);

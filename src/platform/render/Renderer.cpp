@@ -45,7 +45,8 @@ void Renderer::Draw(Painter& painter)
 {
     const bool isMasked = m_maskInteraction != MaskInteraction::None;
     if (isMasked) {
-        painter.BeginMask(m_maskInteraction == MaskInteraction::VisibleInsideMask ? MaskSide::Inside : MaskSide::Outside);
+        painter.BeginMask(
+            m_maskInteraction == MaskInteraction::VisibleInsideMask ? MaskSide::Inside : MaskSide::Outside);
         SpriteMask::DrawShapesFor(*this, painter);
         painter.EndMask();
     }

@@ -35,8 +35,10 @@ RowRange PaintedRows(const Bitmap& pixels, int left, int right)
 /// Each cut covers the columns on both its sides, so the slanted edges between cuts never touch the paint.
 std::vector<Sprite::Span> TraceSilhouette(const Bitmap& pixels, const Rect& area)
 {
-    const auto columnEdge = [&](int cut) { return Clamp(cut, 0, SilhouetteColumns) * pixels.Width() / SilhouetteColumns; };
-    const auto height = [&](int row) { return area.YMax() - Clamp01(static_cast<float>(row) / pixels.Height()) * area.height; };
+    const auto columnEdge
+        = [&](int cut) { return Clamp(cut, 0, SilhouetteColumns) * pixels.Width() / SilhouetteColumns; };
+    const auto height
+        = [&](int row) { return area.YMax() - Clamp01(static_cast<float>(row) / pixels.Height()) * area.height; };
 
     std::vector<Sprite::Span> spans;
     float savedHeight = 0.0f;

@@ -14,7 +14,8 @@ World& World::Get()
 
 void World::LogFailure(Component& component, const char* hookName)
 {
-    Log::CurrentException(fmt::format("{}::{} on \"{}\"", TypeName(typeid(component)), hookName, component.ObjectName()));
+    Log::CurrentException(
+        fmt::format("{}::{} on \"{}\"", TypeName(typeid(component)), hookName, component.ObjectName()));
 }
 
 GameObject& World::NewObject(std::string_view name, Component::Factory transform)

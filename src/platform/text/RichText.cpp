@@ -90,7 +90,8 @@ private:
         const std::string_view tag = m_rest.substr(1, close - 1);
         const std::size_t equals = tag.find('=');
         const std::string name = Strings::ToLower(tag.substr(0, equals));
-        const bool understood = equals == tag.npos ? ReadBare(name) : ReadValued(name, Unquoted(tag.substr(equals + 1)));
+        const bool understood
+            = equals == tag.npos ? ReadBare(name) : ReadValued(name, Unquoted(tag.substr(equals + 1)));
         if (understood) {
             m_rest.remove_prefix(close + 1);
         }

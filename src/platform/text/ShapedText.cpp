@@ -174,7 +174,8 @@ public:
             const bool rightToLeft = line.glyphs->resolved_dir == PANGO_DIRECTION_RTL;
             const float share = static_cast<float>(m_format->align) / 2.0f;
             const Vec2 size = Vec2(line.width, LineHeight * line.scale) * m_fontSize;
-            const Vec2 corner((box.x - size.x) * (rightToLeft ? 1.0f - share : share), top - line.top * m_fontSize - size.y);
+            const Vec2 corner(
+                (box.x - size.x) * (rightToLeft ? 1.0f - share : share), top - line.top * m_fontSize - size.y);
             const Rect area = Rect::FromMinMax(corner, corner + size);
             shaped.bounds = shaped.lines.empty() ? area : shaped.bounds.Union(area);
             shaped.lines.push_back(area);
@@ -205,7 +206,8 @@ private:
         const Typeface::Face face = Typeface::Instance().FaceOf(run.item->analysis.font);
         for (int i = 0; i < run.glyphs->num_glyphs; ++i) {
             const PangoGlyphInfo& info = run.glyphs->glyphs[i];
-            const auto& look = shaped.text.LookAt(static_cast<std::size_t>(run.item->offset + run.glyphs->log_clusters[i]));
+            const auto& look
+                = shaped.text.LookAt(static_cast<std::size_t>(run.item->offset + run.glyphs->log_clusters[i]));
             const Vec2 offset = Vec2(ToEms(info.geometry.x_offset), -ToEms(info.geometry.y_offset)) * m_fontSize;
             const float advance = ToEms(info.geometry.width) * m_fontSize;
             shaped.glyphs.push_back({face.font, info.glyph, pen + offset, face.scale * m_fontSize, advance, &look});

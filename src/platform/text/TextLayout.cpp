@@ -43,7 +43,8 @@ void PaintGlyph(Painter& painter, const ShapedText::Glyph& glyph, const Coat& co
     const float thickening = std::min(coat.thickening + (glyph.look->bold ? BoldWeight : 0.0f), FarthestEdge);
     const float softness = std::min(coat.softness, FarthestEdge - thickening);
     // The field's margin is only drawn as far as this coat reaches.
-    const Vec2 inset = std::max(Typeface::FieldReach - thickening - softness - SmoothingMargin, 0.0f) / picture.area.Size();
+    const Vec2 inset
+        = std::max(Typeface::FieldReach - thickening - softness - SmoothingMargin, 0.0f) / picture.area.Size();
     const Vec2 shares[] = {inset, {1.0f - inset.x, inset.y}, 1.0f - inset, {inset.x, 1.0f - inset.y}};
 
     std::array<Vertex, 4> corners;
@@ -81,7 +82,8 @@ void PaintSpritesAndRules(Painter& painter, const ShapedText& text, const Coat& 
         };
         if (glyph.look->sprite) {
             const Rect area = ShapedText::SpriteArea(*glyph.look->sprite);
-            painter.DrawSprite(*glyph.look->sprite, Rect::FromMinMax(pen + area.Min() * glyph.em, pen + area.Max() * glyph.em),
+            painter.DrawSprite(*glyph.look->sprite,
+                Rect::FromMinMax(pen + area.Min() * glyph.em, pen + area.Max() * glyph.em),
                 face.color.WithAlpha(face.color.a * face.face->color.a));
         }
         if (glyph.look->underline) {
@@ -175,7 +177,8 @@ void TextLayout::Draw(Painter& painter, Vec2 origin, Color tint) const
     const Color beneath = tint.WithAlpha(opacity * opacity);
     const float outerEdge = m_style.weight + m_style.outlineWidth;
     const ShapedText& text = Shaped();
-    PaintCoat(painter, text, {origin, m_style.shadowOffset, outerEdge, m_style.shadowSoftness, m_style.shadowColor * beneath});
+    PaintCoat(painter, text,
+        {origin, m_style.shadowOffset, outerEdge, m_style.shadowSoftness, m_style.shadowColor * beneath});
     if (m_style.outlineWidth > 0.0f) {
         PaintCoat(painter, text, {origin, {}, outerEdge, 0.0f, m_style.outlineColor * beneath});
     }

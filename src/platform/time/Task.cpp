@@ -37,7 +37,8 @@ void detail::StartWorker(std::function<void()> work, std::function<void(std::exc
 Wait detail::UntilOrTimeout(std::function<bool()> isDone, double seconds)
 {
     const double deadline = Time::RealtimeSinceStartup() + seconds;
-    return Until([isDone = std::move(isDone), deadline] { return isDone() || Time::RealtimeSinceStartup() >= deadline; });
+    return Until(
+        [isDone = std::move(isDone), deadline] { return isDone() || Time::RealtimeSinceStartup() >= deadline; });
 }
 
 void Scheduler::CollectWorkers(bool wait)

@@ -13,7 +13,8 @@ VideoDecoder::VideoDecoder(const std::filesystem::path& file)
     Check(avformat_find_stream_info(opened, nullptr), "read the video");
 
     const AVCodec* decoder = nullptr;
-    m_stream = opened->streams[Check(av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0), "find pictures")];
+    m_stream
+        = opened->streams[Check(av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0), "find pictures")];
     m_codec.reset(avcodec_alloc_context3(decoder));
     Check(avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar), "set up the decoder");
     Check(avcodec_open2(m_codec.get(), decoder, nullptr), "start the decoder");

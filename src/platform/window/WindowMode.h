@@ -1,6 +1,7 @@
 #pragma once
 
-/// Lets the game switch between the whole display and a window, and pace its frames, without knowing whether there is one.
+/// Lets the game switch between the whole display and a window, and pace its frames, without knowing whether there is
+/// one.
 namespace tarnwick::WindowMode {
 
 /// Takes effect before the next frame.

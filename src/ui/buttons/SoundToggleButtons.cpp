@@ -2,8 +2,8 @@
 
 #include "audio/AudioWrapper.h"
 #include "audio/handlers/StateAudioHandler.h"
-#include "platform/Engine.h"
 #include "menus/settings/SoundSettingsPopup.h"
+#include "platform/Engine.h"
 
 namespace tarnwick {
 
@@ -25,10 +25,11 @@ void SoundToggleButton::Start()
     ButtonBase::Start();
     // A slider or the button for all channels may change a switch too.
     for (Event<>* changed : {&ToggleAudioButton::MusicStateChanged, &ToggleSfxButton::SfxStateChanged,
-             &ToggleVoiceButton::VoiceStateChanged, &ToggleAmbienceButton::AmbienceStateChanged, &MuteAllButton::MuteAllPressed}) {
+             &ToggleVoiceButton::VoiceStateChanged, &ToggleAmbienceButton::AmbienceStateChanged,
+             &MuteAllButton::MuteAllPressed}) {
         changed->Add(this, &SoundToggleButton::UpdateImages);
     }
-SoundSettingsPopup::OnSoundSlidersChanged.Add(this, &SoundToggleButton::UpdateImages);
+    SoundSettingsPopup::OnSoundSlidersChanged.Add(this, &SoundToggleButton::UpdateImages);
     UpdateImages();
 }
 

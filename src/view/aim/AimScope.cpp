@@ -51,7 +51,8 @@ void AimScope::Initialize(
 
 void AimScope::Initialize(Ref<BlockDefinition> definition, Ref<GameObject> container, Ref<ISlingshot> sling)
 {
-    Initialize(*GameController::Instance()->GameModel(), definition->AdditionalSprites().at(0).sprite, container, sling);
+    Initialize(
+        *GameController::Instance()->GameModel(), definition->AdditionalSprites().at(0).sprite, container, sling);
 }
 
 void AimScope::Initialize(GameModelTarnwick& model, Asset<Sprite> dotSprite, Ref<GameObject> container,
@@ -103,7 +104,8 @@ void AimScope::PlaceOnPreview(SlingshotBase& sling)
         m_sprites[i]->SetEnabled(true);
         dot->SetPosition(Vec3(points.at(i), 0.0f));
         if (m_useTapering) {
-            dot->SetLocalScale(Lerp(1.0f, SmallestDotScale, static_cast<float>(i) / static_cast<float>(m_maxScopeDots)));
+            dot->SetLocalScale(
+                Lerp(1.0f, SmallestDotScale, static_cast<float>(i) / static_cast<float>(m_maxScopeDots)));
         }
     }
 }

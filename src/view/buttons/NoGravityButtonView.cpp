@@ -2,13 +2,13 @@
 
 #include "audio/AudioWrapper.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/effects/NoGravityAnimationController.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "view/camera/CameraShaker.h"
-#include "hud/effects/NoGravityAnimationController.h"
 
 namespace tarnwick {
 namespace {

@@ -1,5 +1,6 @@
 #include "view/camera/CameraAnimator.h"
 
+#include "hud/tutorials/TutorialsController.h"
 #include "model/GameController.h"
 #include "model/level/ILevelManager.h"
 #include "platform/Engine.h"
@@ -7,7 +8,6 @@
 #include "view/camera/CameraManager.h"
 #include "vudid/birds/IBird.h"
 #include "vudid/slingshot/ISlingshot.h"
-#include "hud/tutorials/TutorialsController.h"
 
 namespace tarnwick {
 namespace {
@@ -202,7 +202,10 @@ void CameraAnimator::BeginCameraStartAnimation()
 Routine CameraAnimator::StartAnimation()
 {
     co_await Seconds(m_initialAnimationDelay);
-if (TutorialsController::IsAnyTutorialOpen()) { co_await While(&TutorialsController::IsAnyTutorialOpen); co_await Seconds(m_initialAnimationDelay); }
+    if (TutorialsController::IsAnyTutorialOpen()) {
+        co_await While(&TutorialsController::IsAnyTutorialOpen);
+        co_await Seconds(m_initialAnimationDelay);
+    }
     SwitchState(State::ShowSlingshot, {}, true);
     co_await While([this] { return HasActiveTweens(); });
     co_await Seconds(m_initialZoomOutDelay);

@@ -4,10 +4,10 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameOptions.h"
 #include "platform/Engine.h"
-#include "view/scenery/MirrorWorldEffect.h"
 #include "platform/render/Camera.h"
 #include "view/camera/CameraUtil.h"
 #include "view/input/TouchInput.h"
+#include "view/scenery/MirrorWorldEffect.h"
 
 #include <set>
 
@@ -240,7 +240,8 @@ void CameraManager::ZoomButton()
         return;
     }
     // A view that needs the whole picture anyway cannot be zoomed into, so the other one is.
-    const bool toSlingshot = m_lastPointedToSlingshot ? !IsMaximumZoom(m_minSizeSlingshot) : IsMaximumZoom(m_minSizeCastle);
+    const bool toSlingshot
+        = m_lastPointedToSlingshot ? !IsMaximumZoom(m_minSizeSlingshot) : IsMaximumZoom(m_minSizeCastle);
     SwitchState(toSlingshot ? CameraState::ZoomInSlingshot : CameraState::ZoomInCastle);
 }
 
@@ -259,14 +260,16 @@ Vec2 CameraManager::CalculateCameraTargets(Vec2 position)
 
 Vec2 CameraManager::PanCamera(Vec2 newPanPosition, Vec2 lastPanPosition)
 {
-    const Vec2 drag = Camera()->ScreenToViewportPoint(lastPanPosition) - Camera()->ScreenToViewportPoint(newPanPosition);
+    const Vec2 drag
+        = Camera()->ScreenToViewportPoint(lastPanPosition) - Camera()->ScreenToViewportPoint(newPanPosition);
     ClampTargetPosition(m_targetPosition + drag * CameraPanningSpeed);
     return newPanPosition;
 }
 
 void CameraManager::PanCameraJoystick(float direction)
 {
-    ClampTargetPosition(m_targetPosition + Normalized(CurrentCameraSeparation()) * direction * JoyStickCameraPanningSpeed);
+    ClampTargetPosition(
+        m_targetPosition + Normalized(CurrentCameraSeparation()) * direction * JoyStickCameraPanningSpeed);
     if (direction != 0.0f) {
         m_lastPointedToSlingshot = direction < 0.0f;
     }
@@ -336,7 +339,8 @@ std::optional<CameraManager::CameraView> CameraManager::FindClosestCamera() cons
     if (SqrLength(CurrentCameraSeparation()) < SamePointDistanceSq) {
         return std::nullopt;
     }
-    const bool castleIsCloser = Distance(Position(), CurrentCastleCenter()) <= Distance(Position(), CurrentSlingCenter());
+    const bool castleIsCloser
+        = Distance(Position(), CurrentCastleCenter()) <= Distance(Position(), CurrentSlingCenter());
     return castleIsCloser ? CameraView::Castle : CameraView::Sling;
 }
 

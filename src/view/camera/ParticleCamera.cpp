@@ -1,9 +1,9 @@
 #include "view/camera/ParticleCamera.h"
 
+#include "hud/effects/PowerupEffectDisplayer.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
-#include "hud/effects/PowerupEffectDisplayer.h"
 
 namespace tarnwick {
 namespace {

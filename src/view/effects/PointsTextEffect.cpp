@@ -112,7 +112,9 @@ void PointsTextEffect::StartEffect()
 void PointsTextEffect::EndEffect()
 {
     Tweens::Move(this, m_homePosition, AnimateTime()).SetEase(Ease::InCubic).SetDelay(DelayTime);
-    Tweens::Scale(this, 0.0f, AnimateTime()).SetEase(Ease::InCubic).SetDelay(DelayTime).OnComplete([this] { OnDelete(); });
+    Tweens::Scale(this, 0.0f, AnimateTime()).SetEase(Ease::InCubic).SetDelay(DelayTime).OnComplete([this] {
+        OnDelete();
+    });
 }
 
 void PointsTextEffect::OnDelete()

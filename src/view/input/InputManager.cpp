@@ -3,13 +3,13 @@
 #include "framework/helpers/Logs.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
+#include "hud/menu/MenuStateController.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputActions.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/transition/SceneChangeTransition.h"
-#include "hud/menu/MenuStateController.h"
 
 namespace tarnwick {
 namespace {
@@ -403,7 +403,8 @@ void InputManager::HandleKeys()
     }
     if (Input::Get(RestartKey).pressed) {
         const Ref<GameController> controller = GameController::Find();
-        if (controller && controller->GameModel() && !SceneChangeTransition::Instance()->IsTransitionAnimationActive()) {
+        if (controller && controller->GameModel()
+            && !SceneChangeTransition::Instance()->IsTransitionAnimationActive()) {
             controller->LogLevelQuitIfApplicable();
             controller->RestartGame(false);
         }

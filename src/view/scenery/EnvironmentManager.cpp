@@ -62,7 +62,8 @@ void EnvironmentManager::Awake()
 
 bool EnvironmentManager::IsValidEffect(Ref<GameObject> effect)
 {
-    return effect && effect->GetComponent<EnvironmentEffect>() && effect->GetComponentInChildren<ParticleSystem>(Inactive::Include);
+    return effect && effect->GetComponent<EnvironmentEffect>()
+        && effect->GetComponentInChildren<ParticleSystem>(Inactive::Include);
 }
 
 bool EnvironmentManager::LoadParticles(const LevelData& level)
@@ -85,7 +86,9 @@ bool EnvironmentManager::LoadParticles(const LevelData& level)
 
 float EnvironmentManager::GetDensity(const LevelData& level, const EnvironmentEffect& effect)
 {
-    const float amount = level.levelParticles && level.levelParticles->settingsFrame ? level.levelParticles->settingsFrame->amount : 0.0f;
+    const float amount = level.levelParticles && level.levelParticles->settingsFrame
+        ? level.levelParticles->settingsFrame->amount
+        : 0.0f;
     return (amount > 0.0f ? amount / NormalAmount : effect.density) * DensityScale;
 }
 
@@ -102,7 +105,8 @@ void EnvironmentManager::Init(const LevelData& level)
     m_density = GetDensity(level, effect);
     m_minVelocity = effect.velocityMin;
     m_maxVelocity = effect.velocityMax;
-    m_environmentBounds = Rect::FromCenter(camera->MaxZoomBounds().Center(), camera->MaxZoomBounds().Size() + m_safeBounds);
+    m_environmentBounds
+        = Rect::FromCenter(camera->MaxZoomBounds().Center(), camera->MaxZoomBounds().Size() + m_safeBounds);
     m_numEffects = static_cast<int>(sources.size());
 
     for (const Ref<ParticleSystem>& source : sources) {
@@ -185,7 +189,8 @@ void EnvironmentManager::AddFillEmitter(const ParticleSystem& source, const Envi
     emitter->emission.bursts = {{.count = std::trunc(BurstFill())}};
 }
 
-void EnvironmentManager::AddEdgeEmitter(const ParticleSystem& source, const EnvironmentEffect& effect, Direction direction)
+void EnvironmentManager::AddEdgeEmitter(
+    const ParticleSystem& source, const EnvironmentEffect& effect, Direction direction)
 {
     const Ref<ParticleSystem> emitter = m_edgeEmitters.emplace_back(Instantiate(m_edgeTemplate, m_emitterParent));
     emitter->GetGameObject()->SetName(fmt::format("EdgeEmitter ({})", source.ObjectName()));
@@ -205,7 +210,8 @@ void EnvironmentManager::AddEdgeEmitter(const ParticleSystem& source, const Envi
     emitter->emission.bursts = source.emission.bursts;
 }
 
-void EnvironmentManager::ConfigureEmitters(const EnvironmentEffect& effect, const std::vector<Ref<ParticleSystem>>& sources)
+void EnvironmentManager::ConfigureEmitters(
+    const EnvironmentEffect& effect, const std::vector<Ref<ParticleSystem>>& sources)
 {
     for (std::size_t i = 0; i < m_fillEmitters.size(); ++i) {
         ConfigureEmitter(*m_fillEmitters[i], effect, *sources[i], std::nullopt);

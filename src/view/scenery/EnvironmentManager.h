@@ -10,8 +10,8 @@ class EnvironmentEffect;
 class ParticleSystem;
 struct LevelData;
 
-/// A level's weather. For each particle system of the effect, one emitter fills all that the camera can show at the start,
-/// and one on each upwind side keeps it filled.
+/// A level's weather. For each particle system of the effect, one emitter fills all that the camera can show at the
+/// start, and one on each upwind side keeps it filled.
 class EnvironmentManager final : public Singleton<EnvironmentManager> {
 public:
     /// The emitters of `Left` and `Right` send particles that way, from the opposite side.
@@ -55,7 +55,8 @@ private:
     void ConfigureEmitters(const EnvironmentEffect& effect, const std::vector<Ref<ParticleSystem>>& sources);
     void ConfigureEmitter(ParticleSystem& emitter, const EnvironmentEffect& effect, const ParticleSystem& source,
         std::optional<Direction> ownDirection) const;
-    void ConfineEmitter(ParticleSystem& emitter, const EnvironmentEffect& effect, std::optional<Direction> ownDirection) const;
+    void ConfineEmitter(
+        ParticleSystem& emitter, const EnvironmentEffect& effect, std::optional<Direction> ownDirection) const;
     void SelectiveActivation();
     void SelectiveEdgeActivation();
 

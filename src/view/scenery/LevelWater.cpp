@@ -89,7 +89,8 @@ void LevelWater::Start()
 void LevelWater::OnEnable()
 {
     AudioWrapper::Instance()->PostEvent(WaterSound);
-    if (const Ref<GameController> game = GameController::Find(); game && game->LastSelectedEpisodeId == SeagullEpisode) {
+    if (const Ref<GameController> game = GameController::Find();
+        game && game->LastSelectedEpisodeId == SeagullEpisode) {
         AudioWrapper::Instance()->PostEvent(SeagullSound);
     }
 }
@@ -189,8 +190,8 @@ void LevelWater::FloatGrenade(Ref<BlockObject> grenade, float slingshotX)
     ApplyWaterForce(*GetTransform(), body, Density, Vec2(0.0f), floatability, 1.0f, nullptr);
 }
 
-void LevelWater::ApplyWaterForce(const Transform& water, Rigidbody2D& body, float density, Vec2 drag, float floatability,
-    float dragMultiplier, Ref<Bird> bird)
+void LevelWater::ApplyWaterForce(const Transform& water, Rigidbody2D& body, float density, Vec2 drag,
+    float floatability, float dragMultiplier, Ref<Bird> bird)
 {
     const float depth = Clamp01((SurfaceOf(water) - body.Position().y) / water.LocalScale().y);
     const float weight = body.GravityScale() * -Physics2D::Gravity().y * body.Mass();
@@ -207,7 +208,8 @@ void LevelWater::ApplyWaterForce(const Transform& water, Rigidbody2D& body, floa
     }
 }
 
-void LevelWater::ApplyWaterForceSimulated(const Transform& water, Rigidbody2D& body, Ref<Bird> bird, Ref<BlockObject> block)
+void LevelWater::ApplyWaterForceSimulated(
+    const Transform& water, Rigidbody2D& body, Ref<Bird> bird, Ref<BlockObject> block)
 {
     const float blockFloatability = block ? block->Floatability() : 1.0f;
     const float floatability = bird ? bird->Floatability() : blockFloatability;
@@ -235,8 +237,10 @@ void LevelWater::Splash(const Collider2D& collider) const
     if (!splashes) {
         return;
     }
-    const Ref<ParticleSystem> splash = Instantiate(m_waterSplash, Pose(collider.ClosestPoint(GetTransform()->Position2D())));
-    splash->main.startSpeed = splash->main.startSpeed.Scaled(speed > m_splashLimit ? 2.0f - m_splashLimit / speed : 1.0f);
+    const Ref<ParticleSystem> splash
+        = Instantiate(m_waterSplash, Pose(collider.ClosestPoint(GetTransform()->Position2D())));
+    splash->main.startSpeed
+        = splash->main.startSpeed.Scaled(speed > m_splashLimit ? 2.0f - m_splashLimit / speed : 1.0f);
     Destroy(splash->GetGameObject(), splash->main.duration);
     AudioWrapper::Instance()->PostEvent("Physics/Water/SplashSmall");
 }

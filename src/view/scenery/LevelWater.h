@@ -31,7 +31,8 @@ public:
     static void ApplyWaterForce(const Transform& water, Rigidbody2D& body, float density, Vec2 drag, float floatability,
         float dragMultiplier, Ref<Bird> bird);
     /// What a step does to that bird or block, for its stand-in in the trajectory preview.
-    static void ApplyWaterForceSimulated(const Transform& water, Rigidbody2D& body, Ref<Bird> bird, Ref<BlockObject> block);
+    static void ApplyWaterForceSimulated(
+        const Transform& water, Rigidbody2D& body, Ref<Bird> bird, Ref<BlockObject> block);
     static bool IsSpecialGoldenEggLevel(const GameModelTarnwick& model);
 
     void OnTriggerEnter2D(Ref<Collider2D> other) override { Splash(*other); }

@@ -90,7 +90,8 @@ void AimInput::HandleTouchInput(const TouchRef& touch, bool disabled)
         return;
     }
     const bool began = touch->Phase() == TouchPhase::Began;
-    const bool isBusy = m_fingerId && m_fingerId != touch->FingerId() && InputManager::Instance()->IsTracked(*m_fingerId);
+    const bool isBusy
+        = m_fingerId && m_fingerId != touch->FingerId() && InputManager::Instance()->IsTracked(*m_fingerId);
     if (began && !isBusy) {
         m_fingerId = touch->IsOverUI() ? std::nullopt : std::optional(touch->FingerId());
     }

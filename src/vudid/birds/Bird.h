@@ -296,7 +296,8 @@ private:
     void MakeSmokePuff();
     Ref<GameObject> Emit(Ref<GameObject> particle, Vec2 amounts) const;
 
-    float ResolveCollision(const Collision2D& collision, Ref<BlockObject> block, bool settling, GameModelTarnwick& model);
+    float ResolveCollision(
+        const Collision2D& collision, Ref<BlockObject> block, bool settling, GameModelTarnwick& model);
     void NoteCollision(GameModelTarnwick& model);
     float DamageMultiplierFor(const std::string& material) const;
     float DealDamage(BlockObject& block, Ref<Rigidbody2D> blockBody, bool settling, GameModelTarnwick& model);

@@ -140,12 +140,14 @@ void BirdAnimator::SwitchState(State state)
         StartRoutine(SwellUp());
         break;
     case State::SpaceKrooSpecial:
-        Restart(m_spaceKrooRoutine, CycleSprites({BirdSprites::SpriteSpecial1, BirdSprites::SpriteSpecial2, BirdSprites::SpriteSpecial3, BirdSprites::SpriteFlyingSpecial2}));
+        Restart(m_spaceKrooRoutine,
+            CycleSprites({BirdSprites::SpriteSpecial1, BirdSprites::SpriteSpecial2, BirdSprites::SpriteSpecial3,
+                BirdSprites::SpriteFlyingSpecial2}));
         break;
     case State::TazzleSpecial:
         Restart(m_tazzleSpecial,
-            CycleSprites({BirdSprites::SpriteSpecial, BirdSprites::SpriteSpecial1, BirdSprites::SpriteSpecial2, BirdSprites::SpriteSpecial3, BirdSprites::SpriteFlyingSpecial,
-                BirdSprites::SpriteFlyingSpecial2}));
+            CycleSprites({BirdSprites::SpriteSpecial, BirdSprites::SpriteSpecial1, BirdSprites::SpriteSpecial2,
+                BirdSprites::SpriteSpecial3, BirdSprites::SpriteFlyingSpecial, BirdSprites::SpriteFlyingSpecial2}));
         break;
     case State::FennickSpecial:
         ShowAndStopParticles(BirdSprites::SpriteSpecial);

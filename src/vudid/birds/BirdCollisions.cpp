@@ -3,6 +3,7 @@
 
 #include "abilities/explosives/FreezeBomb.h"
 #include "abilities/flight/Backflip.h"
+#include "abilities/parachute/ParachuteSpecialty.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
@@ -16,7 +17,6 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/LevelCamera.h"
-#include "abilities/parachute/ParachuteSpecialty.h"
 
 #include <utility>
 

@@ -1,7 +1,9 @@
 // A bird from its launch to its removal.
 
 #include "abilities/ISpecialty.h"
+#include "abilities/parachute/ParachuteSpecialty.h"
 #include "abilities/puff/Puffer.h"
+#include "abilities/summons/ZephrokSardine.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
@@ -12,8 +14,6 @@
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/SpriteInterpolator.h"
 #include "world/BlockBehaviour.h"
-#include "abilities/parachute/ParachuteSpecialty.h"
-#include "abilities/summons/ZephrokSardine.h"
 
 namespace tarnwick {
 
@@ -80,8 +80,8 @@ int Bird::OnPhysicsStep(bool settling, float step, GameModelTarnwick& model)
     int score = ResolveCollisions(settling, model);
     GuardAgainstLaunchCollision(score);
     if (const auto crate = m_specialty.As<ParachuteSpecialty>(); crate && m_state == State::DCollided) {
-crate->TurnBirdIntoBlock(model, crate->LastCollision);
-}
+        crate->TurnBirdIntoBlock(model, crate->LastCollision);
+    }
 
     const bool inPlay = m_state == State::CFlying || m_state == State::DCollided;
     if (inPlay && m_body && !m_body->IsKinematic()) {
@@ -123,8 +123,8 @@ void Bird::StepInPlay(float step, GameModelTarnwick& model)
     }
     if (!m_levelRect.Contains(GetPosition())) {
         if (const Ref<ZephrokSardine> can = m_specialty.As<ZephrokSardine>()) {
-can->SpawnAttack(model);
-}
+            can->SpawnAttack(model);
+        }
         LeaveLevel();
         OnDelete();
     } else if (!StaysInPlay(step)) {

@@ -5,6 +5,7 @@
 #include "audio/AudioWrapper.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/AimingHintPopups.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -12,11 +13,10 @@
 #include "platform/animation/Tween.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/popups/PopupHost.h"
 #include "view/camera/CameraManager.h"
 #include "view/input/SlingshotInputManager.h"
 #include "vudid/eagle/EagleTools.h"
-#include "hud/AimingHintPopups.h"
-#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -75,7 +75,8 @@ void SkarraAttack::Describe(Fields& fields)
 
 void SkarraAttack::Init()
 {
-    for (const auto& renderer : {m_brushRenderer, m_paintSplashRenderer, m_paintLineRenderer, m_skarraPowerSlideRenderer}) {
+    for (const auto& renderer :
+        {m_brushRenderer, m_paintSplashRenderer, m_paintLineRenderer, m_skarraPowerSlideRenderer}) {
         Show(*renderer, false);
     }
     m_highlights.SetTemplate(m_highlightTemplate);
@@ -95,8 +96,8 @@ void SkarraAttack::OnInputModeChanged()
         DrawBrush(m_controllerBrushPos);
     }
     if (const Ref<SkarraPopup> hint = PopupHost::Get<SkarraPopup>()) {
-hint->SetControllerMode(m_input->IsController());
-}
+        hint->SetControllerMode(m_input->IsController());
+    }
 }
 
 void SkarraAttack::OnTouched(AimInput::Stroke stroke, Vec2 point)
@@ -180,7 +181,8 @@ void SkarraAttack::UpdateHighlights()
         return;
     }
     const Vec2 line = m_currentAimPos - m_lineStartPos;
-    std::vector<Ref<Collider2D>> under = Physics2D::OverlapBoxAll(m_lineStartPos + line / 2.0f, {Length(line), 2.0f * LineHalfWidth}, AngleOf(line));
+    std::vector<Ref<Collider2D>> under
+        = Physics2D::OverlapBoxAll(m_lineStartPos + line / 2.0f, {Length(line), 2.0f * LineHalfWidth}, AngleOf(line));
     std::erase_if(under, [](const Ref<Collider2D>& collider) { return !CanBePainted(*collider); });
     m_highlights.Show(under);
 }
@@ -245,7 +247,8 @@ Routine SkarraAttack::Paint()
 
 void SkarraAttack::LeaveSplash(Vec2 position) const
 {
-    const Ref<GameObject> splash = Instantiate(m_paintSplashRenderer->GetGameObject(), Pose(position), m_paintSplashRenderer->GetTransform()->Parent());
+    const Ref<GameObject> splash = Instantiate(
+        m_paintSplashRenderer->GetGameObject(), Pose(position), m_paintSplashRenderer->GetTransform()->Parent());
     splash->SetActive(true);
     Tweens::Scale(splash, 0.0f, SplashShrinkDuration).OnComplete([splash] { Destroy(splash); });
 }

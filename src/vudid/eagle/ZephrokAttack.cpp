@@ -30,7 +30,8 @@ int Smash(BlockObject& block)
         return 0;
     }
     const float strength = block.Strength();
-    const float points = Score::CalculateScore(strength, block.MaxStrength(), strength, static_cast<float>(block.PointsForDamage()));
+    const float points
+        = Score::CalculateScore(strength, block.MaxStrength(), strength, static_cast<float>(block.PointsForDamage()));
     block.OnEagleHit(strength);
     return static_cast<int>(points);
 }
@@ -93,7 +94,8 @@ int ZephrokAttack::HandleCollision() const
 {
     const Vec2 path = m_position - m_previousPosition;
     int score = 0;
-    for (const RaycastHit2D& hit : Physics2D::CircleCastAll(m_previousPosition, m_radius, Normalized(path), Length(path))) {
+    for (const RaycastHit2D& hit :
+        Physics2D::CircleCastAll(m_previousPosition, m_radius, Normalized(path), Length(path))) {
         if (const Ref<BlockObject> block = hit.collider->GetComponent<BlockObject>()) {
             score += Smash(*block);
         }

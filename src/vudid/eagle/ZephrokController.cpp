@@ -2,6 +2,7 @@
 
 #include "framework/helpers/TimeUtil.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/AimingHintPopups.h"
 #include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
@@ -9,11 +10,10 @@
 #include "platform/Engine.h"
 #include "server/IConnectionMethods.h"
 #include "server/NetworkProvider.h"
+#include "ui/popups/PopupHost.h"
 #include "view/camera/CameraManager.h"
 #include "view/input/SlingshotInputManager.h"
 #include "vudid/eagle/SkarraAttack.h"
-#include "hud/AimingHintPopups.h"
-#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -43,7 +43,8 @@ std::size_t LevelsScoredIn(EpisodeWorld area)
 bool HasBegunTheGame()
 {
     const Ref<GameController> game = GameController::Instance();
-    return LevelsScoredIn(ClassicFirstEpisodeId) > 0 || (game->EnableNewFirstEpisode() && LevelsScoredIn(game->FirstEpisodeId()) >= LevelsOfNewFirstEpisode);
+    return LevelsScoredIn(ClassicFirstEpisodeId) > 0
+        || (game->EnableNewFirstEpisode() && LevelsScoredIn(game->FirstEpisodeId()) >= LevelsOfNewFirstEpisode);
 }
 
 } // namespace
@@ -108,7 +109,8 @@ void ZephrokController::Initialize(std::function<void()> onDone)
             onDone();
         }
     });
-    NetworkProvider::ConnectionMethods().GetZephrokState(take, [take = take](const ManagedError::ErrorData&) mutable { take(ServerResponse::ZephrokState()); });
+    NetworkProvider::ConnectionMethods().GetZephrokState(
+        take, [take = take](const ManagedError::ErrorData&) mutable { take(ServerResponse::ZephrokState()); });
 }
 
 bool ZephrokController::IsBigSardineAvailable(EagleType kind) const
@@ -155,7 +157,9 @@ void ZephrokController::ActivateCooldown(EagleType kind)
     }
     NetworkProvider::ConnectionMethods().UpdateZephrokState(m_cachedState,
         Guarded(this, [this](const ServerResponse::ZephrokState& state) { m_cachedState = state; }),
-        [](const ManagedError::ErrorData& error) { Log::Error("Failed to update Zephrok/Space Eagle state with error {}", error.ToString()); });
+        [](const ManagedError::ErrorData& error) {
+            Log::Error("Failed to update Zephrok/Space Eagle state with error {}", error.ToString());
+        });
 }
 
 void ZephrokController::OnSkarraActivated()
@@ -167,7 +171,8 @@ void ZephrokController::OnSkarraActivated()
     SlingshotInputManager::Instance()->SetInputEnabled(false);
     CameraManager::Instance()->ZoomAllOut();
     GameEvents::Zephrok::SkarraAimingBegan.Raise();
-    SpawnAttack(AimInput::RandomGoalPosition(*GameController::Instance()->GameModel()).value_or(AimInput::ViewCenter()));
+    SpawnAttack(
+        AimInput::RandomGoalPosition(*GameController::Instance()->GameModel()).value_or(AimInput::ViewCenter()));
 }
 
 void ZephrokController::SpawnAttack(Vec2 position)

@@ -32,7 +32,9 @@ void PowerupTnt::Activate(GameModelTarnwick& model)
     }
     const Ref<Bird> bird = crate->GetComponent<Bird>();
     AudioWrapper::Instance()->PostEvent("SFX/Powerups/BoomboxActivate");
-    if (!EffectFactory::Instance()->GenerateParticleEffectNewInstance(bird->JsonDef()->FindParticleByName("boomBoxActivation"), model.Slingshot()->GetPosition(), {.particleAmounts = Vec2(1.0f)})) {
+    if (!EffectFactory::Instance()->GenerateParticleEffectNewInstance(
+            bird->JsonDef()->FindParticleByName("boomBoxActivation"), model.Slingshot()->GetPosition(),
+            {.particleAmounts = Vec2(1.0f)})) {
         Log::Warning("PowerupTNT failed to GenerateParticleEffect");
     }
     model.AddBird(bird, GameModelTarnwick::BirdAddMode::Additional);
@@ -61,7 +63,8 @@ void GuestBirdPowerup::PlayAppearEffects(const Bird& bird) const
 {
     AudioWrapper::Instance()->PostEvent(m_greeting, GreetingDelay);
     for (const Ref<GameObject>& effect : {bird.SecondaryCollisionParticle(), bird.TertiaryCollisionParticle()}) {
-        EffectFactory::Instance()->GenerateParticleEffectNewInstance(effect, bird.GetPosition(), {.particleAmounts = bird.JsonDef()->ParticleAmounts()});
+        EffectFactory::Instance()->GenerateParticleEffectNewInstance(
+            effect, bird.GetPosition(), {.particleAmounts = bird.JsonDef()->ParticleAmounts()});
     }
 }
 
@@ -79,7 +82,8 @@ void PowerupVedoroz::Initialize(Ref<BlockDefinition>)
 
 void PowerupVedoroz::Activate(GameModelTarnwick& model)
 {
-    AddGuest(model, model.Options()->IsSpaceLevel ? "SpaceVedorozBird" : "VedorozBird", "SFX/Characters/Vedoroz/Select");
+    AddGuest(
+        model, model.Options()->IsSpaceLevel ? "SpaceVedorozBird" : "VedorozBird", "SFX/Characters/Vedoroz/Select");
 }
 
 void PowerupSpaceEgg::Activate(GameModelTarnwick& model)

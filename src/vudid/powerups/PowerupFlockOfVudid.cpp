@@ -1,6 +1,7 @@
 #include "vudid/powerups/PowerupFlockOfVudid.h"
 
 #include "abilities/AbilityTools.h"
+#include "abilities/flight/Boomerang.h"
 #include "audio/AudioWrapper.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "model/GameModelTarnwick.h"
@@ -17,7 +18,6 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "vudid/slingshot/SlingshotBase.h"
-#include "abilities/flight/Boomerang.h"
 
 namespace tarnwick {
 namespace {
@@ -155,7 +155,8 @@ void PowerupFlockOfVudid::SpawnClone(int index)
     clone->SetFlockBird(true);
     clone->GetBirdAnimator()->SetFlockSortingOrder();
     clone->GetGameObject()->SetName(fmt::format("{}_{}{}", target->Name(), index, FlockSuffix));
-    RoutineRunner::DoAfterFrames(clone, [clone] { Shrink(*clone); }, ShrinkDelayFrames);
+    RoutineRunner::DoAfterFrames(
+        clone, [clone] { Shrink(*clone); }, ShrinkDelayFrames);
     if (const Ref<BlockObject> block = clone->GetComponent<BlockObject>()) {
         block->SetMaxStrength(block->MaxStrength() * CloneStrengthShare);
         block->SetStrength(block->MaxStrength());

@@ -5,6 +5,7 @@
 #include "audio/AudioWrapper.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/AimingHintPopups.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
@@ -13,10 +14,9 @@
 #include "platform/animation/Tween.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
+#include "ui/popups/PopupHost.h"
 #include "view/camera/CameraManager.h"
 #include "view/input/SlingshotInputManager.h"
-#include "hud/AimingHintPopups.h"
-#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -107,7 +107,9 @@ Routine PowerupHammer::BringInTarget()
     }
     m_targetInstance->GetTransform()->SetLocalScale(0.0f);
     TweenSequence(this, true)
-        .Append(Tweens::Scale(m_targetInstance, ReticleSpawnAnimPeakScale, ReticleSpawnAnimScaleUpTime).SetEase(Ease::OutQuad).Unscaled())
+        .Append(Tweens::Scale(m_targetInstance, ReticleSpawnAnimPeakScale, ReticleSpawnAnimScaleUpTime)
+                    .SetEase(Ease::OutQuad)
+                    .Unscaled())
         .Append(Tweens::Scale(m_targetInstance, 1.0f, ReticleSpawnAnimScaleDownTime).SetEase(Ease::InQuad).Unscaled());
 }
 
@@ -118,8 +120,8 @@ void PowerupHammer::SpawnTarget()
         return;
     }
     if (m_isAiming) {
-PopupHost::Show<HammerPowerupPopup>();
-}
+        PopupHost::Show<HammerPowerupPopup>();
+    }
     m_targetInstance = Instantiate(target, Pose(m_currentAimPos), PowerupContainer()->GetTransform());
     const Ref<Transform> root = m_targetInstance->GetTransform();
     m_reticleSprite = root->Find("View/SpriteHolder") ? root->Find("View/SpriteHolder") : root->Find("View");

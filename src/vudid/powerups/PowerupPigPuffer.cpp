@@ -17,9 +17,17 @@ constexpr float BaseInflateDelay = 1.25f;
 constexpr float InflateIncrementDelay = 0.2f;
 constexpr int PigsMaxCount = 4;
 
-constexpr std::string_view IgnoredBlocks[] = {"FattyPiglette", "Regulolette", "GorlothTheBoss", "GorlothThePig", "QuarnPiglette", "Vescalimo", "CyPig", "Braskolette", "Werepig_BossPiglette", "ShamanPiglette", "BLOCK_BIRD_ICECUBE_TRAPPED", "BLOCK_HOG_IN_THE_BOX", "DZ5_PIG_MIRROR", "RoskSpacePiglette", "RoskHeliPiglette", "RoskJetpackPiglette", "RoskPigletteInBox", "RoskNinjaPiglette"};
+constexpr std::string_view IgnoredBlocks[] = {"FattyPiglette", "Regulolette", "GorlothTheBoss", "GorlothThePig",
+    "QuarnPiglette", "Vescalimo", "CyPig", "Braskolette", "Werepig_BossPiglette", "ShamanPiglette",
+    "BLOCK_BIRD_ICECUBE_TRAPPED", "BLOCK_HOG_IN_THE_BOX", "DZ5_PIG_MIRROR", "RoskSpacePiglette", "RoskHeliPiglette",
+    "RoskJetpackPiglette", "RoskPigletteInBox", "RoskNinjaPiglette"};
 
-constexpr std::string_view IgnoredLevels[] = {"LevelBossTheme1", "LevelBossTheme2", "LevelBossTheme4", "T6_Boss", "T7_Boss", "level_Miner20", "level_Miner40", "Theme9_level_30", "LevelBossEggspansionTheory", "Vareradudez_level_30", "Quavrix_boss", "level_FinalBossPart1", "level_FinalBossPart2", "level_FinalBossPart3", "level_FinalBossPart4", "level_FinalBossPart5", "PortalClamity_level_multiphase_05", "PortalClamity_level_multiphase_09", "Level_MSM2_30", "MSM3_level_45", "SilentFlight_Level_Boss", "Zivoredez_level_boss", "Zizarerud_Boss_level", "TheHeist_level_30", "Pipeout_level_45", "Caves_level_45"};
+constexpr std::string_view IgnoredLevels[] = {"LevelBossTheme1", "LevelBossTheme2", "LevelBossTheme4", "T6_Boss",
+    "T7_Boss", "level_Miner20", "level_Miner40", "Theme9_level_30", "LevelBossEggspansionTheory",
+    "Vareradudez_level_30", "Quavrix_boss", "level_FinalBossPart1", "level_FinalBossPart2", "level_FinalBossPart3",
+    "level_FinalBossPart4", "level_FinalBossPart5", "PortalClamity_level_multiphase_05",
+    "PortalClamity_level_multiphase_09", "Level_MSM2_30", "MSM3_level_45", "SilentFlight_Level_Boss",
+    "Zivoredez_level_boss", "Zizarerud_Boss_level", "TheHeist_level_30", "Pipeout_level_45", "Caves_level_45"};
 
 std::vector<Ref<BlockObject>> InflatablePigs(const LevelManager& level)
 {

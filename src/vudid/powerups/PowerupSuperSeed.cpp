@@ -73,7 +73,8 @@ void PowerupSuperSeed::OnFirstLaunch()
 PowerupSuperSeed::OriginalValues PowerupSuperSeed::ApplySuperSeed(Bird& bird) const
 {
     const float growth = GrowthFactor(bird);
-    const OriginalValues original{growth, bird.GetCollider2D()->Density(), bird.GetDamageFactor(), bird.PrimaryCollisionParticle()};
+    const OriginalValues original{
+        growth, bird.GetCollider2D()->Density(), bird.GetDamageFactor(), bird.PrimaryCollisionParticle()};
     SetDensity(bird, original.density / (growth * growth));
     ScaleBird(bird, growth);
     bird.SetPrimaryCollisionParticle(m_definition->FindParticleByName("PowerPotionSmoke"));

@@ -7,9 +7,9 @@
 #include "model/blocks/BlockObject.h"
 #include "model/level/LevelData.h"
 #include "platform/Engine.h"
+#include "platform/physics/Physics.h"
 #include "view/scenery/LevelWater.h"
 #include "view/scenery/WaterSimulationArea.h"
-#include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/preview/VirtualBird.h"
 #include "vudid/preview/VirtualFields.h"
@@ -51,7 +51,9 @@ void BirdGravitySimulation::Initialize(const GameOptions& options)
 
     m_physicsScene = GameObject::Create("SimulationVirtualScene", GetTransform())->AddComponent<PhysicsScene2D>();
     if (const Ref<LevelWater> water = GameObject::FindObjectOfType<LevelWater>()) {
-        GameObject::Create("Water", m_physicsScene->GetTransform())->AddComponent<WaterSimulationArea>()->Initialize(*water);
+        GameObject::Create("Water", m_physicsScene->GetTransform())
+            ->AddComponent<WaterSimulationArea>()
+            ->Initialize(*water);
     }
     CopyLevel();
     m_virtualBird = GameObject::Create("VirtualBird", m_physicsScene->GetTransform())->AddComponent<VirtualBird>();

@@ -135,8 +135,8 @@ float SlingshotAnimator::GetJitterAngleDegrees(float strength) const
         return 0.0f;
     }
     const float time = Time::Now() * std::max(_jitterFrequency, LeastJitterFrequency);
-    const float noise
-        = Lerp(PerlinNoise(m_jitterSeedA, time), PerlinNoise(m_jitterSeedB, time + SecondNoiseOffset), SecondNoiseShare);
+    const float noise = Lerp(
+        PerlinNoise(m_jitterSeedA, time), PerlinNoise(m_jitterSeedB, time + SecondNoiseOffset), SecondNoiseShare);
     return _jitterAngleDegrees * strength * Clamp(2.0f * noise - 1.0f, -1.0f, 1.0f);
 }
 

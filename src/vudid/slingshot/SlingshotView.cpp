@@ -179,7 +179,8 @@ void SlingshotView::PlacePouch(const std::optional<Pull>& pull, float distance)
 
 void SlingshotView::PlayStretch()
 {
-    const bool isStretched = Distance(SlingAnchorPosition(), m_slingHolder->Position2D()) > StretchShare * MaxMagnitude();
+    const bool isStretched
+        = Distance(SlingAnchorPosition(), m_slingHolder->Position2D()) > StretchShare * MaxMagnitude();
     if (isStretched && m_canPlayStretchSound) {
         PostSound("Stretch");
         LevelCamera::Shake(SlingPullShakeAmount, ShakeDuration);
@@ -232,7 +233,8 @@ void SlingshotView::ResetSling()
 void SlingshotView::OnReleasedWithoutLaunch()
 {
     SlingshotBase::OnReleasedWithoutLaunch();
-    m_slingHolder->SetPositionAndAngle(m_slingHolderStartPosition.value_or(SlingAnchorPosition()), OrientationDegrees());
+    m_slingHolder->SetPositionAndAngle(
+        m_slingHolderStartPosition.value_or(SlingAnchorPosition()), OrientationDegrees());
     ResetLinePositions();
     SetRubberbandWidth(m_restBandWidth);
     if (IsActiveBirdLoaded()) {

@@ -83,7 +83,8 @@ void PigPuff::BreakFree() const
         vacuum->PopBubble();
     }
     m_pig->RemoveJoints();
-    EffectFactory::Instance()->GenerateParticleEffectNewInstance(*s_particleEffect, m_pig->Position(), {.useDelayHelper = true});
+    EffectFactory::Instance()->GenerateParticleEffectNewInstance(
+        *s_particleEffect, m_pig->Position(), {.useDelayHelper = true});
 }
 
 void PigPuff::Cancel(bool restoreVisuals)

@@ -82,7 +82,8 @@ void TerrainTrim::OnSetup(const WorldBlock&)
 
 void TerrainTrim::LayTurf(const std::vector<Vec2>& outline)
 {
-    const Ref<GameObject> turf = BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority("TerrainTurf", true);
+    const Ref<GameObject> turf
+        = BundleManager::Instance()->GetAssetFromBundleWithCurrentBrandPriority("TerrainTurf", true);
     for (const std::vector<Vec2>& run : TopRuns(outline)) {
         Trace(*Instantiate(turf, GetTransform())->GetComponent<LineRenderer>(), run);
     }

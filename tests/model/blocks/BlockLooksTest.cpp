@@ -14,7 +14,8 @@ protected:
     {
         const Ref<GameObject> object = Spawn(fmt::format(R"({{
             "components": {{"BlockDefinition": {{"MaterialData": {{"strength": 100}}, {}}}}},
-            "children": {{"View": {{"components": {{"SpriteRenderer": {{"sprite": "blocks/Apple"}}}}}}}}}})", definitionFields));
+            "children": {{"View": {{"components": {{"SpriteRenderer": {{"sprite": "blocks/Apple"}}}}}}}}}})",
+            definitionFields));
         BlockSetup setup(*object, "Test");
         setup.ApplyLevelEntry({}, {});
         m_block = setup.Block();
@@ -28,7 +29,8 @@ protected:
 
 TEST_F(BlockLooksTest, AnAnimationThatDoesNotLoopEndsInTheDefaultSprite)
 {
-    MakeBlock(R"("animations": [{"key": "ripen", "frameTime": 0.2, "sprites": ["blocks/Pebble", "blocks/CakeCream"]}])");
+    MakeBlock(
+        R"("animations": [{"key": "ripen", "frameTime": 0.2, "sprites": ["blocks/Pebble", "blocks/CakeCream"]}])");
     EXPECT_FALSE(m_block->GetAnimator()->HasAnimation());
 
     int endings = 0;

@@ -68,7 +68,8 @@ TEST_F(BundleManagerTest, ABrandOverridesTheCoreAndFallsBackToIt)
 {
     Resources::Define("Content/Brands/dunes/Props/Ground", R"({"tag": "sand"})");
     const Ref<BundleManager> bundles = Make<BundleManager>();
-    const auto find = [&](std::string_view name) { return bundles->GetAssetFromBundleWithCurrentBrandPriority(name, false); };
+    const auto find
+        = [&](std::string_view name) { return bundles->GetAssetFromBundleWithCurrentBrandPriority(name, false); };
 
     EXPECT_NE(find("ground")->Tag(), "sand");
     bundles->SetTheme("dunes");

@@ -90,7 +90,8 @@ TEST_P(BorderTest, ABlockThatFliesAtTheEdgeLeavesStopsOrBouncesBack)
     EXPECT_NEAR(Block("ball")->Body()->LinearVelocity().x, speedByType[static_cast<int>(GetParam())], 0.5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, BorderTest, testing::Values(BorderType::Kill, BorderType::Physical, BorderType::Bouncy));
+INSTANTIATE_TEST_SUITE_P(
+    Types, BorderTest, testing::Values(BorderType::Kill, BorderType::Physical, BorderType::Bouncy));
 
 TEST_F(LevelManagerTest, AnUnknownTemplateIsReportedAndTheRestIsBuilt)
 {

@@ -27,7 +27,8 @@ TEST_F(DamageTest, ForceIsTheDifferenceOfMomentaAndDefenceNeverHeals)
     EXPECT_FLOAT_EQ(Damage::CalculateForce(*body, *body, {1, 0}, {0, 3}), 0.4f);
     EXPECT_EQ(Damage::CalculateForce(*body, *body, {3, 0}, {-3, 0}), 0.0f);
 
-    const Damage::Hit hit = Damage::CalculateDamage(*body, *body, {3, 0}, {1, 0}, 1.0f, 2.0f, *Make<BlockObject>(), false);
+    const Damage::Hit hit
+        = Damage::CalculateDamage(*body, *body, {3, 0}, {1, 0}, 1.0f, 2.0f, *Make<BlockObject>(), false);
     EXPECT_FLOAT_EQ(hit.force, 0.8f);
     EXPECT_EQ(hit.damage, 0.0f);
 }

@@ -61,7 +61,8 @@ TEST_F(AnimatorTest, FollowsItsTransitionsAndRestoresWhatAStateLeavesAlone)
 
 TEST_F(AnimatorTest, TheCheckFindsATrackOrAnEventThatGoesNowhere)
 {
-    for (const char* clip : {R"({"tracks": {"Gone.scale": 1}})", R"({"tracks": {".gone": 1}})", R"({"events": [[0, "Gone"]]})"}) {
+    for (const char* clip :
+        {R"({"tracks": {"Gone.scale": 1}})", R"({"tracks": {".gone": 1}})", R"({"events": [[0, "Gone"]]})"}) {
         const auto object = Spawn(std::string(R"({"components": {"Animator": {"states": {"A": )") + clip + "}}}}");
         EXPECT_THROW(object->GetComponent<Animator>()->CheckClips(), ContentError) << clip;
     }

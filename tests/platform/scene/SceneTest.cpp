@@ -94,7 +94,8 @@ TEST_F(SceneTest, FamiliesMultiplyTheirTables)
 {
     const auto rows = Documents::Combinations(Json::Parse(R"([[{"a": 1}, {"a": 2}], [{"b": "x"}, {"b": "y"}]])"));
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(Documents::Substitute(Json::Parse(R"({"${b}": ["${a}", "${b}${a}"]})"), rows[3]).Dump(), R"({"y":[2,"y2"]})");
+    EXPECT_EQ(
+        Documents::Substitute(Json::Parse(R"({"${b}": ["${a}", "${b}${a}"]})"), rows[3]).Dump(), R"({"y":[2,"y2"]})");
 }
 
 TEST_F(SceneTest, BadTemplatesNameTheFileAndTheKey)

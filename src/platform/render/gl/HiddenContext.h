@@ -2,7 +2,8 @@
 
 namespace tarnwick {
 
-/// Unless a context is current, makes one that needs no display and lasts as long as the process. Throws when it cannot.
+/// Unless a context is current, makes one that needs no display and lasts as long as the process. Throws when it
+/// cannot.
 void EnsureGlContext();
 
 } // namespace tarnwick

@@ -59,9 +59,9 @@ bool KeyInputReader::IsKeyPressed(Key key) const
 ModifierKeys KeyInputReader::ReadActiveModifierKeys() const
 {
     using enum ModifierKeys;
-    return HeldFlags<ModifierKeys>({{Key::LeftCtrl, Control}, {Key::RightCtrl, Control}, {Key::LeftMeta, Control},
-        {Key::RightMeta, Control}, {Key::LeftShift, Shift}, {Key::RightShift, Shift}, {Key::LeftAlt, Alt},
-        {Key::RightAlt, Alt}});
+    return HeldFlags<ModifierKeys>(
+        {{Key::LeftCtrl, Control}, {Key::RightCtrl, Control}, {Key::LeftMeta, Control}, {Key::RightMeta, Control},
+            {Key::LeftShift, Shift}, {Key::RightShift, Shift}, {Key::LeftAlt, Alt}, {Key::RightAlt, Alt}});
 }
 
 ArrowKeys KeyInputReader::ReadActiveArrowKeys() const

@@ -58,7 +58,8 @@ MouseVector2 MouseInputReader::ReadMouseMovement()
 
 MouseVector2 MouseInputReader::ReadMousePosition() const
 {
-    return {m_camera->ScreenToWorldPoint(Input::MousePosition()), m_camera->ScreenToViewportPoint(Input::MousePosition())};
+    return {
+        m_camera->ScreenToWorldPoint(Input::MousePosition()), m_camera->ScreenToViewportPoint(Input::MousePosition())};
 }
 
 MouseInputManager::MouseInputManager(IMouseInputReader& mouse, IKeyInputReader& keys)

@@ -4,6 +4,7 @@
 #include "framework/shell/GameEvents.h"
 #include "hud/ITutorialPopup.h"
 #include "hud/eagle/ZephrokPopups.h"
+#include "hud/tutorials/HowToPlayPopups.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Image.h"
 #include "ui/popups/PopupHost.h"
 #include "vudid/eagle/ZephrokController.h"
-#include "hud/tutorials/HowToPlayPopups.h"
 
 namespace tarnwick {
 namespace {
@@ -34,7 +34,8 @@ EngineLocal<Attention> s_attention;
 
 bool IsTutorialOpen()
 {
-    return std::ranges::any_of(PopupHost::VisiblePopups(), [](const Ref<Popup>& popup) { return static_cast<bool>(popup.As<ITutorialPopup>()); });
+    return std::ranges::any_of(PopupHost::VisiblePopups(),
+        [](const Ref<Popup>& popup) { return static_cast<bool>(popup.As<ITutorialPopup>()); });
 }
 
 } // namespace
@@ -92,7 +93,8 @@ void ZephrokButton::Start()
         m_smallGoldPaintBucket->SetActive(eagle == EagleType::Skarra);
     } else if (ZephrokController::Instance()->IsBigSardineAvailable(eagle)) {
         ShowNewLevelIndicator(true);
-        RoutineRunner::DoAfterFrames(this, [this] { DrawAttention(); }, AttentionDelayFrames);
+        RoutineRunner::DoAfterFrames(
+            this, [this] { DrawAttention(); }, AttentionDelayFrames);
     } else {
         ActivateButton(false);
     }
@@ -157,7 +159,7 @@ void ZephrokButton::OnClick()
         return;
     }
     if (m_displayMultiPhaseEagleDialog && m_options->AvailableEagle != EagleType::Skarra) {
-PopupHost::GetOrShow<MultiPhaseEaglePopup>();
+        PopupHost::GetOrShow<MultiPhaseEaglePopup>();
     } else if (m_cooldownEnd) {
         PopupHost::GetOrShow<ZephrokCooldownPopup>();
     } else {
@@ -208,7 +210,10 @@ Routine ZephrokButton::AttentionAnimation(float delay)
         const MaterialRef gleam = m_effectMaterial->Clone();
         m_buttonImage->SetMaterial(gleam);
         Tweens::Scale(m_buttonContainer, SweepScale, SweepTime).SetEase(Ease::InOutSine).SetPingPong(1);
-        const Tween sweep = Tweens::Value(this, 0.0f, 1.0f, SweepTime, [gleam](float value) { gleam->SetFloat("_LightSweep", value); }).SetEase(Ease::InOutSine).SetPingPong(1);
+        const Tween sweep = Tweens::Value(
+            this, 0.0f, 1.0f, SweepTime, [gleam](float value) { gleam->SetFloat("_LightSweep", value); })
+                                .SetEase(Ease::InOutSine)
+                                .SetPingPong(1);
         co_await sweep;
     }
     EndAttention();

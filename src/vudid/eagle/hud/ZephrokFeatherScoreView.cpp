@@ -74,7 +74,8 @@ void ZephrokFeatherScoreView::UpdateScore(float score, int maxScore)
 
 void ZephrokFeatherScoreView::LateUpdate()
 {
-    m_totalDestructionBackground->GetTransform()->Rotate(m_totalDestructionBackgroundRotationSpeed * Time::UnscaledDeltaTime());
+    m_totalDestructionBackground->GetTransform()->Rotate(
+        m_totalDestructionBackgroundRotationSpeed * Time::UnscaledDeltaTime());
 }
 
 void ZephrokFeatherScoreView::OnDestroy()

@@ -34,7 +34,8 @@ void ZephrokScoreFields::Initialize(int maxScore)
     m_maxScore = maxScore;
     m_percentSuffix->SetText("%");
     const bool isSkarra = m_options && m_options->AvailableEagle == EagleType::Skarra;
-    m_eagleScoreTitle->SetShortLocalizationKey(isSkarra ? "PLAY_GAMEPLAY_SKARRA_HIGHSCORE" : "PLAY_GAMEPLAY_EAGLE_HIGHSCORE");
+    m_eagleScoreTitle->SetShortLocalizationKey(
+        isSkarra ? "PLAY_GAMEPLAY_SKARRA_HIGHSCORE" : "PLAY_GAMEPLAY_EAGLE_HIGHSCORE");
 }
 
 int ZephrokScoreFields::GetPercentage(int score) const
