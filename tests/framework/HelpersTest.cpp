@@ -38,7 +38,7 @@ TEST_F(HelpersTest, AListConfigGrowsWhenItRunsDryAndReusesWhatIsInactive)
 {
     using Config = ListConfig<ListItem<int>, int>;
     const Ref<Config> config = Make<Config>();
-    config->specs = {{7, "Leaf", 1, ""}};
+    config->entries = {{7, "Leaf", 1, ""}};
     config->useDummyTemplate = true;
     Config::CreatePools();
     const Log::Capture log;

@@ -36,7 +36,7 @@ public:
 
     void Describe(Fields& fields) override
     {
-        fields.Add("specs", specs);
+        fields.Add("entries", entries);
         fields.Add("defaultId", defaultId);
         fields.Add("preventPoolIncrease", preventPoolIncrease);
         fields.Add("useDummyTemplate", useDummyTemplate);
@@ -59,7 +59,7 @@ public:
         }
         config->m_container = GameObject::Create("PoolContainer_" + TypeName<T>(), config->GetTransform());
         config->m_pool.emplace();
-        for (const TK& item : config->specs) {
+        for (const TK& item : config->entries) {
             if (item.poolSize < 1 || (ids && std::ranges::count(*ids, item.id) == 0)) {
                 continue;
             }
@@ -116,7 +116,7 @@ public:
     static std::span<const TK> GetSpecsList()
     {
         const Ref<ListConfig> config = GetInstance();
-        return config ? std::span<const TK>(config->specs) : std::span<const TK>();
+        return config ? std::span<const TK>(config->entries) : std::span<const TK>();
     }
 
     /// -1 for an unknown id.
@@ -131,7 +131,7 @@ public:
     {
         const int index = GetIndex(id);
         if (index < 0) {
-            Log::Error("No specs found for {}", TextOf(id));
+            Log::Error("No entries found for {}", TextOf(id));
             return nullptr;
         }
         return &GetSpecsList()[static_cast<std::size_t>(index)];
@@ -143,8 +143,8 @@ public:
         if (!config) {
             return T{};
         }
-        const auto found = std::ranges::find(config->specs, name, &TK::name);
-        return found == config->specs.end() ? config->defaultId : found->id;
+        const auto found = std::ranges::find(config->entries, name, &TK::name);
+        return found == config->entries.end() ? config->defaultId : found->id;
     }
 
     /// Alphabetical, whatever the case.
@@ -154,7 +154,7 @@ public:
     }
     void SortSpecsArray()
     {
-        std::ranges::stable_sort(specs, [](const TK& a, const TK& b) { return SortByName(a, b) < 0; });
+        std::ranges::stable_sort(entries, [](const TK& a, const TK& b) { return SortByName(a, b) < 0; });
     }
 
     static Ref<GameObject> LoadTemplate(const TK& item)
@@ -176,7 +176,7 @@ public:
         return made;
     }
 
-    std::vector<TK> specs;
+    std::vector<TK> entries;
     T defaultId{};
     bool preventPoolIncrease = false;
     bool useDummyTemplate = false;
