@@ -23,7 +23,11 @@ protected:
         Vec2 position;
     };
 
-    void Start(std::string_view bird, const std::vector<Placed>& blocks = {})
+    /// An egg hunt keeps its hogs in the level when they come to rest.
+    static constexpr std::string_view EggHunt = R"("levelType": 5, "theme": "pkv_egghunt_2026",)";
+
+    /// `levelKeys` are more keys of the level file, each followed by a comma.
+    void Start(std::string_view bird, const std::vector<Placed>& blocks = {}, std::string_view levelKeys = {})
     {
         std::string world = Entry("Bird_1", bird, {0.0f, 1.0f}, 1) + "," + Entry("Bird_2", bird, {-4.0f, 1.0f}, 2) + ","
             + Entry("pig", "MayorPiglette", {190.0f, 2.0f}) + "," + Entry("wall", "TerrainBare", {185.0f, 2.0f}) + ","
@@ -32,7 +36,7 @@ protected:
             world += "," + Entry(std::to_string(index), blocks[index].definition, blocks[index].position);
         }
         const std::filesystem::path file = m_folder.Path() / "Range.json";
-        std::ofstream(file) << R"({"version": "1.3", "worldGravity": 20,
+        std::ofstream(file) << "{" << levelKeys << R"("version": "1.3", "worldGravity": 20,
             "birdCameraData": {"ipad": {"px": 160, "py": -280, "sx": 1}},
             "castleCameraData": {"ipad": {"px": 3600, "py": -280, "sx": 1}},
             "scores": {"Gold": 25000, "Silver": 17000, "eagleScore": 8000, "HogScore": 8000}, "world": {)"

@@ -5,6 +5,8 @@
 #include "abilities/flight/Jetpack.h"
 #include "abilities/puff/Puffer.h"
 #include "platform/Engine.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tarnwick {
 namespace {
@@ -183,6 +185,64 @@ TEST_F(BirdPowersTest, TheReticleFollowsTheStickTheShortWayRound)
     }
     EXPECT_NEAR(AngleOf(reticle->AimTarget()), -45.0f, 0.5f);
     EXPECT_NEAR(Length(reticle->AimTarget()), 18.0f, 0.01f);
+}
+
+TEST_F(BirdPowersTest, TheHogsOfTheEggHuntHaveAbilitiesOfTheirOwn)
+{
+    const auto shown = [&] { return m_bird->GetComponentInChildren<SpriteRenderer>()->GetSprite()->Name(); };
+
+    // The sapper swells where it lies as its fuse burns down, and then blasts.
+    Start("EggHuntBoomThePig", {{"WoodSquare2", {36.0f, 1.0f}}}, EggHunt);
+    Fly({30.0f, 1.0f}, {});
+    Play("wait 0.5\ntap\nwait 0.5");
+    EXPECT_EQ(shown(), "sapper_swell1");
+    Play("wait 0.8");
+    EXPECT_EQ(shown(), "sapper_swell2");
+    EXPECT_TRUE(Block(0));
+    Play("wait 1");
+    EXPECT_FALSE(Block(0));
+    EXPECT_EQ(shown(), "sapper_hurt");
+
+    // The glutton waits, shoves what is near away and swells into a ball, then shrinks back as it darts about.
+    Start("EggHuntBelchyThePig", {{"WoodSquare2", {34.0f, 1.0f}}, {"WoodSquare2", {20.0f, 1.0f}}}, EggHunt);
+    Fly({30.0f, 8.0f}, {});
+    const Ref<CircleCollider2D> collider = m_bird->GetComponent<CircleCollider2D>();
+    Play("tap\nwait 0.4");
+    EXPECT_EQ(collider->Radius(), 1.1f);
+    Play("wait 0.5");
+    EXPECT_EQ(collider->Radius(), 3.5f);
+    EXPECT_EQ(shown(), "glutton_puffed");
+    EXPECT_GT(Block(0)->Position().x, 35.0f);
+    EXPECT_NEAR(Block(1)->Position().x, 20.0f, 0.05f);
+    Play("wait 3.5");
+    EXPECT_EQ(collider->Radius(), 1.1f);
+    EXPECT_EQ(m_bird->GetTransform()->LocalScale().x, 1.0f);
+
+    // The rocketeer darts back the way that it faces; the runt only squeals.
+    for (const auto& [hog, speed] : {std::pair{"EggHuntJetpackThePig", -60.0f}, std::pair{"EggHuntLyveshThePig", 30.0f}}) {
+        Start(hog, {}, EggHunt);
+        Fly({30.0f, 30.0f}, {30.0f, 0.0f});
+        Play("tap\nwait 0.05\nexpect errors == 0");
+        EXPECT_NEAR(m_bird->GetVelocity().x, speed, 2.0f) << hog;
+    }
+}
+
+TEST_F(BirdPowersTest, AKnockedOutPuffinThrowsAnEggThatBurstsAtItsFirstContact)
+{
+    Start("VarnBird", {{"BirbBlockPuffin", {60.0f, 1.25f}}, {"WoodSquare2", {56.0f, 1.0f}}, {"WoodSquare2", {80.0f, 1.0f}}},
+        EggHunt);
+    Play("wait 1");
+    Block(0)->SetStrength(0.0f);
+    Play("wait 0.5");
+    std::vector<Ref<BlockObject>> eggs = LevelPlay::Model()->Blocks();
+    std::erase_if(eggs, [](const auto& block) { return !block || block->BlockId() != "BLOCK_EGGHUNT_EGG"; });
+    ASSERT_EQ(eggs.size(), 1u);
+    EXPECT_TRUE(eggs[0]->IsLevelGoal());
+    EXPECT_FALSE(Block(1));
+    EXPECT_TRUE(Block(2));
+    // Later contacts leave it whole, and set nothing else off.
+    Play("wait 1\nexpect errors == 0");
+    EXPECT_GT(eggs[0]->Strength(), 0.0f);
 }
 
 } // namespace

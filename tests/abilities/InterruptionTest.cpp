@@ -4,22 +4,31 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array Birds{"VarnBird", "SmallBlueBird", "YellowBird", "BlackBird", "RedBigBird", "BasicBird2",
-    "BoomerangBird", "GlobeBird", "SpaceGlobeBird", "PinkBird", "PlovarBigBird", "QuennaBird", "TazzleBird",
-    "FennickBird", "IceBird", "VedorozBird", "WemboThePig", "GorlothThePig", "Bristo", "LyveshThePig", "BoomThePig",
-    "BelchyThePig", "JetpackThePig"};
+struct Shooter {
+    const char* bird;
+    bool inEggHunt = false;
+};
+
+constexpr std::array<Shooter, 31> Shooters{{{"VarnBird"}, {"SmallBlueBird"}, {"YellowBird"}, {"BlackBird"},
+    {"RedBigBird"}, {"BasicBird2"}, {"BoomerangBird"}, {"GlobeBird"}, {"SpaceGlobeBird"}, {"PinkBird"},
+    {"PlovarBigBird"}, {"QuennaBird"}, {"TazzleBird"}, {"FennickBird"}, {"IceBird"}, {"VedorozBird"},
+    {"SpaceVedorozBird"}, {"WemboThePig"}, {"GorlothThePig"}, {"Bristo"}, {"LyveshThePig"}, {"BoomThePig"},
+    {"BelchyThePig"}, {"JetpackThePig"}, {"ZephrokSardine"}, {"ZurirIdidiSardine"},
+    {"EggHuntBoomThePig", true}, {"EggHuntBelchyThePig", true}, {"EggHuntJetpackThePig", true},
+    {"EggHuntLyveshThePig", true}, {"Bristo", true}}};
 
 /// From the press that fires the ability: at once, while it is still held, and after the release.
 constexpr std::array Moments{"", "wait 0.4", "wait 0.1\nmouse left up\nwait 0.7"};
 
-class InterruptionTest : public AbilityTest, public testing::WithParamInterface<const char*> {
+class InterruptionTest : public AbilityTest, public testing::WithParamInterface<Shooter> {
 protected:
     /// Leaves the button as the moment has it.
     void PauseDuringAbility(std::string_view moment)
     {
         SCOPED_TRACE(moment);
-        Start(GetParam(),
-            {{"LightBeamPurple", {20.0f, 10.0f}}, {"WoodSquare4", {32.0f, 2.0f}}, {"StoneSquare4", {38.0f, 2.0f}}});
+        Start(GetParam().bird,
+            {{"LightBeamPurple", {20.0f, 10.0f}}, {"WoodSquare4", {32.0f, 2.0f}}, {"StoneSquare4", {38.0f, 2.0f}}},
+            GetParam().inEggHunt ? EggHunt : "");
         Play(fmt::format("sling 10 1\nwait 0.6\nmove 640 360\nmouse left down\n{}\nkey escape", moment));
         const Vec2 position = m_bird->GetPosition();
         Play("wait 1");
@@ -54,8 +63,9 @@ TEST_P(InterruptionTest, PausingRestartingAndQuittingLeaveNothingBehind)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ability, InterruptionTest, testing::ValuesIn(Birds), [](const auto& bird) { return bird.param; });
+INSTANTIATE_TEST_SUITE_P(Ability, InterruptionTest, testing::ValuesIn(Shooters), [](const auto& shooter) {
+    return std::string(shooter.param.bird) + (shooter.param.inEggHunt ? "InAnEggHunt" : "");
+});
 
 } // namespace
 } // namespace tarnwick

@@ -27,6 +27,7 @@ struct Shot {
 struct Attempt {
     void Describe(Fields& fields);
     bool IsWin() const { return goalsLeft == 0; }
+    bool Taps() const { return !shot.tapDelays.empty(); }
     /// Higher is better: fewer goals, then weaker goals and more points.
     double Merit() const;
 

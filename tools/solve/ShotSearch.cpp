@@ -113,6 +113,10 @@ std::vector<Attempt> ShotSearch::Run()
     }
     if (LevelPlay::Model()->QueuedBird()->Specialty()) {
         Try(TappedShots());
+        // The nearby shots vary the best ones, so they tap as well.
+        if (m_options.mustTap && std::ranges::any_of(m_attempts, &Attempt::Taps)) {
+            std::erase_if(m_attempts, std::not_fn(&Attempt::Taps));
+        }
     }
     Try(NearbyShots(4, NearbyCount, 1.0f));
     Try(NearbyShots(2, FinestCount, 0.35f));

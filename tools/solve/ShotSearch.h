@@ -11,6 +11,8 @@ struct SearchOptions {
     int jobs = 1;
     /// Scales the number of shots that are tried for each bird.
     int effort = 1;
+    /// Keeps only the shots that tap, for a bird that has an ability: the play is to show it.
+    bool mustTap = false;
 };
 
 /// Looks for the best shots of the bird that is in the slingshot: a coarse spread first, then taps along the best

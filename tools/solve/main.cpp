@@ -30,6 +30,18 @@ bool IsWanted(const std::string& level, const Request& request)
     });
 }
 
+/// A play that uses the ability by hand is kept that way, though the bird might also manage by itself.
+bool StoredPlayTaps(const std::string& level)
+{
+    std::ifstream file(LevelPlay::PlayFile(level));
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with("tap")) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool StoredPlayWins(const std::string& level)
 {
     std::stringstream script;
@@ -70,7 +82,9 @@ void StorePlay(const std::string& level, const std::string& script)
 bool Solve(const std::string& level, const Request& request)
 {
     const auto start = std::chrono::steady_clock::now();
-    const std::optional<Solution> solution = SolveLevel(level, request.search);
+    SearchOptions search = request.search;
+    search.mustTap |= StoredPlayTaps(level);
+    const std::optional<Solution> solution = SolveLevel(level, search);
     const std::string script
         = solution ? ScriptOf(level, solution->line) + "wait finished\nexpect endReason == GoalsCompleted\n" : "";
     Json report = solution ? Replay(script) : Json();
@@ -106,6 +120,8 @@ int main(int argc, char** argv)
     app.add_option("-j,--jobs", request.search.jobs, "Shots played at a time; all cores by default")
         ->check(CLI::PositiveNumber);
     app.add_option("--effort", request.search.effort, "Scales the number of shots tried")->check(CLI::PositiveNumber);
+    app.add_flag("--tap", request.search.mustTap,
+        "Only plays that use the birds' abilities; kept anyway for a level whose stored play does");
     app.add_flag("--all", request.solveAll, "Also solve the levels whose stored play still wins");
     app.add_flag(
         "--stars", request.setStars, "Set the star limits of every solved level, not only missing or unreached ones");

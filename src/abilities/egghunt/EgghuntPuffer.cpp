@@ -8,6 +8,8 @@
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "vudid/birds/Bird.h"
+#include "vudid/birds/BirdAnimator.h"
 #include "vudid/birds/BirdSprites.h"
 
 namespace tarnwick {
@@ -28,6 +30,8 @@ private:
     void Initialize(GameModelTarnwick& model) override;
     void Enter(State state);
     void SetManualAnimation(bool manual) const;
+    /// A bird has no character animator, and its own would show the crash over the pose.
+    void ShowPose(BirdSprites pose, BirdAnimator::State birdState) const;
     void Puff(GameModelTarnwick& model);
     void BeginDeflating();
     void Deflate(float step);
@@ -113,6 +117,15 @@ void EgghuntPuffer::SetManualAnimation(bool manual) const
     }
 }
 
+void EgghuntPuffer::ShowPose(BirdSprites pose, BirdAnimator::State birdState) const
+{
+    if (const Ref<Bird> bird = GetComponent<Bird>()) {
+        bird->GetBirdAnimator()->SwitchState(birdState);
+    } else {
+        AbilityTools::ShowPose(*this, pose);
+    }
+}
+
 void EgghuntPuffer::OnPhysicsStep(float step, GameModelTarnwick& model)
 {
     SpecialtyBase::OnPhysicsStep(step, model);
@@ -135,7 +148,7 @@ void EgghuntPuffer::Puff(GameModelTarnwick& model)
 {
     m_blast.ApplyToLevel(model, GetTransform()->Position2D(), GetComponent<BlockObject>().Get());
     PlaySound(GetComponent<BlockDefinition>()->SoundId());
-    AbilityTools::ShowPose(*this, BirdSprites::SpriteSpecial);
+    ShowPose(BirdSprites::SpriteSpecial, BirdAnimator::State::Special);
     if (m_puffedMaterial) {
         m_body->SetSharedMaterial(m_puffedMaterial);
     }
@@ -179,7 +192,9 @@ void EgghuntPuffer::Finish()
     m_body->SetLinearVelocity(ClampLength(m_body->LinearVelocity(), m_maxExitSpeed));
     m_body->SetAngularVelocity(Clamp(m_body->AngularVelocity(), -m_maxExitAngularVelocity, m_maxExitAngularVelocity));
     GetTransform()->SetLocalScale(1.0f);
-    AbilityTools::ShowPose(*this, BirdSprites::Sprite);
+    const Ref<Bird> bird = GetComponent<Bird>();
+    ShowPose(BirdSprites::Sprite,
+        bird && bird->BirdState() >= IBird::State::DCollided ? BirdAnimator::State::Collide : BirdAnimator::State::Launch);
     SetManualAnimation(false);
     Enter(State::Done);
 }

@@ -86,6 +86,7 @@ void SpawnPurpleBurst(GameModelTarnwick& model, const Fan& fan, const GravityBur
 
 void TriggerGravityBurst(GameModelTarnwick& model, Vec2 point, const GravityBurst& burst)
 {
+    AbilityTools::PlaySoundAt(point, "SFX/Gameplay/GravityBurst");
     AbilityTools::ForEachBlock(model, [&](BlockObject& block) {
         const Ref<Rigidbody2D> body = block.Body();
         if (!body || !body->IsDynamic() || Distance(point, block.Position()) >= burst.radius) {

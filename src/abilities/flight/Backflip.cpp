@@ -1,5 +1,6 @@
 #include "abilities/flight/Backflip.h"
 
+#include "abilities/AbilityTools.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "vudid/birds/Bird.h"
@@ -19,6 +20,7 @@ void Backflip::Describe(Fields& fields)
 {
     SpecialtyBase::Describe(fields);
     fields.Add("flipRadius", m_flipRadius);
+    fields.Add("defaultEffect", m_defaultEffect);
     fields.Add("backflipTime", m_backflipTime);
     fields.Add("speedAdjust", m_speedAdjust);
 }
@@ -27,6 +29,7 @@ void Backflip::Activate(GameModelTarnwick&, const InputActivateBirdPower*)
 {
     DefaultActivation();
     m_bird = GetComponent<Bird>();
+    AbilityTools::ShowEffect(*this, AbilityTools::SpecialParticle(*m_bird, m_defaultEffect));
     m_prevPosition = m_bird->GetPosition();
     m_pivot = m_prevPosition + Vec2(0.0f, m_flipRadius);
     m_activationSpeed = Length(m_bird->GetVelocity());

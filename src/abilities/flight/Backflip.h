@@ -23,6 +23,8 @@ private:
     float m_flipRadius = 8.0f;
     float m_backflipTime = 0.5f;
     float m_speedAdjust = 1.5f;
+    /// Shown where the loop begins.
+    Ref<GameObject> m_defaultEffect;
 
     Ref<Bird> m_bird;
     Vec2 m_pivot;

@@ -1,5 +1,6 @@
 #include "abilities/flight/Boomerang.h"
 
+#include "abilities/AbilityTools.h"
 #include "platform/Engine.h"
 #include "platform/physics/ConstantForce2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -26,6 +27,7 @@ void Boomerang::Describe(Fields& fields)
     fields.Add("slowRotateMax", m_slowRotateMax);
     fields.Add("fastRotate", m_fastRotate);
     fields.Add("fastRotateMax", m_fastRotateMax);
+    fields.Add("defaultEffect", m_defaultEffect);
 }
 
 void Boomerang::Initialize(GameModelTarnwick& model)
@@ -52,6 +54,7 @@ void Boomerang::Activate(GameModelTarnwick& model, const InputActivateBirdPower*
     }
     DefaultActivation();
     ReActivate();
+    AbilityTools::ShowEffect(*this, AbilityTools::SpecialParticle(*m_bird, m_defaultEffect));
     m_constantForce->SetEnabled(false);
     m_prevAngle = Rotation();
     m_targetXVel = m_xVelocityMultiplier * m_bird->GetVelocity().x;

@@ -46,6 +46,8 @@ private:
     float m_slowRotateMax = 6.28f;
     float m_fastRotate = 20.0f;
     float m_fastRotateMax = 20.0f;
+    /// Shown where the bird turns back.
+    Ref<GameObject> m_defaultEffect;
 
     Ref<Bird> m_bird;
     Ref<ConstantForce2D> m_constantForce;
