@@ -219,7 +219,8 @@ TEST_F(BirdPowersTest, TheHogsOfTheEggHuntHaveAbilitiesOfTheirOwn)
     EXPECT_EQ(m_bird->GetTransform()->LocalScale().x, 1.0f);
 
     // The rocketeer darts back the way that it faces; the runt only squeals.
-    for (const auto& [hog, speed] : {std::pair{"EggHuntJetpackThePig", -60.0f}, std::pair{"EggHuntLyveshThePig", 30.0f}}) {
+    for (const auto& [hog, speed] :
+        {std::pair{"EggHuntJetpackThePig", -60.0f}, std::pair{"EggHuntLyveshThePig", 30.0f}}) {
         Start(hog, {}, EggHunt);
         Fly({30.0f, 30.0f}, {30.0f, 0.0f});
         Play("tap\nwait 0.05\nexpect errors == 0");
@@ -229,8 +230,8 @@ TEST_F(BirdPowersTest, TheHogsOfTheEggHuntHaveAbilitiesOfTheirOwn)
 
 TEST_F(BirdPowersTest, AKnockedOutPuffinThrowsAnEggThatBurstsAtItsFirstContact)
 {
-    Start("VarnBird", {{"BirbBlockPuffin", {60.0f, 1.25f}}, {"WoodSquare2", {56.0f, 1.0f}}, {"WoodSquare2", {80.0f, 1.0f}}},
-        EggHunt);
+    Start("VarnBird",
+        {{"BirbBlockPuffin", {60.0f, 1.25f}}, {"WoodSquare2", {56.0f, 1.0f}}, {"WoodSquare2", {80.0f, 1.0f}}}, EggHunt);
     Play("wait 1");
     Block(0)->SetStrength(0.0f);
     Play("wait 0.5");

@@ -9,13 +9,13 @@ struct Shooter {
     bool inEggHunt = false;
 };
 
-constexpr std::array<Shooter, 31> Shooters{{{"VarnBird"}, {"SmallBlueBird"}, {"YellowBird"}, {"BlackBird"},
-    {"RedBigBird"}, {"BasicBird2"}, {"BoomerangBird"}, {"GlobeBird"}, {"SpaceGlobeBird"}, {"PinkBird"},
-    {"PlovarBigBird"}, {"QuennaBird"}, {"TazzleBird"}, {"FennickBird"}, {"IceBird"}, {"VedorozBird"},
-    {"SpaceVedorozBird"}, {"WemboThePig"}, {"GorlothThePig"}, {"Bristo"}, {"LyveshThePig"}, {"BoomThePig"},
-    {"BelchyThePig"}, {"JetpackThePig"}, {"ZephrokSardine"}, {"ZurirIdidiSardine"},
-    {"EggHuntBoomThePig", true}, {"EggHuntBelchyThePig", true}, {"EggHuntJetpackThePig", true},
-    {"EggHuntLyveshThePig", true}, {"Bristo", true}}};
+constexpr std::array<Shooter, 32> Shooters{
+    {{"VarnBird"}, {"SmallBlueBird"}, {"YellowBird"}, {"BlackBird"}, {"RedBigBird"}, {"BasicBird2"}, {"BoomerangBird"},
+        {"GlobeBird"}, {"SpaceGlobeBird"}, {"PinkBird"}, {"PlovarBigBird"}, {"QuennaBird"}, {"TazzleBird"},
+        {"FennickBird"}, {"IceBird"}, {"VedorozBird"}, {"SpaceVedorozBird"}, {"WemboThePig"}, {"GorlothThePig"},
+        {"Bristo"}, {"LyveshThePig"}, {"BoomThePig"}, {"BelchyThePig"}, {"JetpackThePig"}, {"ZephrokSardine"},
+        {"ZurirIdidiSardine"}, {"BirdAntennaEgg"}, {"EggHuntBoomThePig", true}, {"EggHuntBelchyThePig", true},
+        {"EggHuntJetpackThePig", true}, {"EggHuntLyveshThePig", true}, {"Bristo", true}}};
 
 /// From the press that fires the ability: at once, while it is still held, and after the release.
 constexpr std::array Moments{"", "wait 0.4", "wait 0.1\nmouse left up\nwait 0.7"};
@@ -64,7 +64,8 @@ TEST_P(InterruptionTest, PausingRestartingAndQuittingLeaveNothingBehind)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ability, InterruptionTest, testing::ValuesIn(Shooters), [](const auto& shooter) {
-    return std::string(shooter.param.bird) + (shooter.param.inEggHunt ? "InAnEggHunt" : "");
+    const std::string bird = shooter.param.bird;
+    return shooter.param.inEggHunt && !bird.starts_with("EggHunt") ? "EggHunt" + bird : bird;
 });
 
 } // namespace

@@ -194,7 +194,8 @@ void EgghuntPuffer::Finish()
     GetTransform()->SetLocalScale(1.0f);
     const Ref<Bird> bird = GetComponent<Bird>();
     ShowPose(BirdSprites::Sprite,
-        bird && bird->BirdState() >= IBird::State::DCollided ? BirdAnimator::State::Collide : BirdAnimator::State::Launch);
+        bird && bird->BirdState() >= IBird::State::DCollided ? BirdAnimator::State::Collide
+                                                             : BirdAnimator::State::Launch);
     SetManualAnimation(false);
     Enter(State::Done);
 }
