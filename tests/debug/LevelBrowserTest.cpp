@@ -1,3 +1,4 @@
+#include "cloud/VuzController.h"
 #include "debug/toggles/DebugTogglesPerSession.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
@@ -15,6 +16,17 @@ TEST_F(LevelBrowserTest, StaysOutOfSightWithoutTheCheatsSwitch)
     m_game->Run("scene MainMenuScene\nwait 1");
     EXPECT_TRUE(GameObject::Find("Content/Exit"));
     EXPECT_FALSE(GameObject::Find("Content/Developer"));
+}
+
+TEST(LevelBrowser, WithTheCheatsSwitchTheMainMenuLeadsToItAndALevelBackToIt)
+{
+    Driver game;
+    Resources::Define("gameConfig", R"({"cheats": true})");
+    game.Run("login");
+    VuzController::Instance()->UpdateCurrentPlayerVersion();
+    game.Run("scene MainMenuScene\nwait 1\nclick Content/Developer\nwait scene DevLevelsScene\nwait 0.5");
+    game.Run("click AmberCanopy\nclick LevelCanopy_02\nwait scene GameScene\nwait ready");
+    game.Run("key Escape\nwait 1\nclick PauseMenu/Menu\nwait scene DevLevelsScene");
 }
 
 TEST_F(LevelBrowserTest, RemembersItsFolderAndStartsALockedLevelInItsEpisode)

@@ -8,6 +8,7 @@
 #include "menus/main/MainMenuEggHuntButton.h"
 #include "menus/main/MainMenuPlayButton.h"
 #include "model/GameController.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
 #include "support/SavesTest.h"
 #include "ui/focus/EventSystemManager.h"
@@ -145,6 +146,29 @@ TEST_F(MenusTest, AMissingLevelGivesAMessageAndLeavesTheGridWorking)
     m_game->Run("click SmallRoundButtonsPopup/Back\nwait scene LobbyScene");
 }
 
+TEST_F(MenusTest, AForgottenEpisodeOrAMissingLevelLeavesTheMainMenuWorking)
+{
+    Win(1, 3);
+    Win(2, 3);
+    // Left unfinished in an episode that an update has taken away.
+    PlayerProfile& player = *VuzController::Instance()->SelectedProfile();
+    player.LastPlayedLevelString = "99_4_1_1777896000";
+    KeyValueStore::SetString(player.LastPlayedLevelKey(), player.LastPlayedLevelString);
+    Open("MainMenuScene");
+    EXPECT_EQ(TextAt("Number/Label"), "3");
+
+    Launch();
+    const std::string episodes = Resources::LoadText("Responses/getEpisodes").value();
+    Resources::Define("Responses/getEpisodes", Strings::Replace(episodes, R"({"n": "Level3"})", R"({"n": "Lost"})"));
+    BeginLogin();
+    FinishLogin();
+    Open("MainMenuScene");
+    const Log::Capture log;
+    m_game->Run("click MainMenuButtonsPopup/Play");
+    AnswerDialog("LEVEL_UNAVAILABLE_MESSAGE");
+    m_game->Run("click Map\nwait scene AreasMenuScene");
+}
+
 TEST_F(MenusTest, IntroductionsCountAsSeenAtTheirOwnMomentsAndGiveTheInputBack)
 {
     Open("MainMenuScene");
@@ -155,6 +179,20 @@ TEST_F(MenusTest, IntroductionsCountAsSeenAtTheirOwnMomentsAndGiveTheInputBack)
     m_game->Run("click Ok\nwait closed EggHuntEventTutorialPopup");
     EXPECT_FALSE(EggHuntEventTutorialPopup::ShouldShow());
     m_game->Run("click Exit\nwait popup ExitGamePromptPopup");
+}
+
+TEST_F(MenusTest, ADialogClosedTwiceLowersTheModalCountOnce)
+{
+    Open("MainMenuScene");
+    for (const std::string popup : {"XpromoPopup", "EggHuntEventTutorialPopup", "LanguageSelectPopup"}) {
+        m_game->Run(fmt::format("show {0}\nwait popup {0}", popup));
+        ASSERT_EQ(Modals(), 1) << popup;
+        const Ref<Popup> dialog = PopupHost::TopmostPopup();
+        dialog->Close();
+        dialog->Close();
+        m_game->Run(fmt::format("wait closed {}", popup));
+        EXPECT_EQ(Modals(), 0) << popup;
+    }
 }
 
 TEST_F(MenusTest, CountdownAlwaysWaitsAndFeatherStaysInRange)

@@ -21,7 +21,13 @@ const EpisodeItemData& Episode(int episodeId)
 LastPlayedLevel PlayNowLevelQuery::LastPlayed() const
 {
     const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
-    return profile ? profile->LastPlayedData() : LastPlayedLevel();
+    const LastPlayedLevel last = profile ? profile->LastPlayedData() : LastPlayedLevel();
+    const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(last.episode);
+    if (last.episode != LastPlayedLevel().episode && (!episode || !episode->HasLevel(last.level))) {
+        // An update may have taken the episode or the level away; the play button then looks for another.
+        Log::Warning("The save names level {} of episode {}, which the game does not have", last.level, last.episode);
+    }
+    return last;
 }
 
 int PlayNowLevelQuery::CurrentStars() const
@@ -121,8 +127,14 @@ bool PlayNowLevelQuery::IsLastLevelOfEpisode(int episodeId, int level) const
 
 int PlayNowLevelQuery::EagleScoreLimit(int episodeId, int level) const
 {
-    const LevelData data = BirdIslandController::Instance()->GetLevelData(episodeId, level);
-    return data.scores ? data.scores->eagleScore : 0;
+    try {
+        const LevelData data = BirdIslandController::Instance()->GetLevelData(episodeId, level);
+        return data.scores ? data.scores->eagleScore : 0;
+    } catch (const std::exception& error) {
+        // Starting it will say so; until then the feather shows no progress.
+        Log::Warning("Level {} of episode {} cannot be read: {}", level, episodeId, error.what());
+        return 0;
+    }
 }
 
 } // namespace tarnwick

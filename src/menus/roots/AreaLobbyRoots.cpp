@@ -3,6 +3,7 @@
 #include "hud/tutorials/HowToPlayPopups.h"
 #include "menus/lobbies/AreaLobbyPopups.h"
 #include "menus/lobbies/DadaruRavudeLobbyMenuPopup.h"
+#include "menus/lobbies/MirrorWorldsVisualEffectButton.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
@@ -31,7 +32,13 @@ class LobbyMenuRoot final : public LobbyRoot<BirdLobbyMenuPopup> {
 };
 
 class AreasMenuRoot final : public LobbyRoot<AreasMenuPopup> {};
-class EagleLobbyMenuRoot final : public LobbyRoot<EagleLobbyMenuPopup> {};
+class EagleLobbyMenuRoot final : public LobbyRoot<EagleLobbyMenuPopup> {
+    void Start() override
+    {
+        LobbyRoot::Start();
+        Log::Info("Hello Eagle Lobby");
+    }
+};
 class SpecialLobbyMenuRoot final : public LobbyRoot<SpecialLobbyMenuPopup> {};
 class SpaceAreaLobbyMenuRoot final : public LobbyRoot<SpaceAreaLobbyMenuPopup> {};
 class DadaruRavudeLobbyMenuRoot final : public LobbyRoot<DadaruRavudeLobbyMenuPopup> {};
@@ -46,6 +53,14 @@ class MirrorWorldsLobbyMenuRoot final : public LobbyRoot<MirrorWorldsLobbyMenuPo
             }
         };
         RoutineRunner::DoAfterFrames(this, showTutorial, TutorialDelayFrames);
+    }
+
+    /// The grid of a mirrored episode and the lobby itself turn the look on; whoever comes next starts without it.
+    void OnDestroy() override
+    {
+        if (!Application::IsQuitting()) {
+            MirrorWorldsVisualEffectButton::SetMirrorWorldBackgroundStatus(true);
+        }
     }
 };
 
