@@ -25,6 +25,8 @@ constexpr auto SecretAreaKey = "_SecretAreaPrefKey";
 constexpr auto SpaceAreaKey = "_SpaceAnimationPrefKey";
 constexpr auto EagleIslandKey = "_EagleIslandUnlockedPrefKey";
 constexpr auto DadaruRavudeKey = "_DadaruRavudePrefKey";
+/// Followed by the profile's name.
+constexpr auto CarnivalIntroductionKey = "carnival_introduction_popup_";
 
 const PlayerProfile& Profile()
 {
@@ -135,6 +137,19 @@ bool MainMenuButtonsPopup::ShouldShowDadaruRavudeIndicator()
     return InvitesTo(EpisodeWorld::DadaruRavudeArea, &EpisodeController::DadaruRavudeUnlockStars, DadaruRavudeKey);
 }
 
+bool MainMenuButtonsPopup::ShouldShowDadaruRavudeBonusLevelIndicator()
+{
+    // TODO(features): whether the random-level controller has daily levels of the golden island to play
+    return false;
+}
+
+bool MainMenuButtonsPopup::ShouldShowCarnivalIndicator()
+{
+    const bool isIntroductionSeen = KeyValueStore::GetInt(CarnivalIntroductionKey + Profile().OriginalName) == 1;
+    // TODO(features): and the player has no carnival tickets
+    return !isIntroductionSeen;
+}
+
 void MainMenuButtonsPopup::Describe(Fields& fields)
 {
     Popup::Describe(fields);
@@ -198,7 +213,13 @@ void MainMenuButtonsPopup::SetButtonIndicators()
             return;
         }
     }
-    // TODO(features): else an unplayed golden egg, then playable random levels, then the carnival once it is open
+    // TODO(features): else an unplayed golden egg, or the golden eggs' last page still to be shown open
+    if (ShouldShowDadaruRavudeBonusLevelIndicator()) {
+        m_episodesButton->SetIndicatorActive(EpisodeButtonIndicator::DadaruRavudeBonusLevels, true);
+        return;
+    }
+    // TODO(features): once the carnival is open, its button's badges: ShouldShowCarnivalIndicator, else a wheel or
+    // levels
 }
 
 void MainMenuButtonsPopup::InputModeChanged()

@@ -34,6 +34,10 @@ public:
     static bool ShouldShowSecretAreaIndicator();
     static bool ShouldShowEagleIslandIndicator();
     static bool ShouldShowDadaruRavudeIndicator();
+    /// The golden island has daily levels to play.
+    static bool ShouldShowDadaruRavudeBonusLevelIndicator();
+    /// The carnival's introduction is still to come, for a player without tickets.
+    static bool ShouldShowCarnivalIndicator();
 
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
