@@ -8,6 +8,7 @@
 #include "menus/main/MainMenuEggHuntButton.h"
 #include "menus/main/MainMenuPlayButton.h"
 #include "model/GameController.h"
+#include "platform/input/Input.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
 #include "support/SavesTest.h"
@@ -193,6 +194,14 @@ TEST_F(MenusTest, ADialogClosedTwiceLowersTheModalCountOnce)
         m_game->Run(fmt::format("wait closed {}", popup));
         EXPECT_EQ(Modals(), 0) << popup;
     }
+}
+
+TEST_F(MenusTest, TheMirrorWorldsTakeOneFingerAtATime)
+{
+    Open("MirrorWorldsLobbyScene");
+    EXPECT_FALSE(Input::IsMultiTouchEnabled());
+    Open("AreasMenuScene");
+    EXPECT_TRUE(Input::IsMultiTouchEnabled());
 }
 
 TEST_F(MenusTest, CountdownAlwaysWaitsAndFeatherStaysInRange)

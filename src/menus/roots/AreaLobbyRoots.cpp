@@ -6,6 +6,7 @@
 #include "menus/lobbies/MirrorWorldsVisualEffectButton.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
 #include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
@@ -53,15 +54,21 @@ class MirrorWorldsLobbyMenuRoot final : public LobbyRoot<MirrorWorldsLobbyMenuPo
             }
         };
         RoutineRunner::DoAfterFrames(this, showTutorial, TutorialDelayFrames);
+        // One finger turns the ring; a second would fight it.
+        m_multitouchInitialState = Input::IsMultiTouchEnabled();
+        Input::SetMultiTouchEnabled(false);
     }
 
-    /// The grid of a mirrored episode and the lobby itself turn the look on; whoever comes next starts without it.
+    /// Whatever comes next starts without the mirror look.
     void OnDestroy() override
     {
         if (!Application::IsQuitting()) {
             MirrorWorldsVisualEffectButton::SetMirrorWorldBackgroundStatus(true);
         }
+        Input::SetMultiTouchEnabled(m_multitouchInitialState);
     }
+
+    bool m_multitouchInitialState = true;
 };
 
 } // namespace

@@ -43,6 +43,7 @@ struct State {
     std::vector<Finger> liftedFingers;
     std::vector<Touch> touches;
     int lastFingerId = 0;
+    bool isMultiTouchEnabled = true;
     std::vector<std::pair<std::string, DeviceChange>> deviceChanges;
     int padCount = 0;
     PadStyle padStyle = PadStyle::Letters;
@@ -187,6 +188,16 @@ std::span<const Touch> Touches()
     return state->touches;
 }
 
+bool IsMultiTouchEnabled()
+{
+    return state->isMultiTouchEnabled;
+}
+
+void SetMultiTouchEnabled(bool enabled)
+{
+    state->isMultiTouchEnabled = enabled;
+}
+
 Vec2 Stick(PadStick stick)
 {
     const Vec2 raw = state->frame.sticks.Of(stick);
@@ -252,6 +263,9 @@ void Scroll(Vec2 notches)
 void ReportTouch(long long source, TouchPhase phase, Vec2 position)
 {
     if (phase == TouchPhase::Began && !state->fingers.contains(source)) {
+        if (!state->isMultiTouchEnabled && !state->fingers.empty()) {
+            return;
+        }
         state->fingers[source].touch = {++state->lastFingerId, phase, position};
         state->next.lastDevice = DeviceKind::Touch;
     }

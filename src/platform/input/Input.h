@@ -31,6 +31,9 @@ Vec2 MouseDelta();
 Vec2 MouseScroll();
 /// Every finger reports once a frame, and is seen to begin in an earlier frame than it ends.
 std::span<const Touch> Touches();
+/// While it is off, a finger that comes down beside another is ignored until it is lifted. On at the start.
+bool IsMultiTouchEnabled();
+void SetMultiTouchEnabled(bool enabled);
 
 /// Inside the unit circle, y up, zero in the dead zone.
 Vec2 Stick(PadStick stick);

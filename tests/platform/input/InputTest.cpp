@@ -26,6 +26,25 @@ TEST_F(InputTest, AClickOrATapWithinOneFrameIsNotLost)
     EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnoredUntilItIsLifted)
+{
+    Input::SetMultiTouchEnabled(false);
+    InputFeed::ReportTouch(1, TouchPhase::Began, {10.0f, 20.0f});
+    InputFeed::ReportTouch(2, TouchPhase::Began, {50.0f, 20.0f});
+    Frames();
+    InputFeed::ReportTouch(2, TouchPhase::Moved, {60.0f, 20.0f});
+    InputFeed::ReportTouch(1, TouchPhase::Ended, {10.0f, 20.0f});
+    Frames();
+    ASSERT_EQ(Input::Touches().size(), 1u);
+    EXPECT_EQ(Input::Touches().front().phase, TouchPhase::Ended);
+    InputFeed::ReportTouch(2, TouchPhase::Ended, {60.0f, 20.0f});
+    Input::SetMultiTouchEnabled(true);
+    InputFeed::ReportTouch(3, TouchPhase::Began, {10.0f, 20.0f});
+    InputFeed::ReportTouch(4, TouchPhase::Began, {50.0f, 20.0f});
+    Frames();
+    EXPECT_EQ(Input::Touches().size(), 2u);
+}
+
 TEST_F(InputTest, AButtonHeldWhileItsMapIsOffCountsOnlyWhenPressedAnew)
 {
     const InputAction& submit = InputActions::Find("UiSubmit");
