@@ -26,7 +26,8 @@ TEST(LevelBrowser, WithTheCheatsSwitchTheMainMenuLeadsToItAndALevelBackToIt)
     VuzController::Instance()->UpdateCurrentPlayerVersion();
     game.Run("scene MainMenuScene\nwait 1\nclick Content/Developer\nwait scene DevLevelsScene\nwait 0.5");
     game.Run("click AmberCanopy\nclick LevelCanopy_02\nwait scene GameScene\nwait ready");
-    game.Run("key Escape\nwait 1\nclick PauseMenu/Menu\nwait scene DevLevelsScene");
+    game.Run("key Escape\nwait 1\nclick PauseMenu/Menu\nwait scene DevLevelsScene\nwait 0.5");
+    game.Run("key Escape\nwait scene MainMenuScene");
 }
 
 TEST_F(LevelBrowserTest, RemembersItsFolderAndStartsALockedLevelInItsEpisode)

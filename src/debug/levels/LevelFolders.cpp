@@ -3,6 +3,7 @@
 #include "debug/levels/DebugLevelButtonSpawner.h"
 #include "platform/Engine.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/focus/EventSystemManager.h"
 
 namespace tarnwick {
 
@@ -75,6 +76,10 @@ void LevelFolderManager::Start()
     }
     for (const std::string& folder : LevelFolders()) {
         AddButton({FolderType::Resources, folder}, folder);
+    }
+    // Somewhere for a keyboard or a controller to start from.
+    if (const Ref<FolderItem> first = m_levelFolderHolder->GetComponentInChildren<FolderItem>()) {
+        EventSystemManager::SetButtonActiveForGamePad(first->GetGameObject());
     }
 }
 

@@ -244,7 +244,10 @@ void InputManager::HandleJoyStickUIBack()
         return;
     }
     const SceneTag scene = SceneChanger::GetCurrentSceneTag();
-    if (scene == SceneTag::Debug) {
+    // The developers' scenes have no lobby popup to take the back key; the level browser's dialog does. That browser
+    // counts as a page of the main menu, and so is known by its name.
+    const bool isInLevelBrowser = SceneManager::ActiveSceneName() == SceneChanger::GetSceneByTag(SceneTag::DevLevels);
+    if (scene == SceneTag::Debug || (isInLevelBrowser && !PopupHost::TopmostPopup())) {
         SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
         return;
     }
