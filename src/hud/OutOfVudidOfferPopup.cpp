@@ -157,7 +157,7 @@ Routine OutOfVudidOfferPopup::FillTimerRoutine()
 {
     const float delay = LevelCompleted() ? AutoEndStartDelayComplete : AutoEndStartDelayFail;
     co_await WaitUnscaledExceptWhenPaused(delay);
-    m_inputRoutine = StartRoutine(InputListenerRoutine());
+    StartInputDetection();
     SetShown(m_timerFillImage, true);
     for (float timer = m_fillTime; timer >= 0.0f;) {
         timer -= UnpausedDeltaTime();
@@ -166,6 +166,13 @@ Routine OutOfVudidOfferPopup::FillTimerRoutine()
     }
     Log::Info("#### {} auto triggered", LevelCompleted() ? "complete" : "fail");
     OnStandaloneEndLevelButtonPressed();
+}
+
+void OutOfVudidOfferPopup::StartInputDetection()
+{
+    if (!m_inputRoutine.IsRunning()) {
+        m_inputRoutine = StartRoutine(InputListenerRoutine());
+    }
 }
 
 Routine OutOfVudidOfferPopup::InputListenerRoutine()
@@ -186,13 +193,20 @@ void OutOfVudidOfferPopup::StopFill()
 
 Routine OutOfVudidOfferPopup::PowerHintRoutine()
 {
-    if (const Ref<PowerupButtons> panel = PopupHost::Get<PowerupButtons>()) {
-        m_pulseRoutine = StartRoutine(PowerToggleButtonAnimation(panel->PowerToggleButton()));
-    }
     while (!LevelCompleted()) {
+        if (!m_pulseRoutine.IsRunning()) {
+            AnimatePowerButton();
+        }
         co_await WaitUnscaledExceptWhenPaused(HintCheckInterval);
     }
     StopPowerButtonAnimation();
+}
+
+void OutOfVudidOfferPopup::AnimatePowerButton()
+{
+    if (const Ref<PowerupButtons> panel = PopupHost::Get<PowerupButtons>()) {
+        m_pulseRoutine = StartRoutine(PowerToggleButtonAnimation(panel->PowerToggleButton()));
+    }
 }
 
 Routine OutOfVudidOfferPopup::PowerToggleButtonAnimation(Ref<GameObject> button)
@@ -217,7 +231,7 @@ void OutOfVudidOfferPopup::StopPowerButtonAnimation()
 void OutOfVudidOfferPopup::StopTimerRoutines()
 {
     StopFill();
-    m_inputRoutine.Stop();
+    StopInputDetection();
     for (RoutineHandle& routine : std::exchange(m_failRoutines, {})) {
         routine.Stop();
     }

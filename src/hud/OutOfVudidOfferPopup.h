@@ -15,17 +15,25 @@ public:
     /// The timers run only for a level's first prompt.
     void SetupWithOnlyLevelEndButton();
     void OnStandaloneEndLevelButtonPressed();
+    /// The countdown of a won level.
+    void CompleteFlow() { StartFill(); }
+    /// The speed-up, a hint at the power-ups, and a later countdown.
+    void FailFlow();
     void StartFill();
     void StopFill();
     void StopTimerRoutines();
+    /// Any press of a key or button stops the countdown.
+    void StartInputDetection();
+    void StopInputDetection() { m_inputRoutine.Stop(); }
+    /// Pulses the power-ups' toggle.
+    void AnimatePowerButton();
+    void StopPowerButtonAnimation();
     void FocusOnNextButton();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void FailFlow();
-    void StopPowerButtonAnimation();
     Routine FillTimerRoutine();
     Routine FailFlowTimer();
     Routine ZurirIdidiSpeedUpDelayRoutine();

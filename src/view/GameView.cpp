@@ -178,6 +178,7 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
     }
     if (const Ref<ScoreFields> score = ScoreFields::Current()) {
         score->SetCurrentScore(output.model->CurrentScore());
+        score->SetScoreLimits(m_options->LevelData->ScoreSilver(), m_options->LevelData->ScoreGold());
     }
 
     m_autoActivatedPowerup = m_options->AutoActivatePowerup;

@@ -79,21 +79,16 @@ Ref<Result> ShowResult(MenuStateController::MenuStateName state)
 void ShowEagleResult(int finalScore, const GameOptions& options)
 {
     constexpr int Full = 100;
-    int limit = options.LevelData->ScoreEagle();
+    const int limit = options.LevelData->ScoreEagle();
     if (limit == 0) {
         Log::Warning("The level {} has no eagle score", options.LevelName);
-        limit = finalScore;
     }
-    const auto percentOf = [limit](std::int64_t score) {
-        return static_cast<int>(std::clamp<std::int64_t>(score * Full / std::max(limit, 1), 0, Full));
-    };
-    const int percent = percentOf(finalScore);
-    const int best = percentOf(options.ZephrokHighscore);
+    const auto shares = PostGameZephrokHighscorePopup::SharesOf(finalScore, options.ZephrokHighscore, limit);
     const auto result
         = ShowResult<PostGameZephrokHighscorePopup>(MenuStateController::MenuStateName::GameMenuZephrokHighscore);
     result->Initialize();
     result->SetButtonsState(false);
-    result->SetScoreOnResultsScreen(percent, std::max(percent, best), Full, percent > best);
+    result->SetScoreOnResultsScreen(shares.score, shares.highScore, Full, shares.isNewHighscore);
 }
 
 void CountSpareBirdOnHud(int scoreBefore)

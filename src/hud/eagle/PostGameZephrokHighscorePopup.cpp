@@ -10,6 +10,19 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(PostGameZephrokHighscorePopup);
 
+PostGameZephrokHighscorePopup::Shares PostGameZephrokHighscorePopup::SharesOf(
+    int finalScore, int previousBest, int eagleScore)
+{
+    constexpr int Full = 100;
+    const int limit = std::max(eagleScore != 0 ? eagleScore : finalScore, 1);
+    const auto percentOf = [limit](int score) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{score} * Full / limit, 0, Full));
+    };
+    const int score = percentOf(finalScore);
+    const int best = percentOf(previousBest);
+    return {score, std::max(score, best), score > best};
+}
+
 void PostGameZephrokHighscorePopup::Describe(Fields& fields)
 {
     PostGamePopup::Describe(fields);

@@ -73,6 +73,7 @@ void ScoreFields::Describe(Fields& fields)
     Popup::Describe(fields);
     fields.Add("m_slideTweenAnimator", m_slideTweenAnimator);
     fields.Add("m_scoreView", m_scoreView);
+    fields.Add("m_scoreLimitPanel", m_scoreLimitPanel);
     fields.Add("pigletAndScoreCounter", pigletAndScoreCounter);
     fields.Add("pigletCounter", pigletCounter);
     fields.Add("pigletCounterText", pigletCounterText);
@@ -185,9 +186,15 @@ void ScoreFields::Hide()
     m_slideTweenAnimator->Hide();
 }
 
+void ScoreFields::SetScoreLimits(int /*silverScore*/, int /*goldScore*/)
+{
+    SetShown(m_scoreLimitPanel, false);
+}
+
 void ScoreFields::OnAppeared()
 {
     Popup::OnAppeared();
+    SetShown(m_scoreLimitPanel, false);
     if (!m_showRequested) {
         Hide();
     }
@@ -266,7 +273,7 @@ void ScoreFields::ShowFirstCounter()
     if (IsProperBossLevel(m_options->LevelName)) {
         SetShown(healthCounter, true);
         healthCounterSlider->SetFillAmount(1.0f);
-        ShowBossIcon(BossIcon());
+        ShowBossIcon(BossIconFor(m_options->LevelName, m_options->StageNumber));
         return;
     }
     if ((IsEagleModeActivated() && m_model->GoalsLeft() == 0) || IsZephrokModeActivated()) {
@@ -284,9 +291,17 @@ void ScoreFields::ShowFirstCounter()
     }
 }
 
-std::string_view ScoreFields::BossIcon() const
+std::string_view ScoreFields::BossIconFor(std::string_view levelName, int stage)
 {
-    return IsProperBossLevel(m_options->LevelName) ? FindBoss(m_options->LevelName)->second : "";
+    if (!IsProperBossLevel(levelName)) {
+        return "";
+    }
+    const std::string_view icon = FindBoss(levelName)->second;
+    // The final fight without an icon of its own begins with the drone, and then goes to the machine.
+    if (icon == WormholeIcon) {
+        return stage == 1 ? DroneIcon : WormholeIcon;
+    }
+    return icon;
 }
 
 void ScoreFields::ShowBossIcon(std::string_view icon)
@@ -452,7 +467,7 @@ void ScoreFields::ChangeScoreToBossHealth(float health)
         healthCounterSlider->SetFillAmount(health);
         if (IsFinalBossFight()) {
             ShowBossIcon(WormholeIcon);
-        } else if (BossIcon() == DroneIcon) {
+        } else if (BossIconFor(m_options->LevelName, m_options->StageNumber) == DroneIcon) {
             ShowBossIcon("");
         }
     });

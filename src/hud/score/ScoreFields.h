@@ -7,6 +7,7 @@ namespace tarnwick {
 
 class GameModelTarnwick;
 class Image;
+class LevelData;
 class ScoreFieldsStar;
 class ScoreView;
 class SlideTweenAnimator;
@@ -34,10 +35,24 @@ public:
     /// How full the star bar is at that score, 0..1; `base` is what the pigs alone are worth.
     static float StarBarFill(int score, int base, int silver, int gold);
 
+    struct Destruction {
+        int percent = 0;
+        /// 0..1.
+        float fill = 0.0f;
+        bool operator==(const Destruction&) const = default;
+    };
+    /// How much of the level lies in ruins: against the eagle's score in eagle mode, the gold score in an egg hunt,
+    /// and otherwise against the hog score, up to 200 %. A level without a hog score counts twice the eagle's.
+    static Destruction DestructionAt(int score, const LevelData& level, bool eagleMode, bool eggHunt);
+    /// The icon of a boss level's health bar; empty for the general one.
+    static std::string_view BossIconFor(std::string_view levelName, int stage);
+
     virtual void SetCurrentScore(int score);
     virtual void AddToCurrentScore(int score, bool finalCalculation, bool birdScore);
     void Show();
     void Hide();
+    /// The panel shows the star bar instead, so the limits themselves are not drawn.
+    void SetScoreLimits(int silverScore, int goldScore);
     void ChangeScoreToBossHealth(float health);
     void ActivateScoreCounter();
     PanelState GetPanelState() const { return m_panelState; }
@@ -83,7 +98,6 @@ private:
     void ShowFeather(bool inSpace);
     void ShowFirstCounter();
     void ShowBossIcon(std::string_view icon);
-    std::string_view BossIcon() const;
     void ShowStageMarks();
     LevelGoalType DecideLevelGoal() const;
     void Subscribe();
@@ -100,7 +114,7 @@ private:
 
     float FillFor(int score) const;
     int ProjectedScore() const;
-    void ShowPercentage(int score, int limit, int maxPercent);
+    void ShowPercentage(int percent);
     void UpdateThreeStarCounter();
     void AnimateScoreFill(float targetFill);
     void UpdateSeparator();
@@ -111,6 +125,8 @@ private:
     Routine SkarraAnimateRoutine();
 
     Ref<SlideTweenAnimator> m_slideTweenAnimator;
+    /// Optional, and always hidden.
+    Ref<GameObject> m_scoreLimitPanel;
     Ref<GameObject> pigletAndScoreCounter;
 
     Ref<GameObject> pigletCounter;

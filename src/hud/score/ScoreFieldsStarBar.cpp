@@ -37,6 +37,12 @@ int HogScore(const LevelData& level)
     return level.ScoreHog() != 0 ? level.ScoreHog() : static_cast<int>(twiceTheEagle);
 }
 
+int PercentOf(int score, int limit, int maxPercent)
+{
+    const std::int64_t percent = std::int64_t{score} * maxPercent / std::max(limit, 1);
+    return static_cast<int>(std::clamp<std::int64_t>(percent, 0, maxPercent));
+}
+
 } // namespace
 
 float ScoreFields::StarBarFill(int score, int base, int silver, int gold)
@@ -73,24 +79,29 @@ bool ScoreFields::FinalCalculationStarted()
     return view && view->FinalScoringStarted();
 }
 
-void ScoreFields::ShowPercentage(int score, int limit, int maxPercent)
+ScoreFields::Destruction ScoreFields::DestructionAt(int score, const LevelData& level, bool eagleMode, bool eggHunt)
 {
-    const std::int64_t percent = std::int64_t{score} * maxPercent / std::max(limit, 1);
-    starCounterText->SetText(fmt::format("{}%", std::clamp<std::int64_t>(percent, 0, maxPercent)));
+    int limit = HogScore(level);
+    int maxPercent = HogPercent;
+    if (eagleMode || eggHunt) {
+        limit = eagleMode ? level.ScoreEagle() : level.ScoreGold();
+        maxPercent = FullPercent;
+    }
+    return {PercentOf(score, limit, maxPercent), Clamp01(Share(score, limit))};
+}
+
+void ScoreFields::ShowPercentage(int percent)
+{
+    starCounterText->SetText(fmt::format("{}%", percent));
 }
 
 void ScoreFields::UpdateDestructionCounter()
 {
-    const LevelData& level = *m_options->LevelData;
-    int limit = HogScore(level);
-    int maxPercent = HogPercent;
-    if (IsEagleModeActivated() || m_options->IsEgghunt()) {
-        limit = IsEagleModeActivated() ? level.ScoreEagle() : level.ScoreGold();
-        maxPercent = FullPercent;
-    }
+    const Destruction destruction
+        = DestructionAt(m_model->CurrentScore(), *m_options->LevelData, IsEagleModeActivated(), m_options->IsEgghunt());
     SetShown(starCounterText, true);
-    ShowPercentage(m_model->CurrentScore(), limit, maxPercent);
-    AnimateScoreFill(Clamp01(Share(m_model->CurrentScore(), limit)));
+    ShowPercentage(destruction.percent);
+    AnimateScoreFill(destruction.fill);
 }
 
 void ScoreFields::UpdateThreeStarCounter()
@@ -173,8 +184,8 @@ void ScoreFields::BirdScoreVisualizer(int currentScore, int projected, bool quic
     const LevelData& level = *m_options->LevelData;
     float fill = FillFor(projected);
     if (GameController::IsSpaceHog()) {
-        ShowPercentage(currentScore, HogScore(level), HogPercent);
-        fill = Share(projected, HogScore(level));
+        ShowPercentage(DestructionAt(currentScore, level, false, false).percent);
+        fill = DestructionAt(projected, level, false, false).fill;
     }
     if (!HideThreeStarVisualizer()) {
         const auto project = [&](ScoreFieldsStar& projection, const ScoreFieldsStar& real, int limit) {
