@@ -1,10 +1,10 @@
 #include "audio/AudioWrapper.h"
 #include "platform/Engine.h"
-#include "platform/animation/Skeleton.h"
+#include "platform/animation/ClipPlayer.h"
 
 namespace tarnwick {
 
-/// Posts sounds at set moments of the looping first animation of the skeleton on its object.
+/// Posts sounds at set moments of the looping first animation of the skeleton, or the animator, on its object.
 class VarnStartAnimationEvent final : public Component {
 public:
     struct AudioTrigger {
@@ -22,17 +22,19 @@ public:
     void Describe(Fields& fields) override { fields.Add("m_triggers", m_triggers); }
 
 private:
-    void OnEnable() override
+    /// The loop's length, once its player has its clips.
+    float TotalDuration()
     {
-        const Ref<Skeleton> skeleton = GetComponent<Skeleton>();
-        if (skeleton && !skeleton->ClipNames().empty()) {
-            m_totalDuration = skeleton->ClipLength(skeleton->ClipNames().front());
+        const Ref<ClipPlayer> player = GetComponent<ClipPlayer>();
+        if (m_totalDuration <= 0.0f && player && !player->ClipNames().empty()) {
+            m_totalDuration = player->ClipLength(player->ClipNames().front());
         }
+        return m_totalDuration;
     }
 
     void Update() override
     {
-        if (m_triggers.empty() || m_totalDuration <= 0.0f) {
+        if (m_triggers.empty() || TotalDuration() <= 0.0f) {
             return;
         }
         const float next = m_elapsed + Time::DeltaTime();
