@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
+#include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/AimingHintPopups.h"
+#include "hud/currency/CurrencyViews.h"
 #include "hud/eagle/PostGameZephrokHighscorePopup.h"
 #include "hud/eagle/ZephrokPopups.h"
 #include "hud/effects/PowerupEffectDisplayer.h"
@@ -9,9 +11,11 @@
 #include "hud/powerups/PowerupButton.h"
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/score/ScoreFields.h"
+#include "model/Inventory.h"
 #include "model/level/LevelData.h"
 #include "model/play/LevelTest.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/time/DateTime.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
@@ -212,6 +216,32 @@ TEST_F(HudRulesTest, TheSkipRingSkipsOnceHoweverLongTheButtonIsHeld)
         EXPECT_EQ(skips, 1) << hold;
         EXPECT_FALSE(PopupHost::IsOpen<SkipIndicatorPopup>()) << hold;
     }
+}
+
+TEST(CoinCounter, CountsCoinsThatFlewInOnceWhenTheBalanceCatchesUp)
+{
+    Driver driver;
+    driver.Run("login\nscene MainMenuScene\nwait 2");
+    const Ref<CoinsView> counter = CoinsView::Instance();
+    ASSERT_TRUE(counter);
+    const auto shown = [] {
+        std::string text = GameObject::Find("Coins_Amount_Text")->GetComponent<TextLabel>()->Text();
+        std::erase(text, ',');
+        return std::stoi(text);
+    };
+    ServerResponse::Inventory::Item& coins = *Inventory::Instance()->FindItem(Constants::Inventory::VirtualCurrency);
+    const int balance = coins.Quantity();
+
+    ++counter->AnimationControllersActive;
+    counter->AddToShownAmount(40);
+    EXPECT_EQ(shown(), balance + 40);
+    coins.GainedQuantity += 40;
+    Inventory::Instance()->OnInventoryUpdate.Raise();
+    driver.Run("wait 0.2");
+    EXPECT_EQ(shown(), balance + 40) << "the refresh waits for the flight";
+    --counter->AnimationControllersActive;
+    driver.Run("wait 0.2");
+    EXPECT_EQ(shown(), balance + 40);
 }
 
 TEST(PowerupPanel, ShownOutsideALevelGreysNothingAndSkipsMissingButtons)
