@@ -2,6 +2,7 @@
 #include "hud/menu/MenuStateController.h"
 #include "hud/powerups/PowerupButton.h"
 #include "hud/powerups/PowerupButtons.h"
+#include "hud/results/PostGameCompletePopup.h"
 #include "hud/results/PostGameCompleteViews.h"
 #include "hud/score/ScoreFields.h"
 #include "menus/episodes/BirdIslandController.h"
@@ -140,6 +141,22 @@ TEST_F(LevelScreensTest, RestartNeedsTheWholeHold)
     EXPECT_EQ(LevelPlay::Model(), firstRun);
     Play("pad North 0.7\nwait 0.5\nwait ready");
     EXPECT_NE(LevelPlay::Model(), firstRun);
+}
+
+TEST_F(LevelScreensTest, AGoldenEggsFirstStarShowsItsSixCoinsAndAReplayNone)
+{
+    Start();
+    Controller().Options()->World = EpisodeWorld::GoldenEgg;
+    for (const bool isFirstWin : {true, false}) {
+        Controller().RestartGame(false);
+        Play("wait 3\nwait ready");
+        Play(Hit);
+        Play("wait popup PostGameCompletePopup\nwait 4");
+        const Ref<Transform> result = PopupHost::Get<PostGameCompletePopup>()->GetTransform();
+        EXPECT_EQ(result->Find("Content/Card/GoldenEgg/Coins/New")->GetGameObject()->ActiveSelf(), isFirstWin);
+        // A golden egg leads to no next level.
+        Play("expect focus == Menu");
+    }
 }
 
 TEST_F(LevelScreensTest, AnEpisodesLevelPaysItsCoinsOnceAndNextStartsTheFollowingOne)
