@@ -174,7 +174,7 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
     }
     ShowScenery(*m_options);
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
-        powerups->InitButtons();
+        powerups->InitButtons(output.freePowerups);
     }
     if (const Ref<ScoreFields> score = ScoreFields::Current()) {
         score->SetCurrentScore(output.model->CurrentScore());

@@ -71,7 +71,7 @@ void PowerupButton::Awake()
     }
 }
 
-void PowerupButton::Init()
+void PowerupButton::Init(bool /*isFree*/)
 {
     m_useLeftAmountPerLevel = 1;
     OnInventoryUpdate();

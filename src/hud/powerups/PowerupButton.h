@@ -22,7 +22,8 @@ public:
     PowerupId Type() const { return m_type; }
     int Amount() const { return m_amount; }
 
-    void Init();
+    /// Reads the amount, and allows one use in this level. A free power-up is used like any other.
+    void Init(bool isFree);
     void LockOnLevelStart() { m_lockedOnLevelStart = true; }
     void AutoActivate(bool showIntro);
     void UsePowerUp(bool showIntro);

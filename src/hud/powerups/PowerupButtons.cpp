@@ -123,10 +123,10 @@ void PowerupButtons::OnDisable()
     }
 }
 
-void PowerupButtons::InitButtons()
+void PowerupButtons::InitButtons(const Powerups& freePowerups)
 {
     for (const Ref<PowerupButton>& button : m_powerupButtons) {
-        button->Init();
+        button->Init(std::ranges::count(freePowerups, button->Type()) > 0);
     }
 }
 

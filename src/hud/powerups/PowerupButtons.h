@@ -29,7 +29,8 @@ public:
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
 
-    void InitButtons();
+    /// At the level's start, with the power-ups that it gives for nothing.
+    void InitButtons(const Powerups& freePowerups);
     void BirdLaunched(const Powerups& powerupsUsedForPreviousBird, bool isLastBirdLaunched);
     void NewBirdSet();
     void LevelEnded();
