@@ -10,12 +10,26 @@ namespace tarnwick {
 /// Shows the whole level, or goes back to the closer view. Its picture says which comes next.
 class ZoomButton final : public ButtonBase {
 public:
+    /// One look of the button.
+    struct ZoomButtonVisual {
+        Ref<GameObject> container;
+        Ref<Image> image;
+        Asset<Sprite> plusSprite;
+        Asset<Sprite> minusSprite;
+
+        void Describe(Fields& fields)
+        {
+            fields.Add("container", container);
+            fields.Add("image", image);
+            fields.Add("plusSprite", plusSprite);
+            fields.Add("minusSprite", minusSprite);
+        }
+    };
+
     void Describe(Fields& fields) override
     {
         ButtonBase::Describe(fields);
-        fields.Add("image", image);
-        fields.Add("plusSprite", plusSprite);
-        fields.Add("minusSprite", minusSprite);
+        fields.Add("m_defaultLevelButton", m_defaultLevelButton);
     }
 
     void OnClick() override
@@ -23,9 +37,13 @@ public:
         ButtonBase::OnClick();
         if (const Ref<CameraManager> camera = ReadyCamera()) {
             camera->ZoomButton();
+            UseDefaultVisual();
             GameEvents::GamePlay::LevelZoomChanged.Raise();
         }
     }
+
+    /// Empty until the level's camera is ready.
+    const ZoomButtonVisual* ActiveVisual() const { return m_activeVisual; }
 
 private:
     static Ref<CameraManager> ReadyCamera()
@@ -34,16 +52,35 @@ private:
         return camera && camera->Initialized() ? camera : nullptr;
     }
 
-    void Update() override
+    void UseDefaultVisual()
     {
-        if (const Ref<CameraManager> camera = ReadyCamera()) {
-            image->SetSprite(camera->IsCloserToZoomIn() ? plusSprite : minusSprite);
+        m_activeVisual = &m_defaultLevelButton;
+        m_activeVisual->container->SetActive(true);
+    }
+
+    void Start() override
+    {
+        ButtonBase::Start();
+        if (ReadyCamera()) {
+            UseDefaultVisual();
         }
     }
 
-    Ref<Image> image;
-    Asset<Sprite> plusSprite;
-    Asset<Sprite> minusSprite;
+    void Update() override
+    {
+        const Ref<CameraManager> camera = ReadyCamera();
+        // A camera that gets ready after the button has started.
+        if (!m_activeVisual && camera) {
+            UseDefaultVisual();
+        }
+        if (camera) {
+            m_activeVisual->image->SetSprite(
+                camera->IsCloserToZoomIn() ? m_activeVisual->plusSprite : m_activeVisual->minusSprite);
+        }
+    }
+
+    ZoomButtonVisual m_defaultLevelButton;
+    const ZoomButtonVisual* m_activeVisual = nullptr;
 };
 
 REGISTER_COMPONENT(ZoomButton);
