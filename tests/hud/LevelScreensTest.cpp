@@ -86,6 +86,24 @@ TEST_F(LevelScreensTest, ALossSpeedsUpAndItsCountdownStandsStillDuringAPause)
     EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
+// Each replay is double-clicked; the second click lands on whatever the first one left there.
+TEST_F(LevelScreensTest, AReplayFromTheSpedUpLossRunsTheNewLevelAtItsOwnPace)
+{
+    Start();
+    RunOutOfBirds();
+    EXPECT_EQ(Time::TimeScale(), GameModelTarnwick::LevelEndSpeedup);
+    Play("click PauseButtonPopup/Pause\nwait popup PauseMenu\nclick PauseMenu/Replay\nmouse Left\nwait 3\nwait "
+         "ready\nwait 1");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(PopupHost::Blocking());
+    Play("wait 1");
+    RunOutOfBirds();
+    Play("click OutOfVudidOfferPopup/End\nmouse Left\nwait popup PostGameFailedPopup\nclick "
+         "PostGameFailedPopup/Replay\nmouse Left\nwait 3\nwait ready\nwait 1");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(PopupHost::Blocking());
+}
+
 TEST_F(LevelScreensTest, OpeningThePowerUpsStopsTheCountdown)
 {
     Start();
