@@ -38,6 +38,11 @@ bool HoldRing::Advance()
 void HoldRing::Release()
 {
     m_heldSeconds = 0.0f;
+    PlayReverseAnimation();
+}
+
+void HoldRing::PlayReverseAnimation()
+{
     if (m_emptying.IsRunning()) {
         return;
     }

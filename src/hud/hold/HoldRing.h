@@ -17,6 +17,8 @@ public:
     /// Adds this frame's unscaled time. True once it is full.
     bool Advance();
     void Release();
+    /// Lets an unfinished ring run empty; one that holds less just vanishes.
+    void PlayReverseAnimation();
     /// Hides and empties it at once.
     void Reset();
     /// 0..1.

@@ -14,10 +14,15 @@ namespace {
 bool IsPlayInterrupted()
 {
     return GameController::IsGamePaused() || GameController::IsGameFinished() || GameController::IsGameEnding()
-        || GameViewInputManager::IsTutorialShown();
+        || RestartIndicatorPopup::IsTutorialPopupVisible();
 }
 
 } // namespace
+
+bool RestartIndicatorPopup::IsTutorialPopupVisible()
+{
+    return GameViewInputManager::IsTutorialShown();
+}
 
 REGISTER_COMPONENT(RestartIndicatorPopup);
 

@@ -9,6 +9,8 @@ namespace tarnwick {
 class RestartIndicatorPopup final : public Popup {
 public:
     static void RestartLevel();
+    /// While one is open, the button restarts nothing.
+    static bool IsTutorialPopupVisible();
 
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
@@ -19,6 +21,7 @@ public:
     /// The button is being held.
     bool Active() const { return m_isDown; }
     float RestartPercentage() const { return m_ring.Percentage(); }
+    void PlayReverseAnimation() { m_ring.PlayReverseAnimation(); }
 
 private:
     void Update() override;

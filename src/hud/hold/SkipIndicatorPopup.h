@@ -16,6 +16,7 @@ public:
     void OnSkipButtonPressed();
     void OnSkipButtonUp();
     float RestartPercentage() const { return m_ring.Percentage(); }
+    void PlayReverseAnimation() { m_ring.PlayReverseAnimation(); }
 
 private:
     void OnDestroy() override;
