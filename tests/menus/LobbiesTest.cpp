@@ -7,6 +7,7 @@
 #include "menus/spawners/AreasMenuButtonSpawner.h"
 #include "menus/tiles/EpisodeButtonView.h"
 #include "menus/tiles/UnlockEpisodeAnimator.h"
+#include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
@@ -143,6 +144,48 @@ TEST_F(LobbiesTest, ARingTurnsByClickDragAndKeyAndLeavesNoTileDead)
     GameObject::FindObjectOfType<CircularScroller>()->PointerDown();
     GameObject::FindObjectOfType<CircularScroller>()->PointerUp();
     Play("wait 1\nclick \"Episode 25/Button\"\nwait scene BirdIslandScene");
+}
+
+TEST_F(LobbiesTest, ARingShowsAPendingEpisodeOpenAndForgetsIt)
+{
+    const std::pair<const char*, int> rings[] = {{"SpaceAreaLobby", 27}, {"MirrorWorldsLobby", 41}};
+    for (const auto& [scene, episode] : rings) {
+        SCOPED_TRACE(scene);
+        UnlockEpisodeAnimator::SetUnlockedEpisodeId(episode);
+        Open(scene);
+        EXPECT_FALSE(LooksLocked(fmt::format("Episode {}", episode)));
+        EXPECT_FALSE(UnlockEpisodeAnimator::NewEpisodeUnlocked());
+    }
+}
+
+TEST_F(LobbiesTest, APendingEpisodeThatLeftTheListIsNoLongerPending)
+{
+    UnlockEpisodeAnimator::SetUnlockedEpisodeId(99);
+    EXPECT_FALSE(UnlockEpisodeAnimator::NewEpisodeUnlocked());
+    Open("Lobby");
+    EXPECT_TRUE(LooksLocked("Episode 2"));
+    UnlockEpisodeAnimator::SetUnlockedEpisodeId(2);
+    EXPECT_EQ(UnlockEpisodeAnimator::UnlockedEpisodeId(), 2);
+}
+
+TEST_F(LobbiesTest, ProgressInAnEpisodeThatLeftTheListLeavesEveryLobbyWorking)
+{
+    AddEpisode(31, EpisodeWorld::SpaceArea);
+    Play("progress 31 3 3");
+    UnlockEpisodeAnimator::SetUnlockedEpisodeId(31);
+    EpisodeController::Instance()->EpisodeInfoList.erase(31);
+
+    const std::pair<const char*, int> lobbies[] = {
+        {"AreasMenu", 0}, {"Lobby", 1}, {"SpaceAreaLobby", 25}, {"MirrorWorldsLobby", 38}, {"DadaruRavudeLobby", 68}};
+    for (const auto& [scene, episode] : lobbies) {
+        SCOPED_TRACE(scene);
+        GameController::Instance()->LastSelectedEpisodeId = 31;
+        Open(scene);
+        EXPECT_NE(EventSystemManager::CurrentSelectedSceneObject(), nullptr);
+        if (episode != 0) {
+            Play(fmt::format("click \"Episode {}/Button\"\nwait scene BirdIslandScene", episode));
+        }
+    }
 }
 
 TEST_F(LobbiesTest, TheMirrorWorldsNeedTwoHundredStarsFromSpace)

@@ -299,16 +299,39 @@ void CircularScroller::ApproachSlots(float part)
     SortByDepth(std::move(elements));
 }
 
+bool CircularScroller::MoveToEpisode(int episodeId, int& index)
+{
+    index = IndexOfEpisode(episodeId).value_or(-1);
+    if (index < 0) {
+        return false;
+    }
+    PutInFront(index);
+    return true;
+}
+
+void CircularScroller::PutInFront(int index)
+{
+    m_currentIndex = index;
+    SetupButtons();
+}
+
 int SpaceAreaCircularScroller::StartIndex()
 {
-    const int episodeId = GameController::Instance()->LastSelectedEpisodeId;
+    int index = 0;
+    return MoveToEpisode(GameController::Instance()->LastSelectedEpisodeId, index) ? index : 0;
+}
+
+bool SpaceAreaCircularScroller::MoveToEpisode(int episodeId, int& index)
+{
     if (std::exchange(WhatsNewPlayNowButton::PlayNowRedirect(), false)) {
-        return Count() - 2;
+        index = Count() - 2;
+    } else if (EpisodeController::Instance()->IsMirrorWorlds(episodeId)) {
+        index = IndexOfEpisode(m_mirrorWorldsEpisodeID).value_or(Count() - 1);
+    } else {
+        return CircularScroller::MoveToEpisode(episodeId, index);
     }
-    if (EpisodeController::Instance()->IsMirrorWorlds(episodeId)) {
-        return IndexOfEpisode(m_mirrorWorldsEpisodeID).value_or(Count() - 1);
-    }
-    return IndexOfEpisode(episodeId).value_or(0);
+    PutInFront(index);
+    return true;
 }
 
 void SpaceAreaCircularScroller::OnLaidOut()
@@ -336,8 +359,11 @@ void SpaceAreaCircularScroller::LeadBackButtonTo(Ref<Button> tile)
 
 int MirrorWorldsCircularScroller::StartIndex()
 {
-    const int index = IndexOfEpisode(GameController::Instance()->LastSelectedEpisodeId).value_or(0);
-    return index != 0 ? index : IndexOfEpisode(Constants::EpisodeIds::MIRRORWORLDS_PIGBANG).value_or(0);
+    int index = 0;
+    if (MoveToEpisode(GameController::Instance()->LastSelectedEpisodeId, index) && index != 0) {
+        return index;
+    }
+    return MoveToEpisode(Constants::EpisodeIds::MIRRORWORLDS_PIGBANG, index) ? index : 0;
 }
 
 } // namespace tarnwick

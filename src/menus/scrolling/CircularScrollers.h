@@ -41,6 +41,8 @@ public:
     int CurrentIndex() const { return m_currentIndex; }
     /// The button of the tile at the front; empty before the ring is laid out.
     Ref<GameObject> FrontButton() const;
+    /// Puts the episode's tile at the front at once. Without one, the index is -1 and the ring stays.
+    virtual bool MoveToEpisode(int episodeId, int& index);
 
     void KeyPress(float direction);
     void ButtonClicked(int id);
@@ -63,6 +65,8 @@ protected:
 
     int Count() const { return static_cast<int>(m_data.size()); }
     std::optional<int> IndexOfEpisode(int episodeId) const;
+    /// Lays the ring out round that tile at once.
+    void PutInFront(int index);
     Ref<Button> ButtonAt(int index) const;
     /// The index of the tile that an object belongs to.
     std::optional<int> IndexOf(Ref<SceneObject> object) const;
@@ -110,6 +114,11 @@ class SpaceAreaCircularScroller final : public CircularScroller {
 public:
     /// The episode id of that entry.
     static constexpr int m_mirrorWorldsEpisodeID = 0;
+    /// The tiles that the ring was drawn up for.
+    static constexpr int TotalButtons = 13;
+
+    /// The news lead to the tile before the last, and a mirror world to the entry.
+    bool MoveToEpisode(int episodeId, int& index) override;
 
 private:
     int StartIndex() override;

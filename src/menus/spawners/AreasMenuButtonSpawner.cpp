@@ -191,7 +191,8 @@ Routine AreasMenuButtonSpawner::UnlockAnimationRoutine()
     Ref<GameObject> focus = GetFirstEpisodeTile();
     for (const GatedArea& gate : GatedAreas) {
         const Ref<AreasMenuButtonView> view = ViewOf(gate.area);
-        if (!view || !ShouldPlayUnlockAnimation(gate.area)) {
+        // Without an animation the area waits, still unplayed, for a map that has one.
+        if (!view || !view->TileAnimation() || !ShouldPlayUnlockAnimation(gate.area)) {
             continue;
         }
         block.Begin();

@@ -2,6 +2,7 @@
 
 #include "cloud/VuzController.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "menus/episodes/EpisodeController.h"
 #include "menus/lobbies/ProfileSetting.h"
 #include "menus/settings/LinkPopups.h"
 #include "menus/tiles/EpisodeButtonView.h"
@@ -25,7 +26,10 @@ ProfileSetting PendingEpisode()
 
 int UnlockEpisodeAnimator::UnlockedEpisodeId()
 {
-    return PendingEpisode().Get();
+    // An episode that has left the list since would never be opened, and would keep every later one from being noted.
+    const int episodeId = PendingEpisode().Get();
+    const bool isListed = EpisodeController::IsInitialized() && EpisodeController::Instance()->FindEpisode(episodeId);
+    return isListed ? episodeId : NoEpisode;
 }
 
 void UnlockEpisodeAnimator::SetUnlockedEpisodeId(int episodeId)

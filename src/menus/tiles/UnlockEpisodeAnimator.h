@@ -15,7 +15,7 @@ public:
     static constexpr auto UnlockedEpisodeKey = "UnlockedEpisodeKey";
     static constexpr auto NightOfTheBlingUnlockAnimationShownFlag = "NightOfTheBlingUnlockAnimationShown";
 
-    /// The selected profile's episode whose animation is pending.
+    /// The selected profile's episode whose animation is pending; none while the episode list does not hold it.
     static int UnlockedEpisodeId();
     static void SetUnlockedEpisodeId(int episodeId);
     static bool NewEpisodeUnlocked() { return UnlockedEpisodeId() != NoEpisode; }
