@@ -2,6 +2,7 @@
 #include "drive/Driver.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
+#include "menus/lobbies/EntryPoints.h"
 #include "menus/scrolling/CircularScrollers.h"
 #include "menus/scrolling/EpisodetilesScrollController.h"
 #include "menus/spawners/AreasMenuButtonSpawner.h"
@@ -194,9 +195,15 @@ TEST_F(LobbiesTest, TheMirrorWorldsNeedTwoHundredStarsFromSpace)
     const auto enter = "click MirrorEntry/Button\nwait 1\nclick MirrorEntry/Button\n";
     Play("progress 31 66 3");
     Open("SpaceAreaLobby");
+    const auto entry = [](std::string_view path) {
+        return GameObject::FindObjectOfType<MirrorWorldsEntryPoint>()->GetTransform()->Find(path)->GetGameObject();
+    };
+    EXPECT_EQ(entry("Face/Counts/Stars/Amount")->GetComponent<TextLabel>()->Text(), "2");
+    EXPECT_TRUE(entry("Face/Counts/More")->ActiveSelf());
     Play(fmt::format("{}wait popup MirrorWorldsDialogPopup", enter));
     Play("progress 31 67 3");
     Open("SpaceAreaLobby");
+    EXPECT_FALSE(entry("Face/Counts/More")->ActiveSelf());
     Play(fmt::format(
         "{}wait scene MirrorWorldsLobbyScene\nwait 2\nkey Escape\nwait scene SpaceAreaLobbyScene\nwait 1", enter));
     EXPECT_EQ(Front(), 6) << "the ring opens at the mirror";

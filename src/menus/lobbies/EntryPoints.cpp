@@ -52,6 +52,7 @@ void MirrorWorldsEntryPoint::Describe(Fields& fields)
     fields.Add("m_feathers", m_feathers);
     fields.Add("m_locked", m_locked);
     fields.Add("m_mirrorWorldsFeathers", m_mirrorWorldsFeathers);
+    fields.Add("m_starsMissing", m_starsMissing);
     fields.Add("m_wormholeImage", m_wormholeImage);
 }
 
@@ -66,6 +67,9 @@ void MirrorWorldsEntryPoint::Start()
     m_mirrorWorldsUnlocked = missingStars <= 0;
     m_locked->SetActive(!m_mirrorWorldsUnlocked);
     m_mirrorWorldsFeathers->SetActive(m_mirrorWorldsUnlocked);
+    if (m_starsMissing) {
+        m_starsMissing->SetActive(!m_mirrorWorldsUnlocked);
+    }
     m_stars->SetText(m_mirrorWorldsUnlocked ? progress.StarsText() : std::to_string(missingStars));
     m_feathers->SetText(progress.FeathersText());
     // TODO(features): show a badge while one of the mirror worlds has unclaimed milestone rewards

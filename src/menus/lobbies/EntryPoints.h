@@ -26,6 +26,8 @@ private:
     Ref<TextLabel> m_feathers;
     Ref<GameObject> m_locked;
     Ref<GameObject> m_mirrorWorldsFeathers;
+    /// Optional: says, beside the count, that it counts the stars still needed.
+    Ref<GameObject> m_starsMissing;
     Ref<Transform> m_wormholeImage;
 };
 
