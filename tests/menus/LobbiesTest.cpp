@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/focus/EventSystemManager.h"
+#include "view/scenery/MirrorWorldEffect.h"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,18 @@ TEST_F(LobbiesTest, ProgressInAnEpisodeThatLeftTheListLeavesEveryLobbyWorking)
     }
 }
 
+TEST_F(LobbiesTest, TheMirrorShimmerSwitchesAndItsNoticeGivesTheScreenBack)
+{
+    Open("MirrorWorldsLobby");
+    const int modals = GameController::Instance()->ModalPopupsOpen;
+    const bool wasOn = MirrorWorldEffect::EffectDesired();
+    Play("click Effect\nwait popup MirrorWorldsEffectTogglePopup");
+    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, modals + 1);
+    EXPECT_NE(MirrorWorldEffect::EffectDesired(), wasOn);
+    Play("click MirrorWorldsEffectTogglePopup/Ok\nwait closed MirrorWorldsEffectTogglePopup");
+    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, modals);
+}
+
 TEST_F(LobbiesTest, TheMirrorWorldsNeedTwoHundredStarsFromSpace)
 {
     AddEpisode(31, EpisodeWorld::SpaceArea);
@@ -257,6 +270,33 @@ TEST_F(LobbiesTest, EveryEpisodeHasItsOwnLook)
 {
     for (const auto& [id, episode] : EpisodeController::Instance()->EpisodeInfoList) {
         EXPECT_NE(EpisodeController::Instance()->GetData(id), nullptr) << id;
+    }
+}
+
+TEST(EpisodeLooksTest, AnEpisodeFallsBackToTheDefaultsAndLaterPagesToItsLast)
+{
+    EpisodeUIDataSO looks;
+    looks.m_defaultEpisodeBgPivot = {0.5f, 0.25f};
+    looks.m_defaultGradient.m_upperColor = Color::White();
+    EpisodeUIData pages{.m_episodeId = 7, .m_EpisodeBgPivot = {0.5f, 0.0f}, .m_HasZurirIdidi = true};
+    for (const float red : {0.1f, 0.2f, 0.3f}) {
+        pages.m_levelBackgroundGradients.push_back({.m_upperColor = {red, 0.0f, 0.0f, 1.0f}});
+    }
+    EpisodeUIData twin = pages;
+    twin.m_HasZurirIdidi = false;
+    looks.m_episodes = {pages, twin, {.m_episodeId = 8}};
+
+    EXPECT_FLOAT_EQ(looks.GetLevelNumberBgGradientColor(7, 0).m_upperColor.r, 0.1f);
+    EXPECT_FLOAT_EQ(looks.GetLevelNumberBgGradientColor(7, 5).m_upperColor.r, 0.3f);
+    EXPECT_TRUE(looks.HasZurirIdidi(7)) << "the first of two records wins";
+    EXPECT_EQ(looks.GetEpisodeBgPivot(7), Vec2(0.5f, 0.0f));
+    // A record whose pivot is left at zero and that has no pages looks like an episode without a record.
+    for (const int unknown : {8, 99}) {
+        EXPECT_EQ(looks.GetEpisodeBgPivot(unknown), Vec2(0.5f, 0.25f));
+        EXPECT_EQ(looks.GetLevelNumberBgGradientColor(unknown, 2).m_upperColor, Color::White());
+        EXPECT_FALSE(looks.HasZurirIdidi(unknown));
+        EXPECT_FALSE(looks.HasMirrorWorldsEffects(unknown));
+        EXPECT_EQ(looks.GetRectData(unknown).left, 0.0f);
     }
 }
 
