@@ -75,6 +75,20 @@ TEST_F(LobbiesTest, AnAreaShowsItsMissingStarsAndOpensOnceWhenTheyAreThere)
     Play("click SecretArea/Button\nwait scene SpecialLobbyScene");
 }
 
+TEST_F(LobbiesTest, EachAreaCountsTheFeathersOfItsOwnEagle)
+{
+    Open("AreasMenu");
+    const std::pair<const char*, const char*> areas[] = {
+        {"BirdIsland", "Icon"}, {"EagleIsland", "Icon"}, {"Space", "SpaceFeather"}, {"DadaruRavude", "GoldenFeather"}};
+    for (const auto& [area, shown] : areas) {
+        for (const char* feather : {"Icon", "SpaceFeather", "GoldenFeather"}) {
+            EXPECT_EQ(
+                Part(area, fmt::format("Counts/Feathers/{}", feather))->ActiveSelf(), feather == std::string(shown))
+                << area << " " << feather;
+        }
+    }
+}
+
 TEST_F(LobbiesTest, AControllerReachesEveryIsland)
 {
     Open("AreasMenu");
