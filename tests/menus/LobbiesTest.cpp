@@ -1,5 +1,6 @@
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"
+#include "framework/shell/Constants.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
 #include "menus/lobbies/EntryPoints.h"
@@ -278,6 +279,21 @@ TEST_F(LobbiesTest, AFailedRequestIsRepeatedTwiceBeforeThePlayerIsAsked)
     Play("pad South\nwait 0.5\npad South\nwait 1");
     EXPECT_EQ(tries, 3);
     EXPECT_TRUE(VuzController::Instance()->OfflineMode());
+}
+
+TEST_F(LobbiesTest, AFailureThatNothingMendsEndsTheGameWhenItsDialogCloses)
+{
+    EpisodeStateRequest request;
+    int tries = 0;
+    for (int failure = 0; failure < 3; ++failure) {
+        request.Fail("No answer", {Constants::CloudErrors::UnrecoverableErrors.front(), "gone"}, [&] { ++tries; });
+    }
+    Play("wait popup MessageDialogPopup");
+    EXPECT_EQ(tries, 2);
+    EXPECT_FALSE(GameObject::Find("MessageDialogPopup/Left")) << "it offers no way on";
+    Play("key Escape\nwait 0.5");
+    EXPECT_EQ(tries, 2);
+    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(LobbiesTest, EveryEpisodeHasItsOwnLook)
