@@ -1,4 +1,6 @@
+#include "cloud/VuzController.h"
 #include "drive/Driver.h"
+#include "framework/reminders/LocalNotificationUtility.h"
 #include "framework/reminders/ReminderNotificationController.h"
 #include "platform/Engine.h"
 #include "platform/services/NotificationService.h"
@@ -7,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 namespace tarnwick {
 
@@ -54,6 +57,35 @@ TEST_F(RemindersTest, TheBonusLevelIsAnnouncedInTheDaytime)
         Reminders::SetBonusLevelNotification(DateTime(2026, 5, 5, resetHour, 0, 0, DateTimeKind::Utc));
         EXPECT_EQ(m_service->times["bonus-level"], expected);
     }
+}
+
+TEST_F(RemindersTest, TheCarnivalAndTheSpaceHogsAreAnnouncedByTheDayOfTheWeek)
+{
+    VuzController::Instance()->SelectedProfile()->CurrentStars = 100;
+    LocalNotificationUtility::SetNotificationPermissionDialogState(NotificationPermissionDialogState::DialogYes);
+    // The 2nd of May 2026 is a Saturday.
+    for (const auto& [day, carnival, spaceHog] :
+        {std::tuple{2, "", "03 18:00"}, {3, "04 18:00", ""}, {6, "07 18:00", "10 18:00"}}) {
+        WallClock::UseVirtual(DateTime(2026, 5, day, 12, 0, 0, DateTimeKind::Utc));
+        Reminders::RefreshNotifications();
+        EXPECT_EQ(m_service->times.contains("carnival") ? m_service->times["carnival"] : "", carnival) << day;
+        EXPECT_EQ(m_service->times.contains("space-hog") ? m_service->times["space-hog"] : "", spaceHog) << day;
+    }
+}
+
+TEST_F(RemindersTest, AnEventIsAnnouncedOnlyForWhatIsStillToCome)
+{
+    const DateTime now(2026, 5, 10, 12, 0, 0, DateTimeKind::Utc);
+    WallClock::UseVirtual(now);
+    const std::vector<DateTime> weeks{now.AddDays(-1), now.AddDays(6), now.AddDays(13)};
+    Reminders::SetEventNotifications(now, weeks, now.AddDays(20));
+    EXPECT_FALSE(m_service->times.contains("event-week-1"));
+    EXPECT_EQ(m_service->times["event-week-2"], "16 12:00");
+    EXPECT_EQ(m_service->times["event-week-3"], "23 12:00");
+    EXPECT_EQ(m_service->times["event-end"], "27 12:00");
+    // Once it is over, the earlier ones go and nothing is announced.
+    Reminders::SetEventNotifications(now.AddDays(21), weeks, now.AddDays(20));
+    EXPECT_TRUE(m_service->times.empty());
 }
 
 TEST_F(RemindersTest, OnlyTheFirstVisitToTheMainMenuCountsAsALaunch)

@@ -63,6 +63,25 @@ TEST_F(StoriesTest, EveryPanelFitsInEveryLanguageAndGivesTheGameBack)
     }
 }
 
+TEST_F(StoriesTest, APanelClosedTwiceGivesTheModalCountBackOnce)
+{
+    const int modals = GameController::Instance()->ModalPopupsOpen;
+    for (const char* panel :
+        {"HowToPlayTutorialPopup", "SpecialAbilitiesTutorialPopup", "PortalClamityBossTutorialPopup",
+            "MirrorWorldsTutorialPopup", "MultiPhaseEaglePopup", "MirrorWorldsUnlockedPopup"}) {
+        // Once after it has started, and once in the frame in which it was shown.
+        for (const char* settle : {"wait 0.6", "wait 0"}) {
+            m_driver.Run(fmt::format("show {}\n{}", panel, settle));
+            const Ref<Popup> popup = PopupHost::TopmostPopup();
+            popup->Close();
+            popup->Close();
+            m_driver.Run("wait 1");
+            EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, modals) << panel << ", " << settle;
+            EXPECT_FALSE(PopupHost::Blocking()) << panel << ", " << settle;
+        }
+    }
+}
+
 TEST_F(StoriesTest, TheGuidedShotStopsTimeUntilTheTap)
 {
     m_driver.Run("progress 1 5 3\nscene MainMenuScene\nwait 2\nclick MainMenuButtonsPopup/Play\nwait 3\nwait aimable");

@@ -1,6 +1,8 @@
 #include "cloud/VuzController.h"
+#include "hud/HudTools.h"
 #include "hud/tutorials/TutorialsController.h"
 #include "hud/tutorials/TutorialsPopup.h"
+#include "model/GameOptions.h"
 #include "model/play/LevelTest.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/video/VideoPlayer.h"
@@ -58,6 +60,37 @@ TEST_F(TutorialCardsTest, NewBirdsAreIntroducedOnceAndCanBeFoundInThePauseMenu)
     Play("click PauseMenu/Tutorials\nwait closed TutorialsPopup\nclick PauseMenu/Tutorials\nwait popup TutorialsPopup");
     Play("pad East\nwait closed TutorialsPopup\nwait closed PauseMenu");
     EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(TutorialCardsTest, ThePauseMenuKeepsTheCardsOfBirdsFromOtherKindsOfLevel)
+{
+    // An episode of birds that also sends hogs and a penguin, which its kind of level does not list.
+    Start(R"({"world": {
+        "Bird_4": {"definition": "GorlothThePig", "name": "Bird_4", "startNumber": 4, "x": -10, "y": -1},
+        "Bird_5": {"definition": "IceBird", "name": "Bird_5", "startNumber": 5, "x": -13, "y": -1.2}}})");
+    TutorialsController::ResetTutorials();
+    TutorialsController::SetTutorialShown(TutorialType::Gorloth);
+    const auto listed = [](TutorialType card) {
+        return std::ranges::count(TutorialsController::GetSeenTutorials(*CurrentOptions()), card);
+    };
+    EXPECT_EQ(listed(TutorialType::Gorloth), 1);
+    EXPECT_EQ(listed(TutorialType::IceBird), 0);
+    TutorialsController::SetTutorialShown(TutorialType::IceBird);
+    EXPECT_EQ(listed(TutorialType::IceBird), 1);
+    EXPECT_EQ(listed(TutorialType::Varn), 1);
+}
+
+TEST_F(TutorialCardsTest, EverySpaceLevelExplainsGravityOnce)
+{
+    Start();
+    TutorialsController::ResetTutorials();
+    GameOptions space = *CurrentOptions();
+    space.IsSpaceLevel = true;
+    const TutorialsController::Cards cards = TutorialsController::GetUnseenTutorials(space, {BirdType::SpaceVarn});
+    EXPECT_EQ(cards, TutorialsController::Cards{TutorialType::Gravity});
+    TutorialsController::SetTutorialShown(TutorialType::Gravity);
+    EXPECT_TRUE(TutorialsController::GetUnseenTutorials(space, {BirdType::SpaceVarn}).empty());
+    EXPECT_TRUE(TutorialsController::GetUnseenTutorials(*CurrentOptions(), {BirdType::Varn}).empty());
 }
 
 TEST_F(TutorialCardsTest, AControllerGetsItsCardFirstAndBackEndsTheSequence)

@@ -25,11 +25,28 @@ protected:
 
 TEST_F(SettingsTest, ClosingTwiceLowersTheModalCountOnce)
 {
-    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 1);
+    const int& modals = GameController::Instance()->ModalPopupsOpen;
+    EXPECT_EQ(modals, 1);
     const Ref<Popup> settings = PopupHost::TopmostPopup();
     settings->Close();
     settings->Close();
-    EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 0);
+    EXPECT_EQ(modals, 0);
+    const auto support = [] { return Ref<Popup>(PopupHost::Show<SupportPopup>()); };
+    const auto community = [] { return Ref<Popup>(PopupHost::Show<DiscordPopup>()); };
+    for (const std::function<Ref<Popup>()>& show : {std::function(support), std::function(community)}) {
+        // Once after it has started, and once in the frame in which it was shown.
+        for (const bool started : {true, false}) {
+            const Ref<Popup> popup = show();
+            if (started) {
+                Play("wait 0.5");
+                EXPECT_EQ(modals, 1);
+            }
+            popup->Close();
+            popup->Close();
+            Play("wait 1");
+            EXPECT_EQ(modals, 0) << started;
+        }
+    }
 }
 
 TEST_F(SettingsTest, AControllerMovesASliderAndSilenceComesBackAtOne)

@@ -87,6 +87,25 @@ bool IsPowerupOffered(TutorialType card, const GameOptions& options)
         || (card != Card::Vedoroz && card != Card::SpaceEgg && card != Card::FlockOfVudid && card != Card::PigPuffer);
 }
 
+/// The cards that this level may show at its start, whether seen or not, but for the eagle's.
+Cards LevelCards(const GameModelTarnwick& model, const GameOptions& options)
+{
+    Cards cards;
+    if (model.LevelManager().HasPortal()) {
+        cards.push_back(Card::Portal);
+    }
+    if (options.IsSpaceHogs || options.IsSpaceLevel) {
+        cards.push_back(Card::Gravity);
+    }
+    for (const OriginalBird& bird : model.OriginalVudid()) {
+        const std::optional<TutorialType> card = TutorialsController::BirdTutorialType(bird.type);
+        if (card && std::ranges::count(cards, *card) == 0) {
+            cards.push_back(*card);
+        }
+    }
+    return cards;
+}
+
 } // namespace
 
 bool TutorialsController::HasController()
@@ -155,7 +174,8 @@ Cards TutorialsController::GetUnseenTutorials(const GameOptions& options, const 
     if (const Ref<GameModelTarnwick> model = CurrentModel(); model && model->LevelManager().HasPortal()) {
         offer(Card::Portal);
     }
-    if (options.IsSpaceHogs) {
+    // Planets pull in every level of space, and not only in the space hogs' challenge.
+    if (options.IsSpaceHogs || options.IsSpaceLevel) {
         offer(Card::Gravity);
     }
     for (const BirdType bird : birds) {
@@ -171,6 +191,13 @@ Cards TutorialsController::GetUnseenTutorials(const GameOptions& options, const 
 Cards TutorialsController::GetSeenTutorials(const GameOptions& options)
 {
     Cards cards = BirdCardsOf(options);
+    // The episodes mix the birds of several kinds of level, and every card that a level showed can be found again in
+    // it.
+    if (const Ref<GameModelTarnwick> model = CurrentModel()) {
+        Cards own = LevelCards(*model, options);
+        std::erase_if(own, [&cards](TutorialType card) { return std::ranges::count(cards, card) > 0; });
+        cards.insert(cards.end(), own.begin(), own.end());
+    }
     if (options.AvailableEagle == EagleType::Zephrok) {
         cards.push_back(Card::Zephrok);
     } else if (options.AvailableEagle == EagleType::Space || options.AvailableEagle == EagleType::Buzzard) {

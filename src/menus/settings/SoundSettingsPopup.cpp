@@ -102,6 +102,13 @@ void SoundSettingsPopup::Close()
     TriggerVolumeChangeAnalytics();
     GameEvents::Lobby::InputModeChange.RemoveAll(this);
     InputManager::Instance()->UnRegisterUIHorizontalEventHandler(this, &SoundSettingsPopup::UIHorizontalPress);
+    for (EventBase* event : std::initializer_list<EventBase*>{&ToggleAudioButton::MusicStateChanged,
+             &ToggleSfxButton::SfxStateChanged, &ToggleVoiceButton::VoiceStateChanged,
+             &ToggleAmbienceButton::AmbienceStateChanged, &ToggleAudioButton::OnButtonSelected,
+             &ToggleSfxButton::OnButtonSelected, &ToggleVoiceButton::OnButtonSelected,
+             &ToggleAmbienceButton::OnButtonSelected, &MuteAllButton::MuteAllPressed}) {
+        event->RemoveAll(this);
+    }
     Popup::Close();
     OnSoundSettingsClosed.Raise();
 }
