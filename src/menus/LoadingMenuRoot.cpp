@@ -10,8 +10,19 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(LoadingMenuRoot);
 
+void LoadingMenuRoot::Describe(Fields& fields)
+{
+    fields.Add("m_screen", m_screen);
+}
+
 void LoadingMenuRoot::OnStart()
 {
+    // A new player's first level begins with the episode's story, straight from here.
+    GameEvents::GamePlay::OnCutSceneStarted.Add(this, [this] {
+        if (m_screen) {
+            m_screen->SetActive(false);
+        }
+    });
     PopupHost::Show<LoadingProgressBar>(ContentTable{
         {"LoadingStateProgress", &GameEvents::LoadingFlow::LoadingFlowStateProgress},
         {"LoadingSubStateProgress", &GameEvents::LoadingFlow::LoadingAssetsProgress},

@@ -11,8 +11,13 @@ public:
     /// Completes once the bar is there to hear of the login's steps.
     Task<> ProgressShowTask() const { return m_progressShown.GetTask(); }
 
+    void Describe(Fields& fields) override;
+
 private:
     void OnStart() override;
+
+    /// The picture of the loading screen, which would hide a story that is played over it.
+    Ref<GameObject> m_screen;
 
     TaskCompletionSource<> m_progressShown;
 };

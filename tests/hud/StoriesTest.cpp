@@ -27,6 +27,15 @@ TEST_F(StoriesTest, TheOpeningPlaysBeforeTheFirstLevel)
     EXPECT_FALSE(IsStoryPlaying());
 }
 
+TEST(StoriesFirstStartTest, ANewPlayerSeesTheOpeningOverTheLoadingScreen)
+{
+    Driver driver;
+    driver.Run("boot\nwait 8\nclick LegalTermsPopup/Accept\nwait 3");
+    ASSERT_TRUE(GameObject::FindObjectOfType<CutSceneController>());
+    const Ref<GameObject> picture = GameObject::Find("Screen/Landscape");
+    EXPECT_FALSE(picture && picture->ActiveInHierarchy());
+}
+
 TEST_F(StoriesTest, HoldingAButtonSkipsAStory)
 {
     for (const char* hold : {"mouse Left 3", "key Space 3", "pad South 3"}) {
