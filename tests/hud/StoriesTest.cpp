@@ -3,6 +3,7 @@
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 #include "ui/popups/PopupHost.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,22 @@ TEST_F(StoriesTest, HoldingAButtonSkipsAStory)
         PopupHost::Show<LevelCutScenePopup>()->ShowEpisodeStartScene([&endings] { ++endings; });
         m_driver.Run(fmt::format("wait 1\n{}", hold));
         ASSERT_EQ(endings, 1) << hold;
+    }
+}
+
+TEST_F(StoriesTest, AWideScreenSeesNoMoreOfAStoryThanSixteenByNine)
+{
+    for (const auto& [size, widening] :
+        {std::pair{"1024 768", 1.0f}, {"1280 720", 1.0f}, {"1600 800", 16.0f / 18.0f}}) {
+        m_driver.Run(fmt::format("resize {}\nwait 0.5", size));
+        PopupHost::Show<LevelCutScenePopup>()->ShowEpisodeStartScene({});
+        m_driver.Run("wait 1");
+        const Ref<CutSceneTransformData> story = GameObject::FindObjectOfType<CutSceneTransformData>();
+        ASSERT_TRUE(story) << size;
+        const float cameraSize = GameObject::Find("StoryCamera")->GetComponent<Camera>()->OrthographicSize();
+        EXPECT_NEAR(cameraSize, story->m_cameraOrthographicSize * widening, 0.01f) << size;
+        GameObject::FindObjectOfType<CutSceneController>()->OnComplete();
+        m_driver.Run("wait 1");
     }
 }
 
