@@ -1,7 +1,10 @@
 #include "drive/Driver.h"
 #include "framework/cutscenes/CutSceneController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
+#include "hud/HudTools.h"
+#include "hud/tutorials/OnRailsTutorialPopup.h"
 #include "model/GameController.h"
+#include "model/GameOptions.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "ui/popups/PopupHost.h"
@@ -114,6 +117,23 @@ TEST_F(StoriesTest, TheGuidedShotStopsTimeUntilTheTap)
     m_driver.Run("sling 5 1\nwait popup OnRailsTutorialPopup\nwait 2");
     EXPECT_EQ(Time::TimeScale(), 0.0f);
     m_driver.Run("tap\nwait closed OnRailsTutorialPopup\nwait 1");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+}
+
+TEST_F(StoriesTest, TheGuidedShotLetsGoOfTimeWhenTheLevelIsLeftAndIsOverOnceItHasAScore)
+{
+    m_driver.Run("progress 1 5 3\nscene MainMenuScene\nwait 2\nclick MainMenuButtonsPopup/Play\nwait 3\nwait aimable");
+    m_driver.Run(
+        "sling 5 1\nwait popup OnRailsTutorialPopup\nwait 1\nclick PauseButtonPopup/Pause\nwait popup PauseMenu");
+    m_driver.Run("click PauseMenu/Menu\nwait scene BirdIslandScene\nwait 2");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    // With a score the level plays freely: the same shot flies through without a stop.
+    m_driver.Run("progress 1 6 1\nscene BirdIslandScene\nwait 3\nclick BirdIslandLevelsPopup/Level6\nwait scene "
+                 "GameScene\nwait 3");
+    ASSERT_EQ(CurrentOptions()->LevelName, "Level6");
+    EXPECT_GE(CurrentOptions()->LevelHighscore, 1);
+    m_driver.Run("wait aimable\nsling 5 1\nwait 3");
+    EXPECT_FALSE(PopupHost::IsOpen<OnRailsTutorialPopup>());
     EXPECT_EQ(Time::TimeScale(), 1.0f);
 }
 
