@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "ui/ScreenTest.h"
 #include "ui/legal/LegalTermsPopup.h"
+#include "ui/legal/ToS_Popup.h"
 #include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/transition/SceneChangeTransition.h"
@@ -78,6 +79,16 @@ TEST_F(PopupsTest, TheTermsCanBeReadAndAreAcceptedOnce)
          "LegalTermsPopup");
     EXPECT_EQ(acceptances, 1);
     EXPECT_FALSE(LegalTermsPopup::ShouldShow());
+}
+
+TEST(TermsTextTest, TheTermsAreCutAtTheFirstLineBreakAfterTheirMiddleCharacter)
+{
+    using Halves = std::array<std::string, 2>;
+    // The middle of the first is its fifth character, well past its fifth byte.
+    EXPECT_EQ(ToS_Popup::HalvesOf("\u00e4\u00e4\u00e4\nb\ncccc"), (Halves{"\u00e4\u00e4\u00e4\nb", "cccc"}));
+    EXPECT_EQ(ToS_Popup::HalvesOf("ab\n\n\ncd"), (Halves{"ab\n", "cd"}));
+    EXPECT_EQ(ToS_Popup::HalvesOf("one line"), (Halves{"one line", ""}));
+    EXPECT_EQ(ToS_Popup::HalvesOf(""), (Halves{"", ""}));
 }
 
 TEST_F(PopupsTest, ASceneChangesBehindItsCoverEvenWhilePausedAndBeforeAnyScoreWasSent)

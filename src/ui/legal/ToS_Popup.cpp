@@ -1,5 +1,6 @@
 #include "ui/legal/ToS_Popup.h"
 
+#include "framework/helpers/StringExt.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Fitters.h"
@@ -123,11 +124,18 @@ void ToS_Popup::OnStart()
     SetTosText();
 }
 
+std::array<std::string, 2> ToS_Popup::HalvesOf(std::string_view terms)
+{
+    const auto [first, second] = StringExt::SplitInTwo(terms);
+    const std::size_t cut = std::min(second.find('\n'), second.size());
+    return {first + second.substr(0, cut), second.substr(std::min(second.find_first_not_of('\n', cut), second.size()))};
+}
+
 void ToS_Popup::ShowInHalves(const std::string& terms)
 {
-    const std::size_t cut = std::min(terms.find('\n', terms.size() / 2), terms.size());
-    m_tos1->SetText(terms.substr(0, cut));
-    m_tos2->SetText(terms.substr(std::min(terms.find_first_not_of('\n', cut), terms.size())));
+    const auto [first, second] = HalvesOf(terms);
+    m_tos1->SetText(first);
+    m_tos2->SetText(second);
 }
 
 void ToS_Popup::ShowInParagraphs(const std::string& text)

@@ -2,6 +2,8 @@
 
 #include "ui/popups/Popup.h"
 
+#include <array>
+
 namespace tarnwick {
 
 class LayoutGroup;
@@ -20,6 +22,9 @@ public:
     void ManuallyScrolling(Vec2 value);
     /// The controller's vertical axis.
     void SlingShotMovement(float value);
+
+    /// The two texts that the terms are shown in: they are cut at the first line break after the middle character.
+    static std::array<std::string, 2> HalvesOf(std::string_view terms);
 
 private:
     void OnStart() override;
