@@ -1,4 +1,4 @@
-#include "framework/components/SmallComponents.h"
+#include "framework/components/LimitedAspectRatio.h"
 #include "framework/components/SystemFonts.h"
 #include "framework/helpers/Collections.h"
 #include "framework/helpers/EnumExt.h"

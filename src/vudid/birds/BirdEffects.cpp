@@ -1,6 +1,6 @@
 // A bird's particles: feathers and smoke at its hits, and the effects that it wears in flight.
 
-#include "framework/components/SmallComponents.h"
+#include "framework/components/ParticleManualStart.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/effects/SpriteLooper.h"
 #include "model/factory/EffectFactory.h"
