@@ -1,6 +1,6 @@
 #include "model/bundles/BundleManager.h"
 
-#include "framework/components/Diagnostics.h"
+#include "framework/components/BuildInfo.h"
 #include "framework/components/EditorAssets.h"
 #include "model/ThemeDefinition.h"
 #include "platform/Engine.h"
