@@ -15,6 +15,9 @@ namespace {
 
 constexpr float AudiblePadding = 0.1f;
 constexpr float ReferenceForce = 25.0f;
+/// Each impact sound holds the next one back by its cooldown times a factor between these.
+constexpr float ShortestImpactGap = 0.3f;
+constexpr float LongestImpactGap = 1.5f;
 
 EngineLocal<Ref<IDestructiblesAudioHandler>> running;
 EngineLocal<DummyDestructiblesAudioHandler> silent;
@@ -91,7 +94,7 @@ void DestructiblesAudioHandlers::Update()
         AudioWrapper::Instance()->SetParameter(
             impact->eventName, SoundSystem::ForceParameter, ForceToImpactParameter(impact->modifier), m_playbackObject);
         // An uneven rhythm, or a long collapse would sound like a machine.
-        m_impact.cooldown *= SoundSystem::Get().Random().Range(0.3f, 1.5f);
+        m_impact.cooldown *= SoundSystem::Get().Random().Range(ShortestImpactGap, LongestImpactGap);
     }
     Play(m_damage);
     Play(m_destruction);

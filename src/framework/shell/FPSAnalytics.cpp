@@ -12,6 +12,8 @@ namespace {
 
 constexpr std::size_t MaxFrameTimesRecorded = 65536;
 constexpr float MaxRate = 60.0f;
+/// The share of the slowest frames that the low rate is the mean of.
+constexpr float LowShare = 0.01f;
 
 float RateOf(float frameTime)
 {
@@ -76,7 +78,7 @@ float FPSAnalytics::MaxFps() const
 float FPSAnalytics::OnePercentLow() const
 {
     const std::vector<float> times = Sorted(m_frameTimes);
-    const auto count = static_cast<std::size_t>(RoundToInt(0.01f * static_cast<float>(times.size())));
+    const auto count = static_cast<std::size_t>(RoundToInt(LowShare * static_cast<float>(times.size())));
     return RateOf(Mean(std::span(times).last(count)));
 }
 

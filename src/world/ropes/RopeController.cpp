@@ -16,6 +16,10 @@ REGISTER_COMPONENT(RopeController);
 
 namespace {
 
+/// The degrees by which a link's picture is turned from its rope, by the way it is flipped.
+constexpr float LinkTilt = 135.0f;
+constexpr float FlippedLinkTilt = 45.0f;
+
 const ThemeData& CurrentTheme()
 {
     static const ThemeData plain;
@@ -55,7 +59,7 @@ void Dress(BlockObject& node, Vec2 fromPrevious, bool flipped)
         stages.front().sprite = sprite;
         node.SetDamageSprites(std::move(stages));
     }
-    const float tilt = flipped ? 45.0f : 135.0f;
+    const float tilt = flipped ? FlippedLinkTilt : LinkTilt;
     node.GetTransform()->Find("View")->SetLocalAngle(tilt + VectorUtil::Angle(fromPrevious));
 }
 
