@@ -6,6 +6,7 @@
 #include "framework/shell/CreatePersistentObject.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/render/Camera.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace tarnwick {
@@ -72,7 +73,7 @@ protected:
         DestructiblesAudioHandlers::Instance()->RegisterEvent({x, 0.0f}, DestructionType::Impact, material, force);
     }
 
-    TemporaryFolder m_data;
+    ScratchFolder m_data;
     std::optional<Driver> m_driver;
     std::vector<std::string> m_played;
 };

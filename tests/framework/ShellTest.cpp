@@ -9,6 +9,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
 #include "menus/episodes/EpisodeWorld.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace tarnwick {
@@ -32,7 +33,7 @@ TEST(StartUpTest, TheLogosLeadToTheLoadingSceneAndAKeySkipsThem)
 
 TEST(StartUpTest, SettingsSurviveARestartAndKeepTheirTypes)
 {
-    const TemporaryFolder data;
+    const ScratchFolder data;
     const auto start = [] { return GameObject::Create("Settings")->AddComponent<SettingsManager>(); };
     {
         const Driver driver({.dataDir = data.Path()});

@@ -1,7 +1,5 @@
 #include "support/EngineTest.h"
 
-#include <cstdlib>
-
 namespace tarnwick {
 
 void EngineTest::Frames(int count)
@@ -21,21 +19,6 @@ Ref<GameObject> EngineTest::Spawn(std::string_view json)
     const std::string path = fmt::format("Tests/Spawned{}", ++m_spawnCount);
     Resources::Define(path, json);
     return Instantiate(LoadTemplate(path));
-}
-
-TemporaryFolder::TemporaryFolder()
-{
-    std::string pattern = std::filesystem::temp_directory_path() / "tarnwick-test-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) {
-        throw std::runtime_error("Cannot make a temporary folder");
-    }
-    m_path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
 }
 
 std::filesystem::path SourceFolder()

@@ -30,20 +30,6 @@ private:
     int m_spawnCount = 0;
 };
 
-/// A folder that is removed at the end of its scope.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-
-    const std::filesystem::path& Path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 /// The root of the source tree, where tests/plays and tests/journeys lie.
 std::filesystem::path SourceFolder();
 

@@ -1,4 +1,5 @@
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Files.h"
 #include "support/PictureTest.h"
 
 #include <fstream>
@@ -50,7 +51,7 @@ protected:
 
     fs::path m_content = Resources::ContentFolder();
     fs::path m_realBaked = Resources::BakedFolder();
-    TemporaryFolder m_folder;
+    ScratchFolder m_folder;
 };
 
 TEST_F(ArtBakerTest, FamiliesPartsPivotsBordersAndTilesReachThePicture)

@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "platform/core/Log.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 namespace tarnwick {
@@ -19,7 +20,7 @@ TEST(DriverTest, TellsABadScriptFromAFailedOne)
 
 TEST(DriverTest, NeitherDrawingNorSoundChangesThePlay)
 {
-    const TemporaryFolder pictures;
+    const ScratchFolder pictures;
     const auto play = [](const std::string& beforehand, const std::string& meanwhile) {
         Driver driver;
         driver.Run(fmt::format("level Levels/BrambleMeadow/Level1\n{}\nwait ready\nsling 20 1\nwait 1.5\n{}\nwait 2",

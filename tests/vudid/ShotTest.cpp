@@ -8,6 +8,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
@@ -95,7 +96,7 @@ protected:
         m_driver.WaitUntil(EnumName(state), [&] { return m_bird->BirdState() >= state; });
     }
 
-    TemporaryFolder m_folder;
+    ScratchFolder m_folder;
     Driver m_driver;
     Ref<SlingshotBase> m_sling;
     Ref<Bird> m_bird;

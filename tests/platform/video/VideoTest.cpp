@@ -1,4 +1,5 @@
 #include "platform/render/MeshRenderer.h"
+#include "platform/storage/Files.h"
 #include "platform/video/VideoPlayer.h"
 #include "platform/video/VideoRecorder.h"
 #include "support/PictureTest.h"
@@ -22,7 +23,7 @@ protected:
 
     std::filesystem::path m_content = Resources::ContentFolder();
     std::filesystem::path m_baked = Resources::BakedFolder();
-    TemporaryFolder m_folder;
+    ScratchFolder m_folder;
     Ref<VideoPlayer> m_player = Make<VideoPlayer>();
     std::string m_events;
 };
