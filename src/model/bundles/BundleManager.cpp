@@ -1,7 +1,7 @@
 #include "model/bundles/BundleManager.h"
 
 #include "framework/components/BuildInfo.h"
-#include "framework/components/EditorAssets.h"
+#include "framework/components/EditorBrandAsset.h"
 #include "model/ThemeDefinition.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"

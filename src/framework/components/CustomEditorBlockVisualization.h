@@ -4,25 +4,6 @@
 
 namespace tarnwick {
 
-class BlockDefinition;
-
-/// The theme whose resources stand in while levels are edited.
-struct EditorBrandAsset {
-    static constexpr auto DefaultBrandName = "pkv_eaglemountain_2020";
-
-    void Describe(Fields& fields);
-
-    std::string brandName = DefaultBrandName;
-};
-
-/// The blocks that decorate pigs, by the resource paths of their templates.
-struct PigDecorationsElements {
-    std::vector<Ref<BlockDefinition>> PigDecorationBlocks() const;
-    void Describe(Fields& fields);
-
-    std::vector<std::string> m_pigDecorationBlocks;
-};
-
 /// How a level editor shows the block that carries it.
 class CustomEditorBlockVisualization final : public Component {
 public:

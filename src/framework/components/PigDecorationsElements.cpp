@@ -1,14 +1,9 @@
-#include "framework/components/EditorAssets.h"
+#include "framework/components/PigDecorationsElements.h"
 
 #include "model/blocks/BlockDefinition.h"
 #include "platform/Engine.h"
 
 namespace tarnwick {
-
-void EditorBrandAsset::Describe(Fields& fields)
-{
-    fields.Add("brandName", brandName);
-}
 
 void PigDecorationsElements::Describe(Fields& fields)
 {
@@ -22,14 +17,6 @@ std::vector<Ref<BlockDefinition>> PigDecorationsElements::PigDecorationBlocks() 
         blocks.push_back(LoadTemplate(path)->GetComponent<BlockDefinition>());
     }
     return blocks;
-}
-
-REGISTER_COMPONENT(CustomEditorBlockVisualization);
-
-void CustomEditorBlockVisualization::Describe(Fields& fields)
-{
-    fields.Add("m_modification", m_modification);
-    fields.Add("m_scaleInBlockAddingMenu", m_scaleInBlockAddingMenu);
 }
 
 } // namespace tarnwick
