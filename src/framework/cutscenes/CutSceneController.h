@@ -1,6 +1,6 @@
 #pragma once
 
-#include "audio/SceneSounds.h"
+#include "audio/EpisodeCutsceneAudio.h"
 #include "platform/scene/Component.h"
 
 namespace tarnwick {

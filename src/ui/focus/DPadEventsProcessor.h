@@ -11,16 +11,4 @@ struct DPadEventsProcessor {
     static bool IsDeviceAppleTVSiriRemote(std::string_view description, std::string_view deviceName);
 };
 
-/// The same for a remote's submit action.
-struct FilterSubmitSiriRemoteDeviceProcessor {
-    static void Initialize() {}
-    static float Process(float value) { return value; }
-};
-
-/// How a remote's centre button is read.
-struct SiriRemoteCenterButton {
-    static bool IsAButtonCenterButton() { return true; }
-    static bool AButtonIsPressed() { return true; }
-};
-
 } // namespace tarnwick

@@ -1,15 +1,11 @@
-#include "audio/SceneSounds.h"
+#include "audio/WrappedAudioSource.h"
 
 #include "audio/AudioWrapper.h"
-#include "framework/runtime/RoutineRunner.h"
-#include "framework/shell/GameEvents.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSystem.h"
 
 namespace tarnwick {
 
-REGISTER_COMPONENT(MusicHandler);
-REGISTER_COMPONENT(WrappedAmbienceSource);
 REGISTER_COMPONENT(WrappedAudioSource);
 
 namespace {
@@ -20,37 +16,6 @@ float RandomAround(float middle, float spread)
 }
 
 } // namespace
-
-void MusicHandler::Describe(Fields& fields)
-{
-    fields.Add("MusicEvent", MusicEvent);
-}
-
-void MusicHandler::Start()
-{
-    RoutineRunner::DoNextFrame(this, [this] {
-        GameEvents::Levels::NoAmbienceAudioLevel.Raise();
-        AudioWrapper::Instance()->PostEvent(MusicEvent);
-    });
-    GameEvents::GamePlay::LevelEnded.Add(this, &MusicHandler::StopMusic);
-    GameEvents::GamePlay::LevelFailed.Add(this, &MusicHandler::StopMusic);
-}
-
-void MusicHandler::StopMusic() const
-{
-    AudioWrapper::Instance()->StopEvent(MusicEvent);
-}
-
-void WrappedAmbienceSource::Describe(Fields& fields)
-{
-    fields.Add("m_ambience", m_ambience);
-}
-
-void WrappedAmbienceSource::OnEnable()
-{
-    AudioWrapper::Instance()->StopAmbience();
-    AudioWrapper::Instance()->PostEvent(m_ambience, GetGameObject());
-}
 
 void WrappedAudioSource::Describe(Fields& fields)
 {
@@ -119,27 +84,6 @@ void WrappedAudioSource::ApplyPan() const
     const auto progress = static_cast<float>(moves ? (sound.Clock() - m_playedAt) / m_panMovementSeconds : 0.0);
     sound.SetParameter(m_audioEvent, SoundSystem::PanParameter, Lerp(m_currentPanSource, m_currentPanTarget, progress),
         GetGameObject());
-}
-
-EpisodeCutsceneAudio EpisodeCutsceneAudio::PlayCutsceneAudioEvent(std::string audioEvent)
-{
-    EpisodeCutsceneAudio audio;
-    audio.m_audioEvent = std::move(audioEvent);
-    if (!audio.m_audioEvent.empty()) {
-        PlayCutscene();
-        AudioWrapper::Instance()->PostEvent(audio.m_audioEvent);
-    }
-    return audio;
-}
-
-void EpisodeCutsceneAudio::PlayCutscene()
-{
-    AudioWrapper::Instance()->StopMusic();
-}
-
-void EpisodeCutsceneAudio::StopAudioEvent()
-{
-    AudioWrapper::Instance()->StopEvent(std::exchange(m_audioEvent, {}));
 }
 
 } // namespace tarnwick

@@ -1,8 +1,8 @@
-#include "framework/shell/Logos.h"
+#include "framework/shell/VistralLogoAnimation.h"
 
 #include "audio/AudioWrapper.h"
+#include "framework/shell/DeveloperLogo.h"
 #include "platform/Engine.h"
-#include "platform/animation/Animator.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Texture.h"
@@ -12,7 +12,6 @@
 
 namespace tarnwick {
 
-REGISTER_COMPONENT(DeveloperLogo);
 REGISTER_COMPONENT(VistralLogoAnimation);
 
 namespace {
@@ -29,34 +28,6 @@ bool IsSkipAsked()
 }
 
 } // namespace
-
-void DeveloperLogo::Describe(Fields& fields)
-{
-    fields.Add("nextScene", m_nextScene);
-    fields.Add("transition", m_transition);
-    fields.Add("loadingCanvas", m_loadingCanvas);
-    fields.Method("OnFadeAnimationComplete", this, &DeveloperLogo::LoadNextScene);
-}
-
-void DeveloperLogo::OnVistralAnimationComplete(bool skip)
-{
-    if (m_isLoading) {
-        return;
-    }
-    GetGameObject()->SetActive(true);
-    m_transition->SetTrigger("StartToFadeIn");
-    if (skip) {
-        LoadNextScene();
-    }
-}
-
-void DeveloperLogo::LoadNextScene()
-{
-    m_isLoading = true;
-    GetGameObject()->SetActive(false);
-    m_loadingCanvas->SetActive(true);
-    SceneManager::LoadScene(m_nextScene);
-}
 
 void VistralLogoAnimation::Describe(Fields& fields)
 {

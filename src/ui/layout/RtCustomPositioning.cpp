@@ -1,4 +1,4 @@
-#include "ui/layout/TabletAdjusters.h"
+#include "ui/layout/RtCustomPositioning.h"
 
 #include "framework/shell/Constants.h"
 #include "platform/Engine.h"
@@ -7,7 +7,6 @@
 namespace tarnwick {
 
 REGISTER_COMPONENT(RtCustomPositioning);
-REGISTER_COMPONENT(UIItemSizeScaler);
 
 void RtCustomPositioning::Describe(Fields& fields)
 {
@@ -23,22 +22,6 @@ void RtCustomPositioning::Awake()
 {
     m_defaultPosition = RectTransform::Of(this)->AnchoredPosition();
     AdjustPosition();
-}
-
-void UIItemSizeScaler::Describe(Fields& fields)
-{
-    fields.Add("m_scale", m_scale);
-}
-
-void UIItemSizeScaler::AdjustSize()
-{
-    RectTransform::Of(this)->SetSizeDelta(m_defaultSize * (Constants::IsTab() ? m_scale : 1.0f));
-}
-
-void UIItemSizeScaler::Awake()
-{
-    m_defaultSize = RectTransform::Of(this)->SizeDelta();
-    AdjustSize();
 }
 
 } // namespace tarnwick

@@ -4,30 +4,6 @@
 
 namespace tarnwick {
 
-/// Gives a level music of its own in place of its theme's ambience.
-class MusicHandler final : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-    std::string MusicEvent;
-
-private:
-    void Start() override;
-    void OnDisable() override { StopMusic(); }
-    void StopMusic() const;
-};
-
-/// Replaces the ambience with its own when it is enabled.
-class WrappedAmbienceSource final : public Component {
-public:
-    void Describe(Fields& fields) override;
-
-private:
-    void OnEnable() override;
-
-    std::string m_ambience;
-};
-
 /// Plays an event on its object, once or again and again after random delays, with a pan that may move.
 class WrappedAudioSource final : public Component {
 public:
@@ -58,19 +34,6 @@ private:
     // On the sound system's clock.
     double m_playedAt = 0.0;
     std::optional<double> m_playAt;
-};
-
-/// The sound of one cut scene. The music stops for it.
-class EpisodeCutsceneAudio {
-public:
-    /// An empty name plays and stops nothing.
-    static EpisodeCutsceneAudio PlayCutsceneAudioEvent(std::string audioEvent);
-    /// For a video that brings its own sound.
-    static void PlayCutscene();
-    void StopAudioEvent();
-
-private:
-    std::string m_audioEvent;
 };
 
 } // namespace tarnwick

@@ -1,4 +1,4 @@
-#include "ui/focus/RemoteInput.h"
+#include "ui/focus/DPadEventsProcessor.h"
 
 #include "platform/Engine.h"
 

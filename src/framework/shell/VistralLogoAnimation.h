@@ -4,24 +4,9 @@
 
 namespace tarnwick {
 
-class Animator;
+class DeveloperLogo;
 class RawImage;
 class VideoPlayer;
-
-/// The second logo of the start-up scene, after which the game loads.
-class DeveloperLogo final : public Component {
-public:
-    void Describe(Fields& fields) override;
-    void OnVistralAnimationComplete(bool skip);
-
-private:
-    void LoadNextScene();
-
-    std::string m_nextScene = "LoadingScene";
-    Ref<Animator> m_transition;
-    Ref<GameObject> m_loadingCanvas;
-    bool m_isLoading = false;
-};
 
 /// Plays the logo video that suits the shape of its camera, then hands over to the developer's logo.
 /// Any key, button or touch skips both.

@@ -1,11 +1,10 @@
-#include "ui/effects/Rotators.h"
+#include "ui/effects/RaysRotate.h"
 
 #include "platform/Engine.h"
 
 namespace tarnwick {
 
 REGISTER_COMPONENT(RaysRotate);
-REGISTER_COMPONENT(Rotator);
 
 void RaysRotate::Describe(Fields& fields)
 {
@@ -19,16 +18,6 @@ void RaysRotate::Update()
     if (Rotating) {
         GetTransform()->Rotate((m_clockwise ? m_rotationSpeed : -m_rotationSpeed) * Time::UnscaledDeltaTime());
     }
-}
-
-void Rotator::Describe(Fields& fields)
-{
-    fields.Add("m_speed", m_speed);
-}
-
-void Rotator::Update()
-{
-    GetTransform()->Rotate(m_speed * Time::UnscaledDeltaTime());
 }
 
 } // namespace tarnwick

@@ -1,0 +1,38 @@
+#include "framework/shell/DeveloperLogo.h"
+
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(DeveloperLogo);
+
+void DeveloperLogo::Describe(Fields& fields)
+{
+    fields.Add("nextScene", m_nextScene);
+    fields.Add("transition", m_transition);
+    fields.Add("loadingCanvas", m_loadingCanvas);
+    fields.Method("OnFadeAnimationComplete", this, &DeveloperLogo::LoadNextScene);
+}
+
+void DeveloperLogo::OnVistralAnimationComplete(bool skip)
+{
+    if (m_isLoading) {
+        return;
+    }
+    GetGameObject()->SetActive(true);
+    m_transition->SetTrigger("StartToFadeIn");
+    if (skip) {
+        LoadNextScene();
+    }
+}
+
+void DeveloperLogo::LoadNextScene()
+{
+    m_isLoading = true;
+    GetGameObject()->SetActive(false);
+    m_loadingCanvas->SetActive(true);
+    SceneManager::LoadScene(m_nextScene);
+}
+
+} // namespace tarnwick

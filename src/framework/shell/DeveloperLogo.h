@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace tarnwick {
+
+class Animator;
+
+/// The second logo of the start-up scene, after which the game loads.
+class DeveloperLogo final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void OnVistralAnimationComplete(bool skip);
+
+private:
+    void LoadNextScene();
+
+    std::string m_nextScene = "LoadingScene";
+    Ref<Animator> m_transition;
+    Ref<GameObject> m_loadingCanvas;
+    bool m_isLoading = false;
+};
+
+} // namespace tarnwick
