@@ -21,17 +21,18 @@ std::vector<Attempt> SearchAfter(const std::string& level, const Line& line, con
     return FromJson<std::vector<Attempt>>(attempts);
 }
 
-/// Keeps the best lines that have birds left, one of each outcome.
+/// Keeps the best lines that can go on, one of each outcome: a win ends the level.
 void KeepBest(std::vector<Line>& lines, std::size_t count)
 {
-    std::erase_if(lines, [](const Line& line) { return line.back().birdsLeft == 0; });
+    std::erase_if(lines, [](const Line& line) { return line.back().birdsLeft == 0 || line.back().IsWin(); });
     std::ranges::stable_sort(lines, std::greater(), [](const Line& line) { return line.back().Merit(); });
     const auto repeats = std::ranges::unique(lines, {}, [](const Line& line) { return line.back().score; });
     lines.erase(repeats.begin(), repeats.end());
     lines.resize(std::min(count, lines.size()));
 }
 
-std::optional<Solution> FollowLines(const std::string& level, std::size_t lineCount, const SearchOptions& options)
+std::optional<Solution> FollowLines(
+    const std::string& level, std::size_t lineCount, std::size_t leastBirds, const SearchOptions& options)
 {
     std::vector<Line> lines(1);
     while (!lines.empty()) {
@@ -41,7 +42,7 @@ std::optional<Solution> FollowLines(const std::string& level, std::size_t lineCo
             for (const Attempt& attempt : attempts) {
                 longer.push_back(line);
                 longer.back().push_back(attempt);
-                if (attempt.IsWin()) {
+                if (attempt.IsWin() && longer.back().size() >= leastBirds) {
                     const auto wins = std::ranges::count_if(attempts, &Attempt::IsWin);
                     return Solution{longer.back(), static_cast<float>(wins) / static_cast<float>(attempts.size())};
                 }
@@ -55,13 +56,13 @@ std::optional<Solution> FollowLines(const std::string& level, std::size_t lineCo
 
 } // namespace
 
-std::optional<Solution> SolveLevel(const std::string& level, SearchOptions options)
+std::optional<Solution> SolveLevel(const std::string& level, SearchOptions options, std::size_t leastBirds)
 {
     if (Replay(ScriptOf(level, {}) + "wait aimable\n").IsNull()) {
         return std::nullopt;
     }
     for (std::size_t lineCount = 1; lineCount <= MaxLines; ++lineCount, ++options.effort) {
-        if (std::optional<Solution> solution = FollowLines(level, lineCount, options)) {
+        if (std::optional<Solution> solution = FollowLines(level, lineCount, leastBirds, options)) {
             return solution;
         }
     }

@@ -21,6 +21,8 @@ struct Request {
     SearchOptions search{.jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u))};
     bool solveAll = false;
     bool setStars = false;
+    /// A win that fewer of the last bird's tries find than this is lucky, and the star limits do not rest on it.
+    float luckyShare = 0.08f;
 };
 
 bool IsWanted(const std::string& level, const Request& request)
@@ -94,8 +96,23 @@ bool Solve(const std::string& level, const Request& request)
     }
     // Limits that the best play misses are of no use to anyone.
     if (request.setStars || !HasStarLimits(level) || report.At("stars").AsInt() < 3) {
+        // Three stars take a good shot, not a lucky one: after a lucky win, the limits come from the best win with a
+        // bird more, when one is found.
+        Solution limiting = *solution;
+        Json limitingReport = report;
+        if (solution->winningShare < request.luckyShare && solution->line.back().birdsLeft > 0) {
+            const std::optional<Solution> safer = SolveLevel(level, request.search, solution->line.size() + 1);
+            const Json saferReport = safer ? Replay(ScriptOf(level, safer->line) + "wait finished\n") : Json();
+            if (!saferReport.IsNull() && saferReport.At("goalsLeft").AsInt() == 0
+                && saferReport.At("score").AsInt() <= report.At("score").AsInt()) {
+                fmt::print("{}: star limits from a win with {} birds, which {:.0f}% of the last bird's tries found\n",
+                    level, safer->line.size(), safer->winningShare * 100.0f);
+                limiting = *safer;
+                limitingReport = saferReport;
+            }
+        }
         const int goals = Replay(ScriptOf(level, {})).At("goalsLeft").AsInt();
-        WriteStarLimits(level, report.At("score").AsInt(), goals, solution->line.back().score);
+        WriteStarLimits(level, limitingReport.At("score").AsInt(), goals, limiting.line.back().score);
         report = Replay(script);
     }
     StorePlay(level, script + fmt::format("expect stars >= {}\n", report.At("stars").AsInt()));
@@ -125,6 +142,9 @@ int main(int argc, char** argv)
     app.add_flag("--all", request.solveAll, "Also solve the levels whose stored play still wins");
     app.add_flag(
         "--stars", request.setStars, "Set the star limits of every solved level, not only missing or unreached ones");
+    app.add_option("--lucky", request.luckyShare,
+           "A win found by less than this share of tries is lucky: the star limits come from a win with a bird more")
+        ->check(CLI::Range(0.0f, 1.0f));
     CLI11_PARSE(app, argc, argv);
 
     Log::SetConsoleLevel(Log::Level::Error);
