@@ -101,7 +101,7 @@ bool Solve(const std::string& level, const Request& request)
         Solution limiting = *solution;
         Json limitingReport = report;
         if (solution->winningShare < request.luckyShare && solution->line.back().birdsLeft > 0) {
-            const std::optional<Solution> safer = SolveLevel(level, request.search, solution->line.size() + 1);
+            const std::optional<Solution> safer = SolveLevel(level, search, solution->line.size() + 1);
             const Json saferReport = safer ? Replay(ScriptOf(level, safer->line) + "wait finished\n") : Json();
             if (!saferReport.IsNull() && saferReport.At("goalsLeft").AsInt() == 0
                 && saferReport.At("score").AsInt() <= report.At("score").AsInt()) {
