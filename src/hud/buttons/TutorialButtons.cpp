@@ -102,25 +102,19 @@ public:
 class ForceCloseBirdTutorialsButton final : public ForceCloseTutorialButton {};
 class ForceCloseGamePadTutorialsButton final : public ForceCloseTutorialButton {};
 
-class LeaderboardTutorialButton final : public ButtonBase {
+/// Opens its tutorial once the button has sprung back.
+template <typename Tutorial>
+class OpenTutorialButton : public ButtonBase {
 public:
     void OnClick() override
     {
         ButtonBase::OnClick();
-        RoutineRunner::DoAfterRealtimeDelay(
-            this, ClickSettleTime, [] { PopupHost::GetOrShow<LeaderboardTutorialPopup>(); });
+        RoutineRunner::DoAfterRealtimeDelay(this, ClickSettleTime, [] { PopupHost::GetOrShow<Tutorial>(); });
     }
 };
 
-class MirrorWorldsTutorialButton final : public ButtonBase {
-public:
-    void OnClick() override
-    {
-        ButtonBase::OnClick();
-        RoutineRunner::DoAfterRealtimeDelay(
-            this, ClickSettleTime, [] { PopupHost::GetOrShow<MirrorWorldsTutorialPopup>(); });
-    }
-};
+class LeaderboardTutorialButton final : public OpenTutorialButton<LeaderboardTutorialPopup> {};
+class MirrorWorldsTutorialButton final : public OpenTutorialButton<MirrorWorldsTutorialPopup> {};
 
 /// Plays the mirror worlds' story again.
 class MirrorWorldsCutsceneButton final : public ButtonBase {
