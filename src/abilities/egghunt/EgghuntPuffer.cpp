@@ -1,6 +1,5 @@
 #include "abilities/AbilityTools.h"
 #include "abilities/SpecialtyBase.h"
-#include "abilities/explosives/Blast.h"
 #include "abilities/puff/Puffer.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
@@ -37,19 +36,9 @@ private:
     void Deflate(float step);
     void Finish();
 
-    float m_directionChangeTime = 0.05f;
-    float m_directionChangeMagnitude = 50.0f;
-    Blast m_blast{.radius = 7.0f, .force = 45000.0f};
-    float m_puffedRadius = 7.5f;
-    float m_puffedDensity = 0.01f;
+    PufferBase::Tuning m_tuning;
     Asset<PhysicsMaterial2D> m_puffedMaterial;
-    float m_activationDelay = 1.25f;
-    float m_puffingTime = 0.25f;
-    float m_puffedTime = 1.25f;
-    float m_deflateTime = 1.5f;
     Ref<GameObject> m_defaultEffect;
-    Vec2 m_particleCount{1.0f, 2.0f};
-    float m_deflationParticleTime = 0.05f;
     float m_maxExitSpeed = 40.0f;
     float m_maxExitAngularVelocity = 200.0f;
 
@@ -70,20 +59,20 @@ REGISTER_COMPONENT(EgghuntPuffer);
 void EgghuntPuffer::Describe(Fields& fields)
 {
     SpecialtyBase::Describe(fields);
-    fields.Add("m_directionChangeTime", m_directionChangeTime);
-    fields.Add("m_directionChangeMagnitude", m_directionChangeMagnitude);
-    fields.Add("m_puffForceRadius", m_blast.radius);
-    fields.Add("m_puffForce", m_blast.force);
-    fields.Add("m_puffedRadius", m_puffedRadius);
-    fields.Add("m_puffedDensity", m_puffedDensity);
+    fields.Add("m_directionChangeTime", m_tuning.directionChangeTime);
+    fields.Add("m_directionChangeMagnitude", m_tuning.directionChangeMagnitude);
+    fields.Add("m_puffForceRadius", m_tuning.push.radius);
+    fields.Add("m_puffForce", m_tuning.push.force);
+    fields.Add("m_puffedRadius", m_tuning.puffedRadius);
+    fields.Add("m_puffedDensity", m_tuning.puffedDensity);
     fields.Add("m_puffedMaterial", m_puffedMaterial);
-    fields.Add("m_activationDelay", m_activationDelay);
-    fields.Add("m_puffingTime", m_puffingTime);
-    fields.Add("m_puffedTime", m_puffedTime);
-    fields.Add("m_deflateTime", m_deflateTime);
+    fields.Add("m_activationDelay", m_tuning.activationDelay);
+    fields.Add("m_puffingTime", m_tuning.puffingTime);
+    fields.Add("m_puffedTime", m_tuning.puffedTime);
+    fields.Add("m_deflateTime", m_tuning.deflateTime);
     fields.Add("m_defaultEffect", m_defaultEffect);
-    fields.Add("m_particleCount", m_particleCount);
-    fields.Add("m_deflationParticleTime", m_deflationParticleTime);
+    fields.Add("m_particleCount", m_tuning.particleCount);
+    fields.Add("m_deflationParticleTime", m_tuning.deflationParticleTime);
     fields.Add("m_maxExitSpeed", m_maxExitSpeed);
     fields.Add("m_maxExitAngularVelocity", m_maxExitAngularVelocity);
 }
@@ -130,14 +119,14 @@ void EgghuntPuffer::OnPhysicsStep(float step, GameModelTarnwick& model)
 {
     SpecialtyBase::OnPhysicsStep(step, model);
     m_timer += step;
-    if (m_state == State::Activating && m_timer >= m_activationDelay) {
+    if (m_state == State::Activating && m_timer >= m_tuning.activationDelay) {
         Puff(model);
     } else if (m_state == State::Inflating) {
-        m_collider->SetRadius(Lerp(m_originalRadius, m_puffedRadius, m_timer / m_puffingTime));
-        if (m_timer >= m_puffingTime) {
+        m_collider->SetRadius(Lerp(m_originalRadius, m_tuning.puffedRadius, m_timer / m_tuning.puffingTime));
+        if (m_timer >= m_tuning.puffingTime) {
             Enter(State::Inflated);
         }
-    } else if (m_state == State::Inflated && m_timer >= m_puffedTime) {
+    } else if (m_state == State::Inflated && m_timer >= m_tuning.puffedTime) {
         BeginDeflating();
     } else if (m_state == State::Deflating) {
         Deflate(step);
@@ -146,13 +135,13 @@ void EgghuntPuffer::OnPhysicsStep(float step, GameModelTarnwick& model)
 
 void EgghuntPuffer::Puff(GameModelTarnwick& model)
 {
-    m_blast.ApplyToLevel(model, GetTransform()->Position2D(), GetComponent<BlockObject>().Get());
+    m_tuning.push.ApplyToLevel(model, GetTransform()->Position2D(), GetComponent<BlockObject>().Get());
     PlaySound(GetComponent<BlockDefinition>()->SoundId());
     ShowPose(BirdSprites::SpriteSpecial, BirdAnimator::State::Special);
     if (m_puffedMaterial) {
         m_body->SetSharedMaterial(m_puffedMaterial);
     }
-    m_collider->SetDensity(m_puffedDensity);
+    m_collider->SetDensity(m_tuning.puffedDensity);
     Enter(State::Inflating);
 }
 
@@ -163,7 +152,7 @@ void EgghuntPuffer::BeginDeflating()
     m_collider->SetDensity(m_originalDensity);
     m_body->SetSharedMaterial(m_originalMaterial);
     m_deflationParticleTimer = 0.0f;
-    m_directionChangeTimer = m_directionChangeTime;
+    m_directionChangeTimer = m_tuning.directionChangeTime;
     Enter(State::Deflating);
 }
 
@@ -171,18 +160,18 @@ void EgghuntPuffer::Deflate(float step)
 {
     m_deflationParticleTimer += step;
     m_directionChangeTimer -= step;
-    GetTransform()->SetLocalScale(Vec2(1.0f - m_timer / m_deflateTime));
+    GetTransform()->SetLocalScale(Vec2(1.0f - m_timer / m_tuning.deflateTime));
 
     if (m_directionChangeTimer <= 0.0f) {
-        PufferBase::Dart(*m_body, m_directionChangeMagnitude);
-        m_directionChangeTimer = m_directionChangeTime;
+        PufferBase::Dart(*m_body, m_tuning.directionChangeMagnitude);
+        m_directionChangeTimer = m_tuning.directionChangeTime;
     }
-    if (m_deflationParticleTimer >= m_deflationParticleTime && m_defaultEffect) {
+    if (m_deflationParticleTimer >= m_tuning.deflationParticleTime && m_defaultEffect) {
         EffectFactory::Instance()->GenerateParticleEffectNewInstance(
-            m_defaultEffect, GetTransform()->Position2D(), {.particleAmounts = m_particleCount});
-        m_deflationParticleTimer = std::fmod(m_deflationParticleTimer, m_deflationParticleTime);
+            m_defaultEffect, GetTransform()->Position2D(), {.particleAmounts = m_tuning.particleCount});
+        m_deflationParticleTimer = std::fmod(m_deflationParticleTimer, m_tuning.deflationParticleTime);
     }
-    if (m_timer >= m_deflateTime) {
+    if (m_timer >= m_tuning.deflateTime) {
         Finish();
     }
 }

@@ -27,8 +27,7 @@ public:
 
     State CurrentState() const { return m_progress.state; }
 
-protected:
-    /// Times are in seconds.
+    /// How a puffer swells and shrinks; the egg hunt's puffing block uses it too. Times are in seconds.
     struct Tuning {
         Blast push{.radius = 7.0f, .force = 45000.0f};
         float puffedRadius = 7.5f;
@@ -44,6 +43,7 @@ protected:
         float inflatedSuperSeedScale = 1.2f;
     };
 
+protected:
     /// What a clone takes over from its parent.
     struct Progress {
         State state = State::Flying;
