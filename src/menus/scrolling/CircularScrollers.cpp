@@ -25,10 +25,15 @@ REGISTER_COMPONENT(MirrorWorldsCircularScroller);
 
 namespace {
 
-/// From the front, for the slots up to two places from it.
+/// From the front, for the slots up to `LastNearSlot` places from it.
 constexpr float NearSlotAngles[] = {0.0f, 42.75f, 90.0f};
+constexpr int LastNearSlot = std::ssize(NearSlotAngles) - 1;
+/// The slots behind share the half turn between the two last near slots.
+constexpr float BackArc = 180.0f;
 constexpr float FrontAngle = 270.0f;
+/// By places from the front; the last one serves all the slots behind.
 constexpr float SlotScales[] = {1.0f, 0.8f, 0.6f, 0.5f};
+constexpr int LastScaledSlot = std::ssize(SlotScales) - 1;
 /// Leaves room for the focus mark.
 constexpr float FocusedFrontScale = 0.9f;
 
@@ -37,21 +42,22 @@ float SlotScale(int slot, int count)
     if (slot == 0 && !InputManager::IsTouchMode()) {
         return FocusedFrontScale;
     }
-    return SlotScales[std::min({slot, count - slot, 3})];
+    return SlotScales[std::min({slot, count - slot, LastScaledSlot})];
 }
 
 } // namespace
 
 float CircularScroller::SlotAngle(int slot, int count)
 {
-    if (slot <= 2) {
+    if (slot <= LastNearSlot) {
         return FrontAngle + NearSlotAngles[slot];
     }
-    if (count - slot <= 2) {
+    if (count - slot <= LastNearSlot) {
         return FrontAngle - NearSlotAngles[count - slot];
     }
     const int slotsBehind = count - MinimumTiles;
-    return 360.0f + 180.0f * static_cast<float>(slot - 2) / static_cast<float>(slotsBehind + 1);
+    return FrontAngle + NearSlotAngles[LastNearSlot]
+        + BackArc * static_cast<float>(slot - LastNearSlot) / static_cast<float>(slotsBehind + 1);
 }
 
 bool CircularScroller::TurnInsteadOfOpening(Ref<Component> tile)

@@ -37,8 +37,11 @@ private:
     Ref<RectTransform> m_buttonContainer;
     Ref<CircularButton> m_buttonTemplate;
     float m_radius = 500.0f;
+    /// Degrees for a pixel and a second of dragging.
     float m_senstivity = 12.5f;
+    /// Degrees a second.
     float m_snapMovementDelta = 45.0f;
+    /// How many buttons one drag may turn the ring by.
     int m_movementTiles = 1;
 
     std::vector<Ref<RectTransform>> m_buttons;
