@@ -39,7 +39,9 @@ private:
 
     float m_updateRate = 30.0f;
     float m_verticalForce = DefaultVerticalForce;
+    /// Units a second that the bird's speed across gains each second while it turns back.
     float m_curveSpeed = 100.0f;
+    /// The speed across that the turn ends at, as a share of that at the tap.
     float m_xVelocityMultiplier = -1.5f;
     // Spins are in radians a second.
     float m_slowRotate = 15.0f;

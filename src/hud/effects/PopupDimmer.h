@@ -28,6 +28,7 @@ private:
     void OnDisable() override;
 
     Ref<CanvasGroup> m_group;
+    /// Seconds, both.
     float m_fadeInTime = 0.25f;
     float m_fadeOutTime = 0.25f;
 

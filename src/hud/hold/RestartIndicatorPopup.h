@@ -27,6 +27,7 @@ private:
     void Update() override;
 
     HoldRing m_ring;
+    /// Seconds, both.
     float m_fadeInDuration = 0.1f;
     float m_fadeOutDuration = 0.1f;
 

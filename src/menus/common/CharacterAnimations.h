@@ -40,6 +40,7 @@ private:
     Ref<LocalizedRichTextText> m_bubbleText;
     Ref<Skeleton> m_wemboAnimator;
     std::vector<std::string> m_wemboSpeechBubbleIds;
+    /// Seconds.
     float m_startDelay = 0.0f;
     /// On the space map he skips that far into his first animation.
     bool m_areaMenuSpace = false;

@@ -49,6 +49,7 @@ private:
     Ref<GameObject> m_okButton;
     Ref<GameObject> m_lock;
     Ref<SmokeBuffParticles> m_smokePrefab;
+    /// Real seconds before the lock shakes.
     float m_startDelay = 1.0f;
     Ref<Animator> m_animator;
     Ref<SmokeBuffParticles> m_smokeEffect;

@@ -28,8 +28,11 @@ private:
     Ref<Image> m_scroller;
     Ref<ScrollRect> m_scrollView;
     Ref<LocalizedRichTextText> m_versionText;
+    /// Canvas units a second.
     float m_scrollSpeed = 80.0f;
+    /// Seconds after a hand scroll before the roll goes on by itself.
     float m_autoScrollingPauseTime = 1.0f;
+    /// Canvas units a second, for a hand scroll.
     float m_maxScrollingSpeed = 5000.0f;
 
     Ref<BackPopup> m_backPopup;

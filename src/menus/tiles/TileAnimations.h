@@ -37,6 +37,7 @@ private:
 
     Ref<SmokeBuffParticles> m_smokePrefab;
     Ref<Animator> m_animator;
+    /// Real seconds.
     float m_startDelay = 0.5f;
     Callback<> m_OnAnimationCompleteCallback;
     Ref<SmokeBuffParticles> m_smokeEffect;

@@ -31,6 +31,7 @@ private:
 
     Ref<Camera> m_camera;
     Ref<SpriteRenderer> m_spriteRenderer;
+    /// Seconds.
     float m_movementTime = 1.0f;
     float m_defaultTargetOrthographicSize = 20.0f;
     float m_wideTargetOrthographicSize = 20.0f;
