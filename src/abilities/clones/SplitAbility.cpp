@@ -3,9 +3,7 @@
 #include "abilities/AbilityTools.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
-#include "model/blocks/BlockDefinition.h"
 #include "model/factory/BirdFactory.h"
-#include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "vudid/birds/Bird.h"
@@ -52,9 +50,7 @@ void SplitAbility::Split(GameModelTarnwick& model)
         FinishClone(model, *clone);
     }
 
-    // TODO(features): the bird's costume may replace the effect with its "specialParticle"
-    EffectFactory::Instance()->GenerateParticleEffectNewInstance(
-        m_defaultEffect, bird->GetPosition(), {.particleAmounts = bird->JsonDef()->ParticleAmounts()});
+    AbilityTools::ShowEffect(*this, AbilityTools::SpecialParticle(*bird, m_defaultEffect));
 }
 
 void ClusterBomb::Activate(GameModelTarnwick& model, const InputActivateBirdPower*)
