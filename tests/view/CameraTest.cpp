@@ -104,5 +104,27 @@ TEST_F(CameraTest, KeysPullAStickThatStaysWhereItIsLeft)
     EXPECT_EQ(Launches(), 1);
 }
 
+// The bird can be reached before the camera has come back from the castle.
+TEST(CameraPullTest, PullBegunOnTheWayToTheSlingshotBringsThePouchIntoSight)
+{
+    Driver driver;
+    driver.Run("level Levels/BrambleMeadow/Level1\nwait aimable\ntap 900 400\nwait 3\ntap 900 400\nwait aimable");
+    const Ref<SlingshotBase> sling = LevelPlay::Model()->Slingshot();
+    const Rect pull = Rect::FromCenter(sling->SlingAnchorPosition(), Vec2(2.0f * sling->MaxMagnitude()));
+    const auto inSight = [&pull] {
+        const Rect shown = CameraManager::Instance()->CameraBounds();
+        return shown.Contains(pull.Min()) && shown.Contains(pull.Max());
+    };
+    ASSERT_FALSE(inSight());
+
+    const Vec2 pouch = Camera::Main()->WorldToScreenPoint(sling->GetPosition());
+    driver.MoveMouse(pouch);
+    driver.PressMouse();
+    driver.MoveMouse(pouch - Vec2(60.0f, 40.0f));
+    driver.Wait(1.0);
+    EXPECT_TRUE(sling->IsAiming());
+    EXPECT_TRUE(inSight());
+}
+
 } // namespace
 } // namespace tarnwick

@@ -122,7 +122,8 @@ void WaitAimable(Driver& driver, const Arguments&)
     });
 }
 
-void Aim(Driver& driver, const Arguments& arguments)
+/// Gives the point at which the bird is held.
+Vec2 Pull(Driver& driver, const Arguments& arguments)
 {
     const Vec2 direction = Direction(arguments.Number(0));
     const float power = arguments.Number(1);
@@ -141,11 +142,27 @@ void Aim(Driver& driver, const Arguments& arguments)
     const Vec2 held = anchor + SlingshotBase::SnapPull(-direction * power * slingshot->MaxMagnitude());
     driver.MoveMouse(ToScreen(held));
     driver.MoveMouse(ToScreen(held));
+    return held;
+}
+
+/// A pull begun on the camera's way moves the camera until the pouch is in sight; the hold follows it, so that the
+/// picture shows the aim asked for.
+void Aim(Driver& driver, const Arguments& arguments)
+{
+    constexpr int LongestEaseFrames = 240;
+    constexpr float StillDistance = 1e-3f;
+    const Vec2 held = Pull(driver, arguments);
+    const Ref<CameraManager> camera = CameraManager::Instance();
+    for (int frame = 0; frame < LongestEaseFrames
+         && Distance(camera->CameraBounds().Center(), camera->TargetPosition()) > StillDistance;
+         ++frame) {
+        driver.MoveMouse(ToScreen(held));
+    }
 }
 
 void Sling(Driver& driver, const Arguments& arguments)
 {
-    Aim(driver, arguments);
+    Pull(driver, arguments);
     driver.ReleaseMouse();
 }
 

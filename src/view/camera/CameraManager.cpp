@@ -177,6 +177,25 @@ void CameraManager::StopMovingAndZooming()
     CameraAnimator()->ResetCamera();
 }
 
+void CameraManager::HoldForPull(const Rect& pullArea)
+{
+    StopMovingAndZooming();
+    SwitchState(CameraState::Idle);
+    CameraAnimator()->UseInputSmoothingSpeed();
+    const Rect shown = CameraBounds();
+    const auto shift = [](float areaMin, float areaMax, float shownMin, float shownMax) {
+        if (areaMin < shownMin) {
+            return areaMin - shownMin;
+        }
+        return areaMax > shownMax ? areaMax - shownMax : 0.0f;
+    };
+    const Vec2 by(shift(pullArea.x, pullArea.XMax(), shown.x, shown.XMax()),
+        shift(pullArea.y, pullArea.YMax(), shown.y, shown.YMax()));
+    if (by != Vec2()) {
+        m_targetPosition = ClampCameraPosition(Position() + by);
+    }
+}
+
 void CameraManager::SetBackgroundColor(Color color)
 {
     Camera()->SetBackgroundColor(color);

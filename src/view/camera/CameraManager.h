@@ -64,6 +64,9 @@ public:
     bool LastPointedToSlingshot() const { return m_lastPointedToSlingshot; }
     void SwitchState(tarnwick::CameraAnimator::State state);
     void StopMovingAndZooming();
+    /// Stops as `StopMovingAndZooming` does, then eases only as far as it takes to show all of `pullArea`, so that a
+    /// pull begun while the camera was on its way keeps the bird and the pouch in sight.
+    void HoldForPull(const Rect& pullArea);
     void SetBackgroundColor(Color color);
 
     // Size and zoom

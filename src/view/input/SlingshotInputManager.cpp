@@ -29,6 +29,15 @@ Vec2 WorldPoint(const TouchInput& touch)
     return CameraUtil::GetWorldPos2D(*CameraManager::Instance()->Camera(), touch.Position());
 }
 
+/// Where the bird may be held, with room for the bird itself.
+Rect PullArea(const ISlingshot& sling)
+{
+    constexpr float BirdRoom = 2.0f;
+    const auto* base = dynamic_cast<const SlingshotBase*>(&sling);
+    const float reach = (base ? base->MaxMagnitude() : 0.0f) + BirdRoom;
+    return Rect::FromCenter(sling.GetPosition(), Vec2(2.0f * reach));
+}
+
 } // namespace
 
 REGISTER_COMPONENT(SlingshotInputManager);
@@ -139,7 +148,7 @@ void SlingshotInputManager::Grab(const TouchInput& touch)
     }
     m_sling = touched;
     if (IsLoaded()) {
-        CameraManager::Instance()->StopMovingAndZooming();
+        CameraManager::Instance()->HoldForPull(PullArea(*m_sling));
         GameEvents::GamePlay::SlingshotAiming.Raise();
         m_touchAiming = true;
         m_fingerId = touch.FingerId();
