@@ -1,4 +1,6 @@
+#include "cloud/profiles/PlayerProfile.h"
 #include "hud/currency/CurrencyViews.h"
+#include "hud/leaderboard/LeaderboardPopup.h"
 #include "hud/menu/MenuStateController.h"
 #include "hud/powerups/PowerupButton.h"
 #include "hud/powerups/PowerupButtons.h"
@@ -8,7 +10,9 @@
 #include "menus/episodes/BirdIslandController.h"
 #include "model/blocks/BlockObject.h"
 #include "model/play/LevelTest.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/avatars/AvatarsHost.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
 
@@ -72,6 +76,27 @@ TEST_F(LevelScreensTest, AWinFlipsThePanelEndsByItselfAndShowsTheScore)
     std::string shown = TextOf("Card/Points");
     std::erase(shown, ',');
     EXPECT_EQ(shown, std::to_string(Model().CurrentScore()));
+}
+
+TEST_F(LevelScreensTest, ALeaderboardRowShowsTheDefaultPictureForAProfileWithoutOne)
+{
+    Start();
+    LeaderboardPopup::Entries entries;
+    for (const char* avatar : {"", "Avatar_avatar_gone", "Avatar_avatar_owl"}) {
+        const auto profile = std::make_shared<PlayerProfile>();
+        profile->OriginalName = profile->PlayerName = fmt::format("Player {}", entries.size());
+        profile->Avatar = avatar;
+        entries.push_back({profile, 100});
+    }
+    const Ref<LeaderboardPopup> board = PopupHost::Show<LeaderboardPopup>(entries);
+    std::vector<Ref<Image>> pictures = board->GetComponentsInChildren<Image>();
+    std::erase_if(pictures, [](const Ref<Image>& image) { return image->GetGameObject()->Name() != "Avatar"; });
+    ASSERT_EQ(pictures.size(), 3u);
+    const Asset<Sprite> standard = AvatarsHost::GetAvatar(AvatarsHost::GetDefaultAvatarName());
+    EXPECT_EQ(pictures[0]->GetSprite(), standard);
+    EXPECT_EQ(pictures[1]->GetSprite(), standard);
+    EXPECT_EQ(pictures[2]->GetSprite(), AvatarsHost::GetAvatar("Avatar_avatar_owl"));
+    EXPECT_NE(standard, AvatarsHost::GetAvatar("Avatar_avatar_owl"));
 }
 
 TEST_F(LevelScreensTest, ALossSpeedsUpAndItsCountdownStandsStillDuringAPause)

@@ -66,7 +66,7 @@ void ProfileController::Initialize(const PlayerInfo& profile, Ref<PlayerProfileP
     const std::string datePattern = Localizer::GetLocalizationByIdentifier("PLAYER_PROFILE_DATE_PATTERN").translation;
     m_playerLastSyncDate->SetText(profile.LastTimePlayed.ToLocalTime().Format(datePattern));
     m_playerStarsCount->SetText(std::to_string(profile.TotalGameStars));
-    m_avatarImage->SetSprite(AvatarsHost::GetAvatar(profile.Avatar));
+    m_avatarImage->SetSprite(AvatarsHost::ShownAvatar(profile.Avatar));
 
     const bool isSelected = IsSelected(profile);
     m_starsObject->SetActive(!isSelected);

@@ -63,7 +63,7 @@ void LeaderboardEntryUI::ShowProfile()
 {
     m_playerNameText->SetRichText(false);
     m_playerNameText->SetText(m_entryData.m_profile->PlayerName);
-    m_avatarImage->SetSprite(AvatarsHost::GetAvatar(m_entryData.m_profile->Avatar));
+    m_avatarImage->SetSprite(AvatarsHost::ShownAvatar(m_entryData.m_profile->Avatar));
 }
 
 void LeaderboardEntryUI::SetTextColors(int position)

@@ -13,6 +13,8 @@ namespace AvatarsHost {
 
 /// Null for an unknown id.
 Asset<Sprite> GetAvatar(std::string_view name);
+/// The picture to show for a profile: the default one when it has none, or one that is not known here.
+Asset<Sprite> ShownAvatar(std::string_view name);
 std::string GetDefaultAvatarName();
 
 } // namespace AvatarsHost

@@ -40,7 +40,7 @@ void PlayerAvatarPopup::SetComponents(const std::string& player, const std::stri
 {
     m_nameText->SetRichText(false);
     m_nameText->SetText(player);
-    m_avatarImage->SetSprite(AvatarsHost::GetAvatar(avatar));
+    m_avatarImage->SetSprite(AvatarsHost::ShownAvatar(avatar));
 }
 
 void PlayerAvatarPopup::CheckProfileSwitchTutorial()

@@ -3,6 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
 #include "platform/text/WorldText.h"
+#include "ui/widgets/ScoreView.h"
 
 namespace tarnwick {
 namespace {
@@ -98,7 +99,8 @@ void PointsTextEffect::ApplyLook(GradientType type)
 
 void PointsTextEffect::SetPointsText(int multiplier)
 {
-    TextMesh()->SetText(multiplier > 1 ? fmt::format("{}x {}", multiplier, m_points) : std::to_string(m_points));
+    TextMesh()->SetText(multiplier > 1 ? fmt::format("{}x {}", multiplier, ScoreView::FormatScore(m_points))
+                                       : ScoreView::FormatScore(m_points));
 }
 
 void PointsTextEffect::StartEffect()
