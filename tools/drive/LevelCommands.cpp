@@ -13,6 +13,7 @@
 #include "model/level/LoadFilesUtil.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/EventSystem.h"
 #include "ui/focus/EventSystemManager.h"
 #include "view/camera/CameraManager.h"
 #include "view/camera/CameraUtil.h"
@@ -42,10 +43,13 @@ Vec2 ToScreen(Vec2 world)
 }
 
 /// On the screen, and not behind the UI or a change of scene.
+/// Where the mouse is now, and which button has the focus, do not count: `aim` moves the mouse there first.
 bool IsInReach(const Driver& driver, Vec2 world)
 {
     const Vec2 point = ToScreen(world);
-    return Rect::FromMinMax({}, driver.Options().size).Contains(point) && !EventSystemManager::IsMouseOverUI(point);
+    const Ref<EventSystem> events = EventSystemManager::GetEventSystem();
+    return Rect::FromMinMax({}, driver.Options().size).Contains(point) && events && events->Enabled()
+        && !EventSystemManager::CheckUIObjectsInPosition(point);
 }
 
 /// A level that an episode lists is played with that episode's world and theme.
