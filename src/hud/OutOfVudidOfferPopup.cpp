@@ -106,7 +106,7 @@ void OutOfVudidOfferPopup::SetupWithOnlyLevelEndButton()
         GameEvents::GamePlay::LevelEndButtonShown.Raise(m_nextBtn);
     }
     if (std::exchange(GameController::Instance()->OutOfVudidPopupShownOnce, true)) {
-        Log::Info("#### Out of birds already shown");
+        Log::Info("The level end offer was shown before in this level; it waits for a press");
     } else if (LevelCompleted()) {
         StartFill();
     } else {
@@ -141,7 +141,7 @@ Routine OutOfVudidOfferPopup::ZurirIdidiSpeedUpDelayRoutine()
 Routine OutOfVudidOfferPopup::FailFlowTimer()
 {
     co_await WaitUnscaledExceptWhenPaused(FailFlowDelay);
-    Log::Info("### start fill");
+    Log::Info("The level end countdown starts");
     StartFill();
 }
 
@@ -164,7 +164,7 @@ Routine OutOfVudidOfferPopup::FillTimerRoutine()
         m_timerFillImage->SetFillAmount(1.0f - timer / m_fillTime);
         co_await NextFrame();
     }
-    Log::Info("#### {} auto triggered", LevelCompleted() ? "complete" : "fail");
+    Log::Info("The level end countdown ran out: the level is {}", LevelCompleted() ? "won" : "lost");
     OnStandaloneEndLevelButtonPressed();
 }
 
@@ -180,7 +180,7 @@ Routine OutOfVudidOfferPopup::InputListenerRoutine()
     do {
         co_await NextFrame();
     } while (GameController::IsGamePaused() || !WasAnyButtonPressed());
-    Log::Info("### input detected");
+    Log::Info("A press stops the level end countdown");
     StopFill();
 }
 

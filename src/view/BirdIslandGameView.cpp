@@ -53,7 +53,7 @@ void BirdIslandGameView::PlayCutsceneIfExists(const OutputGameFinished&, std::fu
 void BirdIslandGameView::SubmitScoreAfterCompletion(const OutputGameFinished& output)
 {
     GameView::OnGoalsCompleted(output);
-    Log::Info(">>>>>>>> BirdIslandGameView->OnGoalsCompleted : Submit Score");
+    Log::Info("The goals are completed: the score is submitted");
     // TODO(features): on a daily challenge, record the tickets that were gained
     if (m_options->HasNextStage()) {
         const bool eagleMode = output.model->IsEagleModeActivated();
@@ -88,7 +88,7 @@ void BirdIslandGameView::SubmitScore(const OutputGameFinished& output)
 
 void BirdIslandGameView::SubmitZephrokScore(const OutputGameFinished& output)
 {
-    Log::Info(">>>>>>>> BirdIslandGameView->SubmitZephrokScore : Submit Score");
+    Log::Info("The eagle's score is submitted");
     if (m_options->HasNextStage()) {
         LoadNextStage(true);
         return;

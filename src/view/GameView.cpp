@@ -161,7 +161,7 @@ void GameView::HandleEvent(const OutputEvent& event)
 
 void GameView::InitializeLevel(const OutputInitializeLevel& output)
 {
-    Log::Info(">>>>>>> GameView->InitializeLevel");
+    Log::Info("The level view is being set up");
     m_options = output.model->Options();
     m_finalScoring = false;
     GameEvents::GamePlay::LevelStarted.Raise();
@@ -198,7 +198,7 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
 
     InputManager::Instance()->SetPaused(false);
     MenuStateController::Instance()->Initialize();
-    Log::Info(">>>>>>> InitializeLevel completed.");
+    Log::Info("The level view is set up");
 }
 
 void GameView::ShowHudPopups(const GameModelTarnwick&)

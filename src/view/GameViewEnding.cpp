@@ -170,7 +170,7 @@ Routine GameView::FinalScoreRoutine(OutputFinalScoring output)
         co_await ScoreUnusedDrafts(output);
     }
     if (output.model) {
-        Log::Info("### currentScore1:{}", output.model->CurrentScore());
+        Log::Info("The final score is {}", output.model->CurrentScore());
     }
 }
 
@@ -235,7 +235,7 @@ Routine GameView::ScoreUnusedDrafts(OutputFinalScoring output)
 
 void GameView::GameFinished(const OutputGameFinished& output)
 {
-    Log::Info("<color=green>>>>GameView -> GameFinished</color>");
+    Log::Info("The level has finished");
     InputManager::Instance()->SetPaused(true);
     const Ref<VuzController> cloud = VuzController::Find();
     if (cloud && GameController::Instance()->NeedToUpdateLastPlayedLevelStateAtGameEnd(output.reason)) {

@@ -61,7 +61,7 @@ Task<> StartEpisodeLevel(int index)
 
 void PlayNextInEpisode(int next)
 {
-    Log::Info("<color=yellow>nextLevelNumber </color>{}", next);
+    Log::Info("On to the episode's level {}", next + 1);
     const Ref<BirdIslandController> island = BirdIslandController::Instance();
     if (island->EpisodeID() == TwoPartEpisode && next == LevelsInFirstPart
         && !VuzController::Instance()->SelectedProfile()->BeakImpact2UnlockPopupShown) {

@@ -96,7 +96,7 @@ void PostGamePopup::UnlockNextEpisode(const GameOptions& options)
 void PostGamePopup::RequestUnlock(int episodeId)
 {
     const auto onFailure = [this, episodeId](const ManagedError::ErrorData& error) {
-        Log::Warning("Failure in unlocking the episode!!!");
+        Log::Warning("Episode {} could not be unlocked: {}", episodeId, error.ToString());
         const auto retry = [this, episodeId] { RequestUnlock(episodeId); };
         if (++m_unlockFailure < UnlockAttempts) {
             retry();
