@@ -188,7 +188,8 @@ const DriverCommand waitAimable(
     "wait aimable", "", "run until the loaded slingshot is in sight and can be pulled", WaitAimable);
 const DriverCommand waitSettled("wait settled", "", "run until the level lies still, for 12 s at most", WaitSettled);
 const DriverCommand waitFinished("wait finished", "", "run until the level has finished", WaitFinished);
-const DriverCommand aim("aim", "DEGREES POWER", "pull the slingshot as `sling` does, and keep hold of it", Aim);
+const DriverCommand aim(
+    "aim", "DEGREES POWER", "pull the slingshot as `sling` does, and keep hold of it while the camera settles", Aim);
 const DriverCommand sling(
     "sling", "DEGREES POWER", "launch the bird in that direction (0 right, 90 up), power 0 to 1", Sling);
 const DriverCommand tap("tap", "[X Y]", "click that screen point, or the middle", Tap);
