@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 namespace tarnwick {
 
@@ -27,6 +29,42 @@ void Bitmap::FlipVertically()
 {
     for (int y = 0; y < m_height / 2; ++y)
         std::swap_ranges(&At(0, y), &At(0, y) + m_width, &At(0, m_height - 1 - y));
+}
+
+Bitmap Bitmap::Halved() const
+{
+    Bitmap half(std::max(m_width / 2, 1), std::max(m_height / 2, 1));
+    const auto halveRows = [&](int firstRow, int endRow) {
+        for (int y = firstRow; y < endRow; ++y) {
+            const Pixel* above = &At(0, std::min(2 * y, m_height - 1));
+            const Pixel* below = &At(0, std::min(2 * y + 1, m_height - 1));
+            Pixel* target = &half.At(0, y);
+            for (int x = 0; x < half.m_width; ++x) {
+                const int left = std::min(2 * x, m_width - 1);
+                const int right = std::min(2 * x + 1, m_width - 1);
+                const auto mean = [&](std::uint8_t Pixel::*channel) {
+                    const int sum
+                        = above[left].*channel + above[right].*channel + below[left].*channel + below[right].*channel;
+                    return static_cast<std::uint8_t>((sum + 2) / 4);
+                };
+                target[x] = {mean(&Pixel::b), mean(&Pixel::g), mean(&Pixel::r), mean(&Pixel::a)};
+            }
+        }
+    };
+    // Large pictures are shared out among the cores in bands of rows.
+    constexpr int RowsWorthAThread = 64;
+    const int bands = std::clamp(
+        static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(half.m_height / RowsWorthAThread, 1));
+    std::vector<std::future<void>> helpers;
+    for (int band = 1; band < bands; ++band) {
+        helpers.push_back(std::async(
+            std::launch::async, halveRows, half.m_height * band / bands, half.m_height * (band + 1) / bands));
+    }
+    halveRows(0, half.m_height / bands);
+    for (std::future<void>& helper : helpers) {
+        helper.get();
+    }
+    return half;
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const

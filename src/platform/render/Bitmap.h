@@ -35,6 +35,8 @@ public:
     /// A copy of a region, which must lie inside the picture.
     Bitmap Cropped(int left, int top, int width, int height) const;
     void FlipVertically();
+    /// Half the width and height, at least 1, each pixel the mean of the four beneath it, as a mipmap is made.
+    Bitmap Halved() const;
 
     /// Throws if the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;

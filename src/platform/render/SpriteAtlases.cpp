@@ -2,6 +2,10 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <future>
+#include <thread>
+
 namespace tarnwick {
 
 namespace fs = std::filesystem;
@@ -47,11 +51,29 @@ Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtI
 {
     const Vec2i size(index->pages[number].width, index->pages[number].height);
     const auto assemble = [=] {
-        Bitmap page(size.x, size.y);
+        std::vector<const BakedSprite*> sprites;
         for (const BakedSprite& sprite : index->sprites) {
             if (sprite.page == number) {
-                Place(ReadPixels(folder, sprite), sprite, page);
+                sprites.push_back(&sprite);
             }
+        }
+        // Unpacking the rasters is most of a page's cost, so they are shared out among the cores. Sprites and their
+        // gutters never overlap, so each worker writes a part of the page that no other touches.
+        Bitmap page(size.x, size.y);
+        const auto placeEvery = [&](std::size_t first, std::size_t stride) {
+            for (std::size_t i = first; i < sprites.size(); i += stride) {
+                Place(ReadPixels(folder, *sprites[i]), *sprites[i], page);
+            }
+        };
+        const std::size_t workers
+            = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(sprites.size(), 1));
+        std::vector<std::future<void>> helpers;
+        for (std::size_t worker = 1; worker < workers; ++worker) {
+            helpers.push_back(std::async(std::launch::async, placeEvery, worker, workers));
+        }
+        placeEvery(0, workers);
+        for (std::future<void>& helper : helpers) {
+            helper.get();
         }
         return page;
     };

@@ -8,6 +8,8 @@
 #include "platform/scene/World.h"
 #include "platform/time/Clock.h"
 
+#include <malloc.h>
+
 namespace tarnwick {
 namespace {
 
@@ -74,6 +76,11 @@ FrameHook::FrameHook(FramePhase phase, void (*function)(), int order)
 
 Engine::Engine(const EngineOptions& options)
 {
+    // Textures, atlas pages and sounds are large blocks that come and go with the scenes. By default the allocator
+    // raises its threshold for giving such blocks their own pages each time one is freed, and from then on keeps
+    // them in the heap once freed, so a few scene changes hold on to a hundred megabytes that nothing uses.
+    constexpr int OwnPagesFromBytes = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
     hasVirtualTime = options.virtualTime;
     Clock::Reset();
     Random::InitState(options.seed);

@@ -107,7 +107,12 @@ void TextureCache::Upload(const Texture& texture) const
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? LastMipmapLevel : 0);
     if (hasMipmaps) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // Made here rather than by the driver, which in software takes many times as long.
+        for (int level = 1; level <= LastMipmapLevel; ++level) {
+            pixels = pixels.Halved();
+            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                pixels.Data());
+        }
     }
 }
 

@@ -1,0 +1,263 @@
+#include "StepBare.h"
+#include "app/StartUp.h"
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "platform/input/InputFeed.h"
+#include "platform/render/Graphics.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/window/Window.h"
+
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+// The whole game's figures. Each of these runs once and reads the process's peak memory, so each wants a process of
+// its own: bench/figures runs them so, several times over, and prints the medians.
+namespace tarnwick {
+namespace {
+
+constexpr int Trips = 200;
+/// Rounds before the first reading of memory, which fill the caches that are meant to stay.
+constexpr int WarmUpTrips = 10;
+/// Drawing is slow on a software rasteriser, and only its commands are measured, so the figures draw small pictures
+/// of the same shape as the usual window.
+constexpr Vec2i PictureSize{640, 360};
+/// The memory figures draw every so many frames, which is enough to bring in every texture.
+constexpr int FramesPerPicture = 10;
+
+double MegabytesOf(double bytes)
+{
+    return bytes / (1024.0 * 1024.0);
+}
+
+/// The most this process has held in memory.
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return MegabytesOf(static_cast<double>(usage.ru_maxrss) * 1024.0);
+}
+
+/// What the heap holds now, not counting what it has freed and kept.
+double HeapMegabytes()
+{
+    return MegabytesOf(static_cast<double>(mallinfo2().uordblks));
+}
+
+/// What this process holds in memory now.
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0.0;
+    statm >> pages >> pages;
+    return MegabytesOf(pages * static_cast<double>(sysconf(_SC_PAGESIZE)));
+}
+
+/// The processor time of this thread alone, so that neither other programs nor the rasteriser's threads count.
+double ThreadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double Percentile(std::vector<double> values, double fraction)
+{
+    std::ranges::sort(values);
+    return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())))];
+}
+
+WindowOptions EmptyWindow()
+{
+    return {.title = "Tarnwick", .applicationId = "tarnwick"};
+}
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream stream(file);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// The baseline of the start and of memory: a window with its OpenGL context and nothing in it.
+void OpenEmptyWindow(benchmark::State& state)
+{
+    const double threadStart = ThreadSeconds();
+    for ([[maybe_unused]] auto iteration : state) {
+        const Window window(EmptyWindow());
+    }
+    state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;
+    state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(OpenEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// From nothing to the main menu's first frame for a player who has played before, with a key held down that skips
+/// the logos, as the game starts: a real window, real time, paced frames. TARNWICK_BENCH_DATA names a data folder
+/// where the first sitting has been played (bench/figures makes one).
+void StartToMainMenu(benchmark::State& state)
+{
+    const char* played = std::getenv("TARNWICK_BENCH_DATA");
+    if (played == nullptr) {
+        state.SkipWithError("TARNWICK_BENCH_DATA names no data folder");
+        return;
+    }
+    const ScratchFolder folder;
+    std::filesystem::copy(played, folder.Path(), std::filesystem::copy_options::recursive);
+    Log::SetConsoleLevel(Log::Level::Error);
+    DataFolder::SetPath(folder.Path());
+    const double threadStart = ThreadSeconds();
+    for ([[maybe_unused]] auto iteration : state) {
+        Window window(EmptyWindow());
+        Engine engine({.virtualTime = false});
+        const Ref<GameObject> watcher = GameObject::Create("MainMenuWatcher");
+        DontDestroyOnLoad(watcher);
+        SceneManager::SceneLoaded.Add(watcher, [](const std::string& scene, LoadSceneMode) {
+            if (scene == "MainMenuScene") {
+                Application::Quit();
+            }
+        });
+        InputFeed::Set(Key::Space, true);
+        StartApplication();
+        window.Run(engine);
+    }
+    state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;
+    DataFolder::SetPath({});
+    state.counters["peakMB"] = PeakMegabytes();
+}
+BENCHMARK(StartToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Every level's stored play, drawn in every frame. A frame's cost is this thread's processor time from one drawing
+/// to the next: the game's update and the drawing commands it issues, while the rasteriser works on threads of its
+/// own. Reports the frames' 50th and 99th percentiles as multiples of the bare step, timed the same way in between,
+/// and the peak memory over all levels.
+void StoredPlayFrames(benchmark::State& state)
+{
+    constexpr int BareStepsPerPlay = 20;
+    std::vector<double> frames;
+    std::vector<double> bareSteps;
+    std::string worst;
+    double worstSeconds = 0.0;
+    for ([[maybe_unused]] auto iteration : state) {
+        const std::vector<std::string> levels = [] {
+            const Engine engine;
+            return LevelPlay::AllLevels();
+        }();
+        BareWall wall;
+        for (const std::string& level : levels) {
+            for (int i = 0; i < BareStepsPerPlay; ++i) {
+                const double start = ThreadSeconds();
+                wall.Step();
+                bareSteps.push_back(ThreadSeconds() - start);
+            }
+            Driver driver({.size = PictureSize});
+            Log::SetConsoleLevel(Log::Level::Error);
+            double previous = -1.0;
+            driver.onDraw = [&] {
+                const double now = ThreadSeconds();
+                if (previous >= 0.0) {
+                    frames.push_back(now - previous);
+                    if (frames.back() > worstSeconds) {
+                        worstSeconds = frames.back();
+                        worst = level;
+                    }
+                }
+                Graphics::DrawOffscreen();
+                previous = ThreadSeconds();
+                // The wait for the picture is the rasteriser's; the next frame starts from here.
+            };
+            driver.RunFile(LevelPlay::PlayFile(level));
+        }
+    }
+    const double bare = Percentile(bareSteps, 0.5);
+    state.counters["frames"] = static_cast<double>(frames.size());
+    state.counters["bareStepMs"] = bare * 1e3;
+    state.counters["p50xStepBare"] = Percentile(frames, 0.5) / bare;
+    state.counters["p99xStepBare"] = Percentile(frames, 0.99) / bare;
+    state.counters["worstxStepBare"] = worstSeconds / bare;
+    state.counters["peakMB"] = PeakMegabytes();
+    state.SetLabel("worst frame in " + worst);
+}
+BENCHMARK(StoredPlayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// Reports how much the heap and the resident memory grew between the warm-up and the end of the trips.
+template <class Trip>
+void MeasureGrowth(benchmark::State& state, const Trip& trip)
+{
+    double heapAtStart = 0.0;
+    double residentAtStart = 0.0;
+    for ([[maybe_unused]] auto iteration : state) {
+        for (int i = 0; i < Trips; ++i) {
+            if (i == WarmUpTrips) {
+                heapAtStart = HeapMegabytes();
+                residentAtStart = ResidentMegabytes();
+            }
+            trip();
+        }
+    }
+    state.counters["heapGrowthMB"] = HeapMegabytes() - heapAtStart;
+    state.counters["residentGrowthMB"] = ResidentMegabytes() - residentAtStart;
+    state.counters["peakMB"] = PeakMegabytes();
+}
+
+/// A driver that draws now and then.
+std::unique_ptr<Driver> DrawingDriver()
+{
+    auto driver = std::make_unique<Driver>(DriverOptions{.size = PictureSize});
+    Log::SetConsoleLevel(Log::Level::Error);
+    driver->onDraw = [frame = 0]() mutable {
+        if (frame++ % FramesPerPicture == 0) {
+            Graphics::DrawOffscreen();
+        }
+    };
+    return driver;
+}
+
+/// The first level's stored play, then a restart, 200 times.
+void RestartMemory(benchmark::State& state)
+{
+    const std::unique_ptr<Driver> drawing = DrawingDriver();
+    Driver& driver = *drawing;
+    const std::string level = [] {
+        std::vector<std::string> levels = LevelPlay::AllLevels();
+        return levels.front();
+    }();
+    const std::string play = ReadFile(LevelPlay::PlayFile(level));
+    driver.Run(fmt::format("level {}\nwait ready", level));
+    // The play without its first line, which loads the level.
+    const std::string shots = play.substr(play.find('\n') + 1);
+    MeasureGrowth(state, [&] {
+        driver.Run(shots);
+        GameController::Instance()->RestartGame(false);
+        driver.Run("wait ready");
+    });
+    state.SetLabel(level);
+}
+BENCHMARK(RestartMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// A new player's first sitting, then 200 trips from the level map into the second level and back by the pause
+/// menu.
+void MenuTripMemory(benchmark::State& state)
+{
+    const std::unique_ptr<Driver> drawing = DrawingDriver();
+    Driver& driver = *drawing;
+    driver.RunFile(Resources::ContentFolder() / "../tests/journeys/FirstSitting.play");
+    driver.Run("key Escape\nwait closed ZephrokIntroductionPopup\nwait ready");
+    MeasureGrowth(state, [&] {
+        driver.Run("click PauseButtonPopup/Pause\nwait 1\nclick PauseMenu/Menu\nwait scene BirdIslandScene\nwait 1\n"
+                   "click Level2\nwait scene GameScene\nwait ready");
+    });
+}
+BENCHMARK(MenuTripMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tarnwick
