@@ -143,7 +143,7 @@ void DrawThemedLevel(benchmark::State& state)
     state.counters["xFourLayers"] = levelSeconds / veilSeconds;
     state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
     if (Graphics::Statistics().drawCalls > MostDrawCalls) {
-        state.SkipWithError("too many draw calls");
+        state.SkipWithError(fmt::format("{} draw calls", Graphics::Statistics().drawCalls).c_str());
     }
 }
 BENCHMARK(DrawThemedLevel)->Unit(benchmark::kMillisecond)->UseManualTime();
