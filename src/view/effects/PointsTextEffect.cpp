@@ -14,6 +14,10 @@ constexpr int LongAnimationPoints = 1000;
 constexpr int LargestPoints = 2000;
 constexpr float LargestGrowth = 0.7f;
 constexpr Vec3 PutAwayPosition{-1000.0f, -1000.0f, 0.0f};
+/// A label that would cover one still showing is lifted clear of it, at most this many times.
+constexpr int MostNudges = 4;
+/// Between a lifted label and the one below it, in parts of the lifted label's height.
+constexpr float NudgeGap = 0.1f;
 
 bool IsPigKind(GradientType type)
 {
@@ -73,12 +77,46 @@ void PointsTextEffect::Initialize(Vec2 position, GradientType type, int points, 
 {
     m_points = multiplier != 0 ? points / multiplier : 0;
     m_scaleFactor = Scale(points) * (IsPigKind(type) ? PigScaleMultiplier : 1.0f);
-    m_homePosition = position;
-    GetTransform()->SetLocalScale(1.0f);
-    GetTransform()->SetPosition(Vec3(position, 0.0f));
     ApplyLook(type);
     SetPointsText(multiplier);
+    m_homePosition = ClearPosition(position);
+    GetTransform()->SetLocalScale(1.0f);
+    GetTransform()->SetPosition(Vec3(m_homePosition, 0.0f));
     StartEffect();
+}
+
+Rect PointsTextEffect::PeakBounds(Vec2 home) const
+{
+    const Rect local = TextMesh()->LocalBounds();
+    return Rect::FromCenter(
+        home + Vec2(0.0f, MoveYAmount) + local.Center() * m_scaleFactor, local.Size() * m_scaleFactor);
+}
+
+Vec2 PointsTextEffect::ClearPosition(Vec2 position) const
+{
+    // Two pigs that burst at one spot would otherwise show one number over the other, which reads as a larger one.
+    const Ref<Transform> pool = GetTransform()->Parent();
+    if (!pool) {
+        return position;
+    }
+    Vec2 home = position;
+    for (int nudge = 0; nudge < MostNudges; ++nudge) {
+        const Rect own = PeakBounds(home);
+        const PointsTextEffect* below = nullptr;
+        for (Transform* sibling : pool->ChildSpan()) {
+            const Ref<PointsTextEffect> other = sibling->GetComponent<PointsTextEffect>();
+            if (other && other.Get() != this && sibling->GetGameObject()->ActiveSelf()
+                && other->PeakBounds(other->m_homePosition).Overlaps(own)) {
+                below = other.Get();
+                break;
+            }
+        }
+        if (below == nullptr) {
+            break;
+        }
+        home.y += below->PeakBounds(below->m_homePosition).YMax() - own.y + NudgeGap * own.height;
+    }
+    return home;
 }
 
 float PointsTextEffect::AnimateTime() const

@@ -26,6 +26,10 @@ private:
         void Describe(Fields& fields);
     };
 
+    /// Where the text stands at its largest, when its home is there.
+    Rect PeakBounds(Vec2 home) const;
+    /// The home nearest to the position whose text covers none still showing.
+    Vec2 ClearPosition(Vec2 position) const;
     float AnimateTime() const;
     void ApplyLook(GradientType type);
     void SetPointsText(int multiplier);

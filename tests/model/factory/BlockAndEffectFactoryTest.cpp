@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/text/WorldText.h"
 #include "support/BlockWorldTest.h"
 
 namespace tarnwick {
@@ -62,6 +63,33 @@ TEST_F(EffectFactoryTest, InstancesAreReusedOnceTheyHavePlayedOut)
         factory->RecycleAllEffects();
         EXPECT_FALSE(first->ActiveSelf()) << name;
     }
+}
+
+TEST_F(EffectFactoryTest, PointsShownAtOneSpotAtOnceDoNotCoverEachOther)
+{
+    const Ref<EffectFactory> factory = EffectFactory::Instance();
+    const auto show = [&](Vec2 position) {
+        return factory->GenerateScoreEffect(EffectTag::ShowPointsEffect, GradientType::Pig, position, 5000, 1)
+            ->GetComponent<WorldText>();
+    };
+    const Ref<WorldText> first = show({10, 2});
+    const Ref<WorldText> second = show({10.5f, 2.2f});
+    const Ref<WorldText> third = show({10, 2});
+    const Ref<WorldText> apart = show({40, 2});
+    RunFor(0.3);
+
+    EXPECT_FALSE(first->Bounds().Overlaps(second->Bounds()));
+    EXPECT_FALSE(first->Bounds().Overlaps(third->Bounds()));
+    EXPECT_FALSE(second->Bounds().Overlaps(third->Bounds()));
+    EXPECT_GT(third->Bounds().y, second->Bounds().y);
+    const float risen = first->GetTransform()->Position().y;
+    EXPECT_FLOAT_EQ(apart->GetTransform()->Position().y, risen);
+
+    // Once they have gone, a new one stands at its own spot again.
+    RunFor(2.0);
+    const Ref<WorldText> later = show({10, 2});
+    RunFor(0.3);
+    EXPECT_FLOAT_EQ(later->GetTransform()->Position().y, risen);
 }
 
 TEST_F(BundleManagerTest, ABrandOverridesTheCoreAndFallsBackToIt)
