@@ -18,26 +18,30 @@ constexpr std::string_view UICameraTag = "UICamera";
 
 EngineLocal<std::vector<Ref<Canvas>>> enabledCanvases;
 
-void DrawTree(const Transform& node, UIDrawState state);
+void DrawTree(const Transform& node, UIDrawState state, bool folded = false);
 
-void DrawChildren(const Transform& node, const UIDrawState& state)
+void DrawChildren(const Transform& node, const UIDrawState& state, bool folded)
 {
     for (const Transform* child : node.ChildSpan()) {
         if (child->GetGameObject()->ActiveSelf() && Canvas::IsDrawnWithParent(*child)) {
-            DrawTree(*child, state);
+            DrawTree(*child, state, folded);
         }
     }
 }
 
-void DrawTree(const Transform& node, UIDrawState state)
+/// Below a rectangle scaled to nothing, such as a folded panel, graphics cover no pixel and are left out, so that they
+/// cost no draw calls; renderers embedded there still draw, since they may draw in world space.
+void DrawTree(const Transform& node, UIDrawState state, bool folded)
 {
+    const Vec3 scale = node.LocalScale();
+    folded = folded || scale.x == 0.0f || scale.y == 0.0f;
     ForEachEnabled<UIComponent>(node, [&](UIComponent& component) { component.BeginDraw(state); });
     if (state.alpha > 0.0f) {
         const Ref<Mask> mask = node.GetComponent<Mask>();
-        if (!mask || !mask->Enabled() || mask->ShowsGraphic()) {
+        if (!folded && (!mask || !mask->Enabled() || mask->ShowsGraphic())) {
             ForEachEnabled<Graphic>(node, [&](Graphic& graphic) { graphic.Draw(state); });
         }
-        DrawChildren(node, state);
+        DrawChildren(node, state, folded);
     }
     ForEachEnabled<UIComponent>(node, [&](UIComponent& component) { component.EndDraw(state); });
 }

@@ -97,6 +97,21 @@ TEST_F(RenderingTest, TintsAndAdditiveBlendingShareOneCallAndUnseenSpritesCostNo
     EXPECT_EQ(Graphics::Statistics().triangles, 4);
 }
 
+TEST_F(RenderingTest, AUIPanelFoldedToNothingCostsNoDrawCall)
+{
+    const auto canvas = Spawn(R"({"extends": "UI/Canvas", "children": {"Panel": {"extends": "UI/Fill", "children": {
+        "Face": {"extends": "UI/Fill", "components": {"Image": {"color": "#f00"}}}}}}})");
+    const Ref<Transform> panel = canvas->GetTransform()->Find("Panel");
+    for (const Vec3& scale : {Vec3(1, 0, 1), Vec3(0, 1, 1), Vec3(0)}) {
+        panel->SetLocalScale(scale);
+        EXPECT_EQ(Center(), "#000");
+        EXPECT_EQ(Graphics::Statistics().drawCalls, 0);
+    }
+    panel->SetLocalScale(Vec3(0.5f, 1, 1));
+    EXPECT_EQ(Center(), "#f00");
+    EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
 TEST_F(RenderingTest, SpritesStandUprightFlipAboutTheirPivotAndTile)
 {
     const auto sprite = Make<SpriteRenderer>();
