@@ -91,6 +91,40 @@ TEST_F(PhysicsTest, BothSidesHearOneContactWithTheVelocityBeforeTheImpact)
     EXPECT_FALSE(cup->GetComponent<Collider2D>()->OverlapPoint({0.0f, -0.5f}));
 }
 
+TEST_F(PhysicsTest, EachSideOfAContactBetweenBodiesKnowsBothBodiesWhicheverCameFirst)
+{
+    // The solver puts a polygon before a circle, so one of the two orders is the reverse of the order of creation.
+    for (const bool isBallFirst : {true, false}) {
+        const auto makeBall = [] {
+            Thing ball;
+            ball.object = GameObject::Create("Ball");
+            ball.transform = ball.object->GetTransform();
+            ball.transform->SetPosition({0.0f, 3.0f});
+            ball.object->AddComponent<CircleCollider2D>()->SetRadius(0.5f);
+            ball.body = ball.object->AddComponent<Rigidbody2D>();
+            ball.heard = ball.object->AddComponent<Recorder>();
+            return ball;
+        };
+        const Thing first = isBallFirst ? makeBall() : Box({});
+        const Thing second = isBallFirst ? Box({}) : makeBall();
+        const Thing& ball = isBallFirst ? first : second;
+        const Thing& box = isBallFirst ? second : first;
+        box.body->SetGravityScale(0.0f);
+        ball.body->SetLinearVelocity({0.0f, -10.0f});
+        Steps(20);
+
+        for (const auto& [own, other] : {std::pair(&ball, &box), std::pair(&box, &ball)}) {
+            EXPECT_EQ(own->heard->log.substr(0, 1), "E") << "ball first: " << isBallFirst;
+            EXPECT_EQ(own->heard->last.rigidbody, other->body) << "ball first: " << isBallFirst;
+            EXPECT_EQ(own->heard->last.ownRigidbody, own->body) << "ball first: " << isBallFirst;
+            EXPECT_EQ(own->heard->last.collider, other->object->GetComponent<Collider2D>())
+                << "ball first: " << isBallFirst;
+        }
+        DestroyImmediate(first.object);
+        DestroyImmediate(second.object);
+    }
+}
+
 TEST_F(PhysicsTest, NoChangeToARestingBodyIsANewContactOrCostsItsMass)
 {
     const Thing ground = Ground();

@@ -152,8 +152,11 @@ ContactTracker::Pair& ContactTracker::Open(ColliderProxy& a, ColliderProxy& b, b
     const ContactKey key = KeyOf(a, b, isTrigger);
     const auto [entry, isNew] = m_pairs.try_emplace(key);
     const bool isInOrder = a.Serial() < b.Serial();
-    (isInOrder ? entry->second.first : entry->second.second) = {&a, &a.Component(), a.Rigidbody()};
-    (isInOrder ? entry->second.second : entry->second.first) = {&b, &b.Component(), b.Rigidbody()};
+    // GCC 12 loses the bodies when a braced list is assigned straight to a conditional: name the side first.
+    Side& sideOfA = isInOrder ? entry->second.first : entry->second.second;
+    Side& sideOfB = isInOrder ? entry->second.second : entry->second.first;
+    sideOfA = Side{&a, &a.Component(), a.Rigidbody()};
+    sideOfB = Side{&b, &b.Component(), b.Rigidbody()};
     if (isNew) {
         a.contacts.push_back(key);
         b.contacts.push_back(key);
