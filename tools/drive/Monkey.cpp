@@ -18,7 +18,7 @@ constexpr Key Keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, K
     Key::Tab, Key::A, Key::D, Key::W, Key::S, Key::E, Key::P, Key::R};
 constexpr Vec2i WindowSizes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {1920, 1200}};
 /// Random input leaves any screen well within this, unless there is no way out of it.
-constexpr double StuckSeconds = 300.0;
+constexpr double StuckSeconds = 150.0;
 constexpr std::string_view Texts[] = {"a", "Wren", " ", "<b>", "../", "ミソサザイ", "صعو", "{0}"};
 
 class Monkey {
