@@ -20,7 +20,7 @@ bool HasSoundLimits(const LevelData& level)
 }
 
 /// A level that is played through the game shows the card of each of its birds that the player has not seen, and a
-/// bird without a card is an error there.
+/// bird without a card logs an error there.
 void CheckBirdCards(const std::string& path, const LevelData& level)
 {
     for (const auto& [name, entry] : level.Vudid) {
