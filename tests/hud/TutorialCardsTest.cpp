@@ -80,6 +80,15 @@ TEST_F(TutorialCardsTest, ThePauseMenuKeepsTheCardsOfBirdsFromOtherKindsOfLevel)
     EXPECT_EQ(listed(TutorialType::Varn), 1);
 }
 
+TEST_F(TutorialCardsTest, TheRuntInALevelIsIntroducedByBristosCard)
+{
+    Start(R"({"world": {
+        "Bird_1": {"definition": "LyveshThePig", "name": "Bird_1", "startNumber": 1, "x": -10, "y": -1}}})");
+    TutorialsController::ResetTutorials();
+    EXPECT_EQ(TutorialsController::GetUnseenTutorials(*CurrentOptions(), {BirdType::Lyvesh}),
+        TutorialsController::Cards{TutorialType::Lyvesh});
+}
+
 TEST_F(TutorialCardsTest, EverySpaceLevelExplainsGravityOnce)
 {
     Start();

@@ -124,6 +124,14 @@ TEST_F(MenusTest, EachWinOpensTheNextLevelOfTheGrid)
     EXPECT_EQ(GameController::LastLevelPlayed(), 3);
 }
 
+// The first level's story plays over the grid, and the chosen level keeps the focus behind it: a key that
+// presses it again must not set up a second game.
+TEST_F(MenusTest, ALevelChosenAgainDuringItsStoryStartsOnce)
+{
+    OpenGrid();
+    m_game->Run("pad up\nwait 0.3\nexpect focus == Level1\nclick Level1\nwait 0.15\nkey Enter\nwait 1");
+}
+
 TEST_F(MenusTest, TheGridOpensOnTheLastLevelPlayedAndItsPagesFollowTheFocus)
 {
     GameController::SetLastPlayedLevelNumber(16);

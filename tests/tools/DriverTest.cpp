@@ -18,6 +18,14 @@ TEST(DriverTest, TellsABadScriptFromAFailedOne)
     }
 }
 
+// A popup slides in after it opens; a press on its button while it is still moving would miss.
+TEST(DriverTest, PressesAControlOnceItHasComeToRest)
+{
+    Driver driver;
+    driver.Run(
+        "show ZephrokIntroductionPopup\nclick ZephrokIntroductionPopup/Ok\nwait closed ZephrokIntroductionPopup");
+}
+
 TEST(DriverTest, NeitherDrawingNorSoundChangesThePlay)
 {
     const ScratchFolder pictures;

@@ -1,8 +1,10 @@
 #include "drive/LevelPlay.h"
+#include "hud/tutorials/TutorialsController.h"
 #include "model/level/LevelSerialization.h"
 #include "model/rules/Score.h"
 #include "platform/Engine.h"
 #include "platform/content/ContentCheck.h"
+#include "vudid/birds/BirdType.h"
 
 namespace tarnwick {
 namespace {
@@ -17,13 +19,27 @@ bool HasSoundLimits(const LevelData& level)
     return (hasStars || !level.slots.empty()) && limits.eagleScore > 0 && limits.HogScore > 0;
 }
 
+/// A level that is played through the game shows the card of each of its birds that the player has not seen, and a
+/// bird without a card logs an error there.
+void CheckBirdCards(const std::string& path, const LevelData& level)
+{
+    for (const auto& [name, entry] : level.Vudid) {
+        const std::optional<BirdType> bird = FindBirdType(entry.definition);
+        if (bird && !TutorialsController::BirdTutorialType(*bird)) {
+            Log::Error("{}: {} is a {}, which has no tutorial card", path, name, entry.definition);
+        }
+    }
+}
+
 void CheckLevels()
 {
     for (const std::string& path : LevelPlay::AllLevels()) {
         try {
-            if (!HasSoundLimits(LevelSerialization::LoadLevel(Resources::LoadText(path).value()))) {
+            const LevelData level = LevelSerialization::LoadLevel(Resources::LoadText(path).value());
+            if (!HasSoundLimits(level)) {
                 Log::Error("{}: its scores need pigs x 5000 < Silver < Gold, an eagleScore and a HogScore", path);
             }
+            CheckBirdCards(path, level);
         } catch (const LevelFormatError& error) {
             Log::Error("{}: {}", path, error.what());
         }

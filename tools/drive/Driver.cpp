@@ -123,12 +123,25 @@ Driver::Driver(DriverOptions options)
         m_throwAwayFolder = std::make_unique<ScratchFolder>();
     }
     DataFolder::SetPath(m_throwAwayFolder ? m_throwAwayFolder->Path() : m_options.dataDir);
+    StartEngine(*date);
+}
+
+void Driver::StartEngine(const DateTime& date)
+{
     m_engine = std::make_unique<Engine>(EngineOptions{.seed = m_options.seed});
-    WallClock::UseVirtual(*date);
+    WallClock::UseVirtual(date);
     Screen::SetSize(m_options.size.x, m_options.size.y);
     if (!m_options.recordStore.empty()) {
         Services::SetRecordStoreFile(m_options.recordStore);
     }
+}
+
+void Driver::Restart()
+{
+    const DateTime now = WallClock::UtcNow();
+    onDraw = nullptr;
+    m_engine.reset();
+    StartEngine(now);
 }
 
 Driver::~Driver()

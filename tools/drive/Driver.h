@@ -10,6 +10,7 @@
 
 namespace tarnwick {
 
+class DateTime;
 class Engine;
 class ScratchFolder;
 
@@ -58,6 +59,8 @@ public:
     /// Runs a script, a command a line. Throws `ScriptError` or `ScriptFailure`, naming the line.
     void Run(std::string_view script);
     void RunFile(const std::filesystem::path& file);
+    /// Ends the game as closing its window does, and makes a fresh one on the same data folder, its clock running on.
+    void Restart();
 
     void Frames(int count = 1);
     void Wait(double seconds);
@@ -80,6 +83,7 @@ public:
 
 private:
     void RunLine(std::string_view line);
+    void StartEngine(const DateTime& date);
 
     DriverOptions m_options;
     std::unique_ptr<ScratchFolder> m_throwAwayFolder;

@@ -2,7 +2,9 @@
 
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
+#include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
+#include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -67,6 +69,13 @@ Json EndReason()
     return model && model->State() == GameState::Finished ? Json(EnumName(model->LastGameEndReason())) : Json();
 }
 
+/// The running level's name, such as "Level6"; null outside a level.
+Json LevelName()
+{
+    const Ref<GameController> controller = GameController::Find();
+    return LevelPlay::Model() && controller && controller->Options() ? Json(controller->Options()->LevelName) : Json();
+}
+
 /// 0 outside a level.
 template <auto Query>
 Json OfModel()
@@ -87,6 +96,7 @@ const ReportKey stars("stars", OfModel<Stars>);
 const ReportKey goalsLeft("goalsLeft", OfModel<&GameModelTarnwick::GoalsLeft>);
 const ReportKey birdsLeft("birdsLeft", [] { return Json(LevelPlay::BirdsLeft()); });
 const ReportKey hash("hash", Hash);
+const ReportKey level("level", LevelName);
 
 } // namespace
 } // namespace tarnwick

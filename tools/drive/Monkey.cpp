@@ -17,6 +17,8 @@ namespace {
 constexpr Key Keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Enter, Key::Escape, Key::Backspace,
     Key::Tab, Key::A, Key::D, Key::W, Key::S, Key::E, Key::P, Key::R};
 constexpr Vec2i WindowSizes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {1920, 1200}};
+/// Random input leaves any screen well within this, unless there is no way out of it.
+constexpr double StuckSeconds = 150.0;
 constexpr std::string_view Texts[] = {"a", "Wren", " ", "<b>", "../", "ミソサザイ", "صعو", "{0}"};
 
 class Monkey {
@@ -37,6 +39,10 @@ public:
             &Monkey::PressPadButton, &Monkey::PushStick, &Monkey::Pinch, &Monkey::Scroll, &Monkey::Disturb};
         (this->*Pick(Actions))();
         m_driver.Wait(std::pow(m_random.Value(), 3.0f) * 3.0f);
+        if (Application::IsQuitRequested()) {
+            // The player closed the game, and starts it again.
+            m_driver.Run("restart");
+        }
     }
 
 private:
@@ -130,16 +136,35 @@ private:
     RandomSource m_random;
 };
 
+/// What a player sees of the game's state: the scene, the popups and the level's progress. The hash and the
+/// focus are left out, since they change without anything happening.
+std::string ScreenOf(Driver& driver)
+{
+    Json report = driver.Report();
+    for (const std::string_view key : {"hash", "focus", "score", "errors"}) {
+        report[key] = nullptr;
+    }
+    return report.Dump();
+}
+
 void RunMonkey(Driver& driver, const Arguments& arguments)
 {
     Monkey monkey(driver);
     const double end = Time::RealtimeSinceStartup() + arguments.Number(0);
     const int errorsBefore = driver.Errors();
+    std::string screen = ScreenOf(driver);
+    double screenSince = Time::RealtimeSinceStartup();
     while (Time::RealtimeSinceStartup() < end) {
         monkey.Act();
+        const double now = Time::RealtimeSinceStartup();
         if (driver.Errors() != errorsBefore) {
-            throw ScriptFailure(
-                fmt::format("an error by second {:.1f}: {}", Time::RealtimeSinceStartup(), driver.Report().Dump()));
+            throw ScriptFailure(fmt::format("an error by second {:.1f}: {}", now, driver.Report().Dump()));
+        }
+        if (std::string seen = ScreenOf(driver); seen != screen) {
+            screen = std::move(seen);
+            screenSince = now;
+        } else if (now - screenSince > StuckSeconds) {
+            throw ScriptFailure(fmt::format("stuck from second {:.1f} to {:.1f}: {}", screenSince, now, screen));
         }
     }
 }

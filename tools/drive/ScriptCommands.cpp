@@ -15,6 +15,12 @@ void Boot(Driver& driver, const Arguments&)
     driver.Frames();
 }
 
+void Restart(Driver& driver, const Arguments& arguments)
+{
+    driver.Restart();
+    Boot(driver, arguments);
+}
+
 void WaitSeconds(Driver& driver, const Arguments& arguments)
 {
     driver.Wait(arguments.Number(0));
@@ -92,6 +98,8 @@ void Expect(Driver& driver, const Arguments& arguments)
 }
 
 const DriverCommand boot("boot", "", "start as the game does", Boot);
+const DriverCommand restart(
+    "restart", "", "close the game as its window does, and start it again on the same data folder", Restart);
 const DriverCommand wait("wait", "SECONDS", "run frames", WaitSeconds);
 const DriverCommand loadScene("scene", "NAME", "load that scene directly", LoadSceneDirectly);
 const DriverCommand waitScene("wait scene", "NAME", "run frames until that scene is loaded", WaitForScene);

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/input/InputActions.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/HitTest.h"
@@ -22,6 +23,8 @@ namespace {
 
 /// How long a press waits for its target to appear, to be uncovered and to listen.
 constexpr int PatienceSeconds = 5;
+/// A control that moves less than this in a frame is taken as still.
+constexpr float StillPixels = 0.5f;
 
 std::string PlainName(const SceneObject& object)
 {
@@ -70,15 +73,21 @@ bool Listens(const RectTransform& rect)
         && (!control || control->IsInteractable());
 }
 
-/// The screen point at which to press. A control that stays deaf is pressed all the same.
+/// The screen point at which to press, once the control has come to rest on the screen, as a player would wait
+/// for a popup to finish sliding in. A control that stays deaf or keeps moving is pressed all the same.
 Vec2 AwaitTarget(Driver& driver, const std::string& path)
 {
+    std::optional<Vec2> before;
     for (int framesLeft = PatienceSeconds * driver.Options().fps;; --framesLeft) {
         const std::vector<Ref<RectTransform>> rects = FindRects(path);
         const auto exposed = std::ranges::find_if(rects, IsExposed);
-        if (exposed != rects.end() && (Listens(**exposed) || framesLeft == 0)) {
-            return MiddleOf(**exposed);
+        const std::optional<Vec2> middle = exposed != rects.end() ? std::optional(MiddleOf(**exposed)) : std::nullopt;
+        const bool resting = middle && before && Distance(*middle, *before) < StillPixels
+            && Rect::FromMinMax({}, Vec2(Screen::Size())).Contains(*middle);
+        if (middle && ((resting && Listens(**exposed)) || framesLeft == 0)) {
+            return *middle;
         }
+        before = middle;
         if (framesLeft == 0) {
             const Ref<Graphic> hit = rects.empty() ? nullptr : HitTest::Topmost(MiddleOf(*rects.front()));
             throw ScriptFailure(hit ? fmt::format("\"{}\" is covered by {}", path, hit->GetGameObject()->Path())
@@ -236,6 +245,13 @@ Json FocusName()
     return selected ? PlainName(*selected) : "none";
 }
 
+/// The language that the settings keep, such as "en"; empty before the managers exist.
+Json LanguageCode()
+{
+    const Ref<SettingsManager> settings = SettingsManager::Find();
+    return settings ? settings->GetString(SettingsManager::Setting::Language) : "";
+}
+
 const DriverCommand click(
     "click", "PATH", "press and release the mouse on a UI object; names between may be left out", Click);
 const DriverCommand finger("finger", "PATH", "the same with a finger", TouchObject);
@@ -251,6 +267,7 @@ const DriverCommand fits("fits", "", "fail if a text on the screen is cut or lea
 
 const ReportKey popups("popups", OpenPopups);
 const ReportKey focus("focus", FocusName);
+const ReportKey languageKey("language", LanguageCode);
 
 } // namespace
 

@@ -115,7 +115,7 @@ bool TutorialsController::HasController()
 
 std::optional<TutorialType> TutorialsController::BirdTutorialType(BirdType bird)
 {
-    if (bird == BirdType::Lyvesh || bird == BirdType::Portal) {
+    if (bird == BirdType::Portal) {
         return std::nullopt;
     }
     if (bird == BirdType::SpaceZesk) {

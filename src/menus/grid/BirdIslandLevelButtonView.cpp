@@ -108,7 +108,8 @@ void BirdIslandLevelButtonView::OnSelect()
 void BirdIslandLevelButtonView::OnClick()
 {
     ButtonBase::OnClick();
-    if (m_locked) {
+    // A level that is already on its way, behind its story, is not chosen twice.
+    if (m_locked || GameController::Instance()->Options()) {
         return;
     }
     GameController::SetLastPlayedLevelNumber(m_levelNumber);
