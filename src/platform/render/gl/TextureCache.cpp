@@ -1,12 +1,16 @@
 #include "platform/render/gl/TextureCache.h"
 
 #include "platform/core/Strings.h"
+#include "platform/scene/SceneManager.h"
 
 namespace tarnwick {
 
 namespace {
 
 constexpr int IdleFramesBeforeUnloading = 60 * 120;
+/// When another scene begins, the textures that have not been drawn for this long, since a cover hid the scene before,
+/// make way for its own.
+constexpr int IdleFramesOfEarlierScene = 20;
 /// The atlas gutters keep neighbours apart down to a quarter of the size.
 constexpr int LastMipmapLevel = 2;
 /// Leans towards the larger mipmap, which keeps cut edges crisp.
@@ -60,6 +64,7 @@ GLuint TextureCache::FramebufferOf(const Texture& texture)
 
 void TextureCache::EndFrame()
 {
+    ForgetEarlierScene();
     for (auto entry = m_copies.begin(); entry != m_copies.end();) {
         Copy& copy = entry->second;
         if (copy.source.expired() || (copy.canReload && ++copy.idleFrames > IdleFramesBeforeUnloading)) {
@@ -76,6 +81,7 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture)
     Copy& copy = m_copies[texture.m_id];
     copy.idleFrames = 0;
     if (copy.name == 0) {
+        ForgetEarlierScene();
         glGenTextures(1, &copy.name);
         copy.source = texture.weak_from_this();
         copy.canReload = static_cast<bool>(texture.m_load);
@@ -87,6 +93,24 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture)
         Upload(texture);
     }
     return copy;
+}
+
+void TextureCache::ForgetEarlierScene()
+{
+    const std::string& scene = SceneManager::ActiveSceneName();
+    if (scene == m_scene) {
+        return;
+    }
+    m_scene = scene;
+    for (auto entry = m_copies.begin(); entry != m_copies.end();) {
+        Copy& copy = entry->second;
+        if (copy.name != 0 && copy.canReload && copy.idleFrames > IdleFramesOfEarlierScene) {
+            Free(copy);
+            entry = m_copies.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
 }
 
 void TextureCache::Upload(const Texture& texture) const

@@ -33,12 +33,16 @@ private:
     };
 
     Copy& BoundCopyOf(const Texture& texture);
+    /// A scene seldom draws what the one before it drew, and textures are large (in software, in the game's own
+    /// memory), so a new scene first lets go of those that the last one no longer drew.
+    void ForgetEarlierScene();
     void Upload(const Texture& texture) const;
     static void FreeFramebuffer(Copy& copy);
     static void Free(Copy& copy);
 
     std::map<std::uint64_t, Copy> m_copies;
     GLint m_mipmapFilter;
+    std::string m_scene;
 };
 
 } // namespace tarnwick
