@@ -287,6 +287,36 @@ TEST_F(PhysicsTest, ATallTowerStandsWhereItWasBuiltAndSleepsUntilGravityChanges)
     EXPECT_TRUE(tower.back().body->IsAwake());
 }
 
+TEST_F(PhysicsTest, AHeapFallsTheSameWayWhateverTheWorldHeldBefore)
+{
+    // A level's blocks, made afresh after those of another level have gone, in either order.
+    const auto fall = [](bool reverseRemoval) {
+        std::vector<Thing> heap{Ground()};
+        for (int i = 0; i < 14; ++i) {
+            const float x = 0.37f * static_cast<float>(i % 5) + 0.11f * static_cast<float>(i);
+            heap.push_back(
+                Box({x, 1.0f + 1.3f * static_cast<float>(i)}, {1.0f + 0.2f * static_cast<float>(i % 3), 0.6f}));
+        }
+        Steps(150);
+        std::vector<float> state;
+        for (const Thing& thing : heap) {
+            if (thing.body) {
+                state.insert(state.end(), {thing.body->Position().x, thing.body->Position().y, thing.body->Rotation()});
+            }
+        }
+        if (reverseRemoval) {
+            std::ranges::reverse(heap);
+        }
+        for (const Thing& thing : heap) {
+            DestroyImmediate(thing.object);
+        }
+        return state;
+    };
+    const std::vector<float> first = fall(false);
+    EXPECT_EQ(fall(true), first);
+    EXPECT_EQ(fall(false), first);
+}
+
 TEST_F(PhysicsTest, ADynamicChildKeepsItsPlaceAndAKinematicOneRidesAlong)
 {
     Physics2D::SetGravity({});

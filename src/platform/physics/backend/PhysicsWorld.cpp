@@ -57,11 +57,28 @@ std::optional<Geometry::CastHit> CastAgainst(
 
 PhysicsWorld::PhysicsWorld()
 {
-    m_solver.SetContactListener(&m_contacts);
-    m_solver.SetContactFilter(&m_contacts);
+    Renew();
+}
+
+void PhysicsWorld::Renew()
+{
+    m_solver = std::make_unique<b2World>(ToBox2D(PhysicsSettings::Current().gravity));
+    m_solver->SetContactListener(&m_contacts);
+    m_solver->SetContactFilter(&m_contacts);
     const b2BodyDef definition;
-    m_ground = m_solver.CreateBody(&definition);
+    m_ground = m_solver->CreateBody(&definition);
+    m_isUsed = false;
     ApplySettings();
+}
+
+void PhysicsWorld::RenewIfEmpty()
+{
+    const bool isEmpty = m_bodies.empty() && m_colliders.empty() && m_joints.empty() && m_solver->GetBodyCount() == 1
+        && m_solver->GetJointCount() == 0 && m_ground->GetFixtureList() == nullptr;
+    if (m_isUsed && isEmpty && !m_isSimulating && !m_solver->IsLocked()) {
+        Renew();
+    }
+    m_isUsed = true;
 }
 
 const std::shared_ptr<PhysicsWorld>& PhysicsWorld::Main()
@@ -120,9 +137,9 @@ void PhysicsWorld::Simulate(float seconds)
     for (JointProxy* joint : m_joints) {
         joint->BeforeStep();
     }
-    FindNewContacts(m_solver);
+    FindNewContacts(*m_solver);
 
-    m_solver.Step(seconds, settings.velocityIterations, settings.positionIterations);
+    m_solver->Step(seconds, settings.velocityIterations, settings.positionIterations);
 
     for (BodyProxy* body : m_bodies) {
         body->AfterStep(maxSpeed);
@@ -153,8 +170,8 @@ void PhysicsWorld::RebuildStaleColliders()
 void PhysicsWorld::ApplySettings()
 {
     const PhysicsSettings& settings = PhysicsSettings::Current();
-    if (ToVec2(m_solver.GetGravity()) != settings.gravity) {
-        m_solver.SetGravity(ToBox2D(settings.gravity));
+    if (ToVec2(m_solver->GetGravity()) != settings.gravity) {
+        m_solver->SetGravity(ToBox2D(settings.gravity));
         for (BodyProxy* body : m_bodies) {
             body->Body().SetAwake(true);
         }
@@ -169,7 +186,7 @@ void PhysicsWorld::ApplySettings()
 std::vector<ColliderProxy*> PhysicsWorld::CollidersNear(const Rect& area) const
 {
     ColliderCollector collector;
-    m_solver.QueryAABB(&collector, {ToBox2D(area.Min()), ToBox2D(area.Max())});
+    m_solver->QueryAABB(&collector, {ToBox2D(area.Min()), ToBox2D(area.Max())});
     std::vector<ColliderProxy*> found = std::move(collector.found);
     std::ranges::sort(found, {}, &ColliderProxy::Serial);
     found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -220,6 +237,7 @@ std::vector<RaycastHit2D> PhysicsWorld::Cast(
 
 std::uint64_t PhysicsWorld::Add(ColliderProxy& collider)
 {
+    RenewIfEmpty();
     m_colliders.push_back(&collider);
     return ++m_lastSerial;
 }

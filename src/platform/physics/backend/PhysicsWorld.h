@@ -34,7 +34,7 @@ public:
     std::vector<RaycastHit2D> Cast(
         Vec2 origin, float radius, Vec2 direction, float distance, const ContactFilter2D& filter);
 
-    b2World& Solver() { return m_solver; }
+    b2World& Solver() { return *m_solver; }
     /// What a joint without a connected body holds on to.
     b2Body& Ground() { return *m_ground; }
     ContactTracker& Contacts() { return m_contacts; }
@@ -42,6 +42,10 @@ public:
     /// 0 before the first step.
     float StepsPerSecond() const { return m_stepsPerSecond; }
 
+    /// An empty world starts again with a new solver, so that a level plays out the same whatever came before it:
+    /// the solver numbers its shapes from a list of freed numbers and remembers the last step's length, and both
+    /// change which shape of a pair comes first and how contacts are solved. Called before anything is added.
+    void RenewIfEmpty();
     void Add(BodyProxy& body) { m_bodies.push_back(&body); }
     void Remove(BodyProxy& body) { std::erase(m_bodies, &body); }
     void Add(JointProxy& joint) { m_joints.push_back(&joint); }
@@ -56,11 +60,12 @@ public:
     static std::vector<Ref<ConstantForce2D>>& ConstantForces();
 
 private:
+    void Renew();
     void ApplyConstantForces();
     void BreakOverloadedJoints();
 
     ContactTracker m_contacts;
-    b2World m_solver{b2Vec2(0.0f, 0.0f)};
+    std::unique_ptr<b2World> m_solver;
     b2Body* m_ground = nullptr;
     /// Ancestors first, so that a transform is written after those above it.
     std::vector<BodyProxy*> m_bodies;
@@ -72,6 +77,7 @@ private:
     float m_stepsPerSecond = 0.0f;
     bool m_isBodyOrderStale = false;
     bool m_isSimulating = false;
+    bool m_isUsed = false;
 };
 
 } // namespace tarnwick
