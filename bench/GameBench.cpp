@@ -222,15 +222,12 @@ std::unique_ptr<Driver> DrawingDriver()
     return driver;
 }
 
-/// The first level's stored play, then a restart, 200 times.
+/// The first level of the campaign: its stored play, then a restart, 200 times.
 void RestartMemory(benchmark::State& state)
 {
     const std::unique_ptr<Driver> drawing = DrawingDriver();
     Driver& driver = *drawing;
-    const std::string level = [] {
-        std::vector<std::string> levels = LevelPlay::AllLevels();
-        return levels.front();
-    }();
+    const std::string level = "Levels/BrambleMeadow/Level1";
     const std::string play = ReadFile(LevelPlay::PlayFile(level));
     driver.Run(fmt::format("level {}\nwait ready", level));
     // The play without its first line, which loads the level.
