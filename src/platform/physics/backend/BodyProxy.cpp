@@ -51,9 +51,7 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     , m_transform(*owner.GetTransform())
     , m_world(std::move(world))
 {
-    m_world->RenewIfEmpty();
-    const b2BodyDef definition;
-    m_body = m_world->Solver().CreateBody(&definition);
+    m_body = m_world->CreateBody(b2BodyDef{});
     ReadTransform();
     ApplySettings();
     m_body->SetAwake(owner.SleepMode() != RigidbodySleepMode2D::StartAsleep);

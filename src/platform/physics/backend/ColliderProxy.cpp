@@ -137,8 +137,7 @@ bool ColliderProxy::Rebuild()
         carrier->ReadTransform();
         carrier->Attach(*this);
     } else {
-        const b2BodyDef definition;
-        m_body = m_world->Solver().CreateBody(&definition);
+        m_body = m_world->CreateBody(b2BodyDef{});
         BodyProxy::MoveToTransform(*m_body, m_transform);
     }
     CreateFixtures();

@@ -61,7 +61,6 @@ JointProxy::JointProxy(Joint2D& owner, std::shared_ptr<PhysicsWorld> world)
     : m_owner(owner)
     , m_world(std::move(world))
 {
-    m_world->RenewIfEmpty();
     m_world->Add(*this);
 }
 

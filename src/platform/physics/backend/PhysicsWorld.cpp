@@ -235,6 +235,18 @@ std::vector<RaycastHit2D> PhysicsWorld::Cast(
     return hits;
 }
 
+b2Body* PhysicsWorld::CreateBody(const b2BodyDef& definition)
+{
+    RenewIfEmpty();
+    return m_solver->CreateBody(&definition);
+}
+
+void PhysicsWorld::Add(JointProxy& joint)
+{
+    RenewIfEmpty();
+    m_joints.push_back(&joint);
+}
+
 std::uint64_t PhysicsWorld::Add(ColliderProxy& collider)
 {
     RenewIfEmpty();

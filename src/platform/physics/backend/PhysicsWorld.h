@@ -42,13 +42,11 @@ public:
     /// 0 before the first step.
     float StepsPerSecond() const { return m_stepsPerSecond; }
 
-    /// An empty world starts again with a new solver, so that a level plays out the same whatever came before it:
-    /// the solver numbers its shapes from a list of freed numbers and remembers the last step's length, and both
-    /// change which shape of a pair comes first and how contacts are solved. Called before anything is added.
-    void RenewIfEmpty();
+    /// The solver's body for a new `BodyProxy`. Like every `Add`, it may first renew an emptied world.
+    b2Body* CreateBody(const b2BodyDef& definition);
     void Add(BodyProxy& body) { m_bodies.push_back(&body); }
     void Remove(BodyProxy& body) { std::erase(m_bodies, &body); }
-    void Add(JointProxy& joint) { m_joints.push_back(&joint); }
+    void Add(JointProxy& joint);
     void Remove(JointProxy& joint) { std::erase(m_joints, &joint); }
     /// Gives the collider's serial number.
     std::uint64_t Add(ColliderProxy& collider);
@@ -61,6 +59,10 @@ public:
 
 private:
     void Renew();
+    /// An empty world starts again with a new solver, so that a level plays out the same whatever came before it:
+    /// the solver numbers its shapes from a list of freed numbers and remembers the last step's length, and both
+    /// change which shape of a pair comes first and how contacts are solved. Runs before anything is added.
+    void RenewIfEmpty();
     void ApplyConstantForces();
     void BreakOverloadedJoints();
 
