@@ -1,5 +1,6 @@
 #include "audio/AudioThemeDefinition.h"
 #include "audio/handlers/SoundHandlers.h"
+#include "drive/SoundMeasures.h"
 #include "model/blocks/BlockDefinition.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSystem.h"
@@ -100,6 +101,37 @@ void CheckSoundId(const std::string& path, GameObject& root)
     }
 }
 
+/// The baker keeps every take below full scale and centred, and a take must start, end and loop without a click.
+void CheckBakedTakes()
+{
+    constexpr double MostPeak = -1.0;
+    constexpr double MostOffset = 0.005;
+    std::set<std::string, std::less<>> loops;
+    for (const auto& [name, event] : Bank().Events()) {
+        for (const SoundAction& action : event.actions) {
+            if (action.loop) {
+                loops.insert(action.play);
+            }
+        }
+    }
+    const std::filesystem::path folder = Resources::BakedFolder() / SoundBank::BakedFolder;
+    const Json index = Json::Parse(Files::Read(folder / SoundBank::IndexFile));
+    for (const Json::Member& sound : index.Members()) {
+        for (const Json& take : sound.second.At("takes").Items()) {
+            const std::string file = take.At("file").AsString();
+            const SoundSamples samples = ReadSoundFile(folder / file);
+            const SoundMeasure measure = MeasureSound(samples, 0.1);
+            if (measure.peak > MostPeak || std::abs(measure.offset) > MostOffset) {
+                Log::Error("The sound {} peaks at {:.1f} dBFS and is off centre by {:.4f}", file, measure.peak,
+                    measure.offset);
+            }
+            for (const double click : FindClicks(samples, loops.contains(sound.first))) {
+                Log::Error("The sound {} clicks at {:.3f} s (see docs/sound.md)", file, click);
+            }
+        }
+    }
+}
+
 void CheckSounds()
 {
     for (const auto& [name, event] : Bank().Events()) {
@@ -112,6 +144,7 @@ void CheckSounds()
     }
     CheckSourceAndContent();
     ForEachCheckedTemplate(CheckSoundId);
+    CheckBakedTakes();
 }
 
 const ContentCheck checkSounds("sounds", CheckSounds);

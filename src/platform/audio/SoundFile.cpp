@@ -4,6 +4,18 @@
 
 namespace tarnwick {
 
+SoundSamples ReadSoundFile(const std::filesystem::path& file)
+{
+    SndfileHandle input(file.c_str());
+    if (input.error() != SF_ERR_NO_ERROR) {
+        throw std::runtime_error("cannot read " + file.string() + ": " + input.strError());
+    }
+    SoundSamples sound{std::vector<float>(static_cast<std::size_t>(input.frames() * input.channels())),
+        input.channels(), input.samplerate()};
+    input.readf(sound.values.data(), input.frames());
+    return sound;
+}
+
 void WriteSoundFile(const std::filesystem::path& file, const std::vector<float>& samples, int channels, int rate)
 {
     SndfileHandle output(file.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, channels, rate);

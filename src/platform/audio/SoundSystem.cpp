@@ -98,7 +98,7 @@ void SoundSystem::FadeOut(std::string_view soundName, float seconds)
 {
     for (Voice& voice : m_voices) {
         if (voice.sound == m_bank.FindSound(soundName)) {
-            voice.stopSeconds = seconds;
+            StopVoice(voice, seconds, HeardVoice::Ending::Stopped);
         }
     }
 }
@@ -128,9 +128,38 @@ void SoundSystem::StartRecording()
     SetDevice(nullptr);
     SetDevice(AudioDevice::OpenLoopback());
     m_recording.clear();
+    m_framesTaken = 0;
+    m_heard.clear();
+    for (Voice& voice : m_voices) {
+        voice.heard.reset();
+    }
     if (!m_device) {
         throw std::runtime_error("The loopback sound device cannot be opened");
     }
+}
+
+std::vector<float> SoundSystem::TakeRecording()
+{
+    m_framesTaken += m_recording.size() / 2;
+    return std::exchange(m_recording, {});
+}
+
+std::vector<HeardVoice> SoundSystem::TakeHeardVoices()
+{
+    std::vector<HeardVoice> heard = std::exchange(m_heard, {});
+    for (const Voice& voice : m_voices) {
+        if (voice.heard) {
+            heard.push_back(*voice.heard);
+            heard.back().end = RecordingTime();
+        }
+    }
+    const double taken = static_cast<double>(m_framesTaken) / AudioDevice::LoopbackRate;
+    for (HeardVoice& entry : heard) {
+        entry.start -= taken;
+        entry.end -= taken;
+    }
+    std::ranges::stable_sort(heard, {}, &HeardVoice::start);
+    return heard;
 }
 
 void SoundSystem::Advance(float seconds)
@@ -181,7 +210,7 @@ void SoundSystem::Control(SoundCommand command, const std::function<bool(const V
             continue;
         }
         if (command == SoundCommand::Stop) {
-            voice.stopSeconds = voice.action->fadeOut;
+            StopVoice(voice, voice.action->fadeOut, HeardVoice::Ending::Stopped);
         } else {
             voice.paused = command == SoundCommand::Pause;
         }
@@ -209,7 +238,7 @@ bool SoundSystem::MakeRoom(const SoundAction& action, Ref<GameObject> object)
         if (action.keepOldest || oldest == nullptr) {
             return false;
         }
-        oldest->stopSeconds = action.fadeOut;
+        StopVoice(*oldest, action.fadeOut, HeardVoice::Ending::Displaced);
     }
     return action.loop || m_voices.size() < MaxVoices;
 }
@@ -237,7 +266,11 @@ const Sound::Take& SoundSystem::PickTake(const Sound& sound)
 void SoundSystem::StartVoice(const SoundAction& action, const std::shared_ptr<Posting>& posting)
 {
     const Sound* sound = SoundFor(action, *posting);
-    if (sound == nullptr || sound->takes.empty() || !MakeRoom(action, posting->object)) {
+    if (sound == nullptr || sound->takes.empty()) {
+        return;
+    }
+    if (!MakeRoom(action, posting->object)) {
+        HearRefusal(action, *posting);
         return;
     }
     Voice& voice = m_voices.emplace_back();
@@ -264,7 +297,7 @@ void SoundSystem::AdvanceVoice(Voice& voice, float seconds)
     if (action.loop && object && voice.place) {
         voice.place = object->GetTransform()->Position2D();
     } else if (action.loop && !object && object.Id() != ObjectId() && !voice.stopSeconds) {
-        voice.stopSeconds = action.fadeOut;
+        StopVoice(voice, action.fadeOut, HeardVoice::Ending::Stopped);
     }
     if (voice.stopSeconds) {
         // One more frame at no gain, which the device glides to without a click.
@@ -320,11 +353,18 @@ void SoundSystem::Output(float seconds)
         return;
     }
     for (Voice& voice : m_voices) {
+        const AudioDevice::Controls controls = ControlsOf(voice);
+        AudioDevice::Controls heard = controls;
+        heard.gain = IsSoloed(*voice.action) ? controls.gain : 0.0f;
         if (voice.channel != 0) {
-            m_device->Adjust(voice.channel, ControlsOf(voice));
+            m_device->Adjust(voice.channel, heard);
         } else if (voice.position >= 0.0f && voice.position < voice.take->seconds && !voice.stopSeconds) {
             const auto file = Resources::BakedFolder() / SoundBank::BakedFolder / voice.take->file;
-            voice.channel = m_device->Start(file, voice.action->loop, voice.position, ControlsOf(voice));
+            voice.channel = m_device->Start(file, voice.action->loop, voice.position, heard);
+            HearStart(voice, controls);
+        }
+        if (voice.heard) {
+            voice.heard->peakGain = std::max(voice.heard->peakGain, controls.gain);
         }
     }
     if (m_device->IsLoopback()) {
@@ -337,9 +377,14 @@ void SoundSystem::Output(float seconds)
 
 void SoundSystem::RemoveEndedVoices()
 {
-    for (const Voice& voice : m_voices) {
+    for (Voice& voice : m_voices) {
         if (!voice.ended) {
             continue;
+        }
+        if (voice.heard) {
+            voice.heard->end = RecordingTime();
+            voice.heard->ending = voice.ending;
+            m_heard.push_back(std::move(*voice.heard));
         }
         if (voice.channel != 0) {
             m_device->Release(voice.channel);
@@ -358,6 +403,40 @@ void SoundSystem::SetDevice(std::unique_ptr<AudioDevice> device)
         voice.channel = 0;
     }
     m_device = std::move(device);
+}
+
+void SoundSystem::StopVoice(Voice& voice, float seconds, HeardVoice::Ending ending)
+{
+    voice.stopSeconds = seconds;
+    voice.ending = ending;
+}
+
+bool SoundSystem::IsSoloed(const SoundAction& action) const
+{
+    return m_soloBuses.empty() || std::ranges::find(m_soloBuses, action.bus) != m_soloBuses.end();
+}
+
+double SoundSystem::RecordingTime() const
+{
+    return static_cast<double>(m_framesTaken + m_recording.size() / 2) / AudioDevice::LoopbackRate;
+}
+
+void SoundSystem::HearStart(Voice& voice, const AudioDevice::Controls& controls)
+{
+    if (m_device->IsLoopback() && voice.channel != 0) {
+        const std::string& file = voice.take->file;
+        voice.heard = HeardVoice{voice.posting->event->name, file.substr(0, file.rfind('-')), file, voice.action->bus,
+            RecordingTime(), RecordingTime(), controls.gain, controls.pitch, voice.action->loop, voice.position > 0.0f};
+    }
+}
+
+void SoundSystem::HearRefusal(const SoundAction& action, const Posting& posting)
+{
+    if (m_device && m_device->IsLoopback()) {
+        const double now = RecordingTime();
+        m_heard.push_back({posting.event->name, action.play, "", action.bus, now, now});
+        m_heard.back().ending = HeardVoice::Ending::Refused;
+    }
 }
 
 void SoundSystem::Notify(const std::shared_ptr<Posting>& posting, SoundNotice notice)

@@ -16,6 +16,27 @@ enum class SoundCommand { Play, Stop, Pause, Unpause, Ignore };
 /// `Play` and `Finished` are about a post as a whole, the two with "Voice" about each sound that it starts.
 enum class SoundNotice { Finished, PlayNotHandled, Play, VoiceStarted, VoiceStopped, Marker };
 
+/// One voice of a recording, or a post that the limits refused. Seconds are from the start of the recording.
+struct HeardVoice {
+    /// How it ended: "finished", "stopped", "displaced" by a newer one at the instance limit, "playing" when the
+    /// recording was taken, or "refused" when it never started.
+    enum class Ending { Finished, Stopped, Displaced, Playing, Refused };
+
+    std::string event;
+    std::string sound;
+    std::string file;
+    std::string bus;
+    double start = 0.0;
+    double end = 0.0;
+    /// Of the device: the loudest that it was given, and the speed at the start.
+    float peakGain = 0.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    /// Started part of the way in, as when a recording begins under a playing sound.
+    bool resumed = false;
+    Ending ending = Ending::Playing;
+};
+
 /// Plays sound events. What plays is worked out on the engine's real-time clock and with random numbers of its own, and
 /// a device only follows, so that the game runs alike with and without one.
 /// Without an object, a sound is heard from the middle and every other operation reaches the event on all objects.
@@ -60,7 +81,12 @@ public:
     /// Renders the mix into memory from now on.
     void StartRecording();
     /// What was rendered since the last call: stereo, at `AudioDevice::LoopbackRate`.
-    std::vector<float> TakeRecording() { return std::exchange(m_recording, {}); }
+    std::vector<float> TakeRecording();
+    /// The voices heard since the last call, and the refused posts, timed from the start of what `TakeRecording`
+    /// gives next.
+    std::vector<HeardVoice> TakeHeardVoices();
+    /// Leaves only the voices on these buses in the device's mix; none is all.
+    void Solo(std::vector<std::string> buses) { m_soloBuses = std::move(buses); }
 
     void Advance(float seconds);
 
@@ -88,6 +114,9 @@ private:
         float fade = 1.0f;
         /// Set once it is fading out for good.
         std::optional<float> stopSeconds;
+        HeardVoice::Ending ending = HeardVoice::Ending::Finished;
+        /// Kept while recording.
+        std::optional<HeardVoice> heard;
         bool paused = false;
         bool started = false;
         bool ended = false;
@@ -112,6 +141,11 @@ private:
     void RemoveEndedVoices();
     void SetDevice(std::unique_ptr<AudioDevice> device);
     void Notify(const std::shared_ptr<Posting>& posting, SoundNotice notice);
+    static void StopVoice(Voice& voice, float seconds, HeardVoice::Ending ending);
+    bool IsSoloed(const SoundAction& action) const;
+    double RecordingTime() const;
+    void HearStart(Voice& voice, const AudioDevice::Controls& controls);
+    void HearRefusal(const SoundAction& action, const Posting& posting);
 
     SoundBank m_bank;
     AudioMixer m_mixer;
@@ -125,6 +159,10 @@ private:
     std::vector<std::function<void()>> m_notices;
     std::unique_ptr<AudioDevice> m_device;
     std::vector<float> m_recording;
+    /// Frames rendered before `m_recording` began.
+    std::size_t m_framesTaken = 0;
+    std::vector<HeardVoice> m_heard;
+    std::vector<std::string> m_soloBuses;
     double m_unrenderedFrames = 0.0;
 };
 
