@@ -215,5 +215,14 @@ TEST(AmbienceTest, CarriesOverBetweenLevelsOfAThemeAndRepeatsItsCalls)
     EXPECT_GE(starts["SFX/Ambiences/Gull"], 2);
 }
 
+TEST(StoryMusicTest, TheFirstStoryHasTheThemeAndTakesItAwayWhenItEnds)
+{
+    Driver driver;
+    driver.Run("boot\ntap\nwait popup LegalTermsPopup\nclick Accept\nwait 2");
+    EXPECT_TRUE(SoundSystem::Get().IsActive("Music/MainTheme"));
+    driver.Run("wait scene GameScene\nwait 2");
+    EXPECT_FALSE(SoundSystem::Get().IsActive("Music/MainTheme"));
+}
+
 } // namespace
 } // namespace tarnwick

@@ -125,7 +125,6 @@ Routine CutSceneController::PlayAnimation(Ref<Skeleton> skeleton)
     while (track && !track->IsComplete()) {
         co_await NextFrame();
     }
-    m_cutsceneAudio = {};
 }
 
 Routine CutSceneController::PlayVideo(Ref<VideoPlayer> video)
