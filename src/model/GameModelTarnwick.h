@@ -204,6 +204,8 @@ private:
     void MoveBirdsOutOfSlingshot();
     void NotifyLevelReady();
     void CreateShortTrajectoryScope();
+    /// A restart places the first bird on the slingshot at once, as soon as the rest of the level stands.
+    void SeatFirstBirdInBuiltLevel();
     void DispatchInitializeLevel();
     std::vector<BirdType> TutorialBirdTypes() const;
 
@@ -259,6 +261,7 @@ private:
     int m_currentScoreMultiplier = 1;
     int m_settleStepsLeft = 0;
     bool m_settleFlag = false;
+    bool m_seatsFirstBirdOnceBuilt = false;
     bool m_showHUD = true;
     bool m_showFPS = false;
 

@@ -12,6 +12,7 @@
 #include "model/joints/JointManager.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
+#include "platform/physics/Physics2D.h"
 #include "view/aim/ShortTrajectoryScope.h"
 #include "view/camera/CameraAnimator.h"
 #include "view/camera/CameraManager.h"
@@ -104,8 +105,20 @@ bool GameModelTarnwick::InitializeCurrentLevel()
     m_levelManager->OptimizeStaticBackgroundBlocks();
     NotifyLevelReady();
     CreateShortTrajectoryScope();
+    if (std::exchange(m_seatsFirstBirdOnceBuilt, false)) {
+        SeatFirstBirdInBuiltLevel();
+    }
     DispatchInitializeLevel();
     return hasWorld && hasBirds;
+}
+
+void GameModelTarnwick::SeatFirstBirdInBuiltLevel()
+{
+    // The solver orders the contacts that it finds together by its tree of bounds, which remembers where every collider
+    // has been. A fresh start finds the level's first contacts while its first bird still waits on the ground; found
+    // before this bird moves, a replay's are the same, in the same order, and the same shots meet the same level.
+    Physics2D::SyncTransforms();
+    LoadNextBirdFast();
 }
 
 bool GameModelTarnwick::SetupVudidAndSlingshot()
@@ -139,7 +152,7 @@ bool GameModelTarnwick::DefaultBirdSetup()
 
     if (Options()->LevelRestart && m_slingshot) {
         m_slingshot->GameWasRestarted();
-        LoadNextBirdFast();
+        m_seatsFirstBirdOnceBuilt = true;
     } else {
         LoadNextBird();
     }

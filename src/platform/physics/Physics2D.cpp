@@ -27,6 +27,11 @@ void Simulate(float seconds)
     PhysicsWorld::Main()->Simulate(seconds);
 }
 
+void SyncTransforms()
+{
+    PhysicsWorld::Main()->CatchUp();
+}
+
 Vec2 Gravity()
 {
     return PhysicsSettings::Current().gravity;

@@ -11,6 +11,10 @@ namespace tarnwick::Physics2D {
 
 /// One step: transforms reach the bodies, the bodies move, the transforms follow, then the contacts are delivered.
 void Simulate(float seconds);
+/// Transforms reach the bodies now, and the pairs that may touch become contacts, as at the start of a step; nothing
+/// moves and nothing is delivered. The solver orders the contacts that it finds together by a tree of bounds that
+/// remembers where every collider has been, so two worlds built alike step alike only if they are caught up alike.
+void SyncTransforms();
 
 Vec2 Gravity();
 /// A change wakes every body.

@@ -162,6 +162,15 @@ void PhysicsWorld::Synchronise()
     RebuildStaleColliders();
 }
 
+void PhysicsWorld::CatchUp()
+{
+    if (m_solver->IsLocked()) {
+        throw std::logic_error("The solver cannot be caught up inside its own step");
+    }
+    Synchronise();
+    FindNewContacts(*m_solver);
+}
+
 void PhysicsWorld::RebuildStaleColliders()
 {
     std::erase_if(m_staleColliders, [](ColliderProxy* collider) { return collider->Rebuild(); });

@@ -25,6 +25,8 @@ public:
     void Simulate(float seconds);
     /// Brings the solver's poses and shapes up to date with the scene.
     void Synchronise();
+    /// Synchronises and turns the pairs that may touch into contacts, as a step does before it moves anything.
+    void CatchUp();
     void RebuildStaleColliders();
     void ApplySettings();
 

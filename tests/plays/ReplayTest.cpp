@@ -1,0 +1,106 @@
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "platform/Engine.h"
+#include "platform/physics/Rigidbody2D.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace tarnwick {
+namespace {
+
+std::vector<std::string> LinesOf(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && !line.starts_with('#')) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
+/// How the level ended, and where every block came to lie, to the last bit. The birds that never flew are left out:
+/// their idle hops draw on the game's one source of random numbers, which a replay takes over from the run before it.
+std::string Outcome(Driver& driver)
+{
+    const Json report = driver.Report();
+    std::string outcome;
+    for (const char* key : {"endReason", "score", "stars", "goalsLeft", "birdsLeft"}) {
+        outcome += fmt::format("{}={} ", key, report.At(key).Dump());
+    }
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    outcome += fmt::format("steps={}\n", model->PhysicsTime().count());
+    for (const Ref<BlockObject>& block : model->Blocks()) {
+        const Ref<Rigidbody2D> body = block ? block->Body() : nullptr;
+        if (body) {
+            outcome += fmt::format("{} {:a} {:a},{:a} {:a} {:a},{:a} {:a}\n", block->GetGameObject()->Name(),
+                block->Strength(), body->Position().x, body->Position().y, body->Rotation(), body->LinearVelocity().x,
+                body->LinearVelocity().y, body->AngularVelocity());
+        }
+    }
+    return outcome;
+}
+
+/// Plays the lines after the level's start. Each shot is taken at the time of the same shot in `shotTimes`, or, when
+/// that is empty, as soon as the slingshot can be pulled, and its time is added.
+void PlayShots(Driver& driver, std::span<const std::string> lines, std::vector<Ticks>& shotTimes, bool noteTimes)
+{
+    std::size_t shot = 0;
+    for (const std::string& line : lines) {
+        if (line.starts_with("sling ")) {
+            if (noteTimes) {
+                driver.Run("wait aimable");
+                shotTimes.push_back(LevelPlay::Model()->GameTime());
+            } else {
+                ASSERT_LT(shot, shotTimes.size());
+                const Ticks time = shotTimes[shot];
+                driver.WaitUntil("the time of the shot", [time] { return LevelPlay::Model()->GameTime() >= time; });
+                EXPECT_EQ(LevelPlay::Model()->GameTime(), time) << "shot " << shot;
+            }
+            ++shot;
+        }
+        driver.Run(line);
+    }
+}
+
+using ReplayTest = testing::TestWithParam<std::string_view>;
+
+// A replay puts the first bird in the slingshot at once, where a fresh start makes it wait. The same shots at the
+// same times must still meet the same level: the stored plays are recorded from fresh starts.
+TEST_P(ReplayTest, TheSameShotsEndAsAfterAFreshStart)
+{
+    Driver driver;
+    const std::vector<std::string> lines = LinesOf(LevelPlay::PlayFile(GetParam()));
+    ASSERT_FALSE(lines.empty());
+    const std::span<const std::string> shots = std::span(lines).subspan(1);
+    std::vector<Ticks> shotTimes;
+
+    driver.Run(lines.front());
+    PlayShots(driver, shots, shotTimes, true);
+    const std::string fresh = Outcome(driver);
+
+    const Ref<GameModelTarnwick> first = LevelPlay::Model();
+    driver.Run("wait popup PostGameCompletePopup\nclick PostGameCompletePopup/Replay");
+    driver.WaitUntil("the replay to start", [&first] {
+        const Ref<GameModelTarnwick> model = LevelPlay::Model();
+        return !first && model && model->State() == GameState::Running;
+    });
+    PlayShots(driver, shots, shotTimes, false);
+    EXPECT_EQ(Outcome(driver), fresh);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, ReplayTest,
+    testing::Values("Levels/BrambleMeadow/Level5", "Levels/BrambleMeadow/Level7", "Levels/AcornMoons/LevelAcorn_10",
+        "Levels/RustyDunes/LevelDunes_03", "Levels/WindmillHills/Level256", "Levels/Abilities/Haunting",
+        "Levels/MirroredAcornMoons/LevelMirrorAcorn_01"),
+    [](const testing::TestParamInfo<std::string_view>& level) {
+        return std::string(std::filesystem::path(level.param).filename());
+    });
+
+} // namespace
+} // namespace tarnwick
