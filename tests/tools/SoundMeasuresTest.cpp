@@ -59,6 +59,25 @@ TEST(SoundMeasuresTest, HearsTheSeamOfALoopThatDoesNotMeetItself)
     EXPECT_EQ(FindClicks(torn, true).size(), 1u);
 }
 
+TEST(SoundMeasuresTest, HearsALoopJumpAtItsSeamButNotATuneThatRestsBeforeItsDownbeat)
+{
+    // A bed that swells over its two seconds and falls back at the seam.
+    SoundSamples swelling = Excerpt(Tone(440.0, 2.0, 0.0), 0.25, 2.25);
+    for (std::size_t frame = 0; frame < swelling.values.size(); ++frame) {
+        swelling.values[frame] *= static_cast<float>(0.1 + 0.9 * static_cast<double>(frame) / Rate / 2.0);
+    }
+    EXPECT_LT(SeamJump(swelling), -15.0);
+    EXPECT_EQ(SeamJump(Excerpt(Tone(440.0, 2.0, 0.0), 0.25, 2.25)), 0.0);
+    // Four bars of a note and a rest: the seam is one more rest meeting one more note.
+    SoundSamples tune = Excerpt(Tone(440.0, 2.0, 0.0), 0.25, 2.25);
+    for (std::size_t frame = 0; frame < tune.values.size(); ++frame) {
+        if (frame % (Rate / 2) >= Rate / 4) {
+            tune.values[frame] = 0.0f;
+        }
+    }
+    EXPECT_EQ(SeamJump(tune), 0.0);
+}
+
 TEST(SoundMeasuresTest, MeasuresPeakLoudnessOffsetAndFullScale)
 {
     SoundSamples sound = Tone(1000.0, 0.5, 0.01, 0.5);

@@ -24,6 +24,8 @@ constexpr double TakeWindowSeconds = 0.1;
 constexpr double FullScale = 0.999;
 /// A loop's level is compared over this much on each side of its seam.
 constexpr double SeamSideSeconds = 0.25;
+/// A seam is heard when its step is this much larger than the largest inside the loop.
+constexpr double SeamStandsOutDecibels = 1.0;
 
 constexpr int WaveHeight = 200;
 constexpr int LaneHeight = 14;
@@ -252,7 +254,7 @@ struct TakeMeasure {
     SoundMeasure level;
     std::vector<double> clicks;
     /// Of a loop: how much louder it is just after its seam than just before, in decibels.
-    double seamStep = 0.0;
+    double seamJump = 0.0;
 };
 
 /// A recording begins and ends in the middle of what plays, which is no click.
@@ -274,10 +276,7 @@ const TakeMeasure& MeasureTake(const std::string& file, bool loops)
     const SoundSamples take = ReadSoundFile(Resources::BakedFolder() / SoundBank::BakedFolder / file);
     TakeMeasure& measure = measured[file] = {MeasureSound(take, TakeWindowSeconds), FindClicks(take, loops)};
     if (loops) {
-        const double seconds = measure.level.seconds;
-        const double side = std::min(SeamSideSeconds, seconds / 2.0);
-        measure.seamStep = MeasureSound(Excerpt(take, 0.0, side), side).rms
-            - MeasureSound(Excerpt(take, seconds - side, seconds), side).rms;
+        measure.seamJump = SeamJump(take);
     }
     return measure;
 }
@@ -342,8 +341,8 @@ void Account(EventAccount& account, const HeardVoice& voice, const SoundSamples&
     for (const double click : take.clicks) {
         account.faults.push_back(fmt::format("{} clicks at {:.3f} s", voice.file, click));
     }
-    if (std::abs(take.seamStep) > 3.0) {
-        account.faults.push_back(fmt::format("{} is {:+.1f} dB louder after its seam", voice.file, take.seamStep));
+    if (std::abs(take.seamJump) > 3.0) {
+        account.faults.push_back(fmt::format("{} is {:+.1f} dB louder after its seam", voice.file, take.seamJump));
     }
     if (std::abs(take.level.offset) > 0.01) {
         account.faults.push_back(fmt::format("{} is off centre by {:.3f}", voice.file, take.level.offset));
@@ -430,6 +429,33 @@ std::vector<double> FindClicks(const SoundSamples& sound, bool loops, const Clic
         = std::ranges::unique(clicks, [](double a, double b) { return std::abs(a - b) < ClickMergeSeconds; });
     clicks.erase(first, last);
     return clicks;
+}
+
+double SeamJump(const SoundSamples& loop)
+{
+    const std::size_t frames = FramesOf(loop);
+    const auto side = std::min(static_cast<std::size_t>(SeamSideSeconds * loop.rate), frames / 2);
+    if (side == 0) {
+        return 0.0;
+    }
+    // The energy before each frame, so that a window's level costs two look-ups.
+    std::vector<double> before(frames + 1);
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        double energy = 0.0;
+        for (int channel = 0; channel < loop.channels; ++channel) {
+            energy += std::pow(loop.values[frame * static_cast<std::size_t>(loop.channels) + channel], 2);
+        }
+        before[frame + 1] = before[frame] + energy;
+    }
+    const auto level = [&](std::size_t from) {
+        return 10.0 * std::log10(std::max((before[from + side] - before[from]) / static_cast<double>(side), 1e-12));
+    };
+    const double seam = level(0) - level(frames - side);
+    double largestInside = 0.0;
+    for (std::size_t at = side; at + side <= frames; at += side / 2 + 1) {
+        largestInside = std::max(largestInside, std::abs(level(at) - level(at - side)));
+    }
+    return std::abs(seam) > largestInside + SeamStandsOutDecibels ? seam : 0.0;
 }
 
 SoundSamples Excerpt(const SoundSamples& sound, double from, double to)

@@ -31,6 +31,9 @@ SoundMeasure MeasureSound(const SoundSamples& sound, double windowSeconds);
 /// Seconds at which the waveform steps, heard as a click: a sharp bend that stands out of the samples on both
 /// sides of it. Before the start and after the end lies silence, or the other end of a loop.
 std::vector<double> FindClicks(const SoundSamples& sound, bool loops, const ClickLimits& limits = {});
+/// How much louder a loop gets across its seam, in decibels, when that stands out of how its level moves inside it;
+/// 0 when the seam changes the level no more than the rest does, as where a tune's last rest meets its downbeat.
+double SeamJump(const SoundSamples& loop);
 /// The part of a sound in [from, to) seconds.
 SoundSamples Excerpt(const SoundSamples& sound, double from, double to);
 
