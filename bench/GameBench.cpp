@@ -27,6 +27,9 @@
 namespace tarnwick {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
 constexpr int Trips = 200;
 /// Rounds before the first reading of memory, which fill the caches that are meant to stay.
 constexpr int WarmUpTrips = 10;
@@ -89,21 +92,24 @@ std::string ReadFile(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// The baseline of the start and of memory: a window with its OpenGL context and nothing in it.
+/// The baseline of the start and of memory: opening a window with its OpenGL context and nothing in it. Closing it
+/// is not counted.
 void OpenEmptyWindow(benchmark::State& state)
 {
     const double threadStart = ThreadSeconds();
     for ([[maybe_unused]] auto iteration : state) {
+        const auto start = SteadyClock::now();
         const Window window(EmptyWindow());
+        state.SetIterationTime(Duration(SteadyClock::now() - start).count());
     }
     state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;
     state.counters["peakMB"] = PeakMegabytes();
 }
-BENCHMARK(OpenEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-/// From nothing to the main menu's first frame for a player who has played before, with a key held down that skips
-/// the logos, as the game starts: a real window, real time, paced frames. TARNWICK_BENCH_DATA names a data folder
-/// where the first sitting has been played (bench/figures makes one).
+/// From nothing to the main menu's load for a player who has played before, with a key held down that skips the
+/// logos, as the game starts: a real window, real time, paced frames. Closing the game is not counted.
+/// TARNWICK_BENCH_DATA names a data folder where the first sitting has been played (bench/figures makes one).
 void StartToMainMenu(benchmark::State& state)
 {
     const char* played = std::getenv("TARNWICK_BENCH_DATA");
@@ -117,12 +123,14 @@ void StartToMainMenu(benchmark::State& state)
     DataFolder::SetPath(folder.Path());
     const double threadStart = ThreadSeconds();
     for ([[maybe_unused]] auto iteration : state) {
+        const auto start = SteadyClock::now();
         Window window(EmptyWindow());
         Engine engine({.virtualTime = false});
         const Ref<GameObject> watcher = GameObject::Create("MainMenuWatcher");
         DontDestroyOnLoad(watcher);
-        SceneManager::SceneLoaded.Add(watcher, [](const std::string& scene, LoadSceneMode) {
+        SceneManager::SceneLoaded.Add(watcher, [&state, start](const std::string& scene, LoadSceneMode) {
             if (scene == "MainMenuScene") {
+                state.SetIterationTime(Duration(SteadyClock::now() - start).count());
                 Application::Quit();
             }
         });
@@ -134,7 +142,7 @@ void StartToMainMenu(benchmark::State& state)
     DataFolder::SetPath({});
     state.counters["peakMB"] = PeakMegabytes();
 }
-BENCHMARK(StartToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(StartToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 /// Every level's stored play, drawn in every frame. A frame's cost is this thread's processor time from one drawing
 /// to the next: the game's update and the drawing commands it issues, while the rasteriser works on threads of its

@@ -1,6 +1,7 @@
 #include "platform/render/Sprite.h"
 
 #include "platform/render/SpriteAtlases.h"
+#include "platform/scene/FrameLoop.h"
 
 #include <fmt/format.h>
 
@@ -116,12 +117,24 @@ Vec2 Sprite::PagePoint(Vec2 pixel) const
 
 const std::vector<Sprite::Span>& Sprite::Silhouette() const
 {
-    if (!m_silhouette) {
-        const Vec2 bakedSize = m_pageArea.Size() * Vec2(m_page->Size());
-        const bool isLarge = m_loadPaintedArea && bakedSize.x * bakedSize.y >= LeastSilhouetteArea;
-        m_silhouette = isLarge ? TraceSilhouette(m_loadPaintedArea(), m_paintedArea) : std::vector<Span>();
+    static const std::vector<Span> none;
+    if (m_silhouette) {
+        return *m_silhouette;
     }
-    return *m_silhouette;
+    if (!m_tracing.valid()) {
+        const Vec2 bakedSize = m_pageArea.Size() * Vec2(m_page->Size());
+        if (!m_loadPaintedArea || bakedSize.x * bakedSize.y < LeastSilhouetteArea) {
+            return m_silhouette.emplace();
+        }
+        // The driver's pictures are the same however busy the machine, so there it waits for the outline.
+        const std::launch launch = Engine::HasVirtualTime() ? std::launch::deferred : std::launch::async;
+        m_tracing = std::async(
+            launch, [load = m_loadPaintedArea, area = m_paintedArea] { return TraceSilhouette(load(), area); });
+    }
+    if (Engine::HasVirtualTime() || m_tracing.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+        return m_silhouette.emplace(m_tracing.get());
+    }
+    return none;
 }
 
 const std::vector<Vec2>& Sprite::OpaquePoints() const

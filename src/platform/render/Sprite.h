@@ -2,6 +2,8 @@
 
 #include "platform/render/Texture.h"
 
+#include <future>
+
 namespace tarnwick {
 
 /// Widths of the four edges of a rectangle.
@@ -60,7 +62,9 @@ public:
     const Rect& PageArea() const { return m_pageArea; }
     /// The place on the page of a point in pixels, which should lie in the painted area.
     Vec2 PagePoint(Vec2 pixel) const;
-    /// For a large sprite, an outline closer than the painted area, from left to right; else empty.
+    /// For a large sprite, an outline closer than the painted area, from left to right; else empty. With real time
+    /// it is traced on another thread and empty until then, so that the first frame that draws a sprite need not
+    /// unpack its raster a second time.
     const std::vector<Span>& Silhouette() const;
     /// Some points, in pixels and evenly spread, at which it is opaque.
     const std::vector<Vec2>& OpaquePoints() const;
@@ -83,6 +87,7 @@ private:
     std::function<Bitmap()> m_loadPaintedArea;
     Asset<Texture> m_ownTexture;
     mutable std::optional<std::vector<Span>> m_silhouette;
+    mutable std::future<std::vector<Span>> m_tracing;
     mutable std::vector<Vec2> m_opaquePoints;
 };
 

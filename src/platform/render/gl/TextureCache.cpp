@@ -120,15 +120,16 @@ void TextureCache::Upload(const Texture& texture) const
         pixels = Bitmap(texture.Width(), texture.Height());
     }
     pixels.FlipVertically();
-    glTexImage2D(
-        GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Data());
-
+    // The sampling is set first, so that the driver makes room for the whole chain of mipmaps at once rather than
+    // moving the picture each time a level is added.
     const bool hasMipmaps = static_cast<bool>(texture.m_load);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(texture.m_wrapX));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(texture.m_wrapY));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? m_mipmapFilter : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? LastMipmapLevel : 0);
+    glTexImage2D(
+        GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Data());
     if (hasMipmaps) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
         // Made here rather than by the driver, which in software takes many times as long.
