@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Graphics.h"
 
 namespace tarnwick {
 
@@ -12,6 +13,7 @@ void DeveloperLogo::Describe(Fields& fields)
     fields.Add("nextScene", m_nextScene);
     fields.Add("transition", m_transition);
     fields.Add("loadingCanvas", m_loadingCanvas);
+    fields.Add("artOfNextScreens", m_artOfNextScreens);
     fields.Method("OnFadeAnimationComplete", this, &DeveloperLogo::LoadNextScene);
 }
 
@@ -19,6 +21,13 @@ void DeveloperLogo::OnVistralAnimationComplete(bool skip)
 {
     if (m_isLoading) {
         return;
+    }
+    for (const std::string& art : std::exchange(m_artOfNextScreens, {})) {
+        if (const Ref<GameObject> screen = FindTemplate(art)) {
+            Graphics::PrepareArtOf(*screen);
+        } else {
+            Log::Warning("There is no template {} whose art to prepare", art);
+        }
     }
     GetGameObject()->SetActive(true);
     m_transition->SetTrigger("StartToFadeIn");

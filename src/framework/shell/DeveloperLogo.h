@@ -16,6 +16,9 @@ private:
     void LoadNextScene();
 
     std::string m_nextScene = "LoadingScene";
+    /// Templates whose art is put together on other threads once the logos are over, so that the first screens after
+    /// them are quick to show.
+    std::vector<std::string> m_artOfNextScreens;
     Ref<Animator> m_transition;
     Ref<GameObject> m_loadingCanvas;
     bool m_isLoading = false;

@@ -5,8 +5,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/DrawQueue.h"
 #include "platform/render/Screen.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/gl/Device.h"
 #include "platform/render/gl/HiddenContext.h"
+#include "platform/scene/FrameLoop.h"
+#include "platform/scene/GameObject.h"
 
 namespace tarnwick::Graphics {
 
@@ -176,6 +179,24 @@ void DrawOffscreen()
 const DrawStatistics& Statistics()
 {
     return latestStatistics;
+}
+
+void PrepareArtOf(const GameObject& root)
+{
+    if (Engine::HasVirtualTime()) {
+        return;
+    }
+    for (const std::unique_ptr<Component>& component : root.Components()) {
+        for (const Field& field : FieldsOf(*component).All()) {
+            if (const Asset<Sprite>* sprite = field.As<Asset<Sprite>>(); sprite != nullptr && *sprite) {
+                TextureCache::Prepare((*sprite)->Page());
+                (*sprite)->Silhouette();
+            }
+        }
+    }
+    for (const Ref<Transform>& child : root.GetTransform()->Children()) {
+        PrepareArtOf(*child->GetGameObject());
+    }
 }
 
 } // namespace tarnwick::Graphics

@@ -4,6 +4,8 @@
 
 namespace tarnwick {
 
+class GameObject;
+
 /// What the latest picture took.
 struct DrawStatistics {
     int drawCalls = 0;
@@ -29,6 +31,12 @@ void SaveScreenshot(const std::filesystem::path& pngFile);
 void DrawOffscreen();
 
 const DrawStatistics& Statistics();
+
+/// Starts putting together, on other threads, the atlas pages and outlines of the sprites that an object and its
+/// descendants name, active or not, so that the frames that first draw them only hand them to the driver. Pages that
+/// are not drawn within ten seconds are let go. On virtual time it does nothing, since pictures are drawn only when
+/// they are asked for.
+void PrepareArtOf(const GameObject& root);
 
 } // namespace Graphics
 

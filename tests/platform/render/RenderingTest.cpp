@@ -2,6 +2,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/render/gl/TextureCache.h"
 #include "support/PictureTest.h"
 
 namespace tarnwick {
@@ -24,13 +25,15 @@ protected:
     }
 
     /// Two units square, with a red top left quarter on blue.
-    static Asset<Texture> Flag()
+    static Asset<Texture> Flag() { return Texture::FromBitmap(FlagPixels(), TextureWrap::Repeat); }
+
+    static Bitmap FlagPixels()
     {
         Bitmap pixels(40, 40, Blue);
         for (int i = 0; i < 20 * 20; ++i) {
             pixels.At(i % 20, i / 20) = Red;
         }
-        return Texture::FromBitmap(pixels, TextureWrap::Repeat);
+        return pixels;
     }
 
     static MaterialRef WithShader(std::string source)
@@ -126,6 +129,25 @@ TEST_F(RenderingTest, SpritesStandUprightFlipAboutTheirPivotAndTile)
     EXPECT_EQ(sprite->Bounds(), (Rect{-5, 0, 5, 2}));
     EXPECT_EQ(ColorAt({-2.5f, 1.5f}) + ColorAt({-3.5f, 1.5f}) + ColorAt({-4.8f, 1.5f}), "#f00#00f#f00");
     EXPECT_EQ(ColorAt({-5.2f, 1.5f}), "#000");
+}
+
+TEST_F(RenderingTest, ATexturePreparedAheadIsLoadedOnceAndDrawsAsOneLoadedWhenDrawn)
+{
+    const auto sprite = Make<SpriteRenderer>();
+    for (const bool prepared : {false, true}) {
+        // Loaded when first drawn, as atlas pages are.
+        int loads = 0;
+        const Asset<Texture> page = Texture::Lazy(
+            {40, 40}, [&loads] { return ++loads, FlagPixels(); }, TextureWrap::Clamp, TextureWrap::Clamp);
+        if (prepared) {
+            TextureCache::Prepare(*page);
+        }
+        sprite->SetSprite(Sprite::Create(page, {0, 0}, 20));
+        Look();
+        Look();
+        EXPECT_EQ(ColorAt({0.5f, 1.5f}) + ColorAt({1.5f, 1.5f}) + ColorAt({0.5f, 0.5f}), "#f00#00f#00f") << prepared;
+        EXPECT_EQ(loads, 1) << prepared;
+    }
 }
 
 TEST_F(RenderingTest, MasksAndClipsNestAndLeaveNothingBehind)

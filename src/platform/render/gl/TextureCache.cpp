@@ -3,6 +3,12 @@
 #include "platform/core/Strings.h"
 #include "platform/scene/SceneManager.h"
 
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+
 namespace tarnwick {
 
 namespace {
@@ -15,6 +21,104 @@ constexpr int IdleFramesOfEarlierScene = 20;
 constexpr int LastMipmapLevel = 2;
 /// Leans towards the larger mipmap, which keeps cut edges crisp.
 constexpr float MipmapBias = -0.45f;
+/// A prepared texture that is not drawn within this many frames is let go.
+constexpr int FramesPreparedPixelsAreKept = 60 * 10;
+/// Pages are prepared two at a time, in the order asked for, since each is put together on every core already.
+constexpr int PagesPreparedAtOnce = 2;
+
+struct Preparation {
+    std::uint32_t version = 0;
+    std::future<TextureCache::Levels> levels;
+    int frames = 0;
+};
+
+/// By texture; used on the main thread only.
+std::map<std::uint64_t, Preparation>& Preparations()
+{
+    static std::map<std::uint64_t, Preparation> preparations;
+    return preparations;
+}
+
+/// The textures waiting to be prepared, in the order asked for, and the threads that prepare them.
+class PreparationQueue {
+public:
+    using Job = std::packaged_task<TextureCache::Levels()>;
+
+    PreparationQueue() = default;
+    PreparationQueue(const PreparationQueue&) = delete;
+    PreparationQueue& operator=(const PreparationQueue&) = delete;
+
+    ~PreparationQueue()
+    {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_jobs.clear();
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (std::thread& thread : m_threads) {
+            thread.join();
+        }
+    }
+
+    std::future<TextureCache::Levels> Push(std::uint64_t id, Job job)
+    {
+        std::future<TextureCache::Levels> levels = job.get_future();
+        const std::scoped_lock lock(m_mutex);
+        m_jobs.emplace_back(id, std::move(job));
+        if (m_idle == 0 && std::ssize(m_threads) < PagesPreparedAtOnce) {
+            m_threads.emplace_back(&PreparationQueue::Work, this);
+        }
+        m_wake.notify_one();
+        return levels;
+    }
+
+    /// Takes out a job that no thread has begun, so that the caller can do it at once instead of waiting its turn.
+    std::optional<Job> TakeWaiting(std::uint64_t id)
+    {
+        const std::scoped_lock lock(m_mutex);
+        const auto waiting = std::ranges::find(m_jobs, id, &std::pair<std::uint64_t, Job>::first);
+        if (waiting == m_jobs.end()) {
+            return std::nullopt;
+        }
+        Job job = std::move(waiting->second);
+        m_jobs.erase(waiting);
+        return job;
+    }
+
+private:
+    void Work()
+    {
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            ++m_idle;
+            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
+            --m_idle;
+            if (m_stopping) {
+                return;
+            }
+            Job job = std::move(m_jobs.front().second);
+            m_jobs.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<std::pair<std::uint64_t, Job>> m_jobs;
+    std::vector<std::thread> m_threads;
+    int m_idle = 0;
+    bool m_stopping = false;
+};
+
+/// Made after the sprites whose pages it prepares, so it is gone, and its threads have ended, before they are.
+PreparationQueue& Queue()
+{
+    static PreparationQueue queue;
+    return queue;
+}
 
 bool IsSoftwareRasteriser()
 {
@@ -62,8 +166,25 @@ GLuint TextureCache::FramebufferOf(const Texture& texture)
     return copy.framebuffer;
 }
 
+void TextureCache::Prepare(const Texture& texture)
+{
+    if (!texture.m_load) {
+        return;
+    }
+    Preparation& preparation = Preparations()[texture.m_id];
+    if (preparation.levels.valid() && preparation.version == texture.m_version) {
+        return;
+    }
+    preparation = {.version = texture.m_version};
+    preparation.levels = Queue().Push(texture.m_id,
+        PreparationQueue::Job([load = texture.m_load, size = texture.Size()] { return LoadLevels(load, size); }));
+}
+
 void TextureCache::EndFrame()
 {
+    for (auto entry = Preparations().begin(); entry != Preparations().end();) {
+        entry = ++entry->second.frames > FramesPreparedPixelsAreKept ? Preparations().erase(entry) : std::next(entry);
+    }
     ForgetEarlierScene();
     for (auto entry = m_copies.begin(); entry != m_copies.end();) {
         Copy& copy = entry->second;
@@ -113,31 +234,54 @@ void TextureCache::ForgetEarlierScene()
     }
 }
 
+TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& load, Vec2i size)
+{
+    Levels levels{load()};
+    if (levels.front().Empty()) {
+        levels.front() = Bitmap(size.x, size.y);
+    }
+    levels.front().FlipVertically();
+    // Made here rather than by the driver, which in software takes many times as long.
+    for (int level = 1; level <= LastMipmapLevel; ++level) {
+        levels.push_back(levels.back().Halved());
+    }
+    return levels;
+}
+
 void TextureCache::Upload(const Texture& texture) const
 {
-    Bitmap pixels = texture.m_load ? texture.m_load() : texture.m_pixels;
-    if (pixels.Empty()) {
-        pixels = Bitmap(texture.Width(), texture.Height());
+    Levels levels;
+    if (const auto prepared = Preparations().find(texture.m_id); prepared != Preparations().end()) {
+        if (prepared->second.version == texture.m_version) {
+            if (std::optional<PreparationQueue::Job> waiting = Queue().TakeWaiting(texture.m_id)) {
+                (*waiting)();
+            }
+            levels = prepared->second.levels.get();
+        }
+        Preparations().erase(prepared);
     }
-    pixels.FlipVertically();
+    if (levels.empty() && texture.m_load) {
+        levels = LoadLevels(texture.m_load, texture.Size());
+    } else if (levels.empty()) {
+        levels.push_back(texture.m_pixels.Empty() ? Bitmap(texture.Width(), texture.Height()) : texture.m_pixels);
+        levels.front().FlipVertically();
+    }
+
     // The sampling is set first, so that the driver makes room for the whole chain of mipmaps at once rather than
     // moving the picture each time a level is added.
-    const bool hasMipmaps = static_cast<bool>(texture.m_load);
+    const bool hasMipmaps = levels.size() > 1;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(texture.m_wrapX));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(texture.m_wrapY));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? m_mipmapFilter : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? LastMipmapLevel : 0);
-    glTexImage2D(
-        GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Data());
     if (hasMipmaps) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
-        // Made here rather than by the driver, which in software takes many times as long.
-        for (int level = 1; level <= LastMipmapLevel; ++level) {
-            pixels = pixels.Halved();
-            glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE,
-                pixels.Data());
-        }
+    }
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& pixels = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA,
+            GL_UNSIGNED_BYTE, pixels.Data());
     }
 }
 

@@ -15,11 +15,18 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
+    /// Starts putting together, on another thread, the pixels and mipmaps of a texture that is loaded when it is first
+    /// drawn, so that its upload only hands them to the driver. What is not uploaded within ten seconds is let go.
+    static void Prepare(const Texture& texture);
+
     /// Binds it to the active unit, uploading it first if need be.
     void Bind(const Texture& texture);
     GLuint FramebufferOf(const Texture& texture);
     /// Frees the copies of textures that are gone, and of those that can be loaded again and have long been idle.
     void EndFrame();
+
+    /// The levels of a texture as they are uploaded: rows from the bottom, the full size first.
+    using Levels = std::vector<Bitmap>;
 
 private:
     struct Copy {
@@ -37,6 +44,7 @@ private:
     /// memory), so a new scene first lets go of those that the last one no longer drew.
     void ForgetEarlierScene();
     void Upload(const Texture& texture) const;
+    static Levels LoadLevels(const std::function<Bitmap()>& load, Vec2i size);
     static void FreeFramebuffer(Copy& copy);
     static void Free(Copy& copy);
 
