@@ -136,8 +136,9 @@ Task<> LoginController::WaitForProgressBar()
 {
     const Task<> shown = GameObject::FindObjectOfType<LoadingMenuRoot>()->ProgressShowTask();
     co_await shown;
-    // The steps run outside the callbacks of whatever came before, a closing popup or the scene's start.
-    co_await NextFrame();
+    // The steps go on once the frame that shows the bar has been drawn, outside the callbacks of whatever came
+    // before, a closing popup or the scene's start.
+    co_await EndOfFrame();
     AdvanceLoginFlow();
 }
 
