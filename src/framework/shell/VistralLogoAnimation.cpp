@@ -92,6 +92,10 @@ Routine VistralLogoAnimation::PlayAfterDelay()
 void VistralLogoAnimation::Complete(bool skip)
 {
     StopAllRoutines();
+    if (skip) {
+        // Looked at before the player in each frame, so that a skip at once never opens the clip.
+        m_player->Stop();
+    }
     m_picture->SetColor(Color::Clear());
     m_developerLogo->OnVistralAnimationComplete(skip);
 }
