@@ -187,7 +187,8 @@ void PrepareArtOf(const GameObject& root)
         return;
     }
     for (const std::unique_ptr<Component>& component : root.Components()) {
-        for (const Field& field : FieldsOf(*component).All()) {
+        const Fields fields = FieldsOf(*component);
+        for (const Field& field : fields.All()) {
             if (const Asset<Sprite>* sprite = field.As<Asset<Sprite>>(); sprite != nullptr && *sprite) {
                 TextureCache::Prepare((*sprite)->Page());
                 (*sprite)->Silhouette();

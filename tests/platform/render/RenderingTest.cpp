@@ -1,15 +1,29 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/TextureCache.h"
 #include "support/PictureTest.h"
+
+#include <atomic>
+#include <thread>
 
 namespace tarnwick {
 namespace {
 
 constexpr Pixel Red{0, 0, 255, 255};
 constexpr Pixel Blue{255, 0, 0, 255};
+
+/// Two units square at 20 pixels a unit, with a red top left quarter on blue.
+Bitmap FlagPixels()
+{
+    Bitmap pixels(40, 40, Blue);
+    for (int i = 0; i < 20 * 20; ++i) {
+        pixels.At(i % 20, i / 20) = Red;
+    }
+    return pixels;
+}
 
 class RenderingTest : public PictureTest {
 protected:
@@ -24,17 +38,7 @@ protected:
         return square;
     }
 
-    /// Two units square, with a red top left quarter on blue.
     static Asset<Texture> Flag() { return Texture::FromBitmap(FlagPixels(), TextureWrap::Repeat); }
-
-    static Bitmap FlagPixels()
-    {
-        Bitmap pixels(40, 40, Blue);
-        for (int i = 0; i < 20 * 20; ++i) {
-            pixels.At(i % 20, i / 20) = Red;
-        }
-        return pixels;
-    }
 
     static MaterialRef WithShader(std::string source)
     {
@@ -148,6 +152,45 @@ TEST_F(RenderingTest, ATexturePreparedAheadIsLoadedOnceAndDrawsAsOneLoadedWhenDr
         EXPECT_EQ(ColorAt({0.5f, 1.5f}) + ColorAt({1.5f, 1.5f}) + ColorAt({0.5f, 0.5f}), "#f00#00f#00f") << prepared;
         EXPECT_EQ(loads, 1) << prepared;
     }
+}
+
+// Art is put together ahead only on real time, where frames do not wait for other threads.
+TEST(PrepareArtTest, APageThatAnObjectsDescendantNamesIsPutTogetherOnAnotherThreadAndDrawnFromThere)
+{
+    Engine engine({.virtualTime = false});
+    Screen::SetSize(400, 200);
+    const Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    camera->GetTransform()->SetPosition(Vec3(0, 0, -10));
+    std::atomic<int> loads = 0;
+    std::atomic<std::thread::id> loader;
+    const Asset<Texture> page = Texture::Lazy(
+        {40, 40},
+        [&] {
+            loader = std::this_thread::get_id();
+            ++loads;
+            return FlagPixels();
+        },
+        TextureWrap::Clamp, TextureWrap::Clamp);
+    const Ref<GameObject> screen = GameObject::Create("Screen");
+    GameObject::Create("Flag", GameObject::Create("Panel", screen->GetTransform())->GetTransform())
+        ->AddComponent<SpriteRenderer>()
+        ->SetSprite(Sprite::Create(page, {0, 0}, 20));
+
+    Graphics::PrepareArtOf(*screen);
+    for (int tries = 0; loads == 0 && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    engine.Frame(1.0 / 60.0);
+    const Bitmap picture = Graphics::Capture();
+    const auto colorAt = [&](Vec2 world) {
+        const Vec2i point(camera->WorldToScreenPoint(world));
+        const Pixel pixel = picture.At(point.x, picture.Height() - 1 - point.y);
+        return std::tuple(pixel.r, pixel.g, pixel.b);
+    };
+    EXPECT_EQ(loads, 1);
+    EXPECT_NE(loader.load(), std::this_thread::get_id());
+    EXPECT_EQ(colorAt({0.5f, 1.5f}), std::tuple(Red.r, Red.g, Red.b));
+    EXPECT_EQ(colorAt({1.5f, 0.5f}), std::tuple(Blue.r, Blue.g, Blue.b));
 }
 
 TEST_F(RenderingTest, MasksAndClipsNestAndLeaveNothingBehind)
