@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/Ref.h"
 
 #include <string>
@@ -67,14 +68,14 @@ protected:
     template <class T>
     static bool TakeFirst(Component& component, void* found)
     {
-        T* match = dynamic_cast<T*>(&component);
+        T* match = CachedCast<T>(component);
         *static_cast<T**>(found) = match;
         return match != nullptr;
     }
     template <class T>
     static bool TakeAll(Component& component, void* found)
     {
-        if (T* match = dynamic_cast<T*>(&component)) {
+        if (T* match = CachedCast<T>(component)) {
             static_cast<std::vector<Ref<T>>*>(found)->push_back(match);
         }
         return false;

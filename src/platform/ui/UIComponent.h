@@ -38,7 +38,7 @@ template <class T, class Action>
 void ForEachEnabled(const SceneObject& object, Action action)
 {
     for (const std::unique_ptr<Component>& component : object.GetGameObject()->Components()) {
-        if (auto* match = dynamic_cast<T*>(component.get()); match != nullptr && component->Enabled()) {
+        if (auto* match = CachedCast<T>(*component); match != nullptr && component->Enabled()) {
             action(*match);
         }
     }

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace tarnwick {
+
+/// Where a `T` lies within objects of each concrete type, or that it is not there: the answers of `dynamic_cast`,
+/// kept by the address of the object's type. The runtime's cast compares type names at every step of a hierarchy,
+/// which searches for components by type do many times a frame.
+class CastTable {
+public:
+    static constexpr std::ptrdiff_t NotThere = PTRDIFF_MIN;
+
+    /// The offset from the object to its `T`, `NotThere`, or null when the type is not known yet.
+    const std::ptrdiff_t* Find(const std::type_info& type) const
+    {
+        if (m_slots.empty()) {
+            return nullptr;
+        }
+        for (std::size_t i = SlotOf(type);; i = (i + 1) & (m_slots.size() - 1)) {
+            if (m_slots[i].type == &type) {
+                return &m_slots[i].offset;
+            }
+            if (m_slots[i].type == nullptr) {
+                return nullptr;
+            }
+        }
+    }
+
+    void Add(const std::type_info& type, std::ptrdiff_t offset)
+    {
+        if (2 * (m_count + 1) > m_slots.size()) {
+            Grow();
+        }
+        Place({&type, offset});
+        ++m_count;
+    }
+
+private:
+    struct Slot {
+        const std::type_info* type = nullptr;
+        std::ptrdiff_t offset = 0;
+    };
+
+    std::size_t SlotOf(const std::type_info& type) const
+    {
+        // Type records are at least pointer-aligned, so the low bits say nothing.
+        const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(&type) >> 4) * 0x9e3779b97f4a7c15u;
+        return (mixed >> 32) & (m_slots.size() - 1);
+    }
+
+    void Place(Slot slot)
+    {
+        std::size_t i = SlotOf(*slot.type);
+        while (m_slots[i].type != nullptr) {
+            i = (i + 1) & (m_slots.size() - 1);
+        }
+        m_slots[i] = slot;
+    }
+
+    void Grow()
+    {
+        constexpr std::size_t FirstSize = 16;
+        std::vector<Slot> old(m_slots.empty() ? FirstSize : 2 * m_slots.size());
+        old.swap(m_slots);
+        for (const Slot& slot : old) {
+            if (slot.type != nullptr) {
+                Place(slot);
+            }
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    std::size_t m_count = 0;
+};
+
+/// `dynamic_cast<T*>(&object)`, answered from a table after the first object of each concrete type. Within an object
+/// of a given concrete type a base lies at a fixed offset, whichever way it is reached, as long as the hierarchy has no
+/// virtual bases, which this engine's do not.
+template <class T, class Base>
+T* CachedCast(Base& object)
+{
+    using Byte = std::conditional_t<std::is_const_v<Base>, const char, char>;
+    thread_local CastTable table;
+    const std::type_info& type = typeid(object);
+    const std::ptrdiff_t* known = table.Find(type);
+    if (known == nullptr) {
+        T* const cast = dynamic_cast<T*>(&object);
+        const std::ptrdiff_t offset = cast == nullptr
+            ? CastTable::NotThere
+            : reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(&object);
+        table.Add(type, offset);
+        return cast;
+    }
+    if (*known == CastTable::NotThere) {
+        return nullptr;
+    }
+    return reinterpret_cast<T*>(reinterpret_cast<Byte*>(&object) + *known);
+}
+
+} // namespace tarnwick
