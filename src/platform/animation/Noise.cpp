@@ -2,6 +2,7 @@
 
 #include "platform/core/Math.h"
 
+#include <cmath>
 #include <cstdint>
 
 namespace tarnwick {
@@ -28,14 +29,17 @@ float Fade(float t)
 
 float PerlinNoise(float x, float y)
 {
-    const auto column = static_cast<std::uint32_t>(FloorToInt(x));
-    const auto row = static_cast<std::uint32_t>(FloorToInt(y));
-    const Vec2 inCell(x - std::floor(x), y - std::floor(y));
-    const auto corner = [&](std::uint32_t right, std::uint32_t up) {
+    // Particles ask three times a frame each, so each coordinate is rounded down once.
+    const Vec2 corner(std::floor(x), std::floor(y));
+    const auto column = static_cast<std::uint32_t>(FloorToInt(corner.x));
+    const auto row = static_cast<std::uint32_t>(FloorToInt(corner.y));
+    const Vec2 inCell = Vec2(x, y) - corner;
+    const auto slopeTowards = [&](std::uint32_t right, std::uint32_t up) {
         return Dot(SlopeAt(column + right, row + up), inCell - Vec2(right, up));
     };
-    const float below = LerpUnclamped(corner(0, 0), corner(1, 0), Fade(inCell.x));
-    const float above = LerpUnclamped(corner(0, 1), corner(1, 1), Fade(inCell.x));
+    const float across = Fade(inCell.x);
+    const float below = LerpUnclamped(slopeTowards(0, 0), slopeTowards(1, 0), across);
+    const float above = LerpUnclamped(slopeTowards(0, 1), slopeTowards(1, 1), across);
     return Clamp01(0.5f + Diagonal * LerpUnclamped(below, above, Fade(inCell.y)));
 }
 

@@ -114,8 +114,18 @@ void Transform::SetAngle(float degrees)
 
 void Transform::SetPositionAndAngle(Vec2 position, float degrees)
 {
-    SetPosition(position);
-    SetAngle(degrees);
+    // Every body that moves comes through here on each step: the object and its descendants are marked once for both.
+    const Vec2 planar = m_parent != nullptr ? m_parent->InverseTransformPoint(position) : position;
+    const Vec3 localPosition(planar, m_position.z);
+    const float localAngle = m_parent != nullptr ? (degrees - m_parent->Angle()) * Handedness() : degrees;
+    const bool hasMoved = std::exchange(m_position, localPosition) != localPosition;
+    const bool hasTurned = std::exchange(m_angle, localAngle) != localAngle;
+    if (hasMoved || hasTurned) {
+        MarkChanged();
+    }
+    if (hasMoved) {
+        OnLocalPositionChanged();
+    }
 }
 
 Vec3 Transform::LossyScale() const
