@@ -20,6 +20,14 @@ Vec2 SlopeAt(std::uint32_t column, std::uint32_t row)
     return Slopes[hash >> 29];
 }
 
+/// A whole coordinate as `FloorToInt` gives it. Particles ask for noise three times a frame each, so the coordinates
+/// that fit an int skip its call.
+std::uint32_t CellOf(float whole)
+{
+    constexpr float FitsAnInt = 2.0e9f;
+    return static_cast<std::uint32_t>(std::abs(whole) < FitsAnInt ? static_cast<int>(whole) : FloorToInt(whole));
+}
+
 float Fade(float t)
 {
     return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
@@ -29,10 +37,9 @@ float Fade(float t)
 
 float PerlinNoise(float x, float y)
 {
-    // Particles ask three times a frame each, so each coordinate is rounded down once.
     const Vec2 corner(std::floor(x), std::floor(y));
-    const auto column = static_cast<std::uint32_t>(FloorToInt(corner.x));
-    const auto row = static_cast<std::uint32_t>(FloorToInt(corner.y));
+    const std::uint32_t column = CellOf(corner.x);
+    const std::uint32_t row = CellOf(corner.y);
     const Vec2 inCell = Vec2(x, y) - corner;
     const auto slopeTowards = [&](std::uint32_t right, std::uint32_t up) {
         return Dot(SlopeAt(column + right, row + up), inCell - Vec2(right, up));
