@@ -31,14 +31,7 @@ public:
         }
     }
 
-    void Add(const std::type_info& type, std::ptrdiff_t offset)
-    {
-        if (2 * (m_count + 1) > m_slots.size()) {
-            Grow();
-        }
-        Place({&type, offset});
-        ++m_count;
-    }
+    void Add(const std::type_info& type, std::ptrdiff_t offset);
 
 private:
     struct Slot {
@@ -48,39 +41,22 @@ private:
 
     std::size_t SlotOf(const std::type_info& type) const
     {
-        // Type records are at least pointer-aligned, so the low bits say nothing.
+        // Type records lie 16 bytes or more apart, so the lowest bits say little.
         const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(&type) >> 4) * 0x9e3779b97f4a7c15u;
         return (mixed >> 32) & (m_slots.size() - 1);
     }
 
-    void Place(Slot slot)
-    {
-        std::size_t i = SlotOf(*slot.type);
-        while (m_slots[i].type != nullptr) {
-            i = (i + 1) & (m_slots.size() - 1);
-        }
-        m_slots[i] = slot;
-    }
-
-    void Grow()
-    {
-        constexpr std::size_t FirstSize = 16;
-        std::vector<Slot> old(m_slots.empty() ? FirstSize : 2 * m_slots.size());
-        old.swap(m_slots);
-        for (const Slot& slot : old) {
-            if (slot.type != nullptr) {
-                Place(slot);
-            }
-        }
-    }
+    void Place(Slot slot);
+    void Grow();
 
     std::vector<Slot> m_slots;
     std::size_t m_count = 0;
 };
 
-/// `dynamic_cast<T*>(&object)`, answered from a table after the first object of each concrete type. Within an object
-/// of a given concrete type a base lies at a fixed offset, whichever way it is reached, as long as the hierarchy has no
-/// virtual bases, which this engine's do not.
+/// `dynamic_cast<T*>(&object)`, answered from a table after the first object of each concrete type: in every whole
+/// object of one type the `T` lies at the same offset from the `Base`. That holds while objects are built and torn
+/// down too, since their type then reads as the class being built, as long as no class has a virtual base, and none
+/// here has.
 template <class T, class Base>
 T* CachedCast(Base& object)
 {
