@@ -186,7 +186,7 @@ void PrepareArtOf(const GameObject& root)
     if (Engine::HasVirtualTime()) {
         return;
     }
-    for (const std::unique_ptr<Component>& component : root.Components()) {
+    for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
         const Fields fields = FieldsOf(*component);
         for (const Field& field : fields.All()) {
             if (const Asset<Sprite>* sprite = field.As<Asset<Sprite>>(); sprite != nullptr && *sprite) {
@@ -194,9 +194,6 @@ void PrepareArtOf(const GameObject& root)
                 (*sprite)->Silhouette();
             }
         }
-    }
-    for (const Ref<Transform>& child : root.GetTransform()->Children()) {
-        PrepareArtOf(*child->GetGameObject());
     }
 }
 
