@@ -4,23 +4,17 @@
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/storage/Files.h"
 
 #include <gtest/gtest.h>
-
-#include <fstream>
 
 namespace tarnwick {
 namespace {
 
 std::vector<std::string> LinesOf(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && !line.starts_with('#')) {
-            lines.push_back(line);
-        }
-    }
+    std::vector<std::string> lines = Strings::Split(Files::Read(file), '\n');
+    std::erase_if(lines, [](const std::string& line) { return line.empty() || line.starts_with('#'); });
     return lines;
 }
 
