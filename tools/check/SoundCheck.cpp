@@ -105,7 +105,6 @@ void CheckSoundId(const std::string& path, GameObject& root)
 void CheckBakedTakes()
 {
     constexpr double MostPeak = -1.0;
-    constexpr double MostOffset = 0.005;
     std::set<std::string, std::less<>> loops;
     for (const auto& [name, event] : Bank().Events()) {
         for (const SoundAction& action : event.actions) {
@@ -121,7 +120,7 @@ void CheckBakedTakes()
             const std::string file = take.At("file").AsString();
             const SoundSamples samples = ReadSoundFile(folder / file);
             const SoundMeasure measure = MeasureSound(samples, 0.1);
-            if (measure.peak > MostPeak || std::abs(measure.offset) > MostOffset) {
+            if (measure.peak > MostPeak || std::abs(measure.offset) > MostTakeOffset) {
                 Log::Error("The sound {} peaks at {:.1f} dBFS and is off centre by {:.4f}", file, measure.peak,
                     measure.offset);
             }

@@ -344,7 +344,7 @@ void Account(EventAccount& account, const HeardVoice& voice, const SoundSamples&
     if (std::abs(take.seamJump) > 3.0) {
         account.faults.push_back(fmt::format("{} is {:+.1f} dB louder after its seam", voice.file, take.seamJump));
     }
-    if (std::abs(take.level.offset) > 0.01) {
+    if (std::abs(take.level.offset) > MostTakeOffset) {
         account.faults.push_back(fmt::format("{} is off centre by {:.3f}", voice.file, take.level.offset));
     }
     const double expected = static_cast<double>(take.level.seconds) / voice.pitch;

@@ -18,6 +18,9 @@ struct SoundMeasure {
     int clipped = 0;
 };
 
+/// How far off centre a baked take may lie, as a share of full scale.
+constexpr double MostTakeOffset = 0.005;
+
 /// The limits of the sample steps that count as a click.
 struct ClickLimits {
     /// How far a step must stand out of the steps before and after it.
