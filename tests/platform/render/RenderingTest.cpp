@@ -320,7 +320,7 @@ TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
         bool leavesOutTheFullSize;
     };
     // The driver samples the full size below 1.93 texels a pixel and the quarter size from 3.86.
-    for (const Case& drawn : {Case{1.5f, 0, false}, Case{1.9f, 0, false}, Case{2.2f, 0, true}, Case{2.2f, 40, false},
+    for (const Case& drawn : {Case{1.5f, 0, false}, Case{1.9f, 0, false}, Case{2, 0, true}, Case{2.2f, 40, false},
              Case{3.8f, 0, true}, Case{6, 30, true}}) {
         SCOPED_TRACE(fmt::format("{} texels a pixel at {} degrees", drawn.texelsPerPixel, drawn.degrees));
         int loads = 0;
