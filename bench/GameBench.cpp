@@ -36,6 +36,8 @@ constexpr int WarmUpTrips = 10;
 /// Drawing is slow on a software rasteriser, and only its commands are measured, so the figures draw small pictures
 /// of the same shape as the usual window.
 constexpr Vec2i PictureSize{640, 360};
+/// Which mipmaps are held depends on the size of the picture, so the memory figures draw at the empty window's.
+constexpr Vec2i MemoryPictureSize{1280, 720};
 /// The memory figures draw every so many frames, which is enough to bring in every texture.
 constexpr int FramesPerPicture = 10;
 
@@ -220,7 +222,7 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
 /// A driver that draws now and then.
 std::unique_ptr<Driver> DrawingDriver()
 {
-    auto driver = std::make_unique<Driver>(DriverOptions{.size = PictureSize});
+    auto driver = std::make_unique<Driver>(DriverOptions{.size = MemoryPictureSize});
     Log::SetConsoleLevel(Log::Level::Error);
     driver->onDraw = [frame = 0]() mutable {
         if (frame++ % FramesPerPicture == 0) {

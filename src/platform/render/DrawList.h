@@ -51,6 +51,10 @@ struct DrawList {
     /// Two triangles over the four vertices from `first` on.
     void AddQuad(std::uint32_t first);
     std::size_t EndIndex(std::size_t batch) const;
+    /// The fewest texels of a texture of that size that the batch's triangles cover per pixel of a viewport of that
+    /// size, each measured along the axis where it is most, as a rasteriser does when it picks a mipmap; 0 where a
+    /// projection makes that vary across a triangle.
+    float LeastTexelsPerPixel(std::size_t batch, Vec2 viewportSize, Vec2 textureSize) const;
 
     Mat4 worldToClip{1.0f};
     std::vector<GpuVertex> vertices;

@@ -305,6 +305,52 @@ TEST_F(RenderingTest, LinesKeepTheirWidthRoundCornersAndTrailsFadeAway)
     EXPECT_EQ(ColorAt({4, 0}), "#000");
 }
 
+TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
+{
+    // Cells of two texels, so that each of the three levels looks different.
+    Bitmap checks(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            checks.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
+        }
+    }
+    struct Case {
+        float texelsPerPixel;
+        float degrees;
+        bool leavesOutTheFullSize;
+    };
+    // The driver samples the full size below 1.93 texels a pixel and the quarter size from 3.86.
+    for (const Case& drawn : {Case{1.5f, 0, false}, Case{1.9f, 0, false}, Case{2, 0, true}, Case{2.2f, 40, false},
+             Case{3.8f, 0, true}, Case{6, 30, true}}) {
+        SCOPED_TRACE(fmt::format("{} texels a pixel at {} degrees", drawn.texelsPerPixel, drawn.degrees));
+        int loads = 0;
+        const auto load = [&] {
+            ++loads;
+            return checks;
+        };
+        const auto texture = Texture::Lazy({64, 64}, load, TextureWrap::Clamp, TextureWrap::Clamp);
+        const auto sprite = Make<SpriteRenderer>();
+        sprite->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
+        sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / drawn.texelsPerPixel), 1));
+        sprite->GetTransform()->SetLocalEulerAngles(Vec3(0, 0, drawn.degrees));
+        Look();
+        const Bitmap fromWhatWasUploaded = m_picture;
+
+        // Drawn larger for a frame, it brings in every level.
+        const auto large = Make<SpriteRenderer>();
+        large->SetSprite(sprite->GetSprite());
+        large->GetTransform()->SetLocalScale(Vec3(3, 3, 1));
+        Look();
+        EXPECT_EQ(loads, drawn.leavesOutTheFullSize ? 2 : 1);
+        large->GetGameObject()->SetActive(false);
+        Look();
+        EXPECT_TRUE(m_picture == fromWhatWasUploaded);
+        EXPECT_EQ(loads, drawn.leavesOutTheFullSize ? 2 : 1);
+        Destroy(sprite->GetGameObject());
+        Destroy(large->GetGameObject());
+    }
+}
+
 TEST_F(RenderingTest, UnknownSpritesAndSortingLayersAreContentErrors)
 {
     EXPECT_THROW(Spawn(R"({"components": {"SpriteRenderer": {"sprite": "no/such"}}})"), ContentError);

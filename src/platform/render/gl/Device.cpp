@@ -113,7 +113,7 @@ void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
         if (count == 0) {
             continue;
         }
-        ProgramFor(state).Use(state, environment, m_textures);
+        ProgramFor(state).Use(state, environment, m_textures, FinestLevelSampled(list, i));
         glBindSampler(0, state.skipsMipmaps ? m_fullSizeSampler : 0);
         ApplyBlend(state.blend);
         ApplyClip(state.clip);
@@ -137,6 +137,16 @@ Bitmap Device::ReadViewport()
     glReadPixels(m_origin.x, m_origin.y, m_size.x, m_size.y, GL_BGRA, GL_UNSIGNED_BYTE, picture.Data());
     picture.FlipVertically();
     return picture;
+}
+
+// A material's shader may sample anywhere, and a glyph or a full-size sampler only samples the first level.
+int Device::FinestLevelSampled(const DrawList& list, std::size_t batch) const
+{
+    const DrawState& state = list.batches[batch].state;
+    if (state.material != nullptr || state.isGlyph || state.skipsMipmaps || !TextureCache::HasMipmaps(*state.texture)) {
+        return 0;
+    }
+    return m_textures.FinestLevelSampled(list.LeastTexelsPerPixel(batch, Vec2(m_size), Vec2(state.texture->Size())));
 }
 
 const Program& Device::ProgramFor(const DrawState& state)

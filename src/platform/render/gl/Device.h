@@ -29,6 +29,8 @@ public:
 
 private:
     const Program& ProgramFor(const DrawState& state);
+    /// The finest mipmap level of the batch's texture that its triangles sample.
+    int FinestLevelSampled(const DrawList& list, std::size_t batch) const;
     void ApplyClip(const std::optional<Rect>& clip) const;
 
     TextureCache m_textures;

@@ -158,7 +158,7 @@ bool Program::Serves(const Variant& variant) const
         && m_shaderSource == SourceOf(variant.shader);
 }
 
-void Program::Use(const DrawState& state, const Environment& environment, TextureCache& textures) const
+void Program::Use(const DrawState& state, const Environment& environment, TextureCache& textures, int finestLevel) const
 {
     const Mat4 worldToClip = state.inClipSpace ? Mat4(1.0f) : environment.worldToClip;
     glUseProgram(m_name);
@@ -171,7 +171,7 @@ void Program::Use(const DrawState& state, const Environment& environment, Textur
         SetMaterialUniforms(state, textures);
     }
     glActiveTexture(GL_TEXTURE0);
-    textures.Bind(*state.texture);
+    textures.Bind(*state.texture, finestLevel);
 }
 
 void Program::FindMaterialUniforms()

@@ -31,8 +31,9 @@ public:
     ~Program();
 
     bool Serves(const Variant& variant) const;
-    /// Makes it current with the state's values and textures.
-    void Use(const DrawState& state, const Environment& environment, TextureCache& textures) const;
+    /// Makes it current with the state's values and textures. The state's own texture needs no mipmap finer than
+    /// `finestLevel`.
+    void Use(const DrawState& state, const Environment& environment, TextureCache& textures, int finestLevel) const;
 
 private:
     struct Uniform {

@@ -3,6 +3,7 @@
 #include "platform/core/Strings.h"
 #include "platform/scene/SceneManager.h"
 
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -21,6 +22,10 @@ constexpr int IdleFramesOfEarlierScene = 20;
 constexpr int LastMipmapLevel = 2;
 /// Leans towards the larger mipmap, which keeps cut edges crisp.
 constexpr float MipmapBias = -0.45f;
+/// How far, in mipmap levels, a coarser level is kept from where the driver would start to sample the finer one, for
+/// its rounding of coordinates and logarithms. A full-screen picture baked for twice the width of the window is 0.05
+/// levels from it.
+constexpr float LevelMargin = 0.04f;
 /// A prepared texture that is not drawn within this many frames is let go.
 constexpr int FramesPreparedPixelsAreKept = 60 * 10;
 /// Pages are prepared two at a time, in the order asked for, since each is put together on every core already.
@@ -146,9 +151,22 @@ TextureCache::~TextureCache()
     }
 }
 
-void TextureCache::Bind(const Texture& texture)
+void TextureCache::Bind(const Texture& texture, int finestLevel)
 {
-    BoundCopyOf(texture);
+    BoundCopyOf(texture, finestLevel);
+}
+
+// The level of detail is the logarithm of the texels per pixel plus the bias; a nearest-level filter rounds it, and
+// a blending one also samples the level below it. A copy that starts from a coarser level is a smaller texture, whose
+// level of detail is less by as many levels, so that it samples the same pixels wherever no finer one is sampled.
+int TextureCache::FinestLevelSampled(float texelsPerPixel) const
+{
+    if (!(texelsPerPixel > 0.0f)) {
+        return 0;
+    }
+    const float detail = std::log2(texelsPerPixel) + MipmapBias - LevelMargin;
+    const float finest = m_mipmapFilter == GL_LINEAR_MIPMAP_NEAREST ? std::floor(detail + 0.5f) : std::floor(detail);
+    return static_cast<int>(std::clamp(finest, 0.0f, static_cast<float>(LastMipmapLevel)));
 }
 
 GLuint TextureCache::FramebufferOf(const Texture& texture)
@@ -197,7 +215,7 @@ void TextureCache::EndFrame()
     }
 }
 
-TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture)
+TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finestLevel)
 {
     Copy& copy = m_copies[texture.m_id];
     copy.idleFrames = 0;
@@ -208,10 +226,11 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture)
         copy.canReload = static_cast<bool>(texture.m_load);
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    if (copy.version != texture.m_version) {
+    const int firstLevel = HasMipmaps(texture) ? finestLevel : 0;
+    if (copy.version != texture.m_version || copy.firstLevel > firstLevel) {
         copy.version = texture.m_version;
         FreeFramebuffer(copy);
-        Upload(texture);
+        copy.firstLevel = Upload(texture, firstLevel);
     }
     return copy;
 }
@@ -248,7 +267,7 @@ TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& loa
     return levels;
 }
 
-void TextureCache::Upload(const Texture& texture) const
+int TextureCache::Upload(const Texture& texture, int firstLevel) const
 {
     Levels levels;
     if (const auto prepared = Preparations().find(texture.m_id); prepared != Preparations().end()) {
@@ -267,14 +286,20 @@ void TextureCache::Upload(const Texture& texture) const
         levels.front().FlipVertically();
     }
 
+    // Only a side that halves evenly keeps the level of detail exact in the smaller texture.
+    const int evenly = (1 << firstLevel) - 1;
+    const bool halvesEvenly = (levels.front().Width() & evenly) == 0 && (levels.front().Height() & evenly) == 0;
+    firstLevel = halvesEvenly ? std::min(firstLevel, static_cast<int>(levels.size()) - 1) : 0;
+    levels.erase(levels.begin(), levels.begin() + firstLevel);
+
     // The sampling is set first, so that the driver makes room for the whole chain of mipmaps at once rather than
     // moving the picture each time a level is added.
-    const bool hasMipmaps = levels.size() > 1;
+    const bool hasMipmaps = HasMipmaps(texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(texture.m_wrapX));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(texture.m_wrapY));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? m_mipmapFilter : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasMipmaps ? LastMipmapLevel : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
     if (hasMipmaps) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
     }
@@ -283,6 +308,7 @@ void TextureCache::Upload(const Texture& texture) const
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA,
             GL_UNSIGNED_BYTE, pixels.Data());
     }
+    return firstLevel;
 }
 
 void TextureCache::FreeFramebuffer(Copy& copy)

@@ -19,8 +19,12 @@ public:
     /// drawn, so that its upload only hands them to the driver. What is not uploaded within ten seconds is let go.
     static void Prepare(const Texture& texture);
 
-    /// Binds it to the active unit, uploading it first if need be.
-    void Bind(const Texture& texture);
+    /// Binds it to the active unit, uploading it first if need be. A texture with mipmaps may leave out those finer
+    /// than `finestLevel`, which saves their memory, and gets them again when a later call asks for them.
+    void Bind(const Texture& texture, int finestLevel = 0);
+    static bool HasMipmaps(const Texture& texture) { return static_cast<bool>(texture.m_load); }
+    /// The finest mipmap level that the driver samples where a texture covers that many texels per pixel.
+    int FinestLevelSampled(float texelsPerPixel) const;
     GLuint FramebufferOf(const Texture& texture);
     /// Frees the copies of textures that are gone, and of those that can be loaded again and have long been idle.
     void EndFrame();
@@ -36,14 +40,17 @@ private:
         GLuint stencil = 0;
         std::uint32_t version = 0;
         int idleFrames = 0;
+        /// The mipmap level that the copy starts from.
+        int firstLevel = 0;
         bool canReload = false;
     };
 
-    Copy& BoundCopyOf(const Texture& texture);
+    Copy& BoundCopyOf(const Texture& texture, int finestLevel = 0);
     /// A scene seldom draws what the one before it drew, and textures are large (in software, in the game's own
     /// memory), so a new scene first lets go of those that the last one no longer drew.
     void ForgetEarlierScene();
-    void Upload(const Texture& texture) const;
+    /// Returns the level that the copy starts from.
+    int Upload(const Texture& texture, int firstLevel) const;
     static Levels LoadLevels(const std::function<Bitmap()>& load, Vec2i size);
     static void FreeFramebuffer(Copy& copy);
     static void Free(Copy& copy);
