@@ -2,6 +2,7 @@
 
 #include "platform/render/SpriteAtlases.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/time/WorkQueue.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,8 @@ constexpr std::string_view WhiteName = "white";
 constexpr float LeastSilhouetteArea = 256.0f * 256.0f;
 constexpr int SilhouetteColumns = 16;
 constexpr int SilhouetteMargin = 4;
+/// A scene's first frame asks for many outlines at once; tracing them two at a time leaves the other cores free.
+constexpr int SpritesTracedAtOnce = 2;
 constexpr int OpaquePointsPerSide = 32;
 
 struct RowRange {
@@ -52,6 +55,13 @@ std::vector<Sprite::Span> TraceSilhouette(const Bitmap& pixels, const Rect& area
     }
     const bool savesEnough = savedHeight > area.height;
     return savesEnough ? spans : std::vector<Sprite::Span>();
+}
+
+/// Made after the sprites whose outlines it traces, so its threads have ended before they are gone.
+WorkQueue& Tracers()
+{
+    static WorkQueue tracers(SpritesTracedAtOnce);
+    return tracers;
 }
 
 } // namespace
@@ -127,11 +137,13 @@ const std::vector<Sprite::Span>& Sprite::Silhouette() const
             return m_silhouette.emplace();
         }
         // The driver's pictures are the same however busy the machine, so there it waits for the outline.
-        const std::launch launch = Engine::HasVirtualTime() ? std::launch::deferred : std::launch::async;
-        m_tracing = std::async(
-            launch, [load = m_loadPaintedArea, area = m_paintedArea] { return TraceSilhouette(load(), area); });
+        if (Engine::HasVirtualTime()) {
+            return m_silhouette.emplace(TraceSilhouette(m_loadPaintedArea(), m_paintedArea));
+        }
+        m_tracing = Tracers().Push(
+            [load = m_loadPaintedArea, area = m_paintedArea] { return TraceSilhouette(load(), area); });
     }
-    if (Engine::HasVirtualTime() || m_tracing.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
+    if (Engine::HasVirtualTime() || m_tracing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         return m_silhouette.emplace(m_tracing.get());
     }
     return none;
