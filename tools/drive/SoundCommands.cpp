@@ -36,8 +36,17 @@ void Solo(Driver&, const Arguments& arguments)
     SoundSystem::Get().Solo(std::move(buses));
 }
 
+void PrintBuses(Driver&, const Arguments&)
+{
+    for (const std::string& bus : SoundSystem::Get().Mixer().LeafBuses()) {
+        fmt::print("{}\n", bus);
+    }
+    std::fflush(stdout);
+}
+
 const DriverCommand listen("listen", "[FILE.wav]",
     "start rendering the sound, or save what was rendered with an account (.txt) and a picture (.png) of it", Listen);
+const DriverCommand buses("buses", "", "print the buses that sounds play on, one a line", PrintBuses);
 const DriverCommand solo("solo", "[BUS...]", "leave only these buses in the rendered sound; none is all", Solo);
 
 } // namespace

@@ -34,7 +34,6 @@ constexpr std::size_t SpectrumSize = 2048;
 constexpr double LowestHertz = 30.0;
 constexpr double HighestHertz = 20000.0;
 constexpr double FloorDecibels = -110.0;
-constexpr std::string_view Buses[] = {"Music", "Ui", "Level", "Voice", "Ambience"};
 
 std::size_t FramesOf(const SoundSamples& sound)
 {
@@ -102,15 +101,14 @@ void Paint(Bitmap& picture, int x, int y, Rgb colour)
     }
 }
 
-Rgb BusColour(std::string_view bus)
+/// A lane's colour, by its place among the mixer's buses.
+Rgb LaneColour(std::size_t lane)
 {
-    static const OrderedMap<std::string, Rgb> colours{{"Music", {90, 150, 255}}, {"Ui", {120, 220, 120}},
-        {"Level", {255, 170, 60}}, {"Voice", {230, 120, 230}}, {"Ambience", {110, 210, 210}}};
-    const Rgb* colour = colours.Find(bus);
-    return colour != nullptr ? *colour : Rgb{200, 200, 200};
+    static constexpr Rgb colours[]
+        = {{90, 150, 255}, {120, 220, 120}, {255, 170, 60}, {230, 120, 230}, {110, 210, 210}, {230, 230, 110}};
+    return lane < std::size(colours) ? colours[lane] : Rgb{200, 200, 200};
 }
 
-/// Dark blue through red and yellow to white, for 0 to 1.
 Rgb HeatColour(double value)
 {
     constexpr Rgb Stops[] = {{0, 0, 8}, {40, 10, 90}, {170, 20, 80}, {240, 110, 20}, {255, 220, 60}, {255, 255, 255}};
@@ -227,19 +225,21 @@ void DrawSpectrogram(Bitmap& picture, const SoundSamples& sound, int top, double
     }
 }
 
-void DrawLanes(Bitmap& picture, const std::vector<HeardVoice>& voices, int top, double secondsPerPixel)
+/// A lane a bus, and one below them for a voice on a bus that the mixer does not have.
+void DrawLanes(Bitmap& picture, const std::vector<HeardVoice>& voices, const std::vector<std::string>& buses, int top,
+    double secondsPerPixel)
 {
-    std::vector<int> depths(std::size(Buses) + 1);
+    std::vector<int> depths(buses.size() + 1);
     for (const HeardVoice& voice : voices) {
-        const auto lane = static_cast<std::size_t>(std::ranges::find(Buses, voice.bus) - std::begin(Buses));
+        const auto lane = static_cast<std::size_t>(std::ranges::find(buses, voice.bus) - buses.begin());
         const int y = top + static_cast<int>(lane) * LaneHeight + (depths[lane]++ % 4) * 3;
         const int from = static_cast<int>(voice.start / secondsPerPixel);
         const int to = std::max(static_cast<int>(voice.end / secondsPerPixel), from + 1);
         const bool isFault
             = voice.ending == HeardVoice::Ending::Displaced || voice.ending == HeardVoice::Ending::Refused;
         for (int x = from; x <= to; ++x) {
-            Paint(picture, x, y, BusColour(voice.bus));
-            Paint(picture, x, y + 1, BusColour(voice.bus));
+            Paint(picture, x, y, LaneColour(lane));
+            Paint(picture, x, y + 1, LaneColour(lane));
         }
         for (int dy = -1; dy < 4 && isFault; ++dy) {
             Paint(picture, to, y + dy, {255, 40, 40});
@@ -479,12 +479,13 @@ void DrawSound(const SoundSamples& sound, const std::vector<HeardVoice>& voices,
     const double seconds = static_cast<double>(FramesOf(sound)) / sound.rate;
     const int width = std::clamp(static_cast<int>(seconds * PixelsPerSecond), 600, MaxWidth);
     const int lanesTop = WaveHeight + SpectrumHeight;
-    Bitmap image(width, lanesTop + LaneHeight * static_cast<int>(std::size(Buses) + 1), {20, 20, 20, 255});
+    const std::vector<std::string> buses = SoundSystem::Get().Mixer().LeafBuses();
+    Bitmap image(width, lanesTop + LaneHeight * static_cast<int>(buses.size() + 1), {20, 20, 20, 255});
     const double framesPerPixel = static_cast<double>(FramesOf(sound)) / width;
     DrawWave(image, sound, 0, framesPerPixel);
     DrawSpectrogram(image, sound, WaveHeight, framesPerPixel);
     const double secondsPerPixel = framesPerPixel / sound.rate;
-    DrawLanes(image, voices, lanesTop + 2, secondsPerPixel);
+    DrawLanes(image, voices, buses, lanesTop + 2, secondsPerPixel);
     for (double second = 1.0; second < seconds; second += 1.0) {
         for (int y = lanesTop; y < image.Height(); y += 2) {
             Paint(image, static_cast<int>(second / secondsPerPixel), y, {90, 90, 90});

@@ -67,6 +67,19 @@ float AudioMixer::GetFloat(std::string_view parameter) const
     return LevelOf(m_parameters, parameter);
 }
 
+std::vector<std::string> AudioMixer::LeafBuses() const
+{
+    std::vector<std::string> names;
+    for (const auto& [name, bus] : m_buses) {
+        const bool feedsNone
+            = std::ranges::none_of(m_buses, [&](const auto& other) { return other.second.parent == name; });
+        if (feedsNone) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 std::vector<std::string> AudioMixer::Snapshots() const
 {
     std::vector<std::string> names;

@@ -23,6 +23,8 @@ public:
 
     const std::string& Name() const { return m_name; }
     bool HasBus(std::string_view bus) const { return m_buses.contains(bus); }
+    /// The buses that no other feeds into, which are those that sounds play on, in the order of the settings.
+    std::vector<std::string> LeafBuses() const;
     /// As a factor; 0 for what is too quiet to hear.
     float Gain(std::string_view bus) const;
 
