@@ -36,17 +36,17 @@ std::vector<KeyChange> KeyChangesOf(const Score& score)
     return changes;
 }
 
-void RenderUntil(fluid_synth_t* synth, Samples& sound, double seconds)
+void RenderUntil(fluid_synth_t* synth, SoundSamples& sound, double seconds)
 {
     const std::size_t done = sound.values.size();
-    sound.values.resize(std::max(sound.CountFor(seconds), done));
+    sound.values.resize(std::max(CountFor(sound, seconds), done));
     float* output = sound.values.data() + done;
     fluid_synth_write_float(synth, static_cast<int>((sound.values.size() - done) / 2), output, 0, 2, output, 1, 2);
 }
 
 } // namespace
 
-Samples Perform(const Score& score)
+SoundSamples Perform(const Score& score)
 {
     // The library sets up its shared tables without a lock.
     static std::mutex setUpMutex;
@@ -69,19 +69,19 @@ Samples Perform(const Score& score)
     }
     setUp.unlock();
 
-    Samples sound{Rate, 2, {}};
+    SoundSamples sound{{}, 2, Rate};
     for (const KeyChange& change : KeyChangesOf(score)) {
         RenderUntil(synth.get(), sound, change.time);
         fluid_synth_noteon(synth.get(), change.channel, change.key, change.velocity);
     }
     RenderUntil(synth.get(), sound, score.seconds + TailSeconds);
-    sound.RemoveSubsonics();
+    RemoveSubsonics(sound);
     if (score.loop) {
-        sound.WrapAt(score.seconds);
+        WrapAt(sound, score.seconds);
     }
-    sound.Normalise(LoudnessWindowSeconds, LoudnessDecibels);
+    Normalise(sound, LoudnessWindowSeconds, LoudnessDecibels);
     if (!score.loop) {
-        sound.TrimSilentEnd();
+        TrimSilentEnd(sound);
     }
     return sound;
 }

@@ -6,6 +6,6 @@
 namespace tarnwick::sounds {
 
 /// Plays a score with the General MIDI sound font, in stereo. Throws when the font is not installed.
-Samples Perform(const Score& score);
+SoundSamples Perform(const Score& score);
 
 } // namespace tarnwick::sounds

@@ -13,42 +13,47 @@ constexpr float Inaudible = 0.0005f;
 
 } // namespace
 
-std::size_t Samples::CountFor(double seconds) const
+std::size_t CountFor(const SoundSamples& sound, double seconds)
 {
-    return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * rate) * channels);
+    return static_cast<std::size_t>(std::lround(std::max(seconds, 0.0) * sound.rate) * sound.channels);
 }
 
-void Samples::RemoveSubsonics()
+void RemoveSubsonics(SoundSamples& sound)
 {
     constexpr float CutOffRadiansPerSecond = 150.0f;
-    std::vector<float> drifts(static_cast<std::size_t>(channels));
+    std::vector<float>& values = sound.values;
+    std::vector<float> drifts(static_cast<std::size_t>(sound.channels));
     for (std::size_t index = 0; index < values.size(); ++index) {
         float& drift = drifts[index % drifts.size()];
         values[index] -= drift;
-        drift += values[index] * CutOffRadiansPerSecond / static_cast<float>(rate);
+        drift += values[index] * CutOffRadiansPerSecond / static_cast<float>(sound.rate);
     }
 }
 
-void Samples::WrapAt(double seconds)
+void WrapAt(SoundSamples& sound, double seconds)
 {
-    const std::size_t count = CountFor(seconds);
+    std::vector<float>& values = sound.values;
+    const std::size_t count = CountFor(sound, seconds);
     for (std::size_t index = count; index < values.size(); ++index) {
         values[index % count] += values[index];
     }
     values.resize(count);
 }
 
-void Samples::TrimSilentEnd()
+void TrimSilentEnd(SoundSamples& sound)
 {
+    std::vector<float>& values = sound.values;
+    const int channels = sound.channels;
     const auto last
         = std::find_if(values.rbegin(), values.rend(), [](float value) { return std::abs(value) > Inaudible; });
     const auto frames = (values.rend() - last + channels - 1) / channels;
     values.resize(static_cast<std::size_t>(frames * channels));
 }
 
-void Samples::Normalise(double windowSeconds, double decibels)
+void Normalise(SoundSamples& sound, double windowSeconds, double decibels)
 {
-    const std::size_t window = CountFor(windowSeconds);
+    std::vector<float>& values = sound.values;
+    const std::size_t window = CountFor(sound, windowSeconds);
     double energy = 0.0;
     double loudest = 0.0;
     float peak = 0.0f;

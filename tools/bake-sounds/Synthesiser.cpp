@@ -210,7 +210,7 @@ std::vector<float> RenderNote(const Layer& layer, double pitch, RandomSource& ra
     return note;
 }
 
-void AddLayer(Samples& sound, const Layer& layer, RandomSource& random)
+void AddLayer(SoundSamples& sound, const Layer& layer, RandomSource& random)
 {
     const std::size_t count = std::max(static_cast<std::size_t>(layer.repeats), layer.notes.size());
     for (std::size_t repeat = 0; repeat < count; ++repeat) {
@@ -221,7 +221,7 @@ void AddLayer(Samples& sound, const Layer& layer, RandomSource& random)
         const auto gain = static_cast<float>(layer.gain * unevenness * std::exp(-layer.fade * offset));
 
         const std::vector<float> note = RenderNote(layer, pitch, random);
-        const std::size_t start = sound.CountFor(layer.at + offset);
+        const std::size_t start = CountFor(sound, layer.at + offset);
         sound.values.resize(std::max(sound.values.size(), start + note.size()));
         for (std::size_t index = 0; index < note.size(); ++index) {
             sound.values[start + index] += gain * note[index];
@@ -230,11 +230,11 @@ void AddLayer(Samples& sound, const Layer& layer, RandomSource& random)
 }
 
 /// Dulled echoes at lengths that share no rhythm.
-void AddReverb(Samples& sound, float amount)
+void AddReverb(SoundSamples& sound, float amount)
 {
     constexpr std::size_t Delays[] = {1123, 1307, 1489, 1697, 1933, 2251};
     constexpr float Feedback = 0.78f;
-    sound.values.resize(sound.values.size() + sound.CountFor(ReverbTailSeconds));
+    sound.values.resize(sound.values.size() + CountFor(sound, ReverbTailSeconds));
     const std::vector<float> dry = sound.values;
     for (const std::size_t delay : Delays) {
         std::vector<float> line(delay);
@@ -250,23 +250,23 @@ void AddReverb(Samples& sound, float amount)
 
 } // namespace
 
-Samples Synthesise(const Recipe& recipe, int take)
+SoundSamples Synthesise(const Recipe& recipe, int take)
 {
     RandomSource random(static_cast<std::uint64_t>(take) + 1);
-    Samples sound{Rate, 1, {}};
+    SoundSamples sound{{}, 1, Rate};
     for (const Layer& layer : recipe.layers) {
         AddLayer(sound, layer, random);
     }
-    sound.RemoveSubsonics();
+    RemoveSubsonics(sound);
     if (recipe.reverb > 0.0) {
         AddReverb(sound, static_cast<float>(recipe.reverb));
     }
     if (recipe.loopSeconds > 0.0) {
-        sound.WrapAt(recipe.loopSeconds);
+        WrapAt(sound, recipe.loopSeconds);
     }
-    sound.Normalise(LoudnessWindowSeconds, LoudnessDecibels);
+    Normalise(sound, LoudnessWindowSeconds, LoudnessDecibels);
     if (recipe.loopSeconds <= 0.0) {
-        sound.TrimSilentEnd();
+        TrimSilentEnd(sound);
     }
     return sound;
 }

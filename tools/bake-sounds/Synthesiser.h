@@ -6,6 +6,6 @@
 namespace tarnwick::sounds {
 
 /// One take of a recipe, in mono. All sounds come out about equally loud; their events set the balance.
-Samples Synthesise(const Recipe& recipe, int take);
+SoundSamples Synthesise(const Recipe& recipe, int take);
 
 } // namespace tarnwick::sounds

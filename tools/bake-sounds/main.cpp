@@ -29,7 +29,7 @@ constexpr int BakerVersion = 2;
 struct Job {
     std::string sound;
     std::string file;
-    std::function<Samples()> render;
+    std::function<SoundSamples()> render;
     std::string error = {};
 };
 
@@ -86,9 +86,9 @@ void Bake(const Job& job, const fs::path& store, const fs::path& output)
         return;
     }
     if (!fs::exists(store / job.file)) {
-        const Samples sound = job.render();
+        const SoundSamples sound = job.render();
         const fs::path partial = store / fmt::format("{}.{}", job.file, getpid());
-        WriteSoundFile(partial, sound.values, sound.channels, sound.rate);
+        WriteSoundFile(partial, sound);
         fs::rename(partial, store / job.file);
     }
     if (store != output) {

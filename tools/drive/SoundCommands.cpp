@@ -19,7 +19,7 @@ void Listen(Driver&, const Arguments& arguments)
     const std::filesystem::path file = arguments.Word(0);
     const std::vector<HeardVoice> voices = sounds.TakeHeardVoices();
     const SoundSamples mix{sounds.TakeRecording(), 2, AudioDevice::LoopbackRate};
-    WriteSoundFile(file, mix.values, mix.channels, mix.rate);
+    WriteSoundFile(file, mix);
     Files::Replace(std::filesystem::path(file).replace_extension(".txt"), DescribeSound(mix, voices));
     DrawSound(mix, voices, std::filesystem::path(file).replace_extension(".png"));
 }

@@ -16,9 +16,10 @@ SoundSamples ReadSoundFile(const std::filesystem::path& file)
     return sound;
 }
 
-void WriteSoundFile(const std::filesystem::path& file, const std::vector<float>& samples, int channels, int rate)
+void WriteSoundFile(const std::filesystem::path& file, const SoundSamples& sound)
 {
-    SndfileHandle output(file.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, channels, rate);
+    const std::vector<float>& samples = sound.values;
+    SndfileHandle output(file.c_str(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_PCM_16, sound.channels, sound.rate);
     output.command(SFC_SET_CLIPPING, nullptr, SF_TRUE);
     if (output.error() != SF_ERR_NO_ERROR || output.write(samples.data(), std::ssize(samples)) != std::ssize(samples)) {
         throw std::runtime_error("cannot write " + file.string() + ": " + output.strError());

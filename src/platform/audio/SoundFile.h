@@ -5,7 +5,7 @@
 
 namespace tarnwick {
 
-/// Interleaved samples of a sound file.
+/// Interleaved samples of a sound, as read from or written to a file.
 struct SoundSamples {
     std::vector<float> values;
     int channels = 1;
@@ -16,6 +16,6 @@ struct SoundSamples {
 SoundSamples ReadSoundFile(const std::filesystem::path& file);
 
 /// Writes interleaved samples as a 16-bit WAV file; throws when it cannot.
-void WriteSoundFile(const std::filesystem::path& file, const std::vector<float>& samples, int channels, int rate);
+void WriteSoundFile(const std::filesystem::path& file, const SoundSamples& sound);
 
 } // namespace tarnwick
