@@ -4,6 +4,7 @@
 #include "platform/render/Bitmap.h"
 
 #include <complex>
+#include <map>
 #include <numbers>
 
 namespace tarnwick {
@@ -267,18 +268,20 @@ std::vector<double> ClicksInside(const SoundSamples& sound)
     return clicks;
 }
 
+/// A take's clicks and seam depend on whether it loops, so one played both ways is measured both ways.
 const TakeMeasure& MeasureTake(const std::string& file, bool loops)
 {
-    static OrderedMap<std::string, TakeMeasure> measured;
-    if (const TakeMeasure* known = measured.Find(file)) {
-        return *known;
+    static std::map<std::pair<std::string, bool>, TakeMeasure> measured;
+    std::pair<std::string, bool> key(file, loops);
+    if (const auto known = measured.find(key); known != measured.end()) {
+        return known->second;
     }
     const SoundSamples take = ReadSoundFile(Resources::BakedFolder() / SoundBank::BakedFolder / file);
-    TakeMeasure& measure = measured[file] = {MeasureSound(take, TakeWindowSeconds), FindClicks(take, loops)};
+    TakeMeasure measure{MeasureSound(take, TakeWindowSeconds), FindClicks(take, loops)};
     if (loops) {
         measure.seamJump = SeamJump(take);
     }
-    return measure;
+    return measured.emplace(std::move(key), std::move(measure)).first->second;
 }
 
 /// What a click is put down to: the start, end or loop seam of a voice near it.
