@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <limits>
 
 // The whole game's figures. Each of these runs once and reads the process's peak memory, so each wants a process of
 // its own: bench/figures runs them so, several times over, and prints the medians.
@@ -199,12 +200,17 @@ void StoredPlayFrames(benchmark::State& state)
 }
 BENCHMARK(StoredPlayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// Reports how much the heap and the resident memory grew between the warm-up and the end of the trips.
+/// Reports how much the heap and the resident memory grew between the warm-up and the end of the trips, and how much
+/// the heap's low point grew from the first 20 trips after the warm-up to the last 20: a buffer that comes and goes
+/// moves the first figure by its size, while only memory that stays for good raises the low point.
 template <class Trip>
 void MeasureGrowth(benchmark::State& state, const Trip& trip)
 {
+    constexpr int Window = 20;
     double heapAtStart = 0.0;
     double residentAtStart = 0.0;
+    double firstLow = std::numeric_limits<double>::max();
+    double lastLow = std::numeric_limits<double>::max();
     for ([[maybe_unused]] auto iteration : state) {
         for (int i = 0; i < Trips; ++i) {
             if (i == WarmUpTrips) {
@@ -212,9 +218,16 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
                 residentAtStart = ResidentMegabytes();
             }
             trip();
+            if (i >= WarmUpTrips && i < WarmUpTrips + Window) {
+                firstLow = std::min(firstLow, HeapMegabytes());
+            }
+            if (i >= Trips - Window) {
+                lastLow = std::min(lastLow, HeapMegabytes());
+            }
         }
     }
     state.counters["heapGrowthMB"] = HeapMegabytes() - heapAtStart;
+    state.counters["heapLowGrowthMB"] = lastLow - firstLow;
     state.counters["residentGrowthMB"] = ResidentMegabytes() - residentAtStart;
     state.counters["peakMB"] = PeakMegabytes();
 }
