@@ -201,12 +201,13 @@ void StoredPlayFrames(benchmark::State& state)
 BENCHMARK(StoredPlayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Reports how much the heap and the resident memory grew between the warm-up and the end of the trips, and how much
-/// the heap's low point grew from the first 20 trips after the warm-up to the last 20: a buffer that comes and goes
-/// moves the first figure by its size, while only memory that stays for good raises the low point.
+/// the heap's low point rose from the first half of the trips after the warm-up to the second: a buffer that comes
+/// and goes for some tens of trips moves the first figure by its size, while only memory that stays raises the low
+/// point.
 template <class Trip>
 void MeasureGrowth(benchmark::State& state, const Trip& trip)
 {
-    constexpr int Window = 20;
+    constexpr int Half = WarmUpTrips + (Trips - WarmUpTrips) / 2;
     double heapAtStart = 0.0;
     double residentAtStart = 0.0;
     double firstLow = std::numeric_limits<double>::max();
@@ -218,11 +219,9 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
                 residentAtStart = ResidentMegabytes();
             }
             trip();
-            if (i >= WarmUpTrips && i < WarmUpTrips + Window) {
-                firstLow = std::min(firstLow, HeapMegabytes());
-            }
-            if (i >= Trips - Window) {
-                lastLow = std::min(lastLow, HeapMegabytes());
+            if (i >= WarmUpTrips) {
+                double& low = i < Half ? firstLow : lastLow;
+                low = std::min(low, HeapMegabytes());
             }
         }
     }
