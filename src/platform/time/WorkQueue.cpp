@@ -1,5 +1,7 @@
 #include "platform/time/WorkQueue.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 WorkQueue::WorkQueue(int threads)
@@ -20,14 +22,28 @@ WorkQueue::~WorkQueue()
     }
 }
 
-void WorkQueue::Add(std::function<void()> job)
+WorkQueue::Ticket WorkQueue::Add(std::function<void()> job)
 {
     const std::scoped_lock lock(m_mutex);
-    m_jobs.push_back(std::move(job));
+    const Ticket ticket = ++m_lastTicket;
+    m_jobs.emplace_back(ticket, std::move(job));
     if (m_idle == 0 && std::ssize(m_threads) < m_mostThreads) {
         m_threads.emplace_back(&WorkQueue::Work, this);
     }
     m_wake.notify_one();
+    return ticket;
+}
+
+std::function<void()> WorkQueue::Withdraw(Ticket ticket)
+{
+    const std::scoped_lock lock(m_mutex);
+    const auto waiting = std::ranges::find(m_jobs, ticket, &std::pair<Ticket, std::function<void()>>::first);
+    if (waiting == m_jobs.end()) {
+        return {};
+    }
+    std::function<void()> job = std::move(waiting->second);
+    m_jobs.erase(waiting);
+    return job;
 }
 
 void WorkQueue::Work()
@@ -40,7 +56,7 @@ void WorkQueue::Work()
         if (m_stopping) {
             return;
         }
-        const std::function<void()> job = std::move(m_jobs.front());
+        const std::function<void()> job = std::move(m_jobs.front().second);
         m_jobs.pop_front();
         lock.unlock();
         job();

@@ -7,6 +7,7 @@
 #include "support/PictureTest.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace tarnwick {
@@ -152,6 +153,51 @@ TEST_F(RenderingTest, ATexturePreparedAheadIsLoadedOnceAndDrawsAsOneLoadedWhenDr
         EXPECT_EQ(ColorAt({0.5f, 1.5f}) + ColorAt({1.5f, 1.5f}) + ColorAt({0.5f, 0.5f}), "#f00#00f#00f") << prepared;
         EXPECT_EQ(loads, 1) << prepared;
     }
+}
+
+TEST_F(RenderingTest, APreparationThatIsDroppedTakesItsWaitingJobWithIt)
+{
+    // Both preparing threads are kept busy, so that what is prepared next waits its turn.
+    struct Gate {
+        std::promise<void> open;
+        std::shared_future<void> opened = open.get_future().share();
+        std::atomic<int> started = 0;
+    };
+    const auto gate = std::make_shared<Gate>();
+    std::vector<Asset<Texture>> blockers;
+    for (int busy = 1; busy <= 2; ++busy) {
+        blockers.push_back(Texture::Lazy(
+            {4, 4}, [gate] { return ++gate->started, gate->opened.wait(), Bitmap(4, 4); }, TextureWrap::Clamp,
+            TextureWrap::Clamp));
+        TextureCache::Prepare(*blockers.back());
+        for (int tries = 0; gate->started < busy && tries < 500; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    ASSERT_EQ(gate->started, 2);
+
+    const auto loads = std::make_shared<std::atomic<int>>(0);
+    // A page whose pixels change while it waits.
+    const auto page = std::const_pointer_cast<Texture>(Texture::Lazy(
+        {40, 40}, [loads] { return ++*loads, FlagPixels(); }, TextureWrap::Clamp, TextureWrap::Clamp));
+    TextureCache::Prepare(*page);
+    page->EditPixels();
+    TextureCache::Prepare(*page);
+    Make<SpriteRenderer>()->SetSprite(Sprite::Create(page, {0, 0}, 20));
+    EXPECT_EQ(Center(), "#00f");
+    EXPECT_EQ(*loads, 1);
+
+    // What was queued before this page is done before it.
+    gate->open.set_value();
+    const auto marked = std::make_shared<std::atomic<bool>>(false);
+    const Asset<Texture> marker = Texture::Lazy(
+        {4, 4}, [marked] { return *marked = true, Bitmap(4, 4); }, TextureWrap::Clamp, TextureWrap::Clamp);
+    TextureCache::Prepare(*marker);
+    for (int tries = 0; (!*marked || *loads == 1) && tries < 50; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(*marked);
+    EXPECT_EQ(*loads, 1);
 }
 
 // Art is put together ahead only on real time, where frames do not wait for other threads.

@@ -2,13 +2,10 @@
 
 #include "platform/core/Strings.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/WorkQueue.h"
 
 #include <cmath>
-#include <condition_variable>
-#include <deque>
 #include <future>
-#include <mutex>
-#include <thread>
 
 namespace tarnwick {
 
@@ -34,6 +31,7 @@ constexpr int PagesPreparedAtOnce = 2;
 struct Preparation {
     std::uint32_t version = 0;
     std::future<TextureCache::Levels> levels;
+    WorkQueue::Ticket ticket = 0;
     int frames = 0;
 };
 
@@ -44,85 +42,17 @@ std::map<std::uint64_t, Preparation>& Preparations()
     return preparations;
 }
 
-/// The textures waiting to be prepared, in the order asked for, and the threads that prepare them.
-class PreparationQueue {
-public:
-    using Job = std::packaged_task<TextureCache::Levels()>;
-
-    PreparationQueue() = default;
-    PreparationQueue(const PreparationQueue&) = delete;
-    PreparationQueue& operator=(const PreparationQueue&) = delete;
-
-    ~PreparationQueue()
-    {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_jobs.clear();
-            m_stopping = true;
-        }
-        m_wake.notify_all();
-        for (std::thread& thread : m_threads) {
-            thread.join();
-        }
-    }
-
-    std::future<TextureCache::Levels> Push(std::uint64_t id, Job job)
-    {
-        std::future<TextureCache::Levels> levels = job.get_future();
-        const std::scoped_lock lock(m_mutex);
-        m_jobs.emplace_back(id, std::move(job));
-        if (m_idle == 0 && std::ssize(m_threads) < PagesPreparedAtOnce) {
-            m_threads.emplace_back(&PreparationQueue::Work, this);
-        }
-        m_wake.notify_one();
-        return levels;
-    }
-
-    /// Takes out a job that no thread has begun, so that the caller can do it at once instead of waiting its turn.
-    std::optional<Job> TakeWaiting(std::uint64_t id)
-    {
-        const std::scoped_lock lock(m_mutex);
-        const auto waiting = std::ranges::find(m_jobs, id, &std::pair<std::uint64_t, Job>::first);
-        if (waiting == m_jobs.end()) {
-            return std::nullopt;
-        }
-        Job job = std::move(waiting->second);
-        m_jobs.erase(waiting);
-        return job;
-    }
-
-private:
-    void Work()
-    {
-        std::unique_lock lock(m_mutex);
-        while (true) {
-            ++m_idle;
-            m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            --m_idle;
-            if (m_stopping) {
-                return;
-            }
-            Job job = std::move(m_jobs.front().second);
-            m_jobs.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::pair<std::uint64_t, Job>> m_jobs;
-    std::vector<std::thread> m_threads;
-    int m_idle = 0;
-    bool m_stopping = false;
-};
-
 /// Made after the sprites whose pages it prepares, so it is gone, and its threads have ended, before they are.
-PreparationQueue& Queue()
+WorkQueue& Queue()
 {
-    static PreparationQueue queue;
+    static WorkQueue queue(PagesPreparedAtOnce);
     return queue;
+}
+
+/// Lets go of a preparation, and of its job if no thread has begun it.
+void Drop(Preparation& preparation)
+{
+    Queue().Withdraw(preparation.ticket);
 }
 
 bool IsSoftwareRasteriser()
@@ -193,15 +123,21 @@ void TextureCache::Prepare(const Texture& texture)
     if (preparation.levels.valid() && preparation.version == texture.m_version) {
         return;
     }
+    Drop(preparation);
     preparation = {.version = texture.m_version};
-    preparation.levels = Queue().Push(texture.m_id,
-        PreparationQueue::Job([load = texture.m_load, size = texture.Size()] { return LoadLevels(load, size); }));
+    preparation.levels = Queue().Push(
+        [load = texture.m_load, size = texture.Size()] { return LoadLevels(load, size); }, preparation.ticket);
 }
 
 void TextureCache::EndFrame()
 {
     for (auto entry = Preparations().begin(); entry != Preparations().end();) {
-        entry = ++entry->second.frames > FramesPreparedPixelsAreKept ? Preparations().erase(entry) : std::next(entry);
+        if (++entry->second.frames > FramesPreparedPixelsAreKept) {
+            Drop(entry->second);
+            entry = Preparations().erase(entry);
+        } else {
+            ++entry;
+        }
     }
     ForgetEarlierScene();
     for (auto entry = m_copies.begin(); entry != m_copies.end();) {
@@ -272,10 +208,13 @@ int TextureCache::Upload(const Texture& texture, int firstLevel) const
     Levels levels;
     if (const auto prepared = Preparations().find(texture.m_id); prepared != Preparations().end()) {
         if (prepared->second.version == texture.m_version) {
-            if (std::optional<PreparationQueue::Job> waiting = Queue().TakeWaiting(texture.m_id)) {
-                (*waiting)();
+            // Done at once rather than waiting its turn.
+            if (const std::function<void()> waiting = Queue().Withdraw(prepared->second.ticket)) {
+                waiting();
             }
             levels = prepared->second.levels.get();
+        } else {
+            Drop(prepared->second);
         }
         Preparations().erase(prepared);
     }
