@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/storage/Files.h"
 
 namespace tarnwick {
 namespace {
@@ -97,6 +98,23 @@ void Expect(Driver& driver, const Arguments& arguments)
     }
 }
 
+/// A stored play's shots: its lines after it opens its level and before it waits for the result, whose checks belong
+/// to the play. The script opens the level itself, so that it can do something there first.
+void PlayShotsOf(Driver& driver, const Arguments& arguments)
+{
+    const std::filesystem::path file = arguments.Rest();
+    if (!std::filesystem::is_regular_file(file)) {
+        throw ScriptError(fmt::format("there is no play {}", file.string()));
+    }
+    const std::string play = Files::Read(file);
+    const std::size_t begin = play.starts_with("level ") ? play.find('\n') : 0;
+    const std::size_t end = play.find("\nwait finished");
+    if (begin == std::string::npos || end == std::string::npos || end < begin) {
+        throw ScriptError(fmt::format("{} is not a stored play that waits for its result", file.string()));
+    }
+    driver.Run(std::string_view(play).substr(begin, end - begin));
+}
+
 const DriverCommand boot("boot", "", "start as the game does", Boot);
 const DriverCommand restart(
     "restart", "", "close the game as its window does, and start it again on the same data folder", Restart);
@@ -105,6 +123,8 @@ const DriverCommand loadScene("scene", "NAME", "load that scene directly", LoadS
 const DriverCommand waitScene("wait scene", "NAME", "run frames until that scene is loaded", WaitForScene);
 const DriverCommand shot("shot", "FILE.png", "save the current frame", Shoot);
 const DriverCommand resize("resize", "WIDTH HEIGHT", "change the window's size", Resize);
+const DriverCommand shots("shots", "FILE.play",
+    "play a stored play's shots, after its level and up to where it waits for the result", PlayShotsOf);
 const DriverCommand report("report", "", "print the game's state as one line of JSON", PrintReport);
 const DriverCommand expect("expect", "KEY OP VALUE", "compare a key of the report: == != < <= > >= has", Expect);
 
