@@ -22,17 +22,23 @@ void DeveloperLogo::OnVistralAnimationComplete(bool skip)
     if (m_isLoading) {
         return;
     }
-    for (const std::string& art : std::exchange(m_artOfNextScreens, {})) {
+    // Again, in case logos shown for long have outlasted what was prepared.
+    PrepareNextScreens();
+    GetGameObject()->SetActive(true);
+    m_transition->SetTrigger("StartToFadeIn");
+    if (skip) {
+        LoadNextScene();
+    }
+}
+
+void DeveloperLogo::PrepareNextScreens() const
+{
+    for (const std::string& art : m_artOfNextScreens) {
         if (const Ref<GameObject> screen = FindTemplate(art)) {
             Graphics::PrepareArtOf(*screen);
         } else {
             Log::Warning("There is no template {} whose art to prepare", art);
         }
-    }
-    GetGameObject()->SetActive(true);
-    m_transition->SetTrigger("StartToFadeIn");
-    if (skip) {
-        LoadNextScene();
     }
 }
 

@@ -11,12 +11,14 @@ class DeveloperLogo final : public Component {
 public:
     void Describe(Fields& fields) override;
     void OnVistralAnimationComplete(bool skip);
+    /// Starts putting together the art of the screens that follow the logos.
+    void PrepareNextScreens() const;
 
 private:
     void LoadNextScene();
 
     std::string m_nextScene = "LoadingScene";
-    /// Templates whose art is put together on other threads once the logos are over, so that the first screens after
+    /// Templates whose art is put together on other threads while the logos show, so that the first screens after
     /// them are quick to show.
     std::vector<std::string> m_artOfNextScreens;
     Ref<Animator> m_transition;

@@ -157,6 +157,7 @@ void DrawFrame()
 
 void ReleaseContext()
 {
+    TextureCache::ReleasePrepared();
     delete composer;
     composer = nullptr;
 }

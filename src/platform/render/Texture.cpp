@@ -7,6 +7,8 @@ namespace tarnwick {
 namespace {
 
 std::uint64_t lastTextureId = 0;
+/// Enough for a frame's new glyphs; a copy older than the edits kept gets the whole picture again.
+constexpr std::size_t RowEditsKept = 32;
 
 } // namespace
 
@@ -53,10 +55,19 @@ void Texture::SetPixels(Bitmap pixels)
 
 Bitmap& Texture::EditPixels()
 {
+    return EditPixels(0, m_size.y);
+}
+
+Bitmap& Texture::EditPixels(int firstRow, int rowCount)
+{
     if (m_pixels.Empty()) {
         m_pixels = Bitmap(m_size.x, m_size.y);
     }
     ++m_version;
+    if (m_rowEdits.size() == RowEditsKept) {
+        m_rowEdits.erase(m_rowEdits.begin());
+    }
+    m_rowEdits.push_back({m_version, std::clamp(firstRow, 0, m_size.y), std::clamp(firstRow + rowCount, 0, m_size.y)});
     return m_pixels;
 }
 
@@ -65,6 +76,7 @@ void Texture::Reset(Vec2i size)
     m_size = glm::max(size, 1);
     m_pixels = {};
     ++m_version;
+    m_rowEdits.clear();
 }
 
 RenderTextureRef RenderTexture::Create(int width, int height)

@@ -33,6 +33,8 @@ public:
     void SetPixels(Bitmap pixels);
     /// The pixels in memory, for changing them in place.
     Bitmap& EditPixels();
+    /// The same for changing only those rows, counted from the top; the graphics card's copy then gets only them.
+    Bitmap& EditPixels(int firstRow, int rowCount);
 
 protected:
     /// Drops the picture, leaving a transparent one of that size.
@@ -41,6 +43,13 @@ protected:
 private:
     friend class TextureCache;
 
+    /// Rows from `firstRow` up to `endRow` changed, making that version.
+    struct RowEdit {
+        std::uint32_t version;
+        int firstRow;
+        int endRow;
+    };
+
     Vec2i m_size;
     Bitmap m_pixels;
     std::function<Bitmap()> m_load;
@@ -48,6 +57,8 @@ private:
     TextureWrap m_wrapY = TextureWrap::Clamp;
     std::uint64_t m_id;
     std::uint32_t m_version = 1;
+    /// The latest edits of rows, oldest first, since the picture was last replaced.
+    std::vector<RowEdit> m_rowEdits;
 };
 
 /// A texture that a camera or a video player draws into.

@@ -125,7 +125,7 @@ Typeface::Glyph Typeface::Bake(PangoFont* face, PangoGlyph glyph)
     const Bitmap field
         = MakeDistanceField(DrawEnlarged(face, glyph, corner, size), Oversampling, FieldMargin, thinning);
     const Vec2i place = Allocate(size);
-    Bitmap& page = m_pages.back()->EditPixels();
+    Bitmap& page = m_pages.back()->EditPixels(place.y, size.y);
     for (int y = 0; y < size.y; ++y) {
         std::copy_n(&field.At(0, y), size.x, &page.At(place.x, place.y + y));
     }

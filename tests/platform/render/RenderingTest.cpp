@@ -397,6 +397,67 @@ TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
     }
 }
 
+TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
+{
+    Bitmap checks(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            checks.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Pixel{0, 255, 0, 128};
+        }
+    }
+    Look();
+    std::vector<Bitmap> pictures;
+    for (const bool prepared : {false, true}) {
+        const auto page = Texture::Lazy(
+            {64, 64}, [&] { return checks; }, TextureWrap::Clamp, TextureWrap::Repeat);
+        if (prepared) {
+            // Handed to the driver by the loader's context where one can be made.
+            TextureCache::Prepare(*page);
+        }
+        std::vector<Ref<SpriteRenderer>> sprites;
+        for (const float texelsPerPixel : {1.0f, 2.0f, 4.0f}) {
+            sprites.push_back(Make<SpriteRenderer>());
+            sprites.back()->SetSprite(Sprite::Create(page, Vec2(0.5f), 20));
+            sprites.back()->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / texelsPerPixel), 1));
+            sprites.back()->GetTransform()->SetPosition(Vec3(texelsPerPixel * 2 - 6, 0, 0));
+        }
+        Look();
+        pictures.push_back(m_picture);
+        for (const Ref<SpriteRenderer>& sprite : sprites) {
+            Destroy(sprite->GetGameObject());
+        }
+    }
+    EXPECT_TRUE(pictures[0] == pictures[1]);
+}
+
+TEST_F(RenderingTest, RowsEditedAfterATextureIsDrawnReachThePictureAloneOrAfterManyEdits)
+{
+    const auto edited = std::const_pointer_cast<Texture>(Texture::FromBitmap(Bitmap(40, 40, Blue)));
+    const auto sprite = Make<SpriteRenderer>();
+    sprite->SetSprite(Sprite::Create(edited, {0, 0}, 20));
+    Look();
+    struct Case {
+        int edits;
+        int firstRow;
+        int rows;
+    };
+    // Beyond the edits a texture keeps, it is uploaded whole.
+    for (const Case& edit : {Case{1, 5, 10}, Case{2, 0, 1}, Case{40, 0, 40}}) {
+        for (int i = 0; i < edit.edits; ++i) {
+            const int row = edit.firstRow + i % edit.rows;
+            Bitmap& pixels = edited->EditPixels(row, 1);
+            std::fill_n(&pixels.At(0, row), 40, Pixel{0, static_cast<std::uint8_t>(10 * edit.edits), 255, 255});
+        }
+        Look();
+        const Bitmap fromEdits = m_picture;
+        const auto whole = Texture::FromBitmap(edited->EditPixels());
+        sprite->SetSprite(Sprite::Create(whole, {0, 0}, 20));
+        Look();
+        EXPECT_TRUE(m_picture == fromEdits) << edit.edits;
+        sprite->SetSprite(Sprite::Create(edited, {0, 0}, 20));
+    }
+}
+
 TEST_F(RenderingTest, UnknownSpritesAndSortingLayersAreContentErrors)
 {
     EXPECT_THROW(Spawn(R"({"components": {"SpriteRenderer": {"sprite": "no/such"}}})"), ContentError);

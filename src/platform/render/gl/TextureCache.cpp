@@ -1,6 +1,7 @@
 #include "platform/render/gl/TextureCache.h"
 
 #include "platform/core/Strings.h"
+#include "platform/render/gl/LoaderContext.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/WorkQueue.h"
 
@@ -28,11 +29,27 @@ constexpr int FramesPreparedPixelsAreKept = 60 * 10;
 /// Pages are prepared two at a time, in the order asked for, since each is put together on every core already.
 constexpr int PagesPreparedAtOnce = 2;
 
+/// A texture put together ahead: its levels, or, once the loader has handed them to the driver, the name of its copy
+/// there and the fence to wait for before drawing with it.
+struct Prepared {
+    TextureCache::Levels levels;
+    GLuint name = 0;
+    GLsync fence = nullptr;
+};
+
 struct Preparation {
     std::uint32_t version = 0;
-    std::future<TextureCache::Levels> levels;
+    std::future<Prepared> prepared;
     WorkQueue::Ticket ticket = 0;
     int frames = 0;
+};
+
+/// How a texture is sampled, which its copy holds.
+struct Sampling {
+    TextureWrap wrapX;
+    TextureWrap wrapY;
+    bool hasMipmaps;
+    GLint mipmapFilter;
 };
 
 /// By texture; used on the main thread only.
@@ -49,10 +66,26 @@ WorkQueue& Queue()
     return queue;
 }
 
-/// Lets go of a preparation, and of its job if no thread has begun it.
+/// Made from the window's context by the first preparation while one is current; null where none can be. Not
+/// destroyed at exit, when its context may already be gone.
+LoaderContext* loader = nullptr;
+bool hasTriedLoader = false;
+
+/// Lets go of a preparation: of its job if no thread has begun it, else of what the job made.
 void Drop(Preparation& preparation)
 {
-    Queue().Withdraw(preparation.ticket);
+    if (Queue().Withdraw(preparation.ticket) || !preparation.prepared.valid()) {
+        return;
+    }
+    try {
+        const Prepared prepared = preparation.prepared.get();
+        if (prepared.name != 0) {
+            glDeleteSync(prepared.fence);
+            glDeleteTextures(1, &prepared.name);
+        }
+    } catch (...) {
+        // It is not wanted, nor is why it failed.
+    }
 }
 
 bool IsSoftwareRasteriser()
@@ -61,16 +94,50 @@ bool IsSoftwareRasteriser()
     return name != nullptr && Strings::Contains(name, "llvmpipe");
 }
 
+// Blending two mipmaps doubles the cost of a pixel in software.
+GLint MipmapFilter()
+{
+    static const GLint filter = IsSoftwareRasteriser() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    return filter;
+}
+
 GLint WrapMode(TextureWrap wrap)
 {
     return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 }
 
+/// Hands the bound texture its levels from that one, which it keeps if they halve evenly; returns the level that it
+/// starts from.
+int UploadLevels(TextureCache::Levels levels, int firstLevel, const Sampling& sampling)
+{
+    // Only a side that halves evenly keeps the level of detail exact in the smaller texture.
+    const int evenly = (1 << firstLevel) - 1;
+    const bool halvesEvenly = (levels.front().Width() & evenly) == 0 && (levels.front().Height() & evenly) == 0;
+    firstLevel = halvesEvenly ? std::min(firstLevel, static_cast<int>(levels.size()) - 1) : 0;
+    levels.erase(levels.begin(), levels.begin() + firstLevel);
+
+    // The sampling is set first, so that the driver makes room for the whole chain of mipmaps at once rather than
+    // moving the picture each time a level is added.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(sampling.wrapX));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(sampling.wrapY));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? sampling.mipmapFilter : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+    if (sampling.hasMipmaps) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
+    }
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        const Bitmap& pixels = levels[level];
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA,
+            GL_UNSIGNED_BYTE, pixels.Data());
+    }
+    return firstLevel;
+}
+
 } // namespace
 
-// Blending two mipmaps doubles the cost of a pixel in software.
 TextureCache::TextureCache()
-    : m_mipmapFilter(IsSoftwareRasteriser() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR)
+    : m_mipmapFilter(MipmapFilter())
 {
 }
 
@@ -120,13 +187,55 @@ void TextureCache::Prepare(const Texture& texture)
         return;
     }
     Preparation& preparation = Preparations()[texture.m_id];
-    if (preparation.levels.valid() && preparation.version == texture.m_version) {
+    if (preparation.prepared.valid() && preparation.version == texture.m_version) {
         return;
     }
     Drop(preparation);
-    preparation = {.version = texture.m_version};
-    preparation.levels = Queue().Push(
-        [load = texture.m_load, size = texture.Size()] { return LoadLevels(load, size); }, preparation.ticket);
+    if (!hasTriedLoader && LoaderContext::HasCurrentContext()) {
+        hasTriedLoader = true;
+        loader = LoaderContext::Create().release();
+    }
+    auto promise = std::make_shared<std::promise<Prepared>>();
+    preparation = {.version = texture.m_version, .prepared = promise->get_future()};
+    const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, MipmapFilter()};
+    // A job withdrawn, or dropped with its queue, leaves the future broken.
+    Queue().Push(
+        [load = texture.m_load, size = texture.Size(), sampling, promise, loader = loader] {
+            try {
+                Levels levels = LoadLevels(load, size);
+                if (loader == nullptr) {
+                    promise->set_value({std::move(levels)});
+                    return;
+                }
+                // Every level, since which of them are drawn is not known yet.
+                loader->Push([levels = std::make_shared<Levels>(std::move(levels)), sampling, promise] {
+                    try {
+                        Prepared prepared;
+                        glGenTextures(1, &prepared.name);
+                        glBindTexture(GL_TEXTURE_2D, prepared.name);
+                        UploadLevels(std::move(*levels), 0, sampling);
+                        glBindTexture(GL_TEXTURE_2D, 0);
+                        prepared.fence = LoaderContext::Fence();
+                        promise->set_value(prepared);
+                    } catch (...) {
+                        promise->set_exception(std::current_exception());
+                    }
+                });
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        },
+        preparation.ticket);
+}
+
+void TextureCache::ReleasePrepared()
+{
+    for (auto& [id, preparation] : Preparations()) {
+        Drop(preparation);
+    }
+    Preparations().clear();
+    delete std::exchange(loader, nullptr);
+    hasTriedLoader = false;
 }
 
 void TextureCache::EndFrame()
@@ -163,10 +272,12 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finest
     }
     glBindTexture(GL_TEXTURE_2D, copy.name);
     const int firstLevel = HasMipmaps(texture) ? finestLevel : 0;
-    if (copy.version != texture.m_version || copy.firstLevel > firstLevel) {
+    if (copy.version != texture.m_version && copy.firstLevel == 0 && UploadEditedRows(texture, copy.version)) {
+        copy.version = texture.m_version;
+    } else if (copy.version != texture.m_version || copy.firstLevel > firstLevel) {
         copy.version = texture.m_version;
         FreeFramebuffer(copy);
-        copy.firstLevel = Upload(texture, firstLevel);
+        Upload(texture, firstLevel, copy);
     }
     return copy;
 }
@@ -203,51 +314,63 @@ TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& loa
     return levels;
 }
 
-int TextureCache::Upload(const Texture& texture, int firstLevel) const
+void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) const
 {
-    Levels levels;
-    if (const auto prepared = Preparations().find(texture.m_id); prepared != Preparations().end()) {
-        if (prepared->second.version == texture.m_version) {
+    Prepared prepared;
+    if (const auto found = Preparations().find(texture.m_id); found != Preparations().end()) {
+        if (found->second.version == texture.m_version) {
             // Done at once rather than waiting its turn.
-            if (const std::function<void()> waiting = Queue().Withdraw(prepared->second.ticket)) {
+            if (const std::function<void()> waiting = Queue().Withdraw(found->second.ticket)) {
                 waiting();
             }
-            levels = prepared->second.levels.get();
+            prepared = found->second.prepared.get();
         } else {
-            Drop(prepared->second);
+            Drop(found->second);
         }
-        Preparations().erase(prepared);
+        Preparations().erase(found);
     }
-    if (levels.empty() && texture.m_load) {
-        levels = LoadLevels(texture.m_load, texture.Size());
-    } else if (levels.empty()) {
-        levels.push_back(texture.m_pixels.Empty() ? Bitmap(texture.Width(), texture.Height()) : texture.m_pixels);
-        levels.front().FlipVertically();
+    if (prepared.name != 0) {
+        glWaitSync(prepared.fence, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(prepared.fence);
+        glDeleteTextures(1, &copy.name);
+        copy.name = prepared.name;
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        copy.firstLevel = 0;
+        return;
     }
+    if (prepared.levels.empty() && texture.m_load) {
+        prepared.levels = LoadLevels(texture.m_load, texture.Size());
+    } else if (prepared.levels.empty()) {
+        prepared.levels.push_back(
+            texture.m_pixels.Empty() ? Bitmap(texture.Width(), texture.Height()) : texture.m_pixels);
+        prepared.levels.front().FlipVertically();
+    }
+    copy.firstLevel = UploadLevels(std::move(prepared.levels), firstLevel,
+        {texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter});
+}
 
-    // Only a side that halves evenly keeps the level of detail exact in the smaller texture.
-    const int evenly = (1 << firstLevel) - 1;
-    const bool halvesEvenly = (levels.front().Width() & evenly) == 0 && (levels.front().Height() & evenly) == 0;
-    firstLevel = halvesEvenly ? std::min(firstLevel, static_cast<int>(levels.size()) - 1) : 0;
-    levels.erase(levels.begin(), levels.begin() + firstLevel);
-
-    // The sampling is set first, so that the driver makes room for the whole chain of mipmaps at once rather than
-    // moving the picture each time a level is added.
-    const bool hasMipmaps = HasMipmaps(texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(texture.m_wrapX));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(texture.m_wrapY));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? m_mipmapFilter : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
-    if (hasMipmaps) {
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
+// The copy's rows run from the bottom.
+bool TextureCache::UploadEditedRows(const Texture& texture, std::uint32_t copyVersion)
+{
+    const std::vector<Texture::RowEdit>& edits = texture.m_rowEdits;
+    if (copyVersion == 0 || HasMipmaps(texture) || edits.empty() || edits.front().version > copyVersion + 1) {
+        return false;
     }
-    for (std::size_t level = 0; level < levels.size(); ++level) {
-        const Bitmap& pixels = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA,
-            GL_UNSIGNED_BYTE, pixels.Data());
+    int firstRow = texture.Height();
+    int endRow = 0;
+    for (const Texture::RowEdit& edit : edits) {
+        if (edit.version > copyVersion) {
+            firstRow = std::min(firstRow, edit.firstRow);
+            endRow = std::max(endRow, edit.endRow);
+        }
     }
-    return firstLevel;
+    if (firstRow < endRow) {
+        Bitmap rows = texture.m_pixels.Cropped(0, firstRow, texture.Width(), endRow - firstRow);
+        rows.FlipVertically();
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.Height() - endRow, rows.Width(), rows.Height(), GL_BGRA,
+            GL_UNSIGNED_BYTE, rows.Data());
+    }
+    return true;
 }
 
 void TextureCache::FreeFramebuffer(Copy& copy)

@@ -16,8 +16,11 @@ public:
     ~TextureCache();
 
     /// Starts putting together, on another thread, the pixels and mipmaps of a texture that is loaded when it is first
-    /// drawn, so that its upload only hands them to the driver. What is not uploaded within ten seconds is let go.
+    /// drawn, so that its upload only hands them to the driver; where the current context can share its objects with
+    /// a loader's, that thread hands them to the driver too. What is not drawn within ten seconds is let go.
     static void Prepare(const Texture& texture);
+    /// Lets go of what was prepared, and of the loader's context; call it before the current context goes.
+    static void ReleasePrepared();
 
     /// Binds it to the active unit, uploading it first if need be. A texture with mipmaps may leave out those finer
     /// than `finestLevel`, which saves their memory, and gets them again when a later call asks for them.
@@ -49,8 +52,10 @@ private:
     /// A scene seldom draws what the one before it drew, and textures are large (in software, in the game's own
     /// memory), so a new scene first lets go of those that the last one no longer drew.
     void ForgetEarlierScene();
-    /// Returns the level that the copy starts from.
-    int Upload(const Texture& texture, int firstLevel) const;
+    /// Gives the copy its pixels, from that level where it can; sets the level that it starts from.
+    void Upload(const Texture& texture, int firstLevel, Copy& copy) const;
+    /// Gives a copy of that version the rows edited since, if the texture still knows them all.
+    static bool UploadEditedRows(const Texture& texture, std::uint32_t copyVersion);
     static Levels LoadLevels(const std::function<Bitmap()>& load, Vec2i size);
     static void FreeFramebuffer(Copy& copy);
     static void Free(Copy& copy);
