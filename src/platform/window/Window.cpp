@@ -163,7 +163,10 @@ void Window::Handle(const SDL_Event& event)
     if (event.type == SDL_QUIT) {
         Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT) {
-        HandleWindowEvent(event);
+        // The textures' loader has a hidden window of its own.
+        if (event.window.windowID == SDL_GetWindowID(m_window)) {
+            HandleWindowEvent(event);
+        }
     } else if (event.type != SDL_KEYDOWN || !IsFullScreenKey(event.key)) {
         m_devices->Handle(event);
     } else if (event.key.repeat == 0) {
@@ -174,6 +177,10 @@ void Window::Handle(const SDL_Event& event)
 void Window::HandleWindowEvent(const SDL_Event& event)
 {
     switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+        // SDL asks to quit only when the last window closes.
+        Application::Quit();
+        break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
         ReportScreen();
