@@ -43,7 +43,13 @@ LoaderContext::LoaderContext(SDL_Window* window, void* context)
 
 LoaderContext::~LoaderContext()
 {
-    m_thread.Push([window = m_window] { SDL_GL_MakeCurrent(window, nullptr); }).wait();
+    m_thread
+        .Push([window = m_window] {
+            SDL_GL_MakeCurrent(window, nullptr);
+            // What SDL keeps for the thread, which is not one of its own.
+            SDL_TLSCleanup();
+        })
+        .wait();
     SDL_Window* const shown = SDL_GL_GetCurrentWindow();
     SDL_GLContext const current = SDL_GL_GetCurrentContext();
     SDL_GL_DeleteContext(m_context);
