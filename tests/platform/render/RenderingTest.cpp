@@ -406,28 +406,37 @@ TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
         }
     }
     Look();
-    std::vector<Bitmap> pictures;
-    for (const bool prepared : {false, true}) {
-        const auto page = Texture::Lazy(
-            {64, 64}, [&] { return checks; }, TextureWrap::Clamp, TextureWrap::Repeat);
-        if (prepared) {
-            // Handed to the driver by the loader's context where one can be made.
-            TextureCache::Prepare(*page);
-        }
-        std::vector<Ref<SpriteRenderer>> sprites;
-        for (const float texelsPerPixel : {1.0f, 2.0f, 4.0f}) {
+    // The loader hands a page to the driver without its full size, which one drawn at full size gets again.
+    for (const std::vector<float>& texelsPerPixel : {std::vector{1.0f, 2.0f, 4.0f}, std::vector{2.0f, 4.0f}}) {
+        std::vector<Bitmap> pictures;
+        for (const bool prepared : {false, true}) {
+            const auto page = Texture::Lazy(
+                {64, 64}, [&] { return checks; }, TextureWrap::Clamp, TextureWrap::Repeat);
+            if (prepared) {
+                TextureCache::Prepare(*page);
+            }
+            std::vector<Ref<SpriteRenderer>> sprites;
+            for (const float shrink : texelsPerPixel) {
+                sprites.push_back(Make<SpriteRenderer>());
+                sprites.back()->SetSprite(Sprite::Create(page, Vec2(0.5f), 20));
+                sprites.back()->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / shrink), 1));
+                sprites.back()->GetTransform()->SetPosition(Vec3(shrink * 2 - 6, 0, 0));
+            }
+            Look();
+            pictures.push_back(m_picture);
+            // Drawn larger later, it gets the finer levels.
             sprites.push_back(Make<SpriteRenderer>());
             sprites.back()->SetSprite(Sprite::Create(page, Vec2(0.5f), 20));
-            sprites.back()->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / texelsPerPixel), 1));
-            sprites.back()->GetTransform()->SetPosition(Vec3(texelsPerPixel * 2 - 6, 0, 0));
+            sprites.back()->GetTransform()->SetPosition(Vec3(5, 2, 0));
+            Look();
+            pictures.push_back(m_picture);
+            for (const Ref<SpriteRenderer>& sprite : sprites) {
+                Destroy(sprite->GetGameObject());
+            }
         }
-        Look();
-        pictures.push_back(m_picture);
-        for (const Ref<SpriteRenderer>& sprite : sprites) {
-            Destroy(sprite->GetGameObject());
-        }
+        EXPECT_TRUE(pictures[0] == pictures[2]) << texelsPerPixel.size();
+        EXPECT_TRUE(pictures[1] == pictures[3]) << texelsPerPixel.size();
     }
-    EXPECT_TRUE(pictures[0] == pictures[1]);
 }
 
 TEST_F(RenderingTest, RowsEditedAfterATextureIsDrawnReachThePictureAloneOrAfterManyEdits)

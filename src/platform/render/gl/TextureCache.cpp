@@ -29,12 +29,17 @@ constexpr int FramesPreparedPixelsAreKept = 60 * 10;
 /// Pages are prepared two at a time, in the order asked for, since each is put together on every core already.
 constexpr int PagesPreparedAtOnce = 2;
 
-/// A texture put together ahead: its levels, or, once the loader has handed them to the driver, the name of its copy
-/// there and the fence to wait for before drawing with it.
+/// The level from which the loader hands a page to the driver, before anything is drawn from it. Most pages are drawn
+/// at half their size or less in a window smaller than the art's; one that is not is uploaded again when first drawn.
+constexpr int FirstLevelLoaded = 1;
+
+/// A texture put together ahead: its levels, and, once the loader has handed them to the driver, the name of its copy
+/// there from that level, and the fence to wait for before drawing with it.
 struct Prepared {
     TextureCache::Levels levels;
     GLuint name = 0;
     GLsync fence = nullptr;
+    int firstLevel = 0;
 };
 
 struct Preparation {
@@ -106,15 +111,13 @@ GLint WrapMode(TextureWrap wrap)
     return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 }
 
-/// Hands the bound texture its levels from that one, which it keeps if they halve evenly; returns the level that it
-/// starts from.
-int UploadLevels(TextureCache::Levels levels, int firstLevel, const Sampling& sampling)
+/// Hands the bound texture its levels from that one, if they halve evenly; returns the level that it starts from.
+int UploadLevels(const TextureCache::Levels& levels, int firstLevel, const Sampling& sampling)
 {
     // Only a side that halves evenly keeps the level of detail exact in the smaller texture.
     const int evenly = (1 << firstLevel) - 1;
     const bool halvesEvenly = (levels.front().Width() & evenly) == 0 && (levels.front().Height() & evenly) == 0;
     firstLevel = halvesEvenly ? std::min(firstLevel, static_cast<int>(levels.size()) - 1) : 0;
-    levels.erase(levels.begin(), levels.begin() + firstLevel);
 
     // The sampling is set first, so that the driver makes room for the whole chain of mipmaps at once rather than
     // moving the picture each time a level is added.
@@ -122,14 +125,14 @@ int UploadLevels(TextureCache::Levels levels, int firstLevel, const Sampling& sa
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(sampling.wrapY));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? sampling.mipmapFilter : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1 - firstLevel);
     if (sampling.hasMipmaps) {
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
     }
-    for (std::size_t level = 0; level < levels.size(); ++level) {
+    for (std::size_t level = firstLevel; level < levels.size(); ++level) {
         const Bitmap& pixels = levels[level];
-        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA,
-            GL_UNSIGNED_BYTE, pixels.Data());
+        glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level) - firstLevel, GL_RGBA8, pixels.Width(), pixels.Height(),
+            0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Data());
     }
     return firstLevel;
 }
@@ -207,16 +210,17 @@ void TextureCache::Prepare(const Texture& texture)
                     promise->set_value({std::move(levels)});
                     return;
                 }
-                // Every level, since which of them are drawn is not known yet.
+                // The levels stay until the page is drawn, in case a finer one is needed.
                 loader->Push([levels = std::make_shared<Levels>(std::move(levels)), sampling, promise] {
                     try {
                         Prepared prepared;
                         glGenTextures(1, &prepared.name);
                         glBindTexture(GL_TEXTURE_2D, prepared.name);
-                        UploadLevels(std::move(*levels), 0, sampling);
+                        prepared.firstLevel = UploadLevels(*levels, FirstLevelLoaded, sampling);
                         glBindTexture(GL_TEXTURE_2D, 0);
                         prepared.fence = LoaderContext::Fence();
-                        promise->set_value(prepared);
+                        prepared.levels = std::move(*levels);
+                        promise->set_value(std::move(prepared));
                     } catch (...) {
                         promise->set_exception(std::current_exception());
                     }
@@ -329,14 +333,18 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         }
         Preparations().erase(found);
     }
-    if (prepared.name != 0) {
+    if (prepared.name != 0 && prepared.firstLevel <= firstLevel) {
         glWaitSync(prepared.fence, 0, GL_TIMEOUT_IGNORED);
         glDeleteSync(prepared.fence);
         glDeleteTextures(1, &copy.name);
         copy.name = prepared.name;
         glBindTexture(GL_TEXTURE_2D, copy.name);
-        copy.firstLevel = 0;
+        copy.firstLevel = prepared.firstLevel;
         return;
+    }
+    if (prepared.name != 0) {
+        glDeleteSync(prepared.fence);
+        glDeleteTextures(1, &prepared.name);
     }
     if (prepared.levels.empty() && texture.m_load) {
         prepared.levels = LoadLevels(texture.m_load, texture.Size());
@@ -345,8 +353,8 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
             texture.m_pixels.Empty() ? Bitmap(texture.Width(), texture.Height()) : texture.m_pixels);
         prepared.levels.front().FlipVertically();
     }
-    copy.firstLevel = UploadLevels(std::move(prepared.levels), firstLevel,
-        {texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter});
+    copy.firstLevel = UploadLevels(
+        prepared.levels, firstLevel, {texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter});
 }
 
 // The copy's rows run from the bottom.
