@@ -67,11 +67,14 @@ TEST_F(ArtBakerTest, FamiliesPartsPivotsBordersAndTilesReachThePicture)
         <sprite id="{name}{n}" each="paints n=1..2" if="n==2 or name=='red'" box="-40 -80 80 80">
             <patch at="{-20*n} -60"/>
         </sprite>
-        <sprite id="frame" size="60 60" border="20"><patch side="60" paint="#0f0"/><patch at="20 20" paint="#00f"/></sprite>
+        <sprite id="frame" size="60 60" border="20" pack="large">
+            <patch side="60" paint="#0f0"/><patch at="20 20" paint="#00f"/></sprite>
         <sprite id="strip" size="40 20" tile="x"><patch at="30 0" paint="#f00"/></sprite></svg>)svg");
     ASSERT_EQ(Bake(), "");
     EXPECT_THAT(Sprite::List("test/"),
         testing::ElementsAre("test/blue2", "test/frame", "test/red1", "test/red2", "test/strip"));
+    EXPECT_EQ(&Sprite::Load("test/blue2")->Page(), &Sprite::Load("test/strip")->Page());
+    EXPECT_NE(&Sprite::Load("test/frame")->Page(), &Sprite::Load("test/strip")->Page());
 
     Spawn(R"({"children": {
         "Simple": {"position": [-6, 0], "components": {"SpriteRenderer": {"sprite": "test/blue2"}}},

@@ -76,7 +76,8 @@ std::vector<std::string> BakeArt(const fs::path& contentFolder, const fs::path& 
     std::map<std::string, std::vector<BakedSprite>> atlases;
     for (const SpriteSource& source : sources.sprites) {
         const std::string file = source.RasterFile();
-        atlases[source.atlas].push_back({source.name, file, source.metrics, BakedArt::ReadRasterFrame(folder / file)});
+        atlases[source.atlas + '\n' + source.pack].push_back(
+            {source.name, file, source.metrics, BakedArt::ReadRasterFrame(folder / file)});
     }
     ArtIndex index;
     for (auto& [atlas, sprites] : atlases)

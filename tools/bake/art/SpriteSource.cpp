@@ -170,6 +170,7 @@ void Describe(
     const Canvas canvas = ReadCanvas(settings, scope);
     scope.Set("W", fmt::format("{}", canvas.width));
     scope.Set("H", fmt::format("{}", canvas.height));
+    sprite.pack = settings.Text("pack", scope);
     sprite.metrics = ReadMetrics(settings, scope, canvas);
     sprite.finish = ReadFinish(settings, scope, sprite.metrics);
     sprite.frame = FrameOf(sprite.metrics, sprite.finish);

@@ -21,6 +21,9 @@ struct Finish {
 struct SpriteSource {
     std::string name;
     std::string atlas;
+    /// Sprites of an atlas with the same `pack` share pages of their own, so that what is drawn at its full size
+    /// apart from the rest does not keep the rest's pages at their full size.
+    std::string pack;
     std::filesystem::path file;
     std::string svg;
     SpriteMetrics metrics;
