@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <map>
 #include <thread>
 
 namespace tarnwick {
@@ -32,13 +33,14 @@ int Extend(int index, int size, bool repeats)
     return repeats ? (index + size * BakedArt::Gutter) % size : Clamp(index, 0, size - 1);
 }
 
-/// Copies a sprite to its page and continues its edges into the gutter, so that filtering finds no seam.
-void Place(const Bitmap& pixels, const BakedSprite& sprite, Bitmap& page)
+/// Copies a sprite to its page, or to the band of it whose first row is `top`, and continues its edges into the
+/// gutter, so that filtering finds no seam.
+void Place(const Bitmap& pixels, const BakedSprite& sprite, Bitmap& page, int top)
 {
     const int width = pixels.Width();
     for (int y = -BakedArt::Gutter; y < pixels.Height() + BakedArt::Gutter; ++y) {
         const Pixel* source = &pixels.At(0, Extend(y, pixels.Height(), sprite.metrics.tileY));
-        Pixel* target = &page.At(sprite.pageX, sprite.pageY + y);
+        Pixel* target = &page.At(sprite.pageX, sprite.pageY - top + y);
         std::copy_n(source, width, target);
         for (int x = 1; x <= BakedArt::Gutter; ++x) {
             target[-x] = source[Extend(-x, width, sprite.metrics.tileX)];
@@ -47,37 +49,61 @@ void Place(const Bitmap& pixels, const BakedSprite& sprite, Bitmap& page)
     }
 }
 
+/// Places the sprites on a page, or on the band of it whose first row is `top`.
+void PlaceAll(const fs::path& folder, const std::vector<const BakedSprite*>& sprites, Bitmap& page, int top)
+{
+    // Unpacking the rasters is most of a page's cost, so they are shared out among the cores. Sprites and their
+    // gutters never overlap, so each worker writes a part of the page that no other touches.
+    const auto placeEvery = [&](std::size_t first, std::size_t stride) {
+        for (std::size_t i = first; i < sprites.size(); i += stride) {
+            Place(ReadPixels(folder, *sprites[i]), *sprites[i], page, top);
+        }
+    };
+    const std::size_t workers
+        = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(sprites.size(), 1));
+    std::vector<std::future<void>> helpers;
+    for (std::size_t worker = 1; worker < workers; ++worker) {
+        helpers.push_back(std::async(std::launch::async, placeEvery, worker, workers));
+    }
+    placeEvery(0, workers);
+    for (std::future<void>& helper : helpers) {
+        helper.get();
+    }
+}
+
 Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtIndex>& index, int number)
 {
     const Vec2i size(index->pages[number].width, index->pages[number].height);
-    const auto assemble = [=] {
+    const auto spritesOnPage = [=] {
         std::vector<const BakedSprite*> sprites;
         for (const BakedSprite& sprite : index->sprites) {
             if (sprite.page == number) {
                 sprites.push_back(&sprite);
             }
         }
-        // Unpacking the rasters is most of a page's cost, so they are shared out among the cores. Sprites and their
-        // gutters never overlap, so each worker writes a part of the page that no other touches.
+        return sprites;
+    };
+    const auto assemble = [=] {
         Bitmap page(size.x, size.y);
-        const auto placeEvery = [&](std::size_t first, std::size_t stride) {
-            for (std::size_t i = first; i < sprites.size(); i += stride) {
-                Place(ReadPixels(folder, *sprites[i]), *sprites[i], page);
-            }
-        };
-        const std::size_t workers
-            = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(sprites.size(), 1));
-        std::vector<std::future<void>> helpers;
-        for (std::size_t worker = 1; worker < workers; ++worker) {
-            helpers.push_back(std::async(std::launch::async, placeEvery, worker, workers));
-        }
-        placeEvery(0, workers);
-        for (std::future<void>& helper : helpers) {
-            helper.get();
-        }
+        PlaceAll(folder, spritesOnPage(), page, 0);
         return page;
     };
-    return Texture::Lazy(size, assemble, TextureWrap::Clamp, TextureWrap::Clamp);
+    // The baker packs sprites on shelves, each as tall as its tallest sprite's cell, which is whole gutters; a band
+    // is a shelf, from its top to the next one's.
+    const auto assembleInBands = [=](const Texture::Bands& take) {
+        std::map<int, std::vector<const BakedSprite*>> shelves;
+        for (const BakedSprite* sprite : spritesOnPage()) {
+            shelves[sprite->pageY - BakedArt::Gutter].push_back(sprite);
+        }
+        for (auto shelf = shelves.begin(); shelf != shelves.end(); ++shelf) {
+            const int top = shelf->first;
+            const int bottom = std::next(shelf) == shelves.end() ? size.y : std::next(shelf)->first;
+            Bitmap band(size.x, bottom - top);
+            PlaceAll(folder, shelf->second, band, top);
+            take(top, band);
+        }
+    };
+    return Texture::Lazy(size, assemble, TextureWrap::Clamp, TextureWrap::Clamp, assembleInBands);
 }
 
 Asset<Texture> MakeOwnTexture(const fs::path& folder, const BakedSprite& sprite)

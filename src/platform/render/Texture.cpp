@@ -26,10 +26,12 @@ Asset<Texture> Texture::FromBitmap(Bitmap pixels, TextureWrap wrap)
     return texture;
 }
 
-Asset<Texture> Texture::Lazy(Vec2i size, std::function<Bitmap()> load, TextureWrap wrapX, TextureWrap wrapY)
+Asset<Texture> Texture::Lazy(Vec2i size, std::function<Bitmap()> load, TextureWrap wrapX, TextureWrap wrapY,
+    std::function<void(const Bands&)> loadInBands)
 {
     const auto texture = std::make_shared<Texture>(size);
     texture->m_load = std::move(load);
+    texture->m_loadInBands = std::move(loadInBands);
     texture->m_wrapX = wrapX;
     texture->m_wrapY = wrapY;
     return texture;

@@ -16,8 +16,14 @@ public:
     /// or along both when the sprite is no tile.
     static Asset<Texture> Load(std::string_view spriteName);
     static Asset<Texture> FromBitmap(Bitmap pixels, TextureWrap wrap = TextureWrap::Clamp);
-    /// A texture whose pixels are fetched when they are needed, and may be forgotten while it is not drawn.
-    static Asset<Texture> Lazy(Vec2i size, std::function<Bitmap()> load, TextureWrap wrapX, TextureWrap wrapY);
+    /// Takes a picture band by band: the band's first row, counted from the top, and its rows, the picture's width.
+    using Bands = std::function<void(int top, const Bitmap& rows)>;
+
+    /// A texture whose pixels are fetched when they are needed, and may be forgotten while it is not drawn. One that
+    /// can also hand its picture over in bands of an even number of rows, each starting on an even row, is put
+    /// together that way when its full size is not wanted, so that the whole picture is never held.
+    static Asset<Texture> Lazy(Vec2i size, std::function<Bitmap()> load, TextureWrap wrapX, TextureWrap wrapY,
+        std::function<void(const Bands&)> loadInBands = {});
     static const Asset<Texture>& White();
 
     explicit Texture(Vec2i size);
@@ -53,6 +59,7 @@ private:
     Vec2i m_size;
     Bitmap m_pixels;
     std::function<Bitmap()> m_load;
+    std::function<void(const Bands&)> m_loadInBands;
     TextureWrap m_wrapX = TextureWrap::Clamp;
     TextureWrap m_wrapY = TextureWrap::Clamp;
     std::uint64_t m_id;

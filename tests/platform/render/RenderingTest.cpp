@@ -4,6 +4,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/gl/TextureCache.h"
+#include "platform/scene/SceneManager.h"
 #include "support/PictureTest.h"
 
 #include <atomic>
@@ -465,6 +466,78 @@ TEST_F(RenderingTest, RowsEditedAfterATextureIsDrawnReachThePictureAloneOrAfterM
         EXPECT_TRUE(m_picture == fromEdits) << edit.edits;
         sprite->SetSprite(Sprite::Create(edited, {0, 0}, 20));
     }
+}
+
+TEST_F(RenderingTest, APageWithoutItsFullSizeIsPutTogetherInBandsAndLooksTheSame)
+{
+    Bitmap ramps(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            ramps.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 0, 255};
+        }
+    }
+    int wholeLoads = 0;
+    int bandLoads = 0;
+    const auto whole = [&] { return ++wholeLoads, ramps; };
+    const auto inBands = [&](int rows) {
+        return [&, rows](const Texture::Bands& take) {
+            ++bandLoads;
+            for (int top = 0; top < 64; top += rows) {
+                take(top, ramps.Cropped(0, top, 64, std::min(rows, 64 - top)));
+            }
+        };
+    };
+    // Drawn at three texels a pixel, it leaves out the full size. Bands of an odd number of rows would not halve as
+    // the whole does, so such a page is put together whole.
+    std::vector<Bitmap> pictures;
+    for (const int rows : {0, 16, 6, 15}) {
+        SCOPED_TRACE(fmt::format("bands of {} rows", rows));
+        const auto texture = Texture::Lazy({64, 64}, whole, TextureWrap::Clamp, TextureWrap::Clamp,
+            rows > 0 ? inBands(rows) : std::function<void(const Texture::Bands&)>());
+        const auto sprite = Make<SpriteRenderer>();
+        sprite->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
+        sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / 3), 1));
+        Look();
+        pictures.push_back(m_picture);
+        EXPECT_TRUE(m_picture == pictures.front());
+        Destroy(sprite->GetGameObject());
+    }
+    EXPECT_EQ(bandLoads, 3);
+    EXPECT_EQ(wholeLoads, 2);
+}
+
+TEST_F(RenderingTest, ANewSceneLetsGoOfWhatTheGameHasNotDrawnForAFewFramesThoughNoPictureWasTaken)
+{
+    Resources::Define("Scenes/Story", "{}");
+    Resources::Define("Scenes/Level", "{}");
+    DontDestroyOnLoad(m_camera->GetGameObject());
+    SceneManager::LoadScene("Story");
+    Frames(2);
+    int storyLoads = 0;
+    int coverLoads = 0;
+    const auto page = [](int& loads) {
+        return Texture::Lazy(
+            {40, 40}, [&loads] { return ++loads, FlagPixels(); }, TextureWrap::Clamp, TextureWrap::Clamp);
+    };
+    const auto story = Make<SpriteRenderer>();
+    const auto cover = Make<SpriteRenderer>();
+    for (const auto& [sprite, loads] : {std::pair{story, &storyLoads}, std::pair{cover, &coverLoads}}) {
+        DontDestroyOnLoad(sprite->GetGameObject());
+        sprite->SetSprite(Sprite::Create(page(*loads), {0, 0}, 20));
+    }
+    Look();
+
+    // The story is hidden for the frames of a cover, which no picture is taken of; the cover itself is drawn on.
+    story->SetEnabled(false);
+    Frames(25);
+    Look();
+    SceneManager::LoadScene("Level");
+    Look();
+    story->SetEnabled(true);
+    Look();
+    EXPECT_EQ(ColorAt({0.5f, 1.5f}), "#f00");
+    EXPECT_EQ(storyLoads, 2);
+    EXPECT_EQ(coverLoads, 1);
 }
 
 TEST_F(RenderingTest, UnknownSpritesAndSortingLayersAreContentErrors)

@@ -3,6 +3,7 @@
 #include "platform/core/Strings.h"
 #include "platform/render/gl/LoaderContext.h"
 #include "platform/scene/SceneManager.h"
+#include "platform/time/Time.h"
 #include "platform/time/WorkQueue.h"
 
 #include <cmath>
@@ -12,6 +13,8 @@ namespace tarnwick {
 
 namespace {
 
+/// Idleness is counted in the engine's frames, whether or not each was drawn, so that a driver that draws now and then
+/// keeps what the game would.
 constexpr int IdleFramesBeforeUnloading = 60 * 120;
 /// When another scene begins, the textures that have not been drawn for this long, since a cover hid the scene before,
 /// make way for its own.
@@ -46,7 +49,8 @@ struct Preparation {
     std::uint32_t version = 0;
     std::future<Prepared> prepared;
     WorkQueue::Ticket ticket = 0;
-    int frames = 0;
+    /// The engine's frame in which it was asked for.
+    int asked = 0;
 };
 
 /// How a texture is sampled, which its copy holds.
@@ -111,13 +115,18 @@ GLint WrapMode(TextureWrap wrap)
     return wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
 }
 
-/// Hands the bound texture its levels from that one, if they halve evenly; returns the level that it starts from.
-int UploadLevels(const TextureCache::Levels& levels, int firstLevel, const Sampling& sampling)
+/// Only a side that halves evenly keeps the level of detail exact in the smaller texture.
+bool HalvesEvenly(Vec2i size, int levels)
 {
-    // Only a side that halves evenly keeps the level of detail exact in the smaller texture.
-    const int evenly = (1 << firstLevel) - 1;
-    const bool halvesEvenly = (levels.front().Width() & evenly) == 0 && (levels.front().Height() & evenly) == 0;
-    firstLevel = halvesEvenly ? std::min(firstLevel, static_cast<int>(levels.size()) - 1) : 0;
+    const int evenly = (1 << levels) - 1;
+    return (size.x & evenly) == 0 && (size.y & evenly) == 0;
+}
+
+/// Hands the bound texture its levels from that one, if they halve evenly; returns the level that it starts from.
+/// `size` is the full size's, which may be left out of the levels when they start from a coarser one.
+int UploadLevels(const TextureCache::Levels& levels, Vec2i size, int firstLevel, const Sampling& sampling)
+{
+    firstLevel = HalvesEvenly(size, firstLevel) ? std::min(firstLevel, static_cast<int>(levels.size()) - 1) : 0;
 
     // The sampling is set first, so that the driver makes room for the whole chain of mipmaps at once rather than
     // moving the picture each time a level is added.
@@ -199,7 +208,7 @@ void TextureCache::Prepare(const Texture& texture)
         loader = LoaderContext::Create().release();
     }
     auto promise = std::make_shared<std::promise<Prepared>>();
-    preparation = {.version = texture.m_version, .prepared = promise->get_future()};
+    preparation = {.version = texture.m_version, .prepared = promise->get_future(), .asked = Time::FrameCount()};
     const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, MipmapFilter()};
     // A job withdrawn, or dropped with its queue, leaves the future broken.
     Queue().Push(
@@ -216,7 +225,8 @@ void TextureCache::Prepare(const Texture& texture)
                         Prepared prepared;
                         glGenTextures(1, &prepared.name);
                         glBindTexture(GL_TEXTURE_2D, prepared.name);
-                        prepared.firstLevel = UploadLevels(*levels, FirstLevelLoaded, sampling);
+                        prepared.firstLevel = UploadLevels(
+                            *levels, {levels->front().Width(), levels->front().Height()}, FirstLevelLoaded, sampling);
                         glBindTexture(GL_TEXTURE_2D, 0);
                         prepared.fence = LoaderContext::Fence();
                         prepared.levels = std::move(*levels);
@@ -245,7 +255,7 @@ void TextureCache::ReleasePrepared()
 void TextureCache::EndFrame()
 {
     for (auto entry = Preparations().begin(); entry != Preparations().end();) {
-        if (++entry->second.frames > FramesPreparedPixelsAreKept) {
+        if (Time::FrameCount() - entry->second.asked > FramesPreparedPixelsAreKept) {
             Drop(entry->second);
             entry = Preparations().erase(entry);
         } else {
@@ -255,7 +265,7 @@ void TextureCache::EndFrame()
     ForgetEarlierScene();
     for (auto entry = m_copies.begin(); entry != m_copies.end();) {
         Copy& copy = entry->second;
-        if (copy.source.expired() || (copy.canReload && ++copy.idleFrames > IdleFramesBeforeUnloading)) {
+        if (copy.source.expired() || (copy.canReload && IdleFrames(copy) > IdleFramesBeforeUnloading)) {
             Free(copy);
             entry = m_copies.erase(entry);
         } else {
@@ -267,7 +277,7 @@ void TextureCache::EndFrame()
 TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finestLevel)
 {
     Copy& copy = m_copies[texture.m_id];
-    copy.idleFrames = 0;
+    copy.lastDrawn = Time::FrameCount();
     if (copy.name == 0) {
         ForgetEarlierScene();
         glGenTextures(1, &copy.name);
@@ -295,13 +305,18 @@ void TextureCache::ForgetEarlierScene()
     m_scene = scene;
     for (auto entry = m_copies.begin(); entry != m_copies.end();) {
         Copy& copy = entry->second;
-        if (copy.name != 0 && copy.canReload && copy.idleFrames > IdleFramesOfEarlierScene) {
+        if (copy.name != 0 && copy.canReload && IdleFrames(copy) > IdleFramesOfEarlierScene) {
             Free(copy);
             entry = m_copies.erase(entry);
         } else {
             ++entry;
         }
     }
+}
+
+int TextureCache::IdleFrames(const Copy& copy)
+{
+    return Time::FrameCount() - copy.lastDrawn;
 }
 
 TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& load, Vec2i size)
@@ -314,6 +329,34 @@ TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& loa
     // Made here rather than by the driver, which in software takes many times as long.
     for (int level = 1; level <= LastMipmapLevel; ++level) {
         levels.push_back(levels.back().Halved());
+    }
+    return levels;
+}
+
+TextureCache::Levels TextureCache::LoadCoarseLevels(const Texture& texture, int firstLevel)
+{
+    // Rows halve in pairs; a band that starts and ends on even rows halves as it would within the whole picture.
+    Bitmap half(texture.Width() / 2, texture.Height() / 2);
+    bool even = true;
+    texture.m_loadInBands([&](int top, const Bitmap& rows) {
+        even = even && top % 2 == 0 && rows.Height() % 2 == 0 && rows.Width() == texture.Width()
+            && top + rows.Height() <= texture.Height();
+        if (even) {
+            const Bitmap halved = rows.Halved();
+            std::copy_n(halved.Data(), halved.Width() * halved.Height(), &half.At(0, top / 2));
+        }
+    });
+    if (!even) {
+        return {};
+    }
+    half.FlipVertically();
+    Levels levels{std::move(half)};
+    for (int level = 2; level <= LastMipmapLevel; ++level) {
+        levels.push_back(levels.back().Halved());
+    }
+    levels.insert(levels.begin(), Bitmap());
+    for (int level = 1; level < firstLevel; ++level) {
+        levels[level] = {};
     }
     return levels;
 }
@@ -346,6 +389,10 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         glDeleteSync(prepared.fence);
         glDeleteTextures(1, &prepared.name);
     }
+    if (prepared.levels.empty() && firstLevel > 0 && texture.m_loadInBands
+        && HalvesEvenly(texture.Size(), firstLevel)) {
+        prepared.levels = LoadCoarseLevels(texture, std::min(firstLevel, LastMipmapLevel));
+    }
     if (prepared.levels.empty() && texture.m_load) {
         prepared.levels = LoadLevels(texture.m_load, texture.Size());
     } else if (prepared.levels.empty()) {
@@ -353,8 +400,8 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
             texture.m_pixels.Empty() ? Bitmap(texture.Width(), texture.Height()) : texture.m_pixels);
         prepared.levels.front().FlipVertically();
     }
-    copy.firstLevel = UploadLevels(
-        prepared.levels, firstLevel, {texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter});
+    copy.firstLevel = UploadLevels(prepared.levels, texture.Size(), firstLevel,
+        {texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter});
 }
 
 // The copy's rows run from the bottom.

@@ -42,7 +42,8 @@ private:
         GLuint framebuffer = 0;
         GLuint stencil = 0;
         std::uint32_t version = 0;
-        int idleFrames = 0;
+        /// The engine's frame in which it was last bound.
+        int lastDrawn = 0;
         /// The mipmap level that the copy starts from.
         int firstLevel = 0;
         bool canReload = false;
@@ -52,11 +53,16 @@ private:
     /// A scene seldom draws what the one before it drew, and textures are large (in software, in the game's own
     /// memory), so a new scene first lets go of those that the last one no longer drew.
     void ForgetEarlierScene();
+    /// The engine's frames since it was last drawn.
+    static int IdleFrames(const Copy& copy);
     /// Gives the copy its pixels, from that level where it can; sets the level that it starts from.
     void Upload(const Texture& texture, int firstLevel, Copy& copy) const;
     /// Gives a copy of that version the rows edited since, if the texture still knows them all.
     static bool UploadEditedRows(const Texture& texture, std::uint32_t copyVersion);
     static Levels LoadLevels(const std::function<Bitmap()>& load, Vec2i size);
+    /// Every level, those finer than `firstLevel` left empty, put together band by band without the whole full-size
+    /// picture; none if the bands do not halve evenly.
+    static Levels LoadCoarseLevels(const Texture& texture, int firstLevel);
     static void FreeFramebuffer(Copy& copy);
     static void Free(Copy& copy);
 
