@@ -61,6 +61,18 @@ struct Sampling {
     GLint mipmapFilter;
 };
 
+/// The engine's frames so far, counted on when another engine starts again from nought, as the driver's do play by
+/// play while the textures stay. Used on the main thread only.
+int FramesSoFar()
+{
+    static int frames = 0;
+    static int lastCount = 0;
+    const int count = Time::FrameCount();
+    frames += count >= lastCount ? count - lastCount : count;
+    lastCount = count;
+    return frames;
+}
+
 /// By texture; used on the main thread only.
 std::map<std::uint64_t, Preparation>& Preparations()
 {
@@ -208,7 +220,7 @@ void TextureCache::Prepare(const Texture& texture)
         loader = LoaderContext::Create().release();
     }
     auto promise = std::make_shared<std::promise<Prepared>>();
-    preparation = {.version = texture.m_version, .prepared = promise->get_future(), .asked = Time::FrameCount()};
+    preparation = {.version = texture.m_version, .prepared = promise->get_future(), .asked = FramesSoFar()};
     const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, MipmapFilter()};
     // A job withdrawn, or dropped with its queue, leaves the future broken.
     Queue().Push(
@@ -255,7 +267,7 @@ void TextureCache::ReleasePrepared()
 void TextureCache::EndFrame()
 {
     for (auto entry = Preparations().begin(); entry != Preparations().end();) {
-        if (Time::FrameCount() - entry->second.asked > FramesPreparedPixelsAreKept) {
+        if (FramesSoFar() - entry->second.asked > FramesPreparedPixelsAreKept) {
             Drop(entry->second);
             entry = Preparations().erase(entry);
         } else {
@@ -277,7 +289,7 @@ void TextureCache::EndFrame()
 TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finestLevel)
 {
     Copy& copy = m_copies[texture.m_id];
-    copy.lastDrawn = Time::FrameCount();
+    copy.lastDrawn = FramesSoFar();
     if (copy.name == 0) {
         ForgetEarlierScene();
         glGenTextures(1, &copy.name);
@@ -316,7 +328,7 @@ void TextureCache::ForgetEarlierScene()
 
 int TextureCache::IdleFrames(const Copy& copy)
 {
-    return Time::FrameCount() - copy.lastDrawn;
+    return FramesSoFar() - copy.lastDrawn;
 }
 
 TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& load, Vec2i size)

@@ -42,7 +42,7 @@ private:
         GLuint framebuffer = 0;
         GLuint stencil = 0;
         std::uint32_t version = 0;
-        /// The engine's frame in which it was last bound.
+        /// The frame in which it was last bound, counted on across engines.
         int lastDrawn = 0;
         /// The mipmap level that the copy starts from.
         int firstLevel = 0;
