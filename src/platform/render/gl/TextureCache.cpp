@@ -87,8 +87,9 @@ WorkQueue& Queue()
     return queue;
 }
 
-/// Made from the window's context by the first preparation while one is current; null where none can be. Not
-/// destroyed at exit, when its context may already be gone.
+/// Made from the window's context by the first preparation while one is current; null where none can be. Destroyed
+/// by `ReleasePrepared` while the window's context is still current, and never by a destructor at exit, when that
+/// context may already be gone.
 LoaderContext* loader = nullptr;
 bool hasTriedLoader = false;
 
