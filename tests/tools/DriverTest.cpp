@@ -9,8 +9,8 @@ namespace {
 TEST(DriverTest, TellsABadScriptFromAFailedOne)
 {
     Driver driver;
-    for (const char* script :
-        {"fly", "wait", "wait soon", "key Nothing", "expect nonsense == 1", "expect errors ~ 0"}) {
+    for (const char* script : {"fly", "wait", "wait soon", "key Nothing", "expect nonsense == 1", "expect errors ~ 0",
+             "shots no/such.play"}) {
         EXPECT_THROW(driver.Run(script), ScriptError) << script;
     }
     for (const char* script : {"expect errors > 0", "wait scene Nowhere", "click Nothing"}) {

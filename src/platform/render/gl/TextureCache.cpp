@@ -6,6 +6,7 @@
 #include "platform/time/Time.h"
 #include "platform/time/WorkQueue.h"
 
+#include <chrono>
 #include <cmath>
 #include <future>
 
@@ -93,20 +94,46 @@ WorkQueue& Queue()
 LoaderContext* loader = nullptr;
 bool hasTriedLoader = false;
 
-/// Lets go of a preparation: of its job if no thread has begun it, else of what the job made.
+/// Frees the driver's copy that the loader made, if it made one.
+void FreeLoaderCopy(Prepared& prepared)
+{
+    if (prepared.name != 0) {
+        glDeleteSync(std::exchange(prepared.fence, nullptr));
+        glDeleteTextures(1, &prepared.name);
+        prepared.name = 0;
+    }
+}
+
+/// Preparations let go of while a thread was working on them, freed once that work is done, so that the main thread
+/// never waits for a page it no longer wants. Used on the main thread only.
+std::vector<std::future<Prepared>>& Abandoned()
+{
+    static std::vector<std::future<Prepared>> abandoned;
+    return abandoned;
+}
+
+/// Frees what the abandoned preparations made: those that are done, or all of them, waiting for each.
+void FreeAbandoned(bool waitForAll)
+{
+    std::erase_if(Abandoned(), [waitForAll](std::future<Prepared>& prepared) {
+        if (!waitForAll && prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            return false;
+        }
+        try {
+            Prepared made = prepared.get();
+            FreeLoaderCopy(made);
+        } catch (...) {
+            // It is not wanted, nor is why it failed.
+        }
+        return true;
+    });
+}
+
+/// Lets go of a preparation: of its job if no thread has begun it, else of what the job makes, once it is done.
 void Drop(Preparation& preparation)
 {
-    if (Queue().Withdraw(preparation.ticket) || !preparation.prepared.valid()) {
-        return;
-    }
-    try {
-        const Prepared prepared = preparation.prepared.get();
-        if (prepared.name != 0) {
-            glDeleteSync(prepared.fence);
-            glDeleteTextures(1, &prepared.name);
-        }
-    } catch (...) {
-        // It is not wanted, nor is why it failed.
+    if (!Queue().Withdraw(preparation.ticket) && preparation.prepared.valid()) {
+        Abandoned().push_back(std::move(preparation.prepared));
     }
 }
 
@@ -261,12 +288,14 @@ void TextureCache::ReleasePrepared()
         Drop(preparation);
     }
     Preparations().clear();
+    FreeAbandoned(true);
     delete std::exchange(loader, nullptr);
     hasTriedLoader = false;
 }
 
 void TextureCache::EndFrame()
 {
+    FreeAbandoned(false);
     for (auto entry = Preparations().begin(); entry != Preparations().end();) {
         if (FramesSoFar() - entry->second.asked > FramesPreparedPixelsAreKept) {
             Drop(entry->second);
@@ -398,10 +427,7 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         copy.firstLevel = prepared.firstLevel;
         return;
     }
-    if (prepared.name != 0) {
-        glDeleteSync(prepared.fence);
-        glDeleteTextures(1, &prepared.name);
-    }
+    FreeLoaderCopy(prepared);
     if (prepared.levels.empty() && firstLevel > 0 && texture.m_loadInBands
         && HalvesEvenly(texture.Size(), firstLevel)) {
         prepared.levels = LoadCoarseLevels(texture, std::min(firstLevel, LastMipmapLevel));
