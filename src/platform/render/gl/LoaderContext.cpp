@@ -20,19 +20,18 @@ std::unique_ptr<LoaderContext> LoaderContext::Create()
     SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
     SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
     SDL_GL_MakeCurrent(shown, current);
-    if (context == nullptr) {
-        Log::Info("Textures are handed to the driver on the main thread: {}", SDL_GetError());
-        if (window != nullptr) {
-            SDL_DestroyWindow(window);
+    std::unique_ptr<LoaderContext> loader;
+    if (context != nullptr) {
+        loader.reset(new LoaderContext(window, context));
+        if (loader->m_thread.Push([window, context] { return SDL_GL_MakeCurrent(window, context) == 0; }).get()) {
+            return loader;
         }
-        return nullptr;
     }
-    auto loader = std::unique_ptr<LoaderContext>(new LoaderContext(window, context));
-    if (!loader->m_thread.Push([window, context] { return SDL_GL_MakeCurrent(window, context) == 0; }).get()) {
-        Log::Info("Textures are handed to the driver on the main thread: {}", SDL_GetError());
-        return nullptr;
+    Log::Info("Textures are handed to the driver on the main thread: {}", SDL_GetError());
+    if (!loader && window != nullptr) {
+        SDL_DestroyWindow(window);
     }
-    return loader;
+    return nullptr;
 }
 
 LoaderContext::LoaderContext(SDL_Window* window, void* context)

@@ -12,6 +12,7 @@ namespace tarnwick {
 /// textures are handed to the driver while the main thread goes on drawing.
 class LoaderContext {
 public:
+    /// Whether this thread has an OpenGL context current to share, which a loader is made from.
     static bool HasCurrentContext();
     /// Made from the current context, which stays current; null where the driver cannot share it.
     static std::unique_ptr<LoaderContext> Create();
