@@ -1,6 +1,7 @@
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"
 #include "framework/shell/Constants.h"
+#include "hud/tutorials/HowToPlayPopups.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
 #include "menus/lobbies/EntryPoints.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/PopupHost.h"
 #include "view/scenery/MirrorWorldEffect.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +252,17 @@ TEST_F(LobbiesTest, TheGoldenIslandsSecretOpensAtFiftyStars)
     EXPECT_TRUE(LooksLocked("Episode 75"));
     Open("DadaruRavudeLobby");
     EXPECT_FALSE(LooksLocked("Episode 75"));
+}
+
+TEST_F(LobbiesTest, TheGoldenIslandsTutorialButtonShowsTheMapsTutorial)
+{
+    // The button stands in the lobby's view of the daily levels, which is not built yet.
+    Open("DadaruRavudeLobby");
+    const Ref<GameObject> button = GameObject::Create("TutorialButton");
+    button->AddComponent<Button>();
+    button->AddComponent<DadaruRavudeTutorialButton>()->OnClick();
+    Play("wait 1");
+    EXPECT_TRUE(PopupHost::IsOpen<RandomLevelMapTutorialPopup>());
 }
 
 TEST_F(LobbiesTest, TitlesFitInEveryLanguageAndShape)

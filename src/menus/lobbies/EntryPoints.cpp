@@ -4,6 +4,7 @@
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/SceneChanger.h"
+#include "hud/tutorials/HowToPlayPopups.h"
 #include "menus/common/IntroductionPopups.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/StarFeatherUnlockData.h"
@@ -133,7 +134,7 @@ void SpaceEntryPoint::OnClick()
 void DadaruRavudeTutorialButton::OnClick()
 {
     ButtonBase::OnClick();
-    // TODO(features): show the tutorial of the daily levels' map
+    PopupHost::Show<RandomLevelMapTutorialPopup>();
 }
 
 } // namespace tarnwick

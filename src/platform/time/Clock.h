@@ -11,6 +11,9 @@ void EndFixedTick();
 void MarkLevelLoaded();
 /// `Time::Now` without its rounding.
 double ScaledSeconds();
+/// The frames begun since the process started, which `Reset` leaves alone, for what outlives an engine, such as the
+/// driver's copies of textures.
+int FramesSinceProcessStart();
 
 } // namespace tarnwick::Clock
 

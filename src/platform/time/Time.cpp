@@ -21,6 +21,7 @@ struct Clocks {
 };
 
 Clocks clocks;
+int framesSinceProcessStart = 0;
 
 } // namespace
 
@@ -40,6 +41,7 @@ void BeginFrame(double realSeconds)
     clocks.unscaledDelta = static_cast<float>(counted);
     clocks.delta = static_cast<float>(counted * clocks.scale);
     ++clocks.frameCount;
+    ++framesSinceProcessStart;
 }
 
 bool BeginFixedTick()
@@ -62,6 +64,11 @@ void MarkLevelLoaded()
 double ScaledSeconds()
 {
     return clocks.scaled;
+}
+
+int FramesSinceProcessStart()
+{
+    return framesSinceProcessStart;
 }
 
 } // namespace Clock

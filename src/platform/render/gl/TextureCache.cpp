@@ -3,7 +3,7 @@
 #include "platform/core/Strings.h"
 #include "platform/render/gl/LoaderContext.h"
 #include "platform/scene/SceneManager.h"
-#include "platform/time/Time.h"
+#include "platform/time/Clock.h"
 #include "platform/time/WorkQueue.h"
 
 #include <chrono>
@@ -61,18 +61,6 @@ struct Sampling {
     bool hasMipmaps;
     GLint mipmapFilter;
 };
-
-/// The engine's frames so far, counted on when another engine starts again from nought, as the driver's do play by
-/// play while the textures stay. Used on the main thread only.
-int FramesSoFar()
-{
-    static int frames = 0;
-    static int lastCount = 0;
-    const int count = Time::FrameCount();
-    frames += count >= lastCount ? count - lastCount : count;
-    lastCount = count;
-    return frames;
-}
 
 /// By texture; used on the main thread only.
 std::map<std::uint64_t, Preparation>& Preparations()
@@ -248,7 +236,8 @@ void TextureCache::Prepare(const Texture& texture)
         loader = LoaderContext::Create().release();
     }
     auto promise = std::make_shared<std::promise<Prepared>>();
-    preparation = {.version = texture.m_version, .prepared = promise->get_future(), .asked = FramesSoFar()};
+    preparation
+        = {.version = texture.m_version, .prepared = promise->get_future(), .asked = Clock::FramesSinceProcessStart()};
     const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, MipmapFilter()};
     // A job withdrawn, or dropped with its queue, leaves the future broken.
     Queue().Push(
@@ -297,7 +286,7 @@ void TextureCache::EndFrame()
 {
     FreeAbandoned(false);
     for (auto entry = Preparations().begin(); entry != Preparations().end();) {
-        if (FramesSoFar() - entry->second.asked > FramesPreparedPixelsAreKept) {
+        if (Clock::FramesSinceProcessStart() - entry->second.asked > FramesPreparedPixelsAreKept) {
             Drop(entry->second);
             entry = Preparations().erase(entry);
         } else {
@@ -319,7 +308,7 @@ void TextureCache::EndFrame()
 TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finestLevel)
 {
     Copy& copy = m_copies[texture.m_id];
-    copy.lastDrawn = FramesSoFar();
+    copy.lastDrawn = Clock::FramesSinceProcessStart();
     if (copy.name == 0) {
         ForgetEarlierScene();
         glGenTextures(1, &copy.name);
@@ -358,7 +347,7 @@ void TextureCache::ForgetEarlierScene()
 
 int TextureCache::IdleFrames(const Copy& copy)
 {
-    return FramesSoFar() - copy.lastDrawn;
+    return Clock::FramesSinceProcessStart() - copy.lastDrawn;
 }
 
 TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& load, Vec2i size)
