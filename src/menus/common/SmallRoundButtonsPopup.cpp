@@ -2,11 +2,13 @@
 
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/SceneChanger.h"
+#include "hud/leaderboard/LeaderboardPopup.h"
 #include "menus/scrolling/EpisodetilesScrollController.h"
 #include "menus/spawners/RowEpisodesButtonSpawners.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 
@@ -124,7 +126,8 @@ void SmallRoundButtonsPopup::LinkButtons()
     const Ref<Button> shop = ShopButton();
     const Ref<Button> settings = SettingsButton();
     settings->SetNavigation({.mode = NavigationMode::Explicit, .right = shop});
-    // TODO(features): m_leaderboardOpenButton is the arrow of the leaderboard popup, when that is open
+    const Ref<LeaderboardPopup> leaderboard = PopupHost::Get<LeaderboardPopup>();
+    m_leaderboardOpenButton = leaderboard ? leaderboard->ShowHideArrowButton() : Ref<Button>();
     if (shop) {
         const Navigation alongTheRow{
             .mode = NavigationMode::Explicit, .left = settings, .right = m_leaderboardOpenButton};
