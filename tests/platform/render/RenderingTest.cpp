@@ -7,6 +7,7 @@
 #include "platform/scene/SceneManager.h"
 #include "support/PictureTest.h"
 
+#include <array>
 #include <atomic>
 #include <future>
 #include <thread>
@@ -538,6 +539,45 @@ TEST_F(RenderingTest, ANewSceneLetsGoOfWhatTheGameHasNotDrawnForAFewFramesThough
     EXPECT_EQ(ColorAt({0.5f, 1.5f}), "#f00");
     EXPECT_EQ(storyLoads, 2);
     EXPECT_EQ(coverLoads, 1);
+}
+
+TEST_F(RenderingTest, OverTheirBudgetTheCopiesIdleLongestMakeWayOnceTheyHaveBeenIdleAWhile)
+{
+    // Each page holds 512 x 512 texels and its two coarser levels, 1.38 MB, and the budget two of them and the
+    // picture's own.
+    TextureCache::SetBudget(3'500'000);
+    std::array<int, 3> loads{};
+    std::vector<Ref<SpriteRenderer>> pages;
+    for (int& count : loads) {
+        const auto load = [&count] { return ++count, Bitmap(512, 512, Blue); };
+        pages.push_back(Make<SpriteRenderer>());
+        pages.back()->SetSprite(
+            Sprite::Create(Texture::Lazy({512, 512}, load, TextureWrap::Clamp, TextureWrap::Clamp), {0, 0}, 20));
+    }
+    Look();
+    pages[0]->SetEnabled(false);
+    Look();
+    pages[1]->SetEnabled(false);
+    // Over the budget, but nothing has been idle long enough.
+    Frames(300);
+    Look();
+    for (const Ref<SpriteRenderer>& page : pages) {
+        page->SetEnabled(true);
+    }
+    Look();
+    EXPECT_EQ(loads, (std::array{1, 1, 1}));
+
+    pages[0]->SetEnabled(false);
+    Look();
+    pages[1]->SetEnabled(false);
+    Frames(700);
+    Look();
+    for (const Ref<SpriteRenderer>& page : pages) {
+        page->SetEnabled(true);
+    }
+    Look();
+    EXPECT_EQ(loads, (std::array{2, 1, 1}));
+    TextureCache::SetBudget(std::size_t{160} << 20);
 }
 
 TEST_F(RenderingTest, UnknownSpritesAndSortingLayersAreContentErrors)

@@ -17,6 +17,8 @@ namespace {
 /// Idleness is counted in the engine's frames, whether or not each was drawn, so that a driver that draws now and then
 /// keeps what the game would.
 constexpr int IdleFramesBeforeUnloading = 60 * 120;
+/// Once the copies hold more than their budget, those idle for this long make way, the longest idle first.
+constexpr int IdleFramesBeforeMakingWay = 60 * 10;
 /// When another scene begins, the textures that have not been drawn for this long, since a cover hid the scene before,
 /// make way for its own.
 constexpr int IdleFramesOfEarlierScene = 20;
@@ -53,6 +55,9 @@ struct Preparation {
     /// The engine's frame in which it was asked for.
     int asked = 0;
 };
+
+/// Textures are large, and in software they are in the game's own memory.
+std::size_t copiesBudget = std::size_t{160} << 20;
 
 /// How a texture is sampled, which its copy holds.
 struct Sampling {
@@ -148,6 +153,16 @@ bool HalvesEvenly(Vec2i size, int levels)
 {
     const int evenly = (1 << levels) - 1;
     return (size.x & evenly) == 0 && (size.y & evenly) == 0;
+}
+
+/// What a copy of that size holds from that level on, at four bytes a texel.
+std::size_t BytesFrom(Vec2i size, int firstLevel, bool hasMipmaps)
+{
+    std::size_t bytes = 0;
+    for (int level = firstLevel; level <= (hasMipmaps ? LastMipmapLevel : 0); ++level) {
+        bytes += std::size_t{4} * std::max(size.x >> level, 1) * std::max(size.y >> level, 1);
+    }
+    return bytes;
 }
 
 /// Hands the bound texture its levels from that one, if they halve evenly; returns the level that it starts from.
@@ -303,6 +318,36 @@ void TextureCache::EndFrame()
             ++entry;
         }
     }
+    KeepToBudget();
+}
+
+void TextureCache::SetBudget(std::size_t bytes)
+{
+    copiesBudget = bytes;
+}
+
+void TextureCache::KeepToBudget()
+{
+    std::size_t held = 0;
+    for (const auto& [id, copy] : m_copies) {
+        held += copy.bytes;
+    }
+    while (held > copiesBudget) {
+        auto idlest = m_copies.end();
+        for (auto entry = m_copies.begin(); entry != m_copies.end(); ++entry) {
+            const Copy& copy = entry->second;
+            if (copy.canReload && IdleFrames(copy) > IdleFramesBeforeMakingWay
+                && (idlest == m_copies.end() || copy.lastDrawn < idlest->second.lastDrawn)) {
+                idlest = entry;
+            }
+        }
+        if (idlest == m_copies.end()) {
+            return;
+        }
+        held -= idlest->second.bytes;
+        Free(idlest->second);
+        m_copies.erase(idlest);
+    }
 }
 
 TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finestLevel)
@@ -323,6 +368,7 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finest
         copy.version = texture.m_version;
         FreeFramebuffer(copy);
         Upload(texture, firstLevel, copy);
+        copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, HasMipmaps(texture));
     }
     return copy;
 }

@@ -29,8 +29,11 @@ public:
     /// The finest mipmap level that the driver samples where a texture covers that many texels per pixel.
     int FinestLevelSampled(float texelsPerPixel) const;
     GLuint FramebufferOf(const Texture& texture);
-    /// Frees the copies of textures that are gone, and of those that can be loaded again and have long been idle.
+    /// Frees the copies of textures that are gone, and of those that can be loaded again and have long been idle, or
+    /// have been idle a while when the copies hold more than their budget.
     void EndFrame();
+    /// The bytes that the copies may hold before idle ones make way; 160 MB unless set.
+    static void SetBudget(std::size_t bytes);
 
     /// The levels of a texture as they are uploaded: rows from the bottom, the full size first.
     using Levels = std::vector<Bitmap>;
@@ -46,6 +49,8 @@ private:
         int lastDrawn = 0;
         /// The mipmap level that the copy starts from.
         int firstLevel = 0;
+        /// What its levels hold.
+        std::size_t bytes = 0;
         bool canReload = false;
     };
 
@@ -53,6 +58,8 @@ private:
     /// A scene seldom draws what the one before it drew, and textures are large (in software, in the game's own
     /// memory), so a new scene first lets go of those that the last one no longer drew.
     void ForgetEarlierScene();
+    /// Lets the copies that have been idle longest go, while they hold more than their budget.
+    void KeepToBudget();
     /// The engine's frames since it was last drawn.
     static int IdleFrames(const Copy& copy);
     /// Gives the copy its pixels, from that level where it can; sets the level that it starts from.
