@@ -226,7 +226,10 @@ bool LevelManager::CreateThemeSprites()
         if (const auto scroller = block->GetComponent<ThemeSpriteScroller>()) {
             scroller->Initialize(m_levelRect.Camera);
         }
-        DestroyImmediate(block->GetComponent<BoxCollider2D>());
+        // Scenery is only a picture, whatever the shape of the block it borrows.
+        for (const Ref<Collider2D>& collider : block->GetComponentsInChildren<Collider2D>(Inactive::Include)) {
+            DestroyImmediate(collider);
+        }
         DestroyImmediate(block->Body());
     }
     return succeeded;

@@ -75,6 +75,27 @@ TEST_F(LevelManagerTest, PersistentAndFakeBlocksStayAndScoreAtMostOnce)
     EXPECT_TRUE(Block("box")->HasUsedFakeDestroy());
 }
 
+// Scenery is only a picture, whatever the shape of the block that it borrows: a weight falls through to the ground.
+TEST_F(LevelManagerTest, ThemeSpritesOfEveryShapeLetBlocksThrough)
+{
+    const std::vector<std::string> shapes{"WoodPlank8", "WoodRoof6", "WoodTriangle4", "WoodBall4", "Pumpkin"};
+    float x = -40.0f;
+    for (const std::string& shape : shapes) {
+        WorldBlock& picture = m_data->themeSprites[shape];
+        picture.name = shape;
+        picture.definition = shape;
+        picture.x = x;
+        picture.y = -2.0f;
+        Place(shape + "Weight", "StoneSquare2", {x, 8});
+        x += 16.0f;
+    }
+    ASSERT_TRUE(Build());
+    Step(120);
+    for (const std::string& shape : shapes) {
+        EXPECT_LT(Block(shape + "Weight")->Position().y, 1.1f) << shape;
+    }
+}
+
 class BorderTest : public BlockWorldTest, public testing::WithParamInterface<BorderType> {};
 
 TEST_P(BorderTest, ABlockThatFliesAtTheEdgeLeavesStopsOrBouncesBack)
