@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <future>
+#include <set>
 #include <thread>
 
 namespace tarnwick {
@@ -505,6 +506,34 @@ TEST_F(RenderingTest, APageWithoutItsFullSizeIsPutTogetherInBandsAndLooksTheSame
     }
     EXPECT_EQ(bandLoads, 3);
     EXPECT_EQ(wholeLoads, 2);
+}
+
+TEST(TextureLevelsTest, ABakedPageOfManyShelvesPutTogetherShelfByShelfHalvesAsTheWholePage)
+{
+    // The blocks of every material, shape and stage, whose shelves differ in height.
+    const Asset<Sprite> block = Sprite::Load("blocks/StonePlank10_3");
+    std::set<float> shelfTops;
+    for (const std::string& name : Sprite::List("blocks/")) {
+        const Asset<Sprite> sprite = Sprite::Load(name);
+        if (&sprite->Page() == &block->Page()) {
+            shelfTops.insert(sprite->PageArea().YMax());
+        }
+    }
+    ASSERT_GE(shelfTops.size(), 5u);
+
+    const TextureCache::Levels whole = TextureCache::LoadLevels(block->Page());
+    for (int firstLevel = 1; firstLevel < std::ssize(whole); ++firstLevel) {
+        const TextureCache::Levels coarse = TextureCache::LoadLevels(block->Page(), firstLevel);
+        ASSERT_EQ(coarse.size(), whole.size());
+        for (int level = 0; level < std::ssize(whole); ++level) {
+            SCOPED_TRACE(fmt::format("level {} of those from {}", level, firstLevel));
+            if (level < firstLevel) {
+                EXPECT_TRUE(coarse[level].Empty());
+            } else {
+                EXPECT_TRUE(coarse[level] == whole[level]);
+            }
+        }
+    }
 }
 
 TEST_F(RenderingTest, ANewSceneLetsGoOfWhatTheGameHasNotDrawnForAFewFramesThoughNoPictureWasTaken)

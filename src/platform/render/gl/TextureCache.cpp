@@ -165,6 +165,15 @@ std::size_t BytesFrom(Vec2i size, int firstLevel, bool hasMipmaps)
     return bytes;
 }
 
+/// Halves the last level until there are all of them. They are made here rather than by the driver, which in software
+/// takes many times as long.
+void AddCoarserLevels(TextureCache::Levels& levels)
+{
+    while (static_cast<int>(levels.size()) <= LastMipmapLevel) {
+        levels.push_back(levels.back().Halved());
+    }
+}
+
 /// Hands the bound texture its levels from that one, if they halve evenly; returns the level that it starts from.
 /// `size` is the full size's, which may be left out of the levels when they start from a coarser one.
 int UploadLevels(const TextureCache::Levels& levels, Vec2i size, int firstLevel, const Sampling& sampling)
@@ -258,7 +267,7 @@ void TextureCache::Prepare(const Texture& texture)
     Queue().Push(
         [load = texture.m_load, size = texture.Size(), sampling, promise, loader = loader] {
             try {
-                Levels levels = LoadLevels(load, size);
+                Levels levels = LoadWholeLevels(load, size);
                 if (loader == nullptr) {
                     promise->set_value({std::move(levels)});
                     return;
@@ -396,17 +405,23 @@ int TextureCache::IdleFrames(const Copy& copy)
     return Clock::FramesSinceProcessStart() - copy.lastDrawn;
 }
 
-TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& load, Vec2i size)
+TextureCache::Levels TextureCache::LoadLevels(const Texture& texture, int firstLevel)
+{
+    Levels levels;
+    if (firstLevel > 0 && texture.m_loadInBands && HalvesEvenly(texture.Size(), firstLevel)) {
+        levels = LoadCoarseLevels(texture, std::min(firstLevel, LastMipmapLevel));
+    }
+    return levels.empty() ? LoadWholeLevels(texture.m_load, texture.Size()) : levels;
+}
+
+TextureCache::Levels TextureCache::LoadWholeLevels(const std::function<Bitmap()>& load, Vec2i size)
 {
     Levels levels{load()};
     if (levels.front().Empty()) {
         levels.front() = Bitmap(size.x, size.y);
     }
     levels.front().FlipVertically();
-    // Made here rather than by the driver, which in software takes many times as long.
-    for (int level = 1; level <= LastMipmapLevel; ++level) {
-        levels.push_back(levels.back().Halved());
-    }
+    AddCoarserLevels(levels);
     return levels;
 }
 
@@ -427,11 +442,8 @@ TextureCache::Levels TextureCache::LoadCoarseLevels(const Texture& texture, int 
         return {};
     }
     half.FlipVertically();
-    Levels levels{std::move(half)};
-    for (int level = 2; level <= LastMipmapLevel; ++level) {
-        levels.push_back(levels.back().Halved());
-    }
-    levels.insert(levels.begin(), Bitmap());
+    Levels levels{Bitmap(), std::move(half)};
+    AddCoarserLevels(levels);
     for (int level = 1; level < firstLevel; ++level) {
         levels[level] = {};
     }
@@ -463,12 +475,8 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         return;
     }
     FreeLoaderCopy(prepared);
-    if (prepared.levels.empty() && firstLevel > 0 && texture.m_loadInBands
-        && HalvesEvenly(texture.Size(), firstLevel)) {
-        prepared.levels = LoadCoarseLevels(texture, std::min(firstLevel, LastMipmapLevel));
-    }
     if (prepared.levels.empty() && texture.m_load) {
-        prepared.levels = LoadLevels(texture.m_load, texture.Size());
+        prepared.levels = LoadLevels(texture, firstLevel);
     } else if (prepared.levels.empty()) {
         prepared.levels.push_back(
             texture.m_pixels.Empty() ? Bitmap(texture.Width(), texture.Height()) : texture.m_pixels);

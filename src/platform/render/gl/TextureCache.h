@@ -37,6 +37,9 @@ public:
 
     /// The levels of a texture as they are uploaded: rows from the bottom, the full size first.
     using Levels = std::vector<Bitmap>;
+    /// Every level of a texture that is loaded when it is first drawn; those finer than `firstLevel` are empty where it
+    /// can be put together band by band without them.
+    static Levels LoadLevels(const Texture& texture, int firstLevel = 0);
 
 private:
     struct Copy {
@@ -66,7 +69,7 @@ private:
     void Upload(const Texture& texture, int firstLevel, Copy& copy) const;
     /// Gives a copy of that version the rows edited since, if the texture still knows them all.
     static bool UploadEditedRows(const Texture& texture, std::uint32_t copyVersion);
-    static Levels LoadLevels(const std::function<Bitmap()>& load, Vec2i size);
+    static Levels LoadWholeLevels(const std::function<Bitmap()>& load, Vec2i size);
     /// Every level, those finer than `firstLevel` left empty, put together band by band without the whole full-size
     /// picture; none if the bands do not halve evenly.
     static Levels LoadCoarseLevels(const Texture& texture, int firstLevel);
