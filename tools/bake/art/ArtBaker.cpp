@@ -14,13 +14,21 @@ namespace {
 
 constexpr int PageSize = 2048;
 
+/// The sprites of an atlas that share a pack share pages.
+struct PageGroup {
+    std::string atlas;
+    std::string pack;
+
+    auto operator<=>(const PageGroup&) const = default;
+};
+
 int CellSize(int pixels)
 {
     const int cells = (pixels + BakedArt::Gutter - 1) / BakedArt::Gutter;
     return (cells + 2) * BakedArt::Gutter;
 }
 
-/// Packs one atlas on shelves, tallest first. Pages are only as large as what they hold.
+/// Packs one group on shelves, tallest first. Pages are only as large as what they hold.
 void Pack(std::vector<BakedSprite> sprites, ArtIndex& index)
 {
     std::ranges::stable_sort(sprites, std::greater(), [](const BakedSprite& sprite) { return sprite.frame.height; });
@@ -73,14 +81,14 @@ std::vector<std::string> BakeArt(const fs::path& contentFolder, const fs::path& 
     SpriteSources sources = ReadSpriteSources(contentFolder / BakedArt::Folder);
     ProvideRasters(sources, folder);
 
-    std::map<std::string, std::vector<BakedSprite>> atlases;
+    std::map<PageGroup, std::vector<BakedSprite>> groups;
     for (const SpriteSource& source : sources.sprites) {
         const std::string file = source.RasterFile();
-        atlases[source.atlas + '\n' + source.pack].push_back(
+        groups[{source.atlas, source.pack}].push_back(
             {source.name, file, source.metrics, BakedArt::ReadRasterFrame(folder / file)});
     }
     ArtIndex index;
-    for (auto& [atlas, sprites] : atlases)
+    for (auto& [group, sprites] : groups)
         Pack(std::move(sprites), index);
     BakedArt::WriteIndex(folder / BakedArt::IndexFile, index);
     RemoveUnusedFiles(folder, index);
