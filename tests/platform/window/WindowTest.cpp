@@ -1,0 +1,78 @@
+#include "platform/window/Window.h"
+#include "platform/Engine.h"
+#include "platform/scene/FrameLoop.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+/// Frames after which the game is taken to have missed the close.
+constexpr int MostFrames = 30;
+
+void PushClose(Uint32 windowId)
+{
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = SDL_WINDOWEVENT_CLOSE;
+    event.window.windowID = windowId;
+    SDL_PushEvent(&event);
+}
+
+/// Notes, in each frame, whether the game has asked to quit; after the first, it closes the game's window.
+class CloseWatcher final : public Component {
+public:
+    std::vector<bool> quitRequested;
+    Uint32 gameWindow = 0;
+
+private:
+    void Update() override
+    {
+        quitRequested.push_back(Application::IsQuitRequested());
+        if (quitRequested.size() == 1) {
+            PushClose(gameWindow);
+        } else if (quitRequested.size() == MostFrames) {
+            Application::Quit();
+        }
+    }
+};
+
+/// Plays the close of a hidden window, then of the game's, through a real window and frame loop; returns what the
+/// frames saw, one letter a frame: "q" once the game had asked to quit, "-" before.
+std::string CloseAHiddenWindowThenTheGames()
+{
+    Window window({.title = "Tarnwick", .size = {640, 400}});
+    const Uint32 gameWindow = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+    SDL_Window* hidden = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    std::string frames;
+    {
+        Engine engine;
+        const Ref<CloseWatcher> watcher = GameObject::Create("Watcher")->AddComponent<CloseWatcher>();
+        watcher->gameWindow = gameWindow;
+        PushClose(SDL_GetWindowID(hidden));
+        window.Run(engine);
+        for (const bool quit : watcher->quitRequested) {
+            frames += quit ? 'q' : '-';
+        }
+    }
+    SDL_DestroyWindow(hidden);
+    return frames;
+}
+
+// Closing the window ends SDL, so it is done in a process of its own.
+TEST(WindowTest, ClosingTheGamesWindowQuitsAndClosingAnotherWindowDoesNot)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            const std::string frames = CloseAHiddenWindowThenTheGames();
+            fmt::print(stderr, "frames: {}\n", frames);
+            std::exit(frames == "-q" ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "frames: -q");
+}
+
+} // namespace
+} // namespace tarnwick
