@@ -318,15 +318,9 @@ void TextureCache::EndFrame()
         }
     }
     ForgetEarlierScene();
-    for (auto entry = m_copies.begin(); entry != m_copies.end();) {
-        Copy& copy = entry->second;
-        if (copy.source.expired() || (copy.canReload && IdleFrames(copy) > IdleFramesBeforeUnloading)) {
-            Free(copy);
-            entry = m_copies.erase(entry);
-        } else {
-            ++entry;
-        }
-    }
+    FreeCopiesWhere([](const Copy& copy) {
+        return copy.source.expired() || (copy.canReload && IdleFrames(copy) > IdleFramesBeforeUnloading);
+    });
     KeepToBudget();
 }
 
@@ -389,10 +383,16 @@ void TextureCache::ForgetEarlierScene()
         return;
     }
     m_scene = scene;
+    FreeCopiesWhere([](const Copy& copy) {
+        return copy.name != 0 && copy.canReload && IdleFrames(copy) > IdleFramesOfEarlierScene;
+    });
+}
+
+void TextureCache::FreeCopiesWhere(const std::function<bool(const Copy&)>& unwanted)
+{
     for (auto entry = m_copies.begin(); entry != m_copies.end();) {
-        Copy& copy = entry->second;
-        if (copy.name != 0 && copy.canReload && IdleFrames(copy) > IdleFramesOfEarlierScene) {
-            Free(copy);
+        if (unwanted(entry->second)) {
+            Free(entry->second);
             entry = m_copies.erase(entry);
         } else {
             ++entry;

@@ -73,6 +73,7 @@ private:
     /// Every level, those finer than `firstLevel` left empty, put together band by band without the whole full-size
     /// picture; none if the bands do not halve evenly.
     static Levels LoadCoarseLevels(const Texture& texture, int firstLevel);
+    void FreeCopiesWhere(const std::function<bool(const Copy&)>& unwanted);
     static void FreeFramebuffer(Copy& copy);
     static void Free(Copy& copy);
 
