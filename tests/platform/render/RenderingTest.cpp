@@ -583,28 +583,23 @@ TEST_F(RenderingTest, OverTheirBudgetTheCopiesIdleLongestMakeWayOnceTheyHaveBeen
         pages.back()->SetSprite(
             Sprite::Create(Texture::Lazy({512, 512}, load, TextureWrap::Clamp, TextureWrap::Clamp), {0, 0}, 20));
     }
-    Look();
-    pages[0]->SetEnabled(false);
-    Look();
-    pages[1]->SetEnabled(false);
+    // The first page stops being drawn a frame before the second; then frames pass, and all are drawn again.
+    const auto idleFor = [&](int frames) {
+        Look();
+        pages[0]->SetEnabled(false);
+        Look();
+        pages[1]->SetEnabled(false);
+        Frames(frames);
+        Look();
+        for (const Ref<SpriteRenderer>& page : pages) {
+            page->SetEnabled(true);
+        }
+        Look();
+    };
     // Over the budget, but nothing has been idle long enough.
-    Frames(300);
-    Look();
-    for (const Ref<SpriteRenderer>& page : pages) {
-        page->SetEnabled(true);
-    }
-    Look();
+    idleFor(300);
     EXPECT_EQ(loads, (std::array{1, 1, 1}));
-
-    pages[0]->SetEnabled(false);
-    Look();
-    pages[1]->SetEnabled(false);
-    Frames(700);
-    Look();
-    for (const Ref<SpriteRenderer>& page : pages) {
-        page->SetEnabled(true);
-    }
-    Look();
+    idleFor(700);
     EXPECT_EQ(loads, (std::array{2, 1, 1}));
     TextureCache::SetBudget(std::size_t{160} << 20);
 }
