@@ -19,9 +19,9 @@ namespace {
 constexpr int IdleFramesBeforeUnloading = 60 * 120;
 /// Once the copies hold more than their budget, those idle for this long make way, the longest idle first.
 constexpr int IdleFramesBeforeMakingWay = 60 * 10;
-/// When another scene begins, the textures that have not been drawn for this long, since a cover hid the scene before,
-/// make way for its own.
-constexpr int IdleFramesOfEarlierScene = 20;
+/// When another scene begins, the textures that have not been drawn for this long, a sixth of a second, since a cover
+/// hid the scene before, make way for its own.
+constexpr int IdleFramesOfEarlierScene = 10;
 /// The atlas gutters keep neighbours apart down to a quarter of the size.
 constexpr int LastMipmapLevel = 2;
 /// Leans towards the larger mipmap, which keeps cut edges crisp.
