@@ -231,13 +231,13 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
     state.counters["peakMB"] = PeakMegabytes();
 }
 
-/// A driver that draws now and then.
-std::unique_ptr<Driver> DrawingDriver()
+/// A driver that draws now and then, or in every frame.
+std::unique_ptr<Driver> DrawingDriver(int framesPerPicture = FramesPerPicture)
 {
     auto driver = std::make_unique<Driver>(DriverOptions{.size = MemoryPictureSize});
     Log::SetConsoleLevel(Log::Level::Error);
-    driver->onDraw = [frame = 0]() mutable {
-        if (frame++ % FramesPerPicture == 0) {
+    driver->onDraw = [framesPerPicture, frame = 0]() mutable {
+        if (frame++ % framesPerPicture == 0) {
             Graphics::DrawOffscreen();
         }
     };
@@ -262,6 +262,24 @@ void RestartMemory(benchmark::State& state)
     state.SetLabel(level);
 }
 BENCHMARK(RestartMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// One level's stored play, drawn in every frame, the level named by `TARNWICK_BENCH_LEVEL`; `bench/level-peaks` runs
+/// it for every level.
+void LevelMemory(benchmark::State& state)
+{
+    const char* level = std::getenv("TARNWICK_BENCH_LEVEL");
+    if (level == nullptr) {
+        state.SkipWithError("TARNWICK_BENCH_LEVEL names no level");
+        return;
+    }
+    const std::unique_ptr<Driver> drawing = DrawingDriver(1);
+    for ([[maybe_unused]] auto iteration : state) {
+        drawing->RunFile(LevelPlay::PlayFile(level));
+    }
+    state.counters["peakMB"] = PeakMegabytes();
+    state.SetLabel(level);
+}
+BENCHMARK(LevelMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A new player's first sitting, then 200 trips from the level map into the second level and back by the pause
 /// menu.
