@@ -369,8 +369,8 @@ TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
         bool leavesOutTheFullSize;
     };
     // The driver samples the full size below 1.80 texels a pixel and the quarter size from 3.60.
-    for (const Case& drawn : {Case{1.4f, 0, false}, Case{1.77f, 0, false}, Case{1.87f, 0, true},
-             Case{2.05f, 40, false}, Case{3.55f, 0, true}, Case{5.6f, 30, true}}) {
+    for (const Case& drawn : {Case{1.4f, 0, false}, Case{1.77f, 0, false}, Case{1.87f, 0, true}, Case{2.05f, 40, false},
+             Case{3.55f, 0, true}, Case{5.6f, 30, true}}) {
         SCOPED_TRACE(fmt::format("{} texels a pixel at {} degrees", drawn.texelsPerPixel, drawn.degrees));
         int loads = 0;
         const auto load = [&] {

@@ -24,8 +24,8 @@ constexpr int IdleFramesBeforeMakingWay = 60 * 10;
 constexpr int IdleFramesOfEarlierScene = 10;
 /// The atlas gutters keep neighbours apart down to a quarter of the size.
 constexpr int LastMipmapLevel = 2;
-/// Leans towards the larger mipmap, which keeps cut edges crisp, but not so far that what a 1280 x 720 window draws at a
-/// hair over half its baked size, as it draws the blocks, the cards and the ribbons, holds their pages at full size.
+/// Leans towards the larger mipmap, which keeps cut edges crisp, but not so far that what a 1280 x 720 window draws at
+/// a hair over half its baked size, as it draws the blocks, the cards and the ribbons, holds their pages at full size.
 constexpr float MipmapBias = -0.35f;
 /// How far, in mipmap levels, a coarser level is kept from where the driver would start to sample the finer one, for
 /// its rounding of coordinates and logarithms. A full-screen picture baked for twice the width of the window is 0.05
