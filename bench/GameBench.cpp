@@ -4,6 +4,7 @@
 #include "drive/LevelPlay.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Graphics.h"
 #include "platform/scene/FrameLoop.h"
@@ -231,15 +232,18 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
     state.counters["peakMB"] = PeakMegabytes();
 }
 
-/// A driver that draws now and then, or in every frame.
+/// A driver that draws now and then, or in every frame, and plays the game's sounds as the game does, into a mix that
+/// it throws away.
 std::unique_ptr<Driver> DrawingDriver(int framesPerPicture = FramesPerPicture)
 {
     auto driver = std::make_unique<Driver>(DriverOptions{.size = MemoryPictureSize});
     Log::SetConsoleLevel(Log::Level::Error);
+    SoundSystem::Get().StartRecording();
     driver->onDraw = [framesPerPicture, frame = 0]() mutable {
         if (frame++ % framesPerPicture == 0) {
             Graphics::DrawOffscreen();
         }
+        SoundSystem::Get().TakeRecording();
     };
     return driver;
 }

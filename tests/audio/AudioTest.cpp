@@ -4,6 +4,8 @@
 #include "audio/handlers/StateAudioHandler.h"
 #include "drive/Driver.h"
 #include "framework/shell/CreatePersistentObject.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SoundFile.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/Files.h"
@@ -222,6 +224,44 @@ TEST(StoryMusicTest, TheFirstStoryHasTheThemeAndTakesItAwayWhenItEnds)
     EXPECT_TRUE(SoundSystem::Get().IsActive("Music/MainTheme"));
     driver.Run("wait scene GameScene\nwait 2");
     EXPECT_FALSE(SoundSystem::Get().IsActive("Music/MainTheme"));
+}
+
+TEST(AudioDeviceTest, ALongSoundIsReadAgainOnceNoChannelPlaysItWhileAShortOneIsKept)
+{
+    const ScratchFolder folder;
+    const auto tone = [](double seconds) {
+        SoundSamples sound{.channels = 2};
+        for (int frame = 0; frame < static_cast<int>(seconds * sound.rate); ++frame) {
+            const float value = 0.5f * std::sin(static_cast<float>(frame) * 0.06f);
+            sound.values.insert(sound.values.end(), {value, value});
+        }
+        return sound;
+    };
+    // Seven seconds of stereo are 1.2 MB in memory, a tenth of a second 18 kB.
+    const std::filesystem::path music = folder.Path() / "music.wav";
+    const std::filesystem::path call = folder.Path() / "call.wav";
+    WriteSoundFile(music, tone(7.0));
+    WriteSoundFile(call, tone(0.1));
+    const std::unique_ptr<AudioDevice> device = AudioDevice::OpenLoopback();
+    ASSERT_TRUE(device);
+    const auto loudness = [&](const std::filesystem::path& file) {
+        const AudioDevice::Channel channel = device->Start(file, false, 0.0f, {});
+        std::vector<float> samples;
+        device->Render(2048, samples);
+        device->Release(channel);
+        // What the mixer still holds of it fades out.
+        std::vector<float> after;
+        device->Render(4096, after);
+        return std::abs(std::ranges::max(samples, {}, [](float value) { return std::abs(value); }));
+    };
+    for (const std::filesystem::path& file : {music, call}) {
+        EXPECT_GT(loudness(file), 0.1f) << file;
+    }
+    // Gone from the disk, the long one is silent when it starts again; the short one plays from memory.
+    std::filesystem::remove(music);
+    std::filesystem::remove(call);
+    EXPECT_EQ(loudness(music), 0.0f);
+    EXPECT_GT(loudness(call), 0.1f);
 }
 
 } // namespace

@@ -15,6 +15,10 @@ namespace {
 
 /// The speakers stand at 30 degrees; a little less leaves something in the far ear.
 constexpr float FullPanRadians = 24.0f * Deg2Rad;
+/// A sound longer than this in memory, a piece of music or a loop, is let go once nothing plays it and read again
+/// when it next starts, so that a sitting does not come to hold every piece it has played. Shorter ones come again
+/// and again, and are kept.
+constexpr ALint MostBytesKept = 1 << 20;
 
 ALint StateOf(ALuint source)
 {
@@ -135,8 +139,32 @@ void AudioDevice::Adjust(Channel channel, const Controls& controls)
 
 void AudioDevice::Release(Channel channel)
 {
+    ALint buffer = 0;
+    alGetSourcei(channel, AL_BUFFER, &buffer);
     alDeleteSources(1, &channel);
     std::erase(m_channels, channel);
+    LetGoIfLong(static_cast<unsigned>(buffer));
+}
+
+void AudioDevice::LetGoIfLong(unsigned buffer)
+{
+    if (buffer == 0) {
+        return;
+    }
+    ALint bytes = 0;
+    alGetBufferi(buffer, AL_SIZE, &bytes);
+    if (bytes <= MostBytesKept) {
+        return;
+    }
+    for (const Channel channel : m_channels) {
+        ALint playing = 0;
+        alGetSourcei(channel, AL_BUFFER, &playing);
+        if (static_cast<unsigned>(playing) == buffer) {
+            return;
+        }
+    }
+    std::erase_if(m_buffers, [buffer](const auto& entry) { return entry.second == buffer; });
+    alDeleteBuffers(1, &buffer);
 }
 
 void AudioDevice::Render(int frames, std::vector<float>& samples)

@@ -34,7 +34,8 @@ public:
     bool IsConnected() const;
     bool IsLoopback() const { return m_isLoopback; }
 
-    /// A file that cannot be read is silent, after one warning.
+    /// A file that cannot be read is silent, after one warning. A long one, let go when no channel plays it any more,
+    /// is read again when it next starts.
     Channel Start(const std::filesystem::path& file, bool loop, float offsetSeconds, const Controls& controls);
     void Adjust(Channel channel, const Controls& controls);
     void Release(Channel channel);
@@ -48,6 +49,8 @@ private:
     AudioDevice(const Handles& handles, bool isLoopback);
     static std::unique_ptr<AudioDevice> Open(Handles handles, std::vector<int> attributes, bool isLoopback);
     unsigned BufferOf(const std::filesystem::path& file);
+    /// Frees a long sound's buffer that no channel plays any more.
+    void LetGoIfLong(unsigned buffer);
 
     std::unique_ptr<Handles> m_handles;
     bool m_isLoopback;

@@ -12,6 +12,11 @@ struct GpuVertex {
     GlyphEdge edge;
 };
 
+/// How far, in levels, the sampling of mipmaps leans towards the larger one, which keeps cut edges crisp, but not so
+/// far that what a 1280 x 720 window draws at a hair over half its baked size, as it draws the blocks, the cards and
+/// the ribbons, holds their pages at full size.
+inline constexpr float MipmapBias = -0.35f;
+
 /// Everything that must be equal for triangles to share a draw call.
 struct DrawState {
     const Texture* texture = nullptr;

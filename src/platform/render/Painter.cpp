@@ -7,13 +7,16 @@
 
 #include <glm/matrix.hpp>
 
+#include <cmath>
+
 namespace tarnwick {
 
 namespace {
 
 constexpr float FaintestAlpha = 0.5f / 255.0f;
 constexpr float LargeSpriteArea = 300.0f * 300.0f; ///< On screen.
-constexpr float LeastFullSizeScale = 0.52f;
+/// The size on screen of a texel above which a driver that samples the nearest mipmap samples only the full size.
+const float LeastFullSizeScale = std::exp2(-(0.5f - MipmapBias));
 constexpr int MostTilesPerAxis = 1024;
 constexpr std::size_t MostPolygonCorners = 16;
 constexpr Rect ClipSpace{-1.0f, -1.0f, 2.0f, 2.0f};

@@ -21,7 +21,7 @@ public:
 
     /// A texture whose pixels are fetched when they are needed, and may be forgotten while it is not drawn. One that
     /// can also hand its picture over in bands of an even number of rows, each starting on an even row, is put
-    /// together that way when its full size is not wanted, so that the whole picture is never held.
+    /// together that way, so that the whole picture is never held beside the graphics card's copy.
     static Asset<Texture> Lazy(Vec2i size, std::function<Bitmap()> load, TextureWrap wrapX, TextureWrap wrapY,
         std::function<void(const Bands&)> loadInBands = {});
     static const Asset<Texture>& White();

@@ -357,27 +357,34 @@ TEST_F(RenderingTest, LinesKeepTheirWidthRoundCornersAndTrailsFadeAway)
 TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
 {
     // Cells of two texels, so that each of the three levels looks different.
-    Bitmap checks(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            checks.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
+    const auto checks = [](int side) {
+        Bitmap pixels(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                pixels.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
+            }
         }
-    }
+        return pixels;
+    };
     struct Case {
         float texelsPerPixel;
         float degrees;
         bool leavesOutTheFullSize;
+        /// A large one is drawn without mipmaps where the driver would sample only the full size anyway.
+        int side = 64;
     };
     // The driver samples the full size below 1.80 texels a pixel and the quarter size from 3.60.
     for (const Case& drawn : {Case{1.4f, 0, false}, Case{1.77f, 0, false}, Case{1.87f, 0, true}, Case{2.05f, 40, false},
-             Case{3.55f, 0, true}, Case{5.6f, 30, true}}) {
-        SCOPED_TRACE(fmt::format("{} texels a pixel at {} degrees", drawn.texelsPerPixel, drawn.degrees));
+             Case{3.55f, 0, true}, Case{5.6f, 30, true}, Case{1.77f, 0, false, 1024}, Case{1.87f, 0, true, 1024}}) {
+        SCOPED_TRACE(fmt::format(
+            "{} texels a pixel at {} degrees, {} texels square", drawn.texelsPerPixel, drawn.degrees, drawn.side));
         int loads = 0;
+        const Bitmap pixels = checks(drawn.side);
         const auto load = [&] {
             ++loads;
-            return checks;
+            return pixels;
         };
-        const auto texture = Texture::Lazy({64, 64}, load, TextureWrap::Clamp, TextureWrap::Clamp);
+        const auto texture = Texture::Lazy({drawn.side, drawn.side}, load, TextureWrap::Clamp, TextureWrap::Clamp);
         const auto sprite = Make<SpriteRenderer>();
         sprite->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
         sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / drawn.texelsPerPixel), 1));
@@ -470,7 +477,7 @@ TEST_F(RenderingTest, RowsEditedAfterATextureIsDrawnReachThePictureAloneOrAfterM
     }
 }
 
-TEST_F(RenderingTest, APageWithoutItsFullSizeIsPutTogetherInBandsAndLooksTheSame)
+TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWithoutItsFullSize)
 {
     Bitmap ramps(64, 64);
     for (int y = 0; y < 64; ++y) {
@@ -478,34 +485,38 @@ TEST_F(RenderingTest, APageWithoutItsFullSizeIsPutTogetherInBandsAndLooksTheSame
             ramps.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 0, 255};
         }
     }
-    int wholeLoads = 0;
-    int bandLoads = 0;
-    const auto whole = [&] { return ++wholeLoads, ramps; };
-    const auto inBands = [&](int rows) {
-        return [&, rows](const Texture::Bands& take) {
-            ++bandLoads;
-            for (int top = 0; top < 64; top += rows) {
-                take(top, ramps.Cropped(0, top, 64, std::min(rows, 64 - top)));
-            }
+    // Drawn at three texels a pixel, it leaves out the full size; drawn at one, the full size is handed over band by
+    // band. Bands of an odd number of rows would not halve as the whole does, so such a page is put together whole.
+    for (const float texelsPerPixel : {3.0f, 1.0f}) {
+        int wholeLoads = 0;
+        int bandLoads = 0;
+        const auto whole = [&] { return ++wholeLoads, ramps; };
+        const auto inBands = [&](int rows) {
+            return [&, rows](const Texture::Bands& take) {
+                ++bandLoads;
+                for (int top = 0; top < 64; top += rows) {
+                    take(top, ramps.Cropped(0, top, 64, std::min(rows, 64 - top)));
+                }
+            };
         };
-    };
-    // Drawn at three texels a pixel, it leaves out the full size. Bands of an odd number of rows would not halve as
-    // the whole does, so such a page is put together whole.
-    std::vector<Bitmap> pictures;
-    for (const int rows : {0, 16, 6, 15}) {
-        SCOPED_TRACE(fmt::format("bands of {} rows", rows));
-        const auto texture = Texture::Lazy({64, 64}, whole, TextureWrap::Clamp, TextureWrap::Clamp,
-            rows > 0 ? inBands(rows) : std::function<void(const Texture::Bands&)>());
-        const auto sprite = Make<SpriteRenderer>();
-        sprite->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
-        sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / 3), 1));
-        Look();
-        pictures.push_back(m_picture);
-        EXPECT_TRUE(m_picture == pictures.front());
-        Destroy(sprite->GetGameObject());
+        std::vector<Bitmap> pictures;
+        for (const int rows : {0, 16, 6, 15}) {
+            SCOPED_TRACE(fmt::format("bands of {} rows at {} texels a pixel", rows, texelsPerPixel));
+            const auto texture = Texture::Lazy({64, 64}, whole, TextureWrap::Clamp, TextureWrap::Clamp,
+                rows > 0 ? inBands(rows) : std::function<void(const Texture::Bands&)>());
+            const auto sprite = Make<SpriteRenderer>();
+            sprite->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
+            sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / texelsPerPixel), 1));
+            // Turned a little, so that every row of every level shows.
+            sprite->GetTransform()->SetLocalEulerAngles(Vec3(0, 0, 10));
+            Look();
+            pictures.push_back(m_picture);
+            EXPECT_TRUE(m_picture == pictures.front());
+            Destroy(sprite->GetGameObject());
+        }
+        EXPECT_EQ(bandLoads, 3);
+        EXPECT_EQ(wholeLoads, 2);
     }
-    EXPECT_EQ(bandLoads, 3);
-    EXPECT_EQ(wholeLoads, 2);
 }
 
 TEST(TextureLevelsTest, ABakedPageOfManyShelvesPutTogetherShelfByShelfHalvesAsTheWholePage)
@@ -597,10 +608,12 @@ TEST_F(RenderingTest, OverTheirBudgetTheCopiesIdleLongestMakeWayOnceTheyHaveBeen
         Look();
     };
     // Over the budget, but nothing has been idle long enough.
-    idleFor(300);
+    idleFor(100);
     EXPECT_EQ(loads, (std::array{1, 1, 1}));
-    idleFor(700);
-    EXPECT_EQ(loads, (std::array{2, 1, 1}));
+    // Room is made before a copy is uploaded: the first page to come back, over a budget that holds only two, has the
+    // second, idle as long, make way, and that one comes back after it.
+    idleFor(250);
+    EXPECT_EQ(loads, (std::array{2, 2, 1}));
     TextureCache::SetBudget(std::size_t{160} << 20);
 }
 

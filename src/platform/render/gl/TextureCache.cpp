@@ -1,6 +1,7 @@
 #include "platform/render/gl/TextureCache.h"
 
 #include "platform/core/Strings.h"
+#include "platform/render/DrawList.h"
 #include "platform/render/gl/LoaderContext.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
@@ -18,21 +19,20 @@ namespace {
 /// keeps what the game would.
 constexpr int IdleFramesBeforeUnloading = 60 * 120;
 /// Once the copies hold more than their budget, those idle for this long make way, the longest idle first.
-constexpr int IdleFramesBeforeMakingWay = 60 * 10;
+constexpr int IdleFramesBeforeMakingWay = 60 * 3;
 /// When another scene begins, the textures that have not been drawn for this long, a sixth of a second, since a cover
 /// hid the scene before, make way for its own.
 constexpr int IdleFramesOfEarlierScene = 10;
 /// The atlas gutters keep neighbours apart down to a quarter of the size.
 constexpr int LastMipmapLevel = 2;
-/// Leans towards the larger mipmap, which keeps cut edges crisp, but not so far that what a 1280 x 720 window draws at
-/// a hair over half its baked size, as it draws the blocks, the cards and the ribbons, holds their pages at full size.
-constexpr float MipmapBias = -0.35f;
 /// How far, in mipmap levels, a coarser level is kept from where the driver would start to sample the finer one, for
 /// its rounding of coordinates and logarithms. A full-screen picture baked for twice the width of the window is 0.05
 /// levels from it.
 constexpr float LevelMargin = 0.04f;
 /// A prepared texture that is not drawn within this many frames is let go.
 constexpr int FramesPreparedPixelsAreKept = 60 * 10;
+/// A band of a page is handed to the driver this many rows at a time.
+constexpr int RowsTurnedAtOnce = 64;
 /// Pages are prepared two at a time, in the order asked for, since each is put together on every core already.
 constexpr int PagesPreparedAtOnce = 2;
 
@@ -175,28 +175,77 @@ void AddCoarserLevels(TextureCache::Levels& levels)
     }
 }
 
+/// Sets how the bound texture is sampled, before any level is handed over, so that the driver makes room for the whole
+/// chain of mipmaps at once rather than moving the picture each time a level is added.
+void SetSampling(const Sampling& sampling, int coarsestLevel)
+{
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(sampling.wrapX));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(sampling.wrapY));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? sampling.mipmapFilter : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, coarsestLevel);
+    if (sampling.hasMipmaps) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
+    }
+}
+
 /// Hands the bound texture its levels from that one, if they halve evenly; returns the level that it starts from.
 /// `size` is the full size's, which may be left out of the levels when they start from a coarser one.
 int UploadLevels(const TextureCache::Levels& levels, Vec2i size, int firstLevel, const Sampling& sampling)
 {
     firstLevel = HalvesEvenly(size, firstLevel) ? std::min(firstLevel, static_cast<int>(levels.size()) - 1) : 0;
-
-    // The sampling is set first, so that the driver makes room for the whole chain of mipmaps at once rather than
-    // moving the picture each time a level is added.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapMode(sampling.wrapX));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapMode(sampling.wrapY));
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.hasMipmaps ? sampling.mipmapFilter : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1 - firstLevel);
-    if (sampling.hasMipmaps) {
-        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, MipmapBias);
-    }
+    SetSampling(sampling, static_cast<int>(levels.size()) - 1 - firstLevel);
     for (std::size_t level = firstLevel; level < levels.size(); ++level) {
         const Bitmap& pixels = levels[level];
         glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level) - firstLevel, GL_RGBA8, pixels.Width(), pixels.Height(),
             0, GL_BGRA, GL_UNSIGNED_BYTE, pixels.Data());
     }
     return firstLevel;
+}
+
+/// Hands the bound texture every level, its full size band by band as `loadInBands` puts it together, halving each
+/// band for the next level, so that the whole full-size picture is never held beside the driver's copy. False where
+/// a band does not halve evenly; the copy is then incomplete.
+bool UploadInBands(const std::function<void(const Texture::Bands&)>& loadInBands, Vec2i size, const Sampling& sampling)
+{
+    SetSampling(sampling, LastMipmapLevel);
+    for (int level = 0; level <= LastMipmapLevel; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(size.x >> level, 1), std::max(size.y >> level, 1), 0,
+            GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    }
+    Bitmap half(size.x / 2, size.y / 2);
+    bool even = true;
+    loadInBands([&](int top, const Bitmap& rows) {
+        even
+            = even && top % 2 == 0 && rows.Height() % 2 == 0 && rows.Width() == size.x && top + rows.Height() <= size.y;
+        if (!even) {
+            return;
+        }
+        const Bitmap halved = rows.Halved();
+        std::copy_n(halved.Data(), halved.Width() * halved.Height(), &half.At(0, top / 2));
+        // Turned upright a few rows at a time, which keeps the copy small beside a tall band.
+        for (int first = 0; first < rows.Height(); first += RowsTurnedAtOnce) {
+            const int count = std::min(RowsTurnedAtOnce, rows.Height() - first);
+            Bitmap upright = rows.Cropped(0, first, size.x, count);
+            upright.FlipVertically();
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size.y - top - first - count, size.x, count, GL_BGRA, GL_UNSIGNED_BYTE,
+                upright.Data());
+        }
+    });
+    if (!even) {
+        return false;
+    }
+    half.FlipVertically();
+    TextureCache::Levels coarser{std::move(half)};
+    while (static_cast<int>(coarser.size()) < LastMipmapLevel) {
+        coarser.push_back(coarser.back().Halved());
+    }
+    for (int level = 1; level <= LastMipmapLevel; ++level) {
+        const Bitmap& pixels = coarser[level - 1];
+        glTexSubImage2D(
+            GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_BGRA, GL_UNSIGNED_BYTE, pixels.Data());
+    }
+    return true;
 }
 
 } // namespace
@@ -330,9 +379,9 @@ void TextureCache::SetBudget(std::size_t bytes)
     copiesBudget = bytes;
 }
 
-void TextureCache::KeepToBudget()
+void TextureCache::KeepToBudget(std::size_t coming)
 {
-    std::size_t held = 0;
+    std::size_t held = coming;
     for (const auto& [id, copy] : m_copies) {
         held += copy.bytes;
     }
@@ -371,6 +420,9 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finest
     } else if (copy.version != texture.m_version || copy.firstLevel > firstLevel) {
         copy.version = texture.m_version;
         FreeFramebuffer(copy);
+        // Room is made before the upload rather than at the frame's end, so that a large page coming in has the idle
+        // ones go first instead of being held beside them.
+        KeepToBudget(BytesFrom(texture.Size(), firstLevel, HasMipmaps(texture)));
         Upload(texture, firstLevel, copy);
         copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, HasMipmaps(texture));
     }
@@ -476,6 +528,13 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         return;
     }
     FreeLoaderCopy(prepared);
+    const Sampling sampling{texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter};
+    if (prepared.levels.empty() && firstLevel == 0 && texture.m_loadInBands
+        && HalvesEvenly(texture.Size(), LastMipmapLevel)
+        && UploadInBands(texture.m_loadInBands, texture.Size(), sampling)) {
+        copy.firstLevel = 0;
+        return;
+    }
     if (prepared.levels.empty() && texture.m_load) {
         prepared.levels = LoadLevels(texture, firstLevel);
     } else if (prepared.levels.empty()) {
@@ -483,8 +542,7 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
             texture.m_pixels.Empty() ? Bitmap(texture.Width(), texture.Height()) : texture.m_pixels);
         prepared.levels.front().FlipVertically();
     }
-    copy.firstLevel = UploadLevels(prepared.levels, texture.Size(), firstLevel,
-        {texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter});
+    copy.firstLevel = UploadLevels(prepared.levels, texture.Size(), firstLevel, sampling);
 }
 
 // The copy's rows run from the bottom.

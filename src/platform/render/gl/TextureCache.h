@@ -61,8 +61,8 @@ private:
     /// A scene seldom draws what the one before it drew, and textures are large (in software, in the game's own
     /// memory), so a new scene first lets go of those that the last one no longer drew.
     void ForgetEarlierScene();
-    /// Lets the copies that have been idle longest go, while they hold more than their budget.
-    void KeepToBudget();
+    /// Lets the copies that have been idle longest go, while they and what is `coming` hold more than their budget.
+    void KeepToBudget(std::size_t coming = 0);
     /// The engine's frames since it was last drawn.
     static int IdleFrames(const Copy& copy);
     /// Gives the copy its pixels, from that level where it can; sets the level that it starts from.
