@@ -304,7 +304,8 @@ TEST_F(AudioDeviceTest, ALongSoundIsHeardAsTheSameSamplesHeldWholeAcrossItsSeamF
     EXPECT_GT(Peak(whole), 0.25f);
     EXPECT_LT(Difference(streamed, whole, 0), 1e-4f);
 
-    // From 6.5 s, across the seam at 7.5 s.
+    // From between two frames, as the whole one; from 6.5 s, across the seam at 7.5 s.
+    EXPECT_LT(Difference(Play(m_long, true, 1.0, 0.1234f), Play(m_short, true, 1.0, 0.1234f), 0), 1e-4f);
     const std::vector<float> later = Play(m_long, true, 2.0, 6.5f);
     EXPECT_LT(Difference(std::span(later).subspan(2 * RenderSettle), whole,
                   static_cast<std::size_t>(6.5 * Rate) + RenderSettle),

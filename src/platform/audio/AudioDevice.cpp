@@ -68,6 +68,7 @@ struct AudioDevice::Stream {
     SndfileHandle input;
     bool loop = false;
     bool paused = false;
+    float startFraction = 0.0f;
     std::array<ALuint, StreamBuffers> buffers{};
 
     Stream(const std::filesystem::path& file, bool loops)
@@ -186,6 +187,8 @@ AudioDevice::Channel AudioDevice::Start(
                 alSourceQueueBuffers(channel, 1, &buffer);
             }
         }
+        // What falls between two frames, as a whole one starts from it too.
+        alSourcef(channel, AL_SAMPLE_OFFSET, stream->startFraction);
         m_streams.emplace(channel, std::move(stream));
     } else {
         alSourcei(channel, AL_BUFFER, static_cast<ALint>(sound.buffer));
@@ -207,7 +210,9 @@ std::unique_ptr<AudioDevice::Stream> AudioDevice::OpenStream(
         return nullptr;
     }
     const sf_count_t frames = input.frames();
-    auto start = static_cast<sf_count_t>(std::floor(std::max(offsetSeconds, 0.0f) * input.samplerate()));
+    const double position = std::max(static_cast<double>(offsetSeconds), 0.0) * input.samplerate();
+    auto start = static_cast<sf_count_t>(position);
+    stream->startFraction = static_cast<float>(position - static_cast<double>(start));
     start = loop ? start % frames : std::min(start, frames);
     if (input.seek(start, SEEK_SET) != start) {
         return nullptr;
