@@ -42,7 +42,7 @@ public:
     void Release(Channel channel);
 
     /// Reads on in each long sound as far as it has played, and goes on with one whose reading fell behind. Called
-    /// every frame; a loopback also does it as it renders.
+    /// every frame for the machine's output; a loopback does it as it renders.
     void Refill();
 
     /// Of a loopback: appends that many frames of the mix, left and right in turn.
@@ -60,7 +60,7 @@ private:
     AudioDevice(const Handles& handles, bool isLoopback);
     static std::unique_ptr<AudioDevice> Open(Handles handles, std::vector<int> attributes, bool isLoopback);
     Sound SoundOf(const std::filesystem::path& file);
-    /// Reads a long file's first stretch from the offset into a new stream; null when it cannot be read now.
+    /// Opens a long file at the offset for a new stream; null when it cannot be read now.
     std::unique_ptr<Stream> OpenStream(const std::filesystem::path& file, bool loop, float offsetSeconds);
     /// Refills the buffers that the channel has played, and plays it on if its queue ran dry.
     void Refill(Channel channel, Stream& stream);
