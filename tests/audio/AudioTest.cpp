@@ -11,6 +11,10 @@
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alc.h>
+#include <AL/alext.h>
+
 namespace tarnwick {
 namespace {
 
@@ -226,42 +230,139 @@ TEST(StoryMusicTest, TheFirstStoryHasTheThemeAndTakesItAwayWhenItEnds)
     EXPECT_FALSE(SoundSystem::Get().IsActive("Music/MainTheme"));
 }
 
-TEST(AudioDeviceTest, ALongSoundIsReadAgainOnceNoChannelPlaysItWhileAShortOneIsKept)
-{
-    const ScratchFolder folder;
-    const auto tone = [](double seconds) {
-        SoundSamples sound{.channels = 2};
-        for (int frame = 0; frame < static_cast<int>(seconds * sound.rate); ++frame) {
-            const float value = 0.5f * std::sin(static_cast<float>(frame) * 0.06f);
-            sound.values.insert(sound.values.end(), {value, value});
+/// A long sound and a short one of the same samples: the long one is the short one over and over, 7.5 s of stereo,
+/// 1.3 MB in memory.
+class AudioDeviceTest : public testing::Test {
+protected:
+    static constexpr int Period = 13241;
+    static constexpr int Repeats = 25;
+    static constexpr int Rate = AudioDevice::LoopbackRate;
+    /// Frames that the mix takes to settle as a channel starts, pauses or plays on, and to come out of the limiter.
+    static constexpr std::size_t RenderSettle = 1024;
+
+    AudioDeviceTest()
+    {
+        SoundSamples period{.channels = 2};
+        for (int frame = 0; frame < Period; ++frame) {
+            const auto time = static_cast<float>(frame);
+            period.values.insert(period.values.end(),
+                {0.4f * std::sin(time * (0.02f + time * 0.000004f)), 0.3f * std::sin(time * 0.031f)});
         }
-        return sound;
-    };
-    // Seven seconds of stereo are 1.2 MB in memory, a tenth of a second 18 kB.
-    const std::filesystem::path music = folder.Path() / "music.wav";
-    const std::filesystem::path call = folder.Path() / "call.wav";
-    WriteSoundFile(music, tone(7.0));
-    WriteSoundFile(call, tone(0.1));
-    const std::unique_ptr<AudioDevice> device = AudioDevice::OpenLoopback();
-    ASSERT_TRUE(device);
-    const auto loudness = [&](const std::filesystem::path& file) {
-        const AudioDevice::Channel channel = device->Start(file, false, 0.0f, {});
-        std::vector<float> samples;
-        device->Render(2048, samples);
-        device->Release(channel);
-        // What the mixer still holds of it fades out.
-        std::vector<float> after;
-        device->Render(4096, after);
-        return std::abs(std::ranges::max(samples, {}, [](float value) { return std::abs(value); }));
-    };
-    for (const std::filesystem::path& file : {music, call}) {
-        EXPECT_GT(loudness(file), 0.1f) << file;
+        SoundSamples whole = period;
+        for (int repeat = 1; repeat < Repeats; ++repeat) {
+            whole.values.insert(whole.values.end(), period.values.begin(), period.values.end());
+        }
+        WriteSoundFile(m_short, period);
+        WriteSoundFile(m_long, whole);
     }
-    // Gone from the disk, the long one is silent when it starts again; the short one plays from memory.
-    std::filesystem::remove(music);
-    std::filesystem::remove(call);
-    EXPECT_EQ(loudness(music), 0.0f);
-    EXPECT_GT(loudness(call), 0.1f);
+
+    /// Renders the file from the offset, without the fading out after it.
+    std::vector<float> Play(const std::filesystem::path& file, bool loop, double seconds, float offsetSeconds = 0.0f)
+    {
+        const AudioDevice::Channel channel = m_device->Start(file, loop, offsetSeconds, {});
+        std::vector<float> samples;
+        m_device->Render(static_cast<int>(seconds * Rate), samples);
+        if (channel != 0) {
+            m_device->Release(channel);
+        }
+        std::vector<float> after;
+        m_device->Render(4096, after);
+        return samples;
+    }
+
+    /// The largest difference between the samples and those of the reference from that frame on.
+    static float Difference(std::span<const float> samples, std::span<const float> reference, std::size_t fromFrame)
+    {
+        float most = 0.0f;
+        for (std::size_t index = 0; index < samples.size(); ++index) {
+            most = std::max(most, std::abs(samples[index] - reference[2 * fromFrame + index]));
+        }
+        return most;
+    }
+
+    static float Peak(std::span<const float> samples)
+    {
+        float most = 0.0f;
+        for (const float value : samples) {
+            most = std::max(most, std::abs(value));
+        }
+        return most;
+    }
+
+    const ScratchFolder m_folder;
+    const std::filesystem::path m_short = m_folder.Path() / "short.wav";
+    const std::filesystem::path m_long = m_folder.Path() / "long.wav";
+    const std::unique_ptr<AudioDevice> m_device = AudioDevice::OpenLoopback();
+};
+
+TEST_F(AudioDeviceTest, ALongSoundIsHeardAsTheSameSamplesHeldWholeAcrossItsSeamFromAnOffsetAndToItsEnd)
+{
+    ASSERT_TRUE(m_device);
+    const std::vector<float> whole = Play(m_short, true, 9.0);
+    const std::vector<float> streamed = Play(m_long, true, 9.0);
+    ASSERT_EQ(streamed.size(), whole.size());
+    EXPECT_GT(Peak(whole), 0.25f);
+    EXPECT_LT(Difference(streamed, whole, 0), 1e-4f);
+
+    // From between two frames, as the whole one; from 6.5 s, across the seam at 7.5 s.
+    EXPECT_LT(Difference(Play(m_long, true, 1.0, 0.1234f), Play(m_short, true, 1.0, 0.1234f), 0), 1e-4f);
+    const std::vector<float> later = Play(m_long, true, 2.0, 6.5f);
+    EXPECT_LT(Difference(std::span(later).subspan(2 * RenderSettle), whole,
+                  static_cast<std::size_t>(6.5 * Rate) + RenderSettle),
+        1e-4f);
+
+    // Once, it ends with the file and stays silent.
+    const std::vector<float> once = Play(m_long, false, 8.5);
+    const std::size_t end = 2 * static_cast<std::size_t>(Period * Repeats);
+    EXPECT_LT(Difference(std::span(once).first(end), whole, 0), 1e-4f);
+    EXPECT_EQ(Peak(std::span(once).subspan(end + 2 * RenderSettle)), 0.0f);
+}
+
+TEST_F(AudioDeviceTest, ALongSoundWhoseReadingFellBehindGoesOnWhereItStoppedAndAPausedOneWaits)
+{
+    ASSERT_TRUE(m_device);
+    const std::vector<float> whole = Play(m_short, true, 4.0);
+    const AudioDevice::Channel channel = m_device->Start(m_long, true, 0.0f, {});
+    std::vector<float> samples;
+    m_device->Render(Rate / 10, samples);
+
+    // The mix goes on for two seconds without the device, as in a frame that takes that long: what was read runs out.
+    std::vector<float> unread(2 * 2 * Rate);
+    alcRenderSamplesSOFT(alcGetContextsDevice(alcGetCurrentContext()), unread.data(), 2 * Rate);
+    const std::size_t queued = 4 * 16384 - Rate / 10;
+    EXPECT_LT(Difference(std::span(unread).first(2 * queued), whole, Rate / 10), 1e-4f);
+    EXPECT_EQ(Peak(std::span(unread).last(2 * Rate / 4)), 0.0f);
+
+    // It plays on from where it stopped; paused, it is silent and then goes on from there.
+    samples.clear();
+    m_device->Render(Rate / 2, samples);
+    EXPECT_LT(
+        Difference(std::span(samples).subspan(2 * RenderSettle), whole, queued + Rate / 10 + RenderSettle), 1e-4f);
+    m_device->Adjust(channel, {.paused = true});
+    samples.clear();
+    m_device->Render(Rate, samples);
+    EXPECT_EQ(Peak(std::span(samples).subspan(2 * RenderSettle)), 0.0f);
+    m_device->Adjust(channel, {});
+    samples.clear();
+    m_device->Render(Rate / 2, samples);
+    EXPECT_GT(Peak(samples), 0.25f);
+    m_device->Release(channel);
+}
+
+TEST_F(AudioDeviceTest, AFileThatCannotBeReadIsSilentAfterOneWarningWhileAShortOneHeardBeforePlaysOn)
+{
+    ASSERT_TRUE(m_device);
+    const Log::Capture log;
+    EXPECT_GT(Peak(Play(m_long, false, 0.5)), 0.25f);
+    EXPECT_GT(Peak(Play(m_short, false, 0.2)), 0.25f);
+    std::filesystem::remove(m_long);
+    std::filesystem::remove(m_short);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(Peak(Play(m_long, false, 0.5)), 0.0f);
+        EXPECT_EQ(Peak(Play(m_folder.Path() / "none.wav", false, 0.5)), 0.0f);
+        EXPECT_GT(Peak(Play(m_short, false, 0.2)), 0.25f);
+    }
+    EXPECT_EQ(log.Messages(Log::Level::Warning).size(), 2u);
 }
 
 } // namespace

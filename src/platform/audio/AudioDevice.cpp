@@ -3,6 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 
+#include <array>
+#include <cmath>
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -15,10 +18,15 @@ namespace {
 
 /// The speakers stand at 30 degrees; a little less leaves something in the far ear.
 constexpr float FullPanRadians = 24.0f * Deg2Rad;
-/// A sound longer than this in memory, a piece of music or a loop, is let go once nothing plays it and read again
-/// when it next starts, so that a sitting does not come to hold every piece it has played. Shorter ones come again
-/// and again, and are kept.
-constexpr ALint MostBytesKept = 1 << 20;
+/// A sound longer than this in memory, a piece of music or a loop, is read a little at a time as it plays, so that
+/// it holds a few small buffers instead of the whole of it. Shorter ones come again and again, and are kept whole.
+constexpr sf_count_t MostBytesKept = 1 << 20;
+/// A long sound's buffers queued on its channel, each of this many frames: 1.5 s at 44.1 kHz in all, so that a slow
+/// frame does not leave it without. As stereo, 256 kB.
+constexpr int StreamBuffers = 4;
+constexpr sf_count_t StreamFrames = 16384;
+/// A loopback renders this many frames at a time, and reads on in the long sounds in between.
+constexpr int RenderStep = 1024;
 
 ALint StateOf(ALuint source)
 {
@@ -27,19 +35,24 @@ ALint StateOf(ALuint source)
     return state;
 }
 
-ALuint LoadBuffer(const std::filesystem::path& file)
+ALenum FormatOf(const SndfileHandle& input)
 {
-    SndfileHandle input(file.c_str());
-    if (input.error() != SF_ERR_NO_ERROR || input.channels() > 2) {
-        Log::Warning("The sound {} cannot be read", file.string());
-        return 0;
-    }
+    return input.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+}
+
+bool IsReadable(const SndfileHandle& input)
+{
+    return input.error() == SF_ERR_NO_ERROR && input.channels() > 0 && input.channels() <= 2;
+}
+
+ALuint LoadBuffer(SndfileHandle& input)
+{
     std::vector<short> samples(static_cast<std::size_t>(input.frames() * input.channels()));
     input.readf(samples.data(), input.frames());
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, input.channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-        static_cast<ALsizei>(samples.size() * sizeof(short)), input.samplerate());
+    alBufferData(buffer, FormatOf(input), samples.data(), static_cast<ALsizei>(samples.size() * sizeof(short)),
+        input.samplerate());
     return buffer;
 }
 
@@ -50,17 +63,64 @@ struct AudioDevice::Handles {
     ALCcontext* context = nullptr;
 };
 
+/// A long file read a stretch at a time into buffers that its channel plays in turn.
+struct AudioDevice::Stream {
+    SndfileHandle input;
+    bool loop = false;
+    bool paused = false;
+    float startFraction = 0.0f;
+    std::array<ALuint, StreamBuffers> buffers{};
+
+    Stream(const std::filesystem::path& file, bool loops)
+        : input(file.c_str())
+        , loop(loops)
+    {
+        alGenBuffers(StreamBuffers, buffers.data());
+    }
+    Stream(const Stream&) = delete;
+    Stream& operator=(const Stream&) = delete;
+    /// Its channel is gone first, which lets go of the buffers.
+    ~Stream() { alDeleteBuffers(StreamBuffers, buffers.data()); }
+
+    /// Reads the next stretch into the buffer, from the start again at the end of a loop; false at the end of the rest.
+    bool Fill(ALuint buffer, std::vector<short>& space)
+    {
+        const int channels = input.channels();
+        sf_count_t frames = 0;
+        bool rewound = false;
+        while (frames < StreamFrames) {
+            const sf_count_t read = input.readf(space.data() + frames * channels, StreamFrames - frames);
+            if (read > 0) {
+                frames += read;
+                rewound = false;
+            } else if (!loop || rewound || input.seek(0, SEEK_SET) != 0) {
+                break;
+            } else {
+                rewound = true;
+            }
+        }
+        if (frames == 0) {
+            return false;
+        }
+        alBufferData(buffer, FormatOf(input), space.data(), static_cast<ALsizei>(frames * channels * sizeof(short)),
+            input.samplerate());
+        return true;
+    }
+};
+
 AudioDevice::AudioDevice(const Handles& handles, bool isLoopback)
     : m_handles(std::make_unique<Handles>(handles))
     , m_isLoopback(isLoopback)
+    , m_readSpace(static_cast<std::size_t>(2 * StreamFrames))
 {
 }
 
 AudioDevice::~AudioDevice()
 {
     alDeleteSources(static_cast<ALsizei>(m_channels.size()), m_channels.data());
-    for (const auto& [file, buffer] : m_buffers) {
-        alDeleteBuffers(1, &buffer);
+    m_streams.clear();
+    for (const auto& [file, sound] : m_sounds) {
+        alDeleteBuffers(1, &sound.buffer);
     }
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(m_handles->context);
@@ -106,21 +166,58 @@ bool AudioDevice::IsConnected() const
 AudioDevice::Channel AudioDevice::Start(
     const std::filesystem::path& file, bool loop, float offsetSeconds, const Controls& controls)
 {
-    const ALuint buffer = BufferOf(file);
+    const Sound sound = SoundOf(file);
     Channel channel = 0;
-    if (buffer != 0) {
+    if (sound.buffer != 0 || sound.isLong) {
         alGenSources(1, &channel);
     }
     if (channel == 0) {
         return 0;
     }
+    if (sound.isLong) {
+        std::unique_ptr<Stream> stream = OpenStream(file, loop, offsetSeconds);
+        if (!stream) {
+            Log::Warning("The sound {} cannot be read", file.string());
+            m_sounds[file] = {};
+            alDeleteSources(1, &channel);
+            return 0;
+        }
+        for (const ALuint buffer : stream->buffers) {
+            if (stream->Fill(buffer, m_readSpace)) {
+                alSourceQueueBuffers(channel, 1, &buffer);
+            }
+        }
+        // What falls between two frames, as a whole one starts from it too.
+        alSourcef(channel, AL_SAMPLE_OFFSET, stream->startFraction);
+        m_streams.emplace(channel, std::move(stream));
+    } else {
+        alSourcei(channel, AL_BUFFER, static_cast<ALint>(sound.buffer));
+        alSourcei(channel, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        alSourcef(channel, AL_SEC_OFFSET, offsetSeconds);
+    }
     m_channels.push_back(channel);
-    alSourcei(channel, AL_BUFFER, static_cast<ALint>(buffer));
-    alSourcei(channel, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     alSourcef(channel, AL_MAX_GAIN, 4.0f);
-    alSourcef(channel, AL_SEC_OFFSET, offsetSeconds);
     Adjust(channel, controls);
     return channel;
+}
+
+std::unique_ptr<AudioDevice::Stream> AudioDevice::OpenStream(
+    const std::filesystem::path& file, bool loop, float offsetSeconds)
+{
+    auto stream = std::make_unique<Stream>(file, loop);
+    SndfileHandle& input = stream->input;
+    if (!IsReadable(input) || input.frames() == 0) {
+        return nullptr;
+    }
+    const sf_count_t frames = input.frames();
+    const double position = std::max(static_cast<double>(offsetSeconds), 0.0) * input.samplerate();
+    auto start = static_cast<sf_count_t>(position);
+    stream->startFraction = static_cast<float>(position - static_cast<double>(start));
+    start = loop ? start % frames : std::min(start, frames);
+    if (input.seek(start, SEEK_SET) != start) {
+        return nullptr;
+    }
+    return stream;
 }
 
 void AudioDevice::Adjust(Channel channel, const Controls& controls)
@@ -129,6 +226,9 @@ void AudioDevice::Adjust(Channel channel, const Controls& controls)
     alSource3f(channel, AL_POSITION, std::sin(bearing), 0.0f, -std::cos(bearing));
     alSourcef(channel, AL_GAIN, controls.gain);
     alSourcef(channel, AL_PITCH, controls.pitch);
+    if (const auto stream = m_streams.find(channel); stream != m_streams.end()) {
+        stream->second->paused = controls.paused;
+    }
     const ALint state = StateOf(channel);
     if (controls.paused && state == AL_PLAYING) {
         alSourcePause(channel);
@@ -139,46 +239,60 @@ void AudioDevice::Adjust(Channel channel, const Controls& controls)
 
 void AudioDevice::Release(Channel channel)
 {
-    ALint buffer = 0;
-    alGetSourcei(channel, AL_BUFFER, &buffer);
     alDeleteSources(1, &channel);
     std::erase(m_channels, channel);
-    LetGoIfLong(static_cast<unsigned>(buffer));
+    m_streams.erase(channel);
 }
 
-void AudioDevice::LetGoIfLong(unsigned buffer)
+void AudioDevice::Refill()
 {
-    if (buffer == 0) {
-        return;
+    for (const auto& [channel, stream] : m_streams) {
+        Refill(channel, *stream);
     }
-    ALint bytes = 0;
-    alGetBufferi(buffer, AL_SIZE, &bytes);
-    if (bytes <= MostBytesKept) {
-        return;
-    }
-    for (const Channel channel : m_channels) {
-        ALint playing = 0;
-        alGetSourcei(channel, AL_BUFFER, &playing);
-        if (static_cast<unsigned>(playing) == buffer) {
-            return;
+}
+
+void AudioDevice::Refill(Channel channel, Stream& stream)
+{
+    ALint played = 0;
+    alGetSourcei(channel, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(channel, 1, &buffer);
+        if (stream.Fill(buffer, m_readSpace)) {
+            alSourceQueueBuffers(channel, 1, &buffer);
         }
     }
-    std::erase_if(m_buffers, [buffer](const auto& entry) { return entry.second == buffer; });
-    alDeleteBuffers(1, &buffer);
+    // A channel whose queue ran dry has stopped; it goes on unless the file has come to its end.
+    ALint queued = 0;
+    alGetSourcei(channel, AL_BUFFERS_QUEUED, &queued);
+    if (queued > 0 && !stream.paused && StateOf(channel) == AL_STOPPED) {
+        alSourcePlay(channel);
+    }
 }
 
 void AudioDevice::Render(int frames, std::vector<float>& samples)
 {
     const std::size_t start = samples.size();
     samples.resize(start + 2 * static_cast<std::size_t>(frames));
-    alcRenderSamplesSOFT(m_handles->device, samples.data() + start, frames);
+    for (int done = 0; done < frames; done += RenderStep) {
+        Refill();
+        alcRenderSamplesSOFT(m_handles->device, samples.data() + start + 2 * static_cast<std::size_t>(done),
+            std::min(RenderStep, frames - done));
+    }
 }
 
-unsigned AudioDevice::BufferOf(const std::filesystem::path& file)
+AudioDevice::Sound AudioDevice::SoundOf(const std::filesystem::path& file)
 {
-    const auto [entry, isNew] = m_buffers.try_emplace(file);
+    const auto [entry, isNew] = m_sounds.try_emplace(file);
     if (isNew) {
-        entry->second = LoadBuffer(file);
+        SndfileHandle input(file.c_str());
+        if (!IsReadable(input)) {
+            Log::Warning("The sound {} cannot be read", file.string());
+        } else if (input.frames() * input.channels() * static_cast<sf_count_t>(sizeof(short)) > MostBytesKept) {
+            entry->second.isLong = true;
+        } else {
+            entry->second.buffer = LoadBuffer(input);
+        }
     }
     return entry->second;
 }

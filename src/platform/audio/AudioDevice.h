@@ -34,28 +34,44 @@ public:
     bool IsConnected() const;
     bool IsLoopback() const { return m_isLoopback; }
 
-    /// A file that cannot be read is silent, after one warning. A long one, let go when no channel plays it any more,
-    /// is read again when it next starts.
+    /// A file that cannot be read is silent, after one warning. A short one is read whole once and kept; a long one, a
+    /// piece of music or a loop, is read a little at a time as it plays, and is read again from the file when it next
+    /// starts.
     Channel Start(const std::filesystem::path& file, bool loop, float offsetSeconds, const Controls& controls);
     void Adjust(Channel channel, const Controls& controls);
     void Release(Channel channel);
+
+    /// Reads on in each long sound as far as it has played, and goes on with one whose reading fell behind. Called
+    /// every frame for the machine's output; a loopback does it as it renders.
+    void Refill();
 
     /// Of a loopback: appends that many frames of the mix, left and right in turn.
     void Render(int frames, std::vector<float>& samples);
 
 private:
     struct Handles;
+    struct Stream;
+    /// What is known of a file: its buffer when it is short, and whether it is long. Neither when it cannot be read.
+    struct Sound {
+        unsigned buffer = 0;
+        bool isLong = false;
+    };
 
     AudioDevice(const Handles& handles, bool isLoopback);
     static std::unique_ptr<AudioDevice> Open(Handles handles, std::vector<int> attributes, bool isLoopback);
-    unsigned BufferOf(const std::filesystem::path& file);
-    /// Frees a long sound's buffer that no channel plays any more.
-    void LetGoIfLong(unsigned buffer);
+    Sound SoundOf(const std::filesystem::path& file);
+    /// Opens a long file at the offset for a new stream; null when it cannot be read now.
+    std::unique_ptr<Stream> OpenStream(const std::filesystem::path& file, bool loop, float offsetSeconds);
+    /// Refills the buffers that the channel has played, and plays it on if its queue ran dry.
+    void Refill(Channel channel, Stream& stream);
 
     std::unique_ptr<Handles> m_handles;
     bool m_isLoopback;
-    std::map<std::filesystem::path, unsigned> m_buffers;
+    std::map<std::filesystem::path, Sound> m_sounds;
     std::vector<Channel> m_channels;
+    std::map<Channel, std::unique_ptr<Stream>> m_streams;
+    /// Where a stretch of a long file is read into before it goes to its buffer.
+    std::vector<short> m_readSpace;
 };
 
 } // namespace tarnwick

@@ -372,6 +372,8 @@ void SoundSystem::Output(float seconds)
         const int frames = FloorToInt(m_unrenderedFrames);
         m_unrenderedFrames -= frames;
         m_device->Render(frames, m_recording);
+    } else {
+        m_device->Refill();
     }
 }
 
