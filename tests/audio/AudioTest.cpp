@@ -345,7 +345,9 @@ TEST_F(AudioDeviceTest, ALongSoundWhoseReadingFellBehindGoesOnWhereItStoppedAndA
     m_device->Adjust(channel, {});
     samples.clear();
     m_device->Render(Rate / 2, samples);
-    EXPECT_GT(Peak(samples), 0.25f);
+    EXPECT_LT(
+        Difference(std::span(samples).subspan(2 * RenderSettle), whole, queued + Rate / 10 + Rate / 2 + RenderSettle),
+        1e-4f);
     m_device->Release(channel);
 }
 

@@ -18,8 +18,9 @@ namespace {
 
 /// The speakers stand at 30 degrees; a little less leaves something in the far ear.
 constexpr float FullPanRadians = 24.0f * Deg2Rad;
-/// A sound longer than this in memory, a piece of music or a loop, is read a little at a time as it plays, so that
-/// it holds a few small buffers instead of the whole of it. Shorter ones come again and again, and are kept whole.
+/// A sound longer than this in memory, as the music and the long loops are, is read a little at a time as it plays,
+/// so that it holds a few small buffers instead of the whole of it. Shorter ones come again and again, and are kept
+/// whole.
 constexpr sf_count_t MostBytesKept = 1 << 20;
 /// A long sound's buffers queued on its channel, each of this many frames: 1.5 s at 44.1 kHz in all, so that a slow
 /// frame does not leave it without. As stereo, 256 kB.

@@ -34,9 +34,9 @@ public:
     bool IsConnected() const;
     bool IsLoopback() const { return m_isLoopback; }
 
-    /// A file that cannot be read is silent, after one warning. A short one is read whole once and kept; a long one, a
-    /// piece of music or a loop, is read a little at a time as it plays, and is read again from the file when it next
-    /// starts.
+    /// A file that cannot be read is silent, after one warning. A short one is read whole once and kept; a long one,
+    /// over 1 MB in memory, as the music and the long loops are, is read a little at a time as it plays, and is read
+    /// again from the file when it next starts.
     Channel Start(const std::filesystem::path& file, bool loop, float offsetSeconds, const Controls& controls);
     void Adjust(Channel channel, const Controls& controls);
     void Release(Channel channel);

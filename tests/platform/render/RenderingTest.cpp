@@ -479,31 +479,39 @@ TEST_F(RenderingTest, RowsEditedAfterATextureIsDrawnReachThePictureAloneOrAfterM
 
 TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWithoutItsFullSize)
 {
-    Bitmap ramps(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            ramps.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 4), 0, 255};
+    constexpr Vec2i Size{64, 160};
+    Bitmap ramps(Size.x, Size.y);
+    for (int y = 0; y < Size.y; ++y) {
+        for (int x = 0; x < Size.x; ++x) {
+            ramps.At(x, y) = {static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y), 0, 255};
         }
     }
     // Drawn at three texels a pixel, it leaves out the full size; drawn at one, the full size is handed over band by
-    // band. Bands of an odd number of rows would not halve as the whole does, so such a page is put together whole.
+    // band, a tall band a few rows at a time. Bands of an odd number of rows would not halve as the whole does, and
+    // bands that stop short leave rows out, so such a page is put together whole.
+    struct Bands {
+        int rows;
+        int upTo;
+    };
     for (const float texelsPerPixel : {3.0f, 1.0f}) {
         int wholeLoads = 0;
         int bandLoads = 0;
         const auto whole = [&] { return ++wholeLoads, ramps; };
-        const auto inBands = [&](int rows) {
-            return [&, rows](const Texture::Bands& take) {
+        const auto inBands = [&](Bands bands) {
+            return [&, bands](const Texture::Bands& take) {
                 ++bandLoads;
-                for (int top = 0; top < 64; top += rows) {
-                    take(top, ramps.Cropped(0, top, 64, std::min(rows, 64 - top)));
+                for (int top = 0; top < bands.upTo; top += bands.rows) {
+                    take(top, ramps.Cropped(0, top, Size.x, std::min(bands.rows, Size.y - top)));
                 }
             };
         };
         std::vector<Bitmap> pictures;
-        for (const int rows : {0, 16, 6, 15}) {
-            SCOPED_TRACE(fmt::format("bands of {} rows at {} texels a pixel", rows, texelsPerPixel));
-            const auto texture = Texture::Lazy({64, 64}, whole, TextureWrap::Clamp, TextureWrap::Clamp,
-                rows > 0 ? inBands(rows) : std::function<void(const Texture::Bands&)>());
+        for (const Bands bands : {Bands{0, 0}, Bands{16, Size.y}, Bands{6, Size.y}, Bands{100, Size.y},
+                 Bands{15, Size.y}, Bands{16, Size.y - 32}}) {
+            SCOPED_TRACE(
+                fmt::format("bands of {} rows up to {} at {} texels a pixel", bands.rows, bands.upTo, texelsPerPixel));
+            const auto texture = Texture::Lazy(Size, whole, TextureWrap::Clamp, TextureWrap::Clamp,
+                bands.rows > 0 ? inBands(bands) : std::function<void(const Texture::Bands&)>());
             const auto sprite = Make<SpriteRenderer>();
             sprite->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
             sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / texelsPerPixel), 1));
@@ -514,8 +522,8 @@ TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWit
             EXPECT_TRUE(m_picture == pictures.front());
             Destroy(sprite->GetGameObject());
         }
-        EXPECT_EQ(bandLoads, 3);
-        EXPECT_EQ(wholeLoads, 2);
+        EXPECT_EQ(bandLoads, 5);
+        EXPECT_EQ(wholeLoads, 3);
     }
 }
 

@@ -205,7 +205,7 @@ int UploadLevels(const TextureCache::Levels& levels, Vec2i size, int firstLevel,
 
 /// Hands the bound texture every level, its full size band by band as `loadInBands` puts it together, halving each
 /// band for the next level, so that the whole full-size picture is never held beside the driver's copy. False where
-/// a band does not halve evenly; the copy is then incomplete.
+/// a band does not halve evenly or the bands leave rows out; the copy is then incomplete.
 bool UploadInBands(const std::function<void(const Texture::Bands&)>& loadInBands, Vec2i size, const Sampling& sampling)
 {
     SetSampling(sampling, LastMipmapLevel);
@@ -215,12 +215,14 @@ bool UploadInBands(const std::function<void(const Texture::Bands&)>& loadInBands
     }
     Bitmap half(size.x / 2, size.y / 2);
     bool even = true;
+    int rowsHanded = 0;
     loadInBands([&](int top, const Bitmap& rows) {
         even
             = even && top % 2 == 0 && rows.Height() % 2 == 0 && rows.Width() == size.x && top + rows.Height() <= size.y;
         if (!even) {
             return;
         }
+        rowsHanded += rows.Height();
         const Bitmap halved = rows.Halved();
         std::copy_n(halved.Data(), halved.Width() * halved.Height(), &half.At(0, top / 2));
         // Turned upright a few rows at a time, which keeps the copy small beside a tall band.
@@ -232,7 +234,7 @@ bool UploadInBands(const std::function<void(const Texture::Bands&)>& loadInBands
                 upright.Data());
         }
     });
-    if (!even) {
+    if (!even || rowsHanded != size.y) {
         return false;
     }
     half.FlipVertically();
@@ -421,7 +423,8 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finest
         copy.version = texture.m_version;
         FreeFramebuffer(copy);
         // Room is made before the upload rather than at the frame's end, so that a large page coming in has the idle
-        // ones go first instead of being held beside them.
+        // ones go first instead of being held beside them. The copy's own levels are replaced.
+        copy.bytes = 0;
         KeepToBudget(BytesFrom(texture.Size(), firstLevel, HasMipmaps(texture)));
         Upload(texture, firstLevel, copy);
         copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, HasMipmaps(texture));
@@ -483,15 +486,17 @@ TextureCache::Levels TextureCache::LoadCoarseLevels(const Texture& texture, int 
     // Rows halve in pairs; a band that starts and ends on even rows halves as it would within the whole picture.
     Bitmap half(texture.Width() / 2, texture.Height() / 2);
     bool even = true;
+    int rowsHanded = 0;
     texture.m_loadInBands([&](int top, const Bitmap& rows) {
         even = even && top % 2 == 0 && rows.Height() % 2 == 0 && rows.Width() == texture.Width()
             && top + rows.Height() <= texture.Height();
+        rowsHanded += rows.Height();
         if (even) {
             const Bitmap halved = rows.Halved();
             std::copy_n(halved.Data(), halved.Width() * halved.Height(), &half.At(0, top / 2));
         }
     });
-    if (!even) {
+    if (!even || rowsHanded != texture.Height()) {
         return {};
     }
     half.FlipVertically();

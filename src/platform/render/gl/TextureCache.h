@@ -71,7 +71,7 @@ private:
     static bool UploadEditedRows(const Texture& texture, std::uint32_t copyVersion);
     static Levels LoadWholeLevels(const std::function<Bitmap()>& load, Vec2i size);
     /// Every level, those finer than `firstLevel` left empty, put together band by band without the whole full-size
-    /// picture; none if the bands do not halve evenly.
+    /// picture; none if the bands do not halve evenly or leave rows out.
     static Levels LoadCoarseLevels(const Texture& texture, int firstLevel);
     void FreeCopiesWhere(const std::function<bool(const Copy&)>& unwanted);
     static void FreeFramebuffer(Copy& copy);
