@@ -11,6 +11,8 @@ namespace {
 
 /// Without borders of its own, a level ends this share of the camera's larger side beyond the camera.
 constexpr float BorderGrowth = 0.2f;
+/// The aspect that levels are made for. Borders taken from the camera are those of a screen of this shape on every
+/// screen, so that a shot that stays in play on one stays in play on all.
 constexpr float DefaultAspect = 16.0f / 9.0f;
 
 float GetAssumedAspect()
@@ -51,7 +53,8 @@ LevelRect::LevelRect(const GameOptions& options, const Rect& cameraBounds, std::
     const LevelData& level = *options.LevelData;
     const bool hasBorders = level.borderLeft != 0.0f && level.borderRight != 0.0f && level.borderTop != 0.0f
         && level.borderGround != 0.0f;
-    Border = hasBorders ? level.Borders() : BorderAround(cameraBounds, options);
+    Border = hasBorders ? level.Borders()
+                        : BorderAround(CameraManager::CalculateMaxBounds(options, DefaultAspect), options);
 }
 
 } // namespace tarnwick

@@ -134,17 +134,27 @@ TEST_F(LevelFlowTest, ALevelThatCannotBeLoadedIsRefusedWithTheReason)
     }
 }
 
-TEST_F(LevelFlowTest, WithoutAllFourBordersALevelEndsBeyondTheCameraAndHighAboveTheBirds)
+TEST_F(LevelFlowTest, WithoutAllFourBordersALevelEndsBeyondTheCameraAndHighAboveTheBirdsOnEveryScreen)
 {
     Start(R"({"borderLeft": -30, "borderRight": 90, "borderTop": -60, "borderGround": 5})");
     EXPECT_EQ(Model().LevelManager().GetBorderRect(), (Rect{-30.0f, -5.0f, 120.0f, 65.0f}));
 
+    const std::string_view withoutLeft = R"({"borderLeft": 0, "borderRight": 90, "borderTop": -60, "borderGround": 5})";
     Reset();
-    Start(R"({"borderLeft": 0, "borderRight": 90, "borderTop": -60, "borderGround": 5})");
+    Start(withoutLeft);
     const Rect camera = Model().LevelManager().GetCameraRect();
     const Rect border = Model().LevelManager().GetBorderRect();
     EXPECT_NEAR(border.width, 1.2f * camera.width, 0.01f);
     EXPECT_NEAR(border.YMax(), LevelRect::MaxBirdAltitude + Model().OriginalVudid().front().position.y, 0.01f);
+
+    // The camera shows less of the level's width on a narrower screen and more on a wider one, but the level ends
+    // where it does on the screen it was made for.
+    for (const Vec2i& size : {Vec2i{1024, 768}, Vec2i{2560, 1080}}) {
+        Reset({.size = size});
+        Start(withoutLeft);
+        EXPECT_NE(Model().LevelManager().GetCameraRect().width, camera.width) << size.x;
+        EXPECT_EQ(Model().LevelManager().GetBorderRect(), border) << size.x;
+    }
 }
 
 TEST_F(LevelFlowTest, EffectsThatWouldPlayForEverEndWithTheLevel)
