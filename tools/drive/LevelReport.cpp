@@ -97,6 +97,8 @@ const ReportKey goalsLeft("goalsLeft", OfModel<&GameModelTarnwick::GoalsLeft>);
 const ReportKey birdsLeft("birdsLeft", [] { return Json(LevelPlay::BirdsLeft()); });
 const ReportKey hash("hash", Hash);
 const ReportKey level("level", LevelName);
+/// The seconds on the driver's clock since it started.
+const ReportKey seconds("seconds", [] { return Json(Time::RealtimeSinceStartup()); });
 
 } // namespace
 } // namespace tarnwick
