@@ -14,6 +14,7 @@ using NonConsumable = ServerResponse::Inventory::NonConsumable;
 
 constexpr const char* ItemsKey = "items";
 constexpr const char* NonConsumablesKey = "nonConsumables";
+constexpr const char* PaidStarsMember = "paidStars";
 
 int SaturatingSum(int count, std::int64_t amount)
 {
@@ -103,6 +104,29 @@ void InventoryChange::SetActive(const std::string& id, bool enable)
     }
     (*item)["enabled"] = enable;
     // TODO(features): when enabling, disable the active skin of the same character
+}
+
+int InventoryChange::PaidStars(const std::string& levelKey, const std::map<std::string, int>& stars)
+{
+    if (!m_document.Contains(PaidStarsMember)) {
+        Json& paid = m_document[PaidStarsMember];
+        paid = Json::Object();
+        for (const auto& [key, count] : stars) {
+            paid[key] = count;
+        }
+    }
+    const Json* paid = m_document.At(PaidStarsMember).Find(levelKey);
+    return paid != nullptr ? paid->AsInt() : 0;
+}
+
+void InventoryChange::SetPaidStars(const std::string& levelKey, int stars)
+{
+    m_document[PaidStarsMember][levelKey] = stars;
+}
+
+std::string InventoryChange::PaidStarsKey(int episodeId, std::string_view levelName)
+{
+    return fmt::format("{}/{}", episodeId, levelName);
 }
 
 ServerResponse::Inventory InventoryChange::Save(Announce announce, Callback<> onSaved)
