@@ -12,6 +12,7 @@
 #include "model/play/LevelTest.h"
 #include "model/rules/Score.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/avatars/AvatarsHost.h"
 #include "ui/popups/PopupHost.h"
@@ -110,6 +111,18 @@ TEST_F(LevelScreensTest, APowerUpTakenAfterAWinLetsTheSlingshotShootAndTheNextEn
     EXPECT_TRUE(GameController::IsGameEnding());
     Play("wait finished\nexpect endReason == GoalsCompleted");
     EXPECT_EQ(Model().EndBonus(), Score::BirdSpare);
+}
+
+TEST_F(LevelScreensTest, InArabicTheLossTipReadsFromItsOwlOnTheRight)
+{
+    Start();
+    RunOutOfBirds();
+    Play("click OutOfVudidOfferPopup/End\nwait popup PostGameFailedPopup\nlanguage ar\nwait 0.2");
+    const auto middle
+        = [](std::string_view path) { return RectTransform::Of(GameObject::Find(path))->ScreenBounds().Center().x; };
+    EXPECT_GT(middle("Card/Tip/Owl"), middle("Card/Tip/Text"));
+    Play("language de\nwait 0.2");
+    EXPECT_LT(middle("Card/Tip/Owl"), middle("Card/Tip/Text"));
 }
 
 TEST_F(LevelScreensTest, ALeaderboardRowShowsTheDefaultPictureForAProfileWithoutOne)
