@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/aim/AimAidFirefly.h"
+#include "world/pigs/FlyingPiglettes.h"
 
 namespace tarnwick {
 namespace {
@@ -195,6 +196,44 @@ TEST_F(AimedAbilityTest, RedirectsBendTheScreamAndAPairThatFacesItselfEnds)
         = m_bird->GetComponent<SoundwaveShock>()->BuildSegments({30.0f, 20.0f}, {1.0f, 0.0f});
     // Each bend, and then the horn stops it as any other fixture.
     EXPECT_EQ(loop.size(), static_cast<std::size_t>(SoundwaveShock::MaxRedirects + 1));
+}
+
+TEST_F(AimedAbilityTest, ADashKnocksAHeliPigletteIntoASpinAndItDiesFiveSecondsLater)
+{
+    Start("RoskBird", {{"RoskHeliPiglette", {50.0f, 20.0f}}});
+    const Ref<BlockObject> pig = Block(0);
+    Play("wait 1");
+    EXPECT_NEAR(pig->Position().y, 20.0f, 1.0f);
+    Fly({30.0f, 20.0f}, {});
+    Play("tap at 50 20\nwait 0.5");
+    const Ref<RoskHeliPig> heli = pig->GetComponent<RoskHeliPig>();
+    ASSERT_TRUE(heli->IsSpinning());
+    // Hit from the left, it spins clockwise.
+    EXPECT_LT(pig->Body()->AngularVelocity(), -1000.0f);
+    EXPECT_FALSE(pig->TakeDamage());
+    EXPECT_GT(pig->Strength(), 0.0f);
+    Play("wait 2");
+    EXPECT_TRUE(pig->IsAlive());
+    EXPECT_TRUE(pig->TakeDamage());
+    Play("wait 3");
+    EXPECT_FALSE(pig && pig->IsAlive());
+}
+
+TEST_F(AimedAbilityTest, AJetpackPigletteThatRunsOutOfStrengthTumblesBeforeItGoesOff)
+{
+    Start("MivoBird", {{"RoskJetpackPiglette", {50.0f, 20.0f}}, {"WoodSquare2", {50.0f, 1.0f}}});
+    const Ref<BlockObject> pig = Block(0);
+    Play("wait 0.5");
+    pig->OnExplosionHit(pig->MaxStrength() * 2.0f);
+    const Ref<RoskJetpackPig> jetpack = pig->GetComponent<RoskJetpackPig>();
+    EXPECT_TRUE(jetpack->IsDying());
+    EXPECT_EQ(pig->Strength(), 1.0f);
+    pig->OnHit(100.0f);
+    Play("wait 1.3");
+    EXPECT_TRUE(pig->IsAlive());
+    EXPECT_LT(pig->Position().y, 19.0f);
+    Play("wait 0.4");
+    EXPECT_FALSE(pig && pig->IsAlive());
 }
 
 } // namespace

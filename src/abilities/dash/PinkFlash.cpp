@@ -21,6 +21,7 @@
 #include "view/input/InputManager.h"
 #include "view/scenery/GoldenFlower.h"
 #include "vudid/birds/Bird.h"
+#include "world/pigs/FlyingPiglettes.h"
 
 namespace tarnwick {
 namespace {
@@ -700,9 +701,14 @@ void PinkFlash::HitGoldenFlower(Ref<Collider2D> collider) const
     }
 }
 
-void PinkFlash::HitHeliPig(Ref<Collider2D>, Vec2)
+void PinkFlash::HitHeliPig(Ref<Collider2D> collider, Vec2 direction)
 {
-    // TODO(abilities): a "RoskHeliPiglette" block's RoskHeliPig::OnHitByRoskDash starts its spin and fall
+    const Ref<BlockObject> block = collider ? collider->GetComponent<BlockObject>() : nullptr;
+    const Ref<RoskHeliPig> pig
+        = block && block->BlockId() == RoskHeliPig::BlockId ? block->GetComponent<RoskHeliPig>() : nullptr;
+    if (pig) {
+        pig->OnHitByRoskDash(direction);
+    }
 }
 
 void PinkFlash::AddDashContactDamage(Ref<Collider2D> collider) const
