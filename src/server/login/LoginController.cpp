@@ -2,6 +2,7 @@
 
 #include "cloud/SyncAfterConnectivity.h"
 #include "cloud/VuzController.h"
+#include "cloud/bridge/CloudCache.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
@@ -33,6 +34,8 @@ constexpr int Retries = 3;
 struct SharedState {
     bool newPlayerLoginFlow = false;
     bool forcefulReLogin = false;
+    /// How many of the set-aside files the player has been told of.
+    int setAsideFilesTold = 0;
 };
 
 EngineLocal<SharedState> shared;
@@ -135,7 +138,7 @@ void LoginController::AdvanceLoginFlow()
         break;
     default:
         ReportStep(ProgressBarLoadingState::AllLoaded);
-        Finish();
+        TellOfSetAsideFiles(Guarded(this, [this] { Finish(); }));
     }
 }
 
@@ -213,6 +216,23 @@ void LoginController::Finish()
         Log::Info("Loading main menu scene ..");
         SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
     }
+}
+
+void LoginController::TellOfSetAsideFiles(Callback<> then)
+{
+    const int setAside = CloudCache::SetAsideCount();
+    if (setAside == std::exchange(shared->setAsideFilesTold, setAside)) {
+        then();
+        return;
+    }
+    // Offline the set-aside documents are missing until the store can be reached and merged with.
+    const bool isRestored = !VuzController::Instance()->OfflineMode();
+    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        .TitleLocalizationKey = "SAVE_FILE_SET_ASIDE_TITLE",
+        .MessageLocalizationKey = isRestored ? "SAVE_FILE_SET_ASIDE_MESSAGE" : "SAVE_FILE_SET_ASIDE_OFFLINE_MESSAGE",
+        .LButtonLocalizationKey = "PLAYER_PROFILE_OK",
+        .CloseCallback = then,
+    });
 }
 
 bool LoginController::IsNewPlayer()
