@@ -2,6 +2,7 @@
 
 #include "cloud/SyncAfterConnectivity.h"
 #include "cloud/VuzController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -159,7 +160,8 @@ void LoginController::ConnectICloud()
 void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
-    // TODO(features): synchronise the controllers of the timed features
+    EpisodeMilestonesController::Instance()->Synchronize();
+    // TODO(features): synchronise the controllers of the other timed features
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
