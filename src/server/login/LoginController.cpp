@@ -7,6 +7,7 @@
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -175,7 +176,8 @@ void LoginController::SynchronizeControllers()
     // TODO(features): the holiday calendar's controller
     VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
     SpaceHogController::Instance()->Synchronize(nullptr, Retries);
-    // TODO(features): the leaderboards' and the episode milestones' controllers
+    EpisodeMilestonesController::Instance()->Synchronize();
+    // TODO(features): the leaderboards' controller
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
