@@ -3,6 +3,11 @@
 #include "cloud/SyncAfterConnectivity.h"
 #include "cloud/VuzController.h"
 #include "cloud/bridge/CloudCache.h"
+#include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
+#include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -23,6 +28,9 @@
 
 namespace tarnwick {
 namespace {
+
+/// How often a timed feature's log is fetched again at once when the login reads it.
+constexpr int Retries = 3;
 
 struct SharedState {
     bool newPlayerLoginFlow = false;
@@ -163,7 +171,14 @@ void LoginController::ConnectICloud()
 void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
-    // TODO(features): synchronise the controllers of the timed features
+    DailyChallengeController::Instance()->Synchronize();
+    // TODO(features): the events' controller
+    FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
+    // TODO(features): the holiday calendar's controller
+    VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
+    SpaceHogController::Instance()->Synchronize(nullptr, Retries);
+    EpisodeMilestonesController::Instance()->Synchronize();
+    // TODO(features): the leaderboards' controller
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
