@@ -1,5 +1,6 @@
 #include "server/local/InventoryChange.h"
 
+#include "features/carnival/SkinsController.h"
 #include "framework/shell/Constants.h"
 #include "model/Inventory.h"
 #include "platform/Engine.h"
@@ -74,7 +75,9 @@ void InventoryChange::AddNonConsumable(const NonConsumable& item)
         return;
     }
     m_document[NonConsumablesKey].Push(ToJson(item));
-    // TODO(features): when the item is enabled, disable the active skin of the same character
+    if (item.Enabled) {
+        DisableOtherSkinsOfCharacter(item.Name);
+    }
 }
 
 void InventoryChange::AddBatch(const std::vector<ServerResponse::Inventory::BatchEntryItem>& entries)
@@ -102,7 +105,24 @@ void InventoryChange::SetActive(const std::string& id, bool enable)
         throw ManagedException({0, "Item not found in inventory"});
     }
     (*item)["enabled"] = enable;
-    // TODO(features): when enabling, disable the active skin of the same character
+    if (enable) {
+        DisableOtherSkinsOfCharacter(id);
+    }
+}
+
+void InventoryChange::DisableOtherSkinsOfCharacter(const std::string& skinId)
+{
+    const Ref<SkinsController> skins = SkinsController::Find();
+    const std::optional<std::string> character = skins ? skins->CharacterId(skinId) : std::nullopt;
+    if (!character) {
+        return;
+    }
+    for (Json& other : m_document[NonConsumablesKey].Items()) {
+        const std::string& name = other.At("name").AsString();
+        if (name != skinId && skins->CharacterId(name) == character) {
+            other["enabled"] = false;
+        }
+    }
 }
 
 ServerResponse::Inventory InventoryChange::Save(Announce announce, Callback<> onSaved)

@@ -28,6 +28,9 @@ public:
     ServerResponse::Inventory Save(Announce announce, Callback<> onSaved = {});
 
 private:
+    /// A bird wears one costume at a time.
+    void DisableOtherSkinsOfCharacter(const std::string& skinId);
+
     ServerResponse::Inventory::Item& KnownItem(const std::string& itemKey);
 
     GatedStep& m_step;

@@ -2,6 +2,10 @@
 
 #include "cloud/SyncAfterConnectivity.h"
 #include "cloud/VuzController.h"
+#include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
+#include "features/carnival/VudiriRidozRewardsController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -22,6 +26,9 @@
 
 namespace tarnwick {
 namespace {
+
+/// How often a timed feature's log is fetched again at once when the login reads it.
+constexpr int Retries = 3;
 
 struct SharedState {
     bool newPlayerLoginFlow = false;
@@ -159,7 +166,13 @@ void LoginController::ConnectICloud()
 void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
-    // TODO(features): synchronise the controllers of the timed features
+    DailyChallengeController::Instance()->Synchronize();
+    // TODO(features): the events' controller
+    FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
+    // TODO(features): the holiday calendar's controller
+    VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
+    SpaceHogController::Instance()->Synchronize(nullptr, Retries);
+    // TODO(features): the leaderboards' and the episode milestones' controllers
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
