@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
+#include "world/cages/CageMechanic.h"
 
 namespace tarnwick {
 
@@ -82,7 +83,7 @@ void OutOfVudidOfferPopup::Describe(Fields& fields)
 
 void OutOfVudidOfferPopup::OnEnable()
 {
-    // TODO(world): CageMechanic::OnCageUnlockedEvent stops the timers too
+    CageMechanic::OnCageUnlockedEvent.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     PowerupButtons::OnPowerToggleClicked.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     GameEvents::Zephrok::Activated.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     GameEvents::InventoryEvents::PowerUpUseSelected.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);

@@ -1,9 +1,11 @@
 #include "abilities/AbilityTest.h"
 #include "abilities/dash/PinkFlash.h"
 #include "abilities/dash/RoskEffects.h"
+#include "abilities/scream/SoundwaveShock.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/aim/AimAidFirefly.h"
+#include "world/pigs/FlyingPiglettes.h"
 
 namespace tarnwick {
 namespace {
@@ -130,6 +132,108 @@ TEST_F(AimedAbilityTest, ABirdRemovedWhileAimingGivesBackTimeAndPausing)
     EXPECT_TRUE(CanPause());
     EXPECT_FALSE(Dash()->SpecialtyAvailable());
     Play("lift\nwait 0.2\nexpect errors == 0");
+}
+
+TEST_F(AimedAbilityTest, AScreamBreaksGlassPassesWoodAndStopsAtStone)
+{
+    Start("MivoBird",
+        {{"GlassSquare2", {40.0f, 1.0f}}, {"WoodSquare2", {45.0f, 1.0f}}, {"StoneSquare2", {50.0f, 1.0f}},
+            {"GlassSquare2", {55.0f, 1.0f}}});
+    Fly({30.0f, 1.2f}, {});
+    const Ref<BlockObject> wood = Block(1);
+    Play("tap at 60 1.2\nwait 0.1");
+    const Ref<SoundwaveShock> scream = m_bird->GetComponent<SoundwaveShock>();
+    EXPECT_EQ(scream->CurrentState(), SoundwaveShock::State::Damage);
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(scream->BlocksInPath().size(), 1u);
+    Play("wait 0.5");
+    EXPECT_EQ(scream->CurrentState(), SoundwaveShock::State::Inactive);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CanPause());
+    EXPECT_FALSE(Block(0));
+    EXPECT_EQ(wood->Strength(), wood->MaxStrength());
+    EXPECT_TRUE(Block(3));
+}
+
+TEST_F(AimedAbilityTest, AnUnreleasedScreamSlowsTimeAndGoesOffAfterFiveSeconds)
+{
+    Start("MivoBird");
+    Fly({30.0f, 80.0f}, {0.0f, 10.0f});
+    Play("draw 60 80 60 80\nwait 1");
+    EXPECT_NEAR(Time::TimeScale(), 0.05f, 0.001f);
+    EXPECT_FALSE(CanPause());
+    Play("wait 2.5");
+    EXPECT_NEAR(Time::TimeScale(), 0.175f, 0.01f);
+    Play("wait 1.6");
+    EXPECT_NE(m_bird->GetComponent<SoundwaveShock>()->CurrentState(), SoundwaveShock::State::Aim);
+    Play("lift\nwait 0.5");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CanPause());
+}
+
+TEST_F(AimedAbilityTest, RedirectsBendTheScreamAndAPairThatFacesItselfEnds)
+{
+    const std::string joined = R"("joints": {"j": {"type": "Weld", "name": "j", "end1": "0", "end2": "1"}},)";
+    struct Case {
+        const char* exit;
+        /// The length left after the bend.
+        float after;
+    };
+    for (const Case& test : {Case{"ScreamRedirect", 100.0f - 10.0f}, Case{"ScreamRedirectReset", 100.0f}}) {
+        SCOPED_TRACE(test.exit);
+        Start("MivoBird", {{"ScreamRedirect", {40.0f, 20.0f}}, {test.exit, {40.0f, 40.0f}}}, joined);
+        const SoundwaveShock::Segments path
+            = m_bird->GetComponent<SoundwaveShock>()->BuildSegments({30.0f, 20.0f}, {1.0f, 0.0f});
+        ASSERT_EQ(path.size(), 2u);
+        EXPECT_NEAR(path[0].End.x, 40.0f, 0.01f);
+        EXPECT_NEAR(path[1].Start.y, 40.0f, 0.01f);
+        EXPECT_NEAR(Distance(path[1].Start, path[1].End), test.after, 0.01f);
+    }
+    // A horn whose partner, behind it, sends the scream back into it with its whole length each time.
+    Start("MivoBird", {{"ScreamRedirect", {40.0f, 20.0f}}, {"ScreamRedirectReset", {45.0f, 20.0f}}}, joined);
+    Block(1)->GetTransform()->SetAngle(180.0f);
+    const SoundwaveShock::Segments loop
+        = m_bird->GetComponent<SoundwaveShock>()->BuildSegments({30.0f, 20.0f}, {1.0f, 0.0f});
+    // Each bend, and then the horn stops it as any other fixture.
+    EXPECT_EQ(loop.size(), static_cast<std::size_t>(SoundwaveShock::MaxRedirects + 1));
+}
+
+TEST_F(AimedAbilityTest, ADashKnocksAHeliPigletteIntoASpinAndItDiesFiveSecondsLater)
+{
+    Start("RoskBird", {{"RoskHeliPiglette", {50.0f, 20.0f}}});
+    const Ref<BlockObject> pig = Block(0);
+    Play("wait 1");
+    EXPECT_NEAR(pig->Position().y, 20.0f, 1.0f);
+    Fly({30.0f, 20.0f}, {});
+    Play("tap at 50 20\nwait 0.5");
+    const Ref<RoskHeliPig> heli = pig->GetComponent<RoskHeliPig>();
+    ASSERT_TRUE(heli->IsSpinning());
+    // Hit from the left, it spins clockwise.
+    EXPECT_LT(pig->Body()->AngularVelocity(), -1000.0f);
+    EXPECT_FALSE(pig->TakeDamage());
+    EXPECT_GT(pig->Strength(), 0.0f);
+    Play("wait 2");
+    EXPECT_TRUE(pig->IsAlive());
+    EXPECT_TRUE(pig->TakeDamage());
+    Play("wait 3");
+    EXPECT_FALSE(pig && pig->IsAlive());
+}
+
+TEST_F(AimedAbilityTest, AJetpackPigletteThatRunsOutOfStrengthTumblesBeforeItGoesOff)
+{
+    Start("MivoBird", {{"RoskJetpackPiglette", {50.0f, 20.0f}}, {"WoodSquare2", {50.0f, 1.0f}}});
+    const Ref<BlockObject> pig = Block(0);
+    Play("wait 0.5");
+    pig->OnExplosionHit(pig->MaxStrength() * 2.0f);
+    const Ref<RoskJetpackPig> jetpack = pig->GetComponent<RoskJetpackPig>();
+    EXPECT_TRUE(jetpack->IsDying());
+    EXPECT_EQ(pig->Strength(), 1.0f);
+    pig->OnHit(100.0f);
+    Play("wait 1.3");
+    EXPECT_TRUE(pig->IsAlive());
+    EXPECT_LT(pig->Position().y, 19.0f);
+    Play("wait 0.4");
+    EXPECT_FALSE(pig && pig->IsAlive());
 }
 
 } // namespace

@@ -43,11 +43,11 @@ public:
     void Act()
     {
         // Listed as often as each should happen.
-        static constexpr void (Monkey::*Actions[])() = {&Monkey::ClickButton, &Monkey::ClickButton,
-            &Monkey::ClickButton, &Monkey::ClickAnywhere, &Monkey::ClickAnywhere, &Monkey::Sling, &Monkey::Sling,
-            &Monkey::Sling, &Monkey::DragAnywhere, &Monkey::PressKey, &Monkey::PressKey, &Monkey::PressPadButton,
-            &Monkey::PressPadButton, &Monkey::PushStick, &Monkey::Pinch, &Monkey::Scroll, &Monkey::Disturb,
-            &Monkey::HandsOff};
+        static constexpr void (Monkey::*Actions[])()
+            = {&Monkey::ClickButton, &Monkey::ClickButton, &Monkey::ClickButton, &Monkey::ClickAnywhere,
+                &Monkey::ClickAnywhere, &Monkey::Sling, &Monkey::Sling, &Monkey::Sling, &Monkey::DragAnywhere,
+                &Monkey::PressKey, &Monkey::PressKey, &Monkey::PressPadButton, &Monkey::PressPadButton,
+                &Monkey::PushStick, &Monkey::Pinch, &Monkey::Scroll, &Monkey::Disturb, &Monkey::HandsOff};
         (this->*Pick(Actions))();
         m_driver.Wait(std::pow(m_random.Value(), 3.0f) * 3.0f);
         if (Application::IsQuitRequested()) {
@@ -184,8 +184,8 @@ public:
         } else if (!m_since) {
             m_since = model->GameTime();
         } else if (ToSeconds(model->GameTime() - *m_since) > WonLevelEndSeconds) {
-            throw ScriptFailure(fmt::format("a won level has not ended by itself {} s after its end was shown",
-                WonLevelEndSeconds));
+            throw ScriptFailure(
+                fmt::format("a won level has not ended by itself {} s after its end was shown", WonLevelEndSeconds));
         }
     }
 

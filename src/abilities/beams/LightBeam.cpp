@@ -1,5 +1,6 @@
 #include "abilities/beams/LightBeam.h"
 #include "abilities/dash/PinkFlash.h"
+#include "abilities/scream/SoundwaveShock.h"
 
 #include "abilities/drills/DrillBase.h"
 #include "audio/AudioWrapper.h"
@@ -61,10 +62,12 @@ void LightBeam::OnTriggerEnter2D(Ref<Collider2D> other)
     }
     Log::Info("Bird touched the beam: {}", EnumName(bird->GetBirdType()));
     AudioWrapper::Instance()->PostEvent(KindOf(m_beamType).sound, GetGameObject());
-    // TODO(abilities): SoundwaveShock and Teledash take the charge too
+    // TODO(abilities): a Teledash takes the charge too
     const BeamChargeElement element = KindOf(m_beamType).element;
     if (const Ref<PinkFlash> dash = bird->GetComponent<PinkFlash>()) {
         dash->StartBeamCharge(element);
+    } else if (const Ref<SoundwaveShock> scream = bird->GetComponent<SoundwaveShock>()) {
+        scream->StartBeamCharge(element);
     } else if (const Ref<DrillBase> drill = bird->GetComponent<DrillBase>()) {
         drill->StartBeamCharge(element);
     }

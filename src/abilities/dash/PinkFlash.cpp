@@ -1,5 +1,6 @@
 #include "abilities/dash/PinkFlash.h"
 
+#include "abilities/aiming/AimHighlights.h"
 #include "abilities/aiming/ControllerReticleAiming.h"
 #include "abilities/dash/RoskEffects.h"
 #include "abilities/explosives/ExplosiveSpawner.h"
@@ -7,7 +8,6 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
-#include "model/effects/ParticleDefinition.h"
 #include "model/events/InputEvents.h"
 #include "model/level/LevelDataJoint.h"
 #include "platform/Engine.h"
@@ -16,19 +16,16 @@
 #include "platform/physics/Joint2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/SpriteRenderer.h"
 #include "view/camera/CameraShaker.h"
-#include "view/camera/CameraUtil.h"
 #include "view/input/InputManager.h"
 #include "view/scenery/GoldenFlower.h"
 #include "vudid/birds/Bird.h"
+#include "world/pigs/FlyingPiglettes.h"
 
 namespace tarnwick {
 namespace {
 
-constexpr float DirectionEpsilon = 0.00001f;
 /// Hits nearer than this to the origin of a cast are the surface that the path leaves.
 constexpr float MinimumHitDistance = 0.1f;
 /// How near the bird must come to a predicted contact for it to count.
@@ -36,15 +33,7 @@ constexpr float ContactTolerance = 0.1f;
 /// Contacts that the path and the preview use.
 constexpr std::size_t PathContacts = 4;
 
-Vec2 DirectionOf(Vec2 v)
-{
-    return Length(v) <= DirectionEpsilon ? Vec2() : v / Length(v);
-}
-
-bool SameDirection(Vec2 a, Vec2 b)
-{
-    return SqrLength(a - b) < 1e-10f;
-}
+using AimSupport::DirectionOf;
 
 bool IsHighlightable(const Collider2D& collider)
 {
@@ -142,17 +131,14 @@ void PinkFlash::Activate(GameModelTarnwick& model, const InputActivateBirdPower*
     }
     m_isControllerAiming = !(event && event->Target);
     if (!m_isControllerAiming) {
-        if (const Ref<Camera> camera = Camera::Main()) {
-            m_currentTouchPosition = camera->WorldToScreenPoint(*event->Target);
-        }
+        m_currentTouchPosition = AimSupport::ScreenPointOf(*event->Target);
     }
     EnterAimMode();
 }
 
 Vec2 PinkFlash::GetCursorWorldPosition() const
 {
-    const Ref<Camera> camera = Camera::Main();
-    return camera ? CameraUtil::GetWorldPos2D(*camera, m_currentTouchPosition) : m_laserTarget;
+    return AimSupport::CursorWorldPosition(m_currentTouchPosition, m_laserTarget);
 }
 
 void PinkFlash::EnterAimMode()
@@ -246,14 +232,12 @@ void PinkFlash::UpdateAim(float realDelta)
     if (m_isControllerAiming && m_controllerAiming) {
         m_laserTarget = m_controllerAiming->Tick(position);
     } else {
-        const Vec2 cursor = GetCursorWorldPosition();
-        m_laserTarget = Distance(cursor, m_laserTarget) < m_touchAimSnapThreshold
-            ? cursor
-            : Lerp(m_laserTarget, cursor, Clamp01(m_touchAimLerpSensitivity));
+        m_laserTarget = AimSupport::FollowPointer(
+            m_laserTarget, GetCursorWorldPosition(), m_touchAimSnapThreshold, m_touchAimLerpSensitivity);
     }
-    m_aimTarget = Lerp(m_aimTarget, m_laserTarget, Clamp01(1.0f - std::exp(-realDelta * m_aimLineLerpSpeed)));
+    m_aimTarget = AimSupport::FollowAimLine(m_aimTarget, m_laserTarget, m_aimLineLerpSpeed, realDelta);
     const Vec2 direction = AimDirection();
-    if (!SameDirection(direction, m_lastSimulatedDirection)) {
+    if (!AimSupport::SameDirection(direction, m_lastSimulatedDirection)) {
         SimulateRoskDash(position, direction, m_maxDashes);
         UpdateHighlights();
         m_lastSimulatedDirection = direction;
@@ -360,57 +344,13 @@ void PinkFlash::SimulateRoskDash(Vec2 start, Vec2 direction, int maxDashes)
 
 void PinkFlash::UpdateHighlights()
 {
-    std::vector<Ref<Collider2D>> targets;
+    std::vector<Ref<BlockObject>> targets;
     for (const RoskDashCollision& contact : m_collisions) {
-        if (contact.Collider && IsHighlightable(*contact.Collider)
-            && std::ranges::find(targets, contact.Collider) == targets.end()) {
-            targets.push_back(contact.Collider);
+        if (contact.Collider && IsHighlightable(*contact.Collider)) {
+            targets.push_back(contact.Collider->GetComponent<BlockObject>());
         }
     }
-    std::erase_if(m_highlights, [&](const auto& entry) {
-        if (std::ranges::find(targets, entry.first) != targets.end()) {
-            return false;
-        }
-        Destroy(entry.second);
-        return true;
-    });
-    for (const Ref<Collider2D>& target : targets) {
-        if (std::ranges::find(m_highlights, target, &decltype(m_highlights)::value_type::first) == m_highlights.end()) {
-            m_highlights.emplace_back(target, AssignHighlight(*target->GetComponent<BlockObject>()));
-        }
-    }
-}
-
-Ref<GameObject> PinkFlash::AssignHighlight(BlockObject& block)
-{
-    if (!m_highlightEffect) {
-        return nullptr;
-    }
-    const Ref<GameObject> highlight = Instantiate(m_highlightEffect, block.GetTransform());
-    highlight->GetTransform()->SetPosition(block.GetTransform()->Position());
-    if (const Ref<ParticleSystem> system = highlight->GetComponent<ParticleSystem>()) {
-        if (const Ref<SpriteRenderer> renderer = block.GetSpriteRenderer()) {
-            system->shape.type = ParticleShapeType::Sprite;
-            system->shape.sprite = renderer->GetSprite();
-        }
-        system->Stop(ParticleStop::StopEmittingAndClear);
-        system->Play();
-        const Ref<ParticleDefinition> definition = highlight->GetComponent<ParticleDefinition>();
-        system->Emit(definition ? definition->amount : 0);
-    }
-    return highlight;
-}
-
-void PinkFlash::StopHighlights()
-{
-    for (const auto& [collider, highlight] : m_highlights) {
-        const Ref<ParticleSystem> system = highlight ? highlight->GetComponent<ParticleSystem>() : nullptr;
-        if (system) {
-            system->Stop();
-            // Gone once its last particle is.
-            Destroy(highlight, system->main.startLifetime.Constant());
-        }
-    }
+    m_highlights.Update(targets, m_highlightEffect);
 }
 
 void PinkFlash::SetAimingEnded()
@@ -441,7 +381,7 @@ void PinkFlash::ReleaseFromAim()
     m_dashCount = 0;
     m_bird->GetBirdAnimator()->ChangeSprite(BirdSprites::SpriteSpecial);
     SimulateRoskDash(body->Position(), AimDirection(), m_maxDashes);
-    StopHighlights();
+    m_highlights.Stop();
     m_bird->SetReticleAiming(false);
     m_bird->SetSpecialtyInAction(true);
     m_bird->SetAutoOrient(false);
@@ -460,7 +400,7 @@ void PinkFlash::CancelAimMode()
     }
     m_currentState = State::Inactive;
     SetAimingEnded();
-    StopHighlights();
+    m_highlights.Stop();
     m_bird->GetRigidbody2D()->SetGravityScale(1.0f);
     m_bird->SetBirdRemoveTimeToDefault();
     m_bird->SetReticleAiming(false);
@@ -761,9 +701,14 @@ void PinkFlash::HitGoldenFlower(Ref<Collider2D> collider) const
     }
 }
 
-void PinkFlash::HitHeliPig(Ref<Collider2D>, Vec2)
+void PinkFlash::HitHeliPig(Ref<Collider2D> collider, Vec2 direction)
 {
-    // TODO(abilities): a "RoskHeliPiglette" block's RoskHeliPig::OnHitByRoskDash starts its spin and fall
+    const Ref<BlockObject> block = collider ? collider->GetComponent<BlockObject>() : nullptr;
+    const Ref<RoskHeliPig> pig
+        = block && block->BlockId() == RoskHeliPig::BlockId ? block->GetComponent<RoskHeliPig>() : nullptr;
+    if (pig) {
+        pig->OnHitByRoskDash(direction);
+    }
 }
 
 void PinkFlash::AddDashContactDamage(Ref<Collider2D> collider) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "abilities/SpecialtyBase.h"
+#include "abilities/aiming/AimHighlights.h"
 #include "abilities/explosives/Blast.h"
 #include "abilities/gravity/AntiGravityEffect.h"
 #include "platform/physics/PhysicsQuery2D.h"
@@ -93,8 +94,6 @@ private:
     void SetAimingEnded();
 
     void UpdateHighlights();
-    Ref<GameObject> AssignHighlight(BlockObject& block);
-    void StopHighlights();
 
     void StartNextDash();
     void StepDash(float step);
@@ -172,8 +171,7 @@ private:
     std::vector<Vec2> m_dashingPath;
     float m_birdRadius = 1.3f;
     std::vector<RoskDashCollision> m_collisions;
-    /// In the order in which they were made.
-    std::vector<std::pair<Ref<Collider2D>, Ref<GameObject>>> m_highlights;
+    AimHighlights m_highlights;
     Ref<ControllerReticleAiming> m_controllerAiming;
     bool m_isControllerAiming = false;
     LayerMask m_dashLayerMask;
