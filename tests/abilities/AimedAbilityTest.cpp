@@ -2,6 +2,8 @@
 #include "abilities/dash/PinkFlash.h"
 #include "abilities/dash/RoskEffects.h"
 #include "abilities/scream/SoundwaveShock.h"
+#include "abilities/thrust/SpaceQuenna.h"
+#include "abilities/thrust/SpaceQuennaEffects.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/aim/AimAidFirefly.h"
@@ -234,6 +236,55 @@ TEST_F(AimedAbilityTest, AJetpackPigletteThatRunsOutOfStrengthTumblesBeforeItGoe
     EXPECT_LT(pig->Position().y, 19.0f);
     Play("wait 0.4");
     EXPECT_FALSE(pig && pig->IsAlive());
+}
+
+TEST_F(AimedAbilityTest, AThrustEndsWhereItsAimLineEndsInSpaceAsOnEarth)
+{
+    struct Case {
+        std::string_view levelKeys;
+        /// Space lets a body move a unit a step at most, and the thrust keeps within that.
+        float reach;
+    };
+    for (const Case& test : {Case{"", 37.5f}, Case{R"("theme": "pkv_frymemoon_2023",)", 1.0f / 0.0167f * 0.5f}}) {
+        SCOPED_TRACE(test.levelKeys);
+        Start("SpaceQuennaBird", {}, test.levelKeys);
+        Fly({30.0f, 60.0f}, {});
+        Play("draw 90 60 90 60\nwait 0.3");
+        const Ref<SpaceQuenna> thrust = m_bird->GetComponent<SpaceQuenna>();
+        ASSERT_EQ(thrust->CurrentState(), SpaceQuenna::State::Aim);
+        EXPECT_EQ(Time::TimeScale(), 0.0f);
+        const Vec2 start = m_bird->GetPosition();
+        const Vec2 end = thrust->Effects()->HitPoint();
+        EXPECT_NEAR(Distance(start, end), test.reach, 0.05f);
+        Play("lift\nwait 0.05");
+        Vec2 reported;
+        EXPECT_TRUE(thrust->OverrideLinearVelocity(reported));
+        EXPECT_NEAR(Length(reported), 2.0f * thrust->ThrustSpeed(), 0.01f);
+        Play("wait 0.45");
+        EXPECT_EQ(thrust->CurrentState(), SpaceQuenna::State::Finished);
+        EXPECT_NEAR(m_bird->GetPosition().x, end.x, 1.0f);
+    }
+}
+
+TEST_F(AimedAbilityTest, AThrustBirdThatHitsSomethingFirstThrustsByItselfAndAContactWhileAimingSpendsIt)
+{
+    Start("SpaceQuennaBird", {{"StoneSquare4", {40.0f, 2.0f}}});
+    Fly({30.0f, 2.2f}, {20.0f, 0.0f});
+    Play("wait 0.5");
+    const Ref<SpaceQuenna> thrust = m_bird->GetComponent<SpaceQuenna>();
+    EXPECT_EQ(thrust->CurrentState(), SpaceQuenna::State::Finished);
+    EXPECT_TRUE(CanPause());
+
+    Start("SpaceQuennaBird", {{"TerrainBare", {40.0f, 20.0f}}});
+    Fly({35.0f, 26.0f}, {});
+    Play("draw 60 60 60 60\nwait 0.2");
+    // While the world stands still the bird waits in the air; a contact would cancel the aim.
+    ASSERT_EQ(m_bird->GetComponent<SpaceQuenna>()->CurrentState(), SpaceQuenna::State::Aim);
+    m_bird->GetComponent<SpaceQuenna>()->CancelAimMode();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CanPause());
+    Play("lift\nwait 0.3");
+    EXPECT_EQ(m_bird->GetComponent<SpaceQuenna>()->CurrentState(), SpaceQuenna::State::Finished);
 }
 
 } // namespace
