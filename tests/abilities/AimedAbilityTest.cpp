@@ -2,12 +2,14 @@
 #include "abilities/dash/PinkFlash.h"
 #include "abilities/dash/RoskEffects.h"
 #include "abilities/scream/SoundwaveShock.h"
+#include "abilities/teledash/Teledash.h"
 #include "abilities/thrust/SpaceQuenna.h"
 #include "abilities/thrust/SpaceQuennaEffects.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/aim/AimAidFirefly.h"
 #include "world/pigs/FlyingPiglettes.h"
+#include "world/teleport/Teleporter.h"
 
 namespace tarnwick {
 namespace {
@@ -285,6 +287,64 @@ TEST_F(AimedAbilityTest, AThrustBirdThatHitsSomethingFirstThrustsByItselfAndACon
     EXPECT_TRUE(CanPause());
     Play("lift\nwait 0.3");
     EXPECT_EQ(m_bird->GetComponent<SpaceQuenna>()->CurrentState(), SpaceQuenna::State::Finished);
+}
+
+TEST_F(AimedAbilityTest, ATeleportDashSlowsTimeWhileItsGhostSlidesOutAndKicksAtItsEnd)
+{
+    Start("OrliseBird", {{"WoodSquare2", {78.0f, 33.0f}}, {"TerrainBare", {78.5f, 30.0f}}});
+    Fly({30.0f, 30.0f}, {10.0f, 0.0f});
+    const Ref<BlockObject> kicked = Block(0);
+    Play("draw 60 30 60 30\nwait 0.1");
+    const Ref<Teledash> dash = m_bird->GetComponent<Teledash>();
+    ASSERT_TRUE(dash->IsAbilityActive());
+    EXPECT_EQ(Time::TimeScale(), 0.125f);
+    EXPECT_FALSE(CanPause());
+    // Let go half way through the aim: the ghost has come 1 - 0.5^2 of the way.
+    Play("wait 1.1\nlift\nwait 0.05");
+    EXPECT_NEAR(dash->GhostPosition().x, 30.0f + 0.75f * 60.0f, 1.5f);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CanPause());
+    Play("wait 0.4");
+    EXPECT_NEAR(m_bird->GetPosition().x, 75.0f, 1.5f);
+    Play("wait 0.8");
+    EXPECT_FALSE(dash->IsAbilityActive());
+    // Ahead of the bird and above it, the block was kicked away as the spin passed it, and the bird flies on.
+    EXPECT_GT(kicked->Position().y, 34.0f);
+    EXPECT_TRUE(m_bird->GetRigidbody2D()->IsDynamic());
+}
+
+TEST_F(AimedAbilityTest, ATeleportDashDestroyedWhileAimingLeavesTheLevelRunningAndPausable)
+{
+    Start("OrliseBird");
+    Fly({30.0f, 30.0f}, {10.0f, 0.0f});
+    Play("draw 60 30 60 30\nwait 0.2");
+    ASSERT_EQ(Time::TimeScale(), 0.125f);
+    Destroy(m_bird->GetComponent<Teledash>());
+    Play("wait 0.1");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CanPause());
+    Play("lift\nwait 0.2\nexpect errors == 0");
+}
+
+TEST_F(AimedAbilityTest, ANinjaPigletteSwapsAwayFromABirdButNotFromTheTeleportDashWhoseKickDestroysIt)
+{
+    Start("RedBigBird", {{"RoskNinjaPiglette", {50.0f, 0.8f}}, {"MediumPiglette", {100.0f, 1.0f}}});
+    Play("wait 1");
+    const Ref<BlockObject> ninja = Block(0);
+    Fly({44.0f, 6.0f}, {0.0f, 0.0f});
+    Play("wait 0.5");
+    // It has swapped with one of the resting pigs far off.
+    EXPECT_GT(ninja->Position().x, 90.0f);
+    EXPECT_TRUE(ninja->GetComponent<Teleporter>()->HasTeleported());
+
+    Start("OrliseBird", {{"RoskNinjaPiglette", {50.0f, 0.8f}}, {"MediumPiglette", {100.0f, 1.0f}}});
+    Play("wait 1");
+    const Ref<BlockObject> target = Block(0);
+    Fly({20.0f, 3.0f}, {20.0f, 0.0f});
+    // The ghost stops a third of a second into the aim's end, over the ninja, which waits for the kick.
+    Play("draw 60 3 60 3\nwait 0.8\nlift\nwait 1.5");
+    EXPECT_FALSE(target && target->IsAlive());
+    EXPECT_TRUE(Block(1) && Block(1)->IsAlive());
 }
 
 } // namespace
