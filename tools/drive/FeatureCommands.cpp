@@ -1,5 +1,6 @@
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"
+#include "features/carnival/DailyChallengeController.h"
 #include "platform/Engine.h"
 
 namespace tarnwick {
@@ -30,8 +31,8 @@ void AddExperience(Driver& driver, const Arguments& arguments)
 
 Json Tickets()
 {
-    // TODO(features): DailyChallengeController::GetTicketsAmount()
-    return 0;
+    const Ref<DailyChallengeController> dailyChallenge = DailyChallengeController::Find();
+    return dailyChallenge ? dailyChallenge->GetTicketsAmount() : 0;
 }
 
 Json Experience()
