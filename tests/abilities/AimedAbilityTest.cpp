@@ -249,7 +249,9 @@ TEST_F(AimedAbilityTest, AThrustEndsWhereItsAimLineEndsInSpaceAsOnEarth)
     };
     for (const Case& test : {Case{"", 37.5f}, Case{R"("theme": "pkv_frymemoon_2023",)", 1.0f / 0.0167f * 0.5f}}) {
         SCOPED_TRACE(test.levelKeys);
-        Start("SpaceQuennaBird", {}, test.levelKeys);
+        // A pig of its own on a rock, since space has no ground and its borders may leave out the far one.
+        Start(
+            "SpaceQuennaBird", {{"MediumPiglette", {100.0f, 1.0f}}, {"TerrainBare", {100.0f, -2.0f}}}, test.levelKeys);
         Fly({30.0f, 60.0f}, {});
         Play("draw 90 60 90 60\nwait 0.3");
         const Ref<SpaceQuenna> thrust = m_bird->GetComponent<SpaceQuenna>();
