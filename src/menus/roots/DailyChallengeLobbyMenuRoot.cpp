@@ -13,6 +13,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "hud/input/LobbyInputManager.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
+#include "menus/lobbies/BirdTossLevelsPopup.h"
 #include "menus/lobbies/DailyChallengeLobbyPopup.h"
 #include "menus/lobbies/PageUnlockPopups.h"
 #include "model/GameController.h"
@@ -134,7 +135,10 @@ void DailyChallengeLobbyMenuRoot::CloseBooths()
     if (const Ref<CarnivalWheelPopup> wheel = PopupHost::Get<CarnivalWheelPopup>()) {
         wheel->Close();
     }
-    // TODO(features): also close the carnival shop, the bird-toss levels, the space-hog and the VudiriRidoz popups
+    if (const Ref<BirdTossLevelsPopup> birdToss = PopupHost::Get<BirdTossLevelsPopup>()) {
+        birdToss->Close();
+    }
+    // TODO(features): also close the carnival shop, the space-hog and the VudiriRidoz popups
 }
 
 void DailyChallengeLobbyMenuRoot::TransitionTo(View to)
@@ -179,8 +183,13 @@ void DailyChallengeLobbyMenuRoot::OpenBooth(View view, bool skipIntro)
         FocusAfterIntroduction(available ? wheel->ArrowButton() : (lobby ? lobby->WheelButton() : nullptr), skipIntro);
         break;
     }
+    case View::BirdToss: {
+        const Ref<BirdTossLevelsPopup> birdToss = PopupHost::Show<BirdTossLevelsPopup>();
+        FocusAfterIntroduction(birdToss->PlayButton(), skipIntro);
+        break;
+    }
     default:
-        // TODO(features): show the bird-toss levels, the carnival shop, the VudiriRidoz and the space-hog popups
+        // TODO(features): show the carnival shop, the VudiriRidoz and the space-hog popups
         if (lobby) {
             FocusAfterIntroduction(lobby->DefaultButton(), skipIntro);
         }
