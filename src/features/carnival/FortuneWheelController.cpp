@@ -2,6 +2,7 @@
 
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "server/ServerTimeManager.h"
@@ -141,6 +142,7 @@ void FortuneWheelController::RecalculateTicketCount()
             m_totalTickets += entry.ItemId == Constants::Inventory::CarnivalCurrency ? entry.ItemCount : 0;
         }
     }
+    GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
 }
 
 } // namespace tarnwick

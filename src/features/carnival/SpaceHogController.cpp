@@ -3,6 +3,7 @@
 #include "cloud/VuzController.h"
 #include "framework/helpers/TimeUtil.h"
 #include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
 #include "hud/tutorials/TutorialType.h"
 #include "hud/tutorials/TutorialsController.h"
 #include "menus/episodes/EpisodeController.h"
@@ -197,6 +198,7 @@ void SpaceHogController::RefreshCached()
     }
     RefreshClaimedFlags();
     m_ticketsGained = TicketsOf(m_rewardsLog);
+    GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
 }
 
 void SpaceHogController::RefreshClaimedFlags()
@@ -319,6 +321,7 @@ void SpaceHogController::SetRewardClaimed(RewardId id, FailCallback onFail)
         if (config.Type == RewardType::CarnivalCurrency) {
             Analytics::LogTicketGained(config.Amount, TicketsSource::SpaceHog);
             m_ticketsGained += config.Amount;
+            GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
         }
     };
     const auto failed = [onFail](const ManagedError::ErrorData& error) {

@@ -3,6 +3,7 @@
 #include "cloud/VuzController.h"
 #include "features/carnival/SkinsController.h"
 #include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeItemData.h"
 #include "platform/Engine.h"
@@ -144,6 +145,7 @@ void VudiriRidozRewardsController::RecalculateTicketCount()
         }
     }
     Log::Info("Total gained tickets from VudiriRidoz: {}", m_ticketsGained);
+    GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
 }
 
 const VudiriRidozRewardsController::LevelSet* VudiriRidozRewardsController::FindLogged(int setNumber) const

@@ -2,6 +2,7 @@
 
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
+#include "features/carnival/CarnivalShopPopup.h"
 #include "features/carnival/CarnivalWheelPopup.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
@@ -138,7 +139,10 @@ void DailyChallengeLobbyMenuRoot::CloseBooths()
     if (const Ref<BirdTossLevelsPopup> birdToss = PopupHost::Get<BirdTossLevelsPopup>()) {
         birdToss->Close();
     }
-    // TODO(features): also close the carnival shop, the space-hog and the VudiriRidoz popups
+    if (const Ref<CarnivalShopPopup> shop = PopupHost::Get<CarnivalShopPopup>()) {
+        shop->Close();
+    }
+    // TODO(features): also close the space-hog and the VudiriRidoz popups
 }
 
 void DailyChallengeLobbyMenuRoot::TransitionTo(View to)
@@ -188,8 +192,11 @@ void DailyChallengeLobbyMenuRoot::OpenBooth(View view, bool skipIntro)
         FocusAfterIntroduction(birdToss->PlayButton(), skipIntro);
         break;
     }
+    case View::Shop:
+        PopupHost::Show<CarnivalShopPopup>()->SetDefaultPage();
+        break;
     default:
-        // TODO(features): show the carnival shop, the VudiriRidoz and the space-hog popups
+        // TODO(features): show the VudiriRidoz and the space-hog popups
         if (lobby) {
             FocusAfterIntroduction(lobby->DefaultButton(), skipIntro);
         }
