@@ -10,6 +10,8 @@ class CoinsPopup;
 class NewShopPopup final : public Popup {
 public:
     void Init(Ref<PopupHost> host, std::any content) override;
+    /// The shop's own input handles back, so that only the topmost of its popups closes.
+    bool OnBackButtonPressed() override { return true; }
     void Close() override;
     void SetShade(Ref<RectTransform> shade) override;
 

@@ -3,6 +3,7 @@
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
+#include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -43,6 +44,15 @@ void NotEnoughCurrencyPopup::ShowForCurrency(const std::string& currencyItemId, 
             m_genericCaseIcon->SetSprite(icon);
         }
     }
+}
+
+bool NotEnoughCurrencyPopup::OnBackButtonPressed()
+{
+    const Ref<GameController> game = GameController::Find();
+    if (!game || !game->IsShopOpen) {
+        Close_PopUp();
+    }
+    return true;
 }
 
 void NotEnoughCurrencyPopup::Close_PopUp()

@@ -13,6 +13,8 @@ class TextLabel;
 class NotEnoughCurrencyPopup final : public Popup {
 public:
     void Describe(Fields& fields) override;
+    /// Inside the power-up shop its input handles back; elsewhere back closes this.
+    bool OnBackButtonPressed() override;
 
     /// `requiredCoins` is what the screen asks for: the power-up shop gives the whole price.
     void ShowForCurrency(const std::string& currencyItemId, int requiredCoins);

@@ -17,6 +17,7 @@
 #include "view/particles/TrailParticles.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
+#include "world/bouncy/BouncingBlock.h"
 
 namespace tarnwick {
 namespace {
@@ -182,7 +183,7 @@ Ref<Bird> BirdFactory::GenerateBird(const std::string& name, const WorldBlock* e
     SetupSpecialty(*bird, definition.Data());
     SetupCollisionParticles(*bird, definition);
     SetupFlightParticles(*bird, definition);
-    // TODO(world): a silent BounceScaleEffect
+    copy->AddComponent<BounceScaleEffect>()->SetSoundEffect(false);
     bird->GetRigidbody2D()->SetBodyType(RigidbodyType2D::Kinematic);
     return bird;
 }

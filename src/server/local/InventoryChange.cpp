@@ -15,6 +15,7 @@ using NonConsumable = ServerResponse::Inventory::NonConsumable;
 
 constexpr const char* ItemsKey = "items";
 constexpr const char* NonConsumablesKey = "nonConsumables";
+constexpr const char* PaidStarsMember = "paidStars";
 
 int SaturatingSum(int count, std::int64_t amount)
 {
@@ -123,6 +124,29 @@ void InventoryChange::DisableOtherSkinsOfCharacter(const std::string& skinId)
             other["enabled"] = false;
         }
     }
+}
+
+int InventoryChange::PaidStars(const std::string& levelKey, const std::map<std::string, int>& stars)
+{
+    if (!m_document.Contains(PaidStarsMember)) {
+        Json& paid = m_document[PaidStarsMember];
+        paid = Json::Object();
+        for (const auto& [key, count] : stars) {
+            paid[key] = count;
+        }
+    }
+    const Json* paid = m_document.At(PaidStarsMember).Find(levelKey);
+    return paid != nullptr ? paid->AsInt() : 0;
+}
+
+void InventoryChange::SetPaidStars(const std::string& levelKey, int stars)
+{
+    m_document[PaidStarsMember][levelKey] = stars;
+}
+
+std::string InventoryChange::PaidStarsKey(int episodeId, std::string_view levelName)
+{
+    return fmt::format("{}/{}", episodeId, levelName);
 }
 
 ServerResponse::Inventory InventoryChange::Save(Announce announce, Callback<> onSaved)

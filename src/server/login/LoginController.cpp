@@ -2,10 +2,12 @@
 
 #include "cloud/SyncAfterConnectivity.h"
 #include "cloud/VuzController.h"
+#include "cloud/bridge/CloudCache.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -33,6 +35,9 @@ constexpr int Retries = 3;
 struct SharedState {
     bool newPlayerLoginFlow = false;
     bool forcefulReLogin = false;
+    /// How many of the set-aside files the player has been told of.
+    int setAsideFilesTold = 0;
+    bool toldOfReadOnlyFolder = false;
 };
 
 EngineLocal<SharedState> shared;
@@ -135,7 +140,7 @@ void LoginController::AdvanceLoginFlow()
         break;
     default:
         ReportStep(ProgressBarLoadingState::AllLoaded);
-        Finish();
+        TellOfSetAsideFiles(Guarded(this, [this] { Finish(); }));
     }
 }
 
@@ -172,7 +177,8 @@ void LoginController::SynchronizeControllers()
     // TODO(features): the holiday calendar's controller
     VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
     SpaceHogController::Instance()->Synchronize(nullptr, Retries);
-    // TODO(features): the leaderboards' and the episode milestones' controllers
+    EpisodeMilestonesController::Instance()->Synchronize();
+    // TODO(features): the leaderboards' controller
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
@@ -213,6 +219,26 @@ void LoginController::Finish()
         Log::Info("Loading main menu scene ..");
         SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
     }
+}
+
+void LoginController::TellOfSetAsideFiles(Callback<> then)
+{
+    const int setAside = CloudCache::SetAsideCount();
+    const bool isNewlySetAside = setAside != std::exchange(shared->setAsideFilesTold, setAside);
+    const bool isReadOnly = CloudCache::WasAnyReadOnly() && !std::exchange(shared->toldOfReadOnlyFolder, true);
+    if (!isNewlySetAside && !isReadOnly) {
+        then();
+        return;
+    }
+    // Offline the set-aside documents are missing until the store can be reached and merged with.
+    const bool isRestored = !VuzController::Instance()->OfflineMode();
+    const char* message = isRestored ? "SAVE_FILE_SET_ASIDE_MESSAGE" : "SAVE_FILE_SET_ASIDE_OFFLINE_MESSAGE";
+    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        .TitleLocalizationKey = isReadOnly ? "PROGRESS_NOT_KEPT_TITLE" : "SAVE_FILE_SET_ASIDE_TITLE",
+        .MessageLocalizationKey = isReadOnly ? "PROGRESS_NOT_KEPT_MESSAGE" : message,
+        .LButtonLocalizationKey = "PLAYER_PROFILE_OK",
+        .CloseCallback = then,
+    });
 }
 
 bool LoginController::IsNewPlayer()
