@@ -40,6 +40,8 @@ void FortuneWheelController::Synchronize(SyncCallback callback, int numRetries)
     const auto fetched = [this, callback](const ServerResponse::FortuneWheelLog& log) {
         TakeLog(log);
         m_syncStatus = true;
+        // A spin's or a claim's tickets fly to the counters, which then show the balance; a log read anew does not.
+        GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
         callback(std::nullopt);
     };
     const auto failed = [this, callback, numRetries](const ManagedError::ErrorData& error) {
@@ -142,7 +144,6 @@ void FortuneWheelController::RecalculateTicketCount()
             m_totalTickets += entry.ItemId == Constants::Inventory::CarnivalCurrency ? entry.ItemCount : 0;
         }
     }
-    GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
 }
 
 } // namespace tarnwick

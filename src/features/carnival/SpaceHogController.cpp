@@ -164,6 +164,7 @@ void SpaceHogController::Synchronize(SyncCallback callback, int numRetries)
         m_zapLevelNumberLog = log.LastZapLevel;
         RefreshCached();
         m_isSynchronized = true;
+        GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
         callback(std::nullopt);
     };
     const auto failed = [this, callback, numRetries](const ManagedError::ErrorData& error) {
@@ -198,7 +199,6 @@ void SpaceHogController::RefreshCached()
     }
     RefreshClaimedFlags();
     m_ticketsGained = TicketsOf(m_rewardsLog);
-    GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
 }
 
 void SpaceHogController::RefreshClaimedFlags()
@@ -321,7 +321,6 @@ void SpaceHogController::SetRewardClaimed(RewardId id, FailCallback onFail)
         if (config.Type == RewardType::CarnivalCurrency) {
             Analytics::LogTicketGained(config.Amount, TicketsSource::SpaceHog);
             m_ticketsGained += config.Amount;
-            GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
         }
     };
     const auto failed = [onFail](const ManagedError::ErrorData& error) {

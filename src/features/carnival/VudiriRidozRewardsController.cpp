@@ -90,6 +90,7 @@ void VudiriRidozRewardsController::Synchronize(SyncCallback callback, int numRet
     const auto fetched = [this, callback](const ServerResponse::VudiriridozLog& log) {
         UpdateTicketCount(log);
         m_isSynchronized = true;
+        GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
         callback(std::nullopt);
     };
     const auto failed = [this, callback, numRetries](const ManagedError::ErrorData& error) {
@@ -145,7 +146,6 @@ void VudiriRidozRewardsController::RecalculateTicketCount()
         }
     }
     Log::Info("Total gained tickets from VudiriRidoz: {}", m_ticketsGained);
-    GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
 }
 
 const VudiriRidozRewardsController::LevelSet* VudiriRidozRewardsController::FindLogged(int setNumber) const

@@ -8,6 +8,7 @@
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/SpaceHogController.h"
+#include "features/carnival/VudiriRidozPopup.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/runtime/RoutineRunner.h"
@@ -142,7 +143,10 @@ void DailyChallengeLobbyMenuRoot::CloseBooths()
     if (const Ref<CarnivalShopPopup> shop = PopupHost::Get<CarnivalShopPopup>()) {
         shop->Close();
     }
-    // TODO(features): also close the space-hog and the VudiriRidoz popups
+    if (const Ref<VudiriRidozPopup> sets = PopupHost::Get<VudiriRidozPopup>()) {
+        sets->Close();
+    }
+    // TODO(features): also close the space-hog popup
 }
 
 void DailyChallengeLobbyMenuRoot::TransitionTo(View to)
@@ -195,8 +199,11 @@ void DailyChallengeLobbyMenuRoot::OpenBooth(View view, bool skipIntro)
     case View::Shop:
         PopupHost::Show<CarnivalShopPopup>()->SetDefaultPage();
         break;
+    case View::VudiriRidoz:
+        PopupHost::Show<VudiriRidozPopup>();
+        break;
     default:
-        // TODO(features): show the VudiriRidoz and the space-hog popups
+        // TODO(features): show the space-hog popup
         if (lobby) {
             FocusAfterIntroduction(lobby->DefaultButton(), skipIntro);
         }
