@@ -3,6 +3,7 @@
 #include "cloud/VuzController.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "drive/Driver.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/CreatePersistentObject.h"
 #include "hud/tutorials/HowToPlayPopups.h"
@@ -139,6 +140,7 @@ void LogInWithThrowAwayProfile(Driver& driver)
             [](const ManagedError::ErrorData& error) { Log::Error("The login failed: {}", error.ToString()); });
     driver.WaitUntil("the login", [&] { return login.IsDone(); });
     ZephrokController::Instance()->Initialize({});
+    EpisodeMilestonesController::Instance()->Synchronize();
     MarkTutorialsSeen(*Profile());
     BundleManager::Instance()->SetLoadingComplete();
 }

@@ -1,6 +1,7 @@
 #include "hud/buttons/LeaveLevelButtons.h"
 
 #include "cloud/VuzController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/SceneChanger.h"
@@ -68,8 +69,9 @@ void PlayNextInEpisode(int next)
         GameController::Instance()->OnGoBackToMenuSelected(true);
     } else if (next < std::ssize(island->CurrentLevels())) {
         StartEpisodeLevel(next);
+    } else if (EpisodeMilestonesController::Instance()->HasBonusLevels(island->EpisodeID())) {
+        ReturnToLobby(SceneTag::BirdIsland);
     } else {
-        // TODO(features): an episode with bonus levels returns to its level grid instead
         ReturnToLobby(SceneChanger::GetLobbyTag(EpisodeController::Instance()->GetCurrentWorld()));
     }
 }

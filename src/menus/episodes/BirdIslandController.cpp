@@ -1,5 +1,6 @@
 #include "menus/episodes/BirdIslandController.h"
 
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -172,7 +173,9 @@ bool BirdIslandController::SetUpLevel(int episodeNumber, int levelNumber, int sc
 
 bool BirdIslandController::LoadLevelDirect(int episodeNumber, int levelNumber, bool eggsteroid)
 {
-    // TODO(features): a number past the episode's levels names a bonus level of the milestones controller
+    if (EpisodeMilestonesController::Instance()->IsBonusLevel(episodeNumber, levelNumber)) {
+        return LoadBonusLevel(episodeNumber, levelNumber);
+    }
     if (!SetUpLevel(episodeNumber, levelNumber, levelNumber, SetUpPlainLevel)) {
         return false;
     }
@@ -187,6 +190,33 @@ bool BirdIslandController::LoadLevelDirect(int episodeNumber, int levelNumber, b
             SceneChanger::LoadSceneByTag(SceneTag::Game);
         }
     });
+    return true;
+}
+
+bool BirdIslandController::LoadBonusLevel(int episodeNumber, int levelNumber)
+{
+    const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(episodeNumber);
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Instance();
+    if (!episode || !milestones->IsBonusLevel(episodeNumber, levelNumber)) {
+        Log::Warning("Episode {} has no bonus level {}", episodeNumber, levelNumber);
+        ShowLevelUnavailable();
+        return false;
+    }
+    SetEpisodeInfo(episode);
+    const std::string name = milestones->GetLevelName(episodeNumber, levelNumber);
+    const LevelResource resource = EpisodeMilestonesController::GetBonusLevelResource(episodeNumber, name);
+    const std::optional<PlayerLevelScore> previous = GetPlayerLevelScore(ShortLevelName(name));
+    GameController::SetLastPlayedLevelNumber(levelNumber);
+    LevelSetup setup{
+        episodeNumber, name, resource.LevelTheme(), episode->World, levelNumber - 1, previous ? &*previous : nullptr};
+    setup.isBonusLevel = true;
+    setup.levelNumberOverride = milestones->GetLevelNumberOverride(episodeNumber, levelNumber);
+    if (!resource.LevelJSON() || !GameController::Instance()->SetupOptions(setup, *resource.LevelJSON())) {
+        ShowLevelUnavailable();
+        return false;
+    }
+    m_firstScoreQuery.TrySetResult();
+    SceneChanger::LoadSceneByTag(SceneTag::Game);
     return true;
 }
 

@@ -65,6 +65,8 @@ public:
 
     /// With `eggsteroid` the scene changes with the transition that leads back from a golden egg's level.
     bool LoadLevelDirect(int episodeNumber, int levelNumber, bool eggsteroid);
+    /// Starts the bonus level of that number, which comes after the episode's regular levels.
+    bool LoadBonusLevel(int episodeNumber, int levelNumber);
     bool LoadNextMultiPartLevel(
         int episodeNumber, int levelNumber, int prevScore, int stage, bool eagleMode, bool levelRestart);
     /// Leaves the given level for a golden egg's, from which `GetBackToEggsteroidUnlockLevel` returns.

@@ -46,6 +46,7 @@ void AreaLobbyPopup::Init(Ref<PopupHost> host, std::any content)
 {
     LobbyMenuPopup::Init(host, std::move(content));
     ShowBackButton(*ShowRoundButtons());
+    RoundButtons()->SetShopButtonVisible(true);
 }
 
 void AreaLobbyPopup::ShowBackButton(SmallRoundButtonsPopup& buttons)

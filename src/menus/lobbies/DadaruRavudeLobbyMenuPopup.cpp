@@ -48,6 +48,7 @@ void DadaruRavudeLobbyMenuPopup::Init(Ref<PopupHost> host, std::any content)
 {
     LobbyMenuPopup::Init(host, std::move(content));
     ShowRoundButtons()->SetBackButtonOnly(Guarded(this, [this] { HandleBackButton(); }));
+    RoundButtons()->SetShopButtonVisible(true);
     // TODO(features): show the popup that counts the daily levels' stars
     m_episodesViewScale = m_contentParent->LocalScale().x;
     m_episodesViewPivot = m_contentParent->Pivot();

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "features/shop/DynamicShopController.h"
 #include "framework/runtime/AsyncUtils.h"
 #include "framework/shell/Constants.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
@@ -30,9 +31,9 @@ EngineLocal<int> inventoryFailures;
 
 Task<> GetUserConfigAsync()
 {
-    const auto config = AskServer(&IConnectionMethods::GetUserConfig);
-    co_await config;
-    // TODO(features): hand the configuration's shop order to the shop controller
+    const auto request = AskServer(&IConnectionMethods::GetUserConfig);
+    const ServerResponse::GetUserConfig config = co_await request;
+    DynamicShopController::Instance()->SetUIConfigs(config.LoginConfig.ManageConfig);
 }
 
 /// Turns the stars of the random levels, earned before there was experience, into experience.
@@ -108,9 +109,9 @@ Task<> GetLevelLeaderboardAsync()
 
 Task<> FetchPlayerData()
 {
-    // TODO(features): also fetch the shop listing
     return WhenAll({GetInventoryAsync(), GetServerTimeAsync(), GetLevelLeaderboardAsync(),
-        EpisodeController::Instance()->GetEpisodeDataAsync()});
+        EpisodeController::Instance()->GetEpisodeDataAsync(),
+        DynamicShopController::Instance()->GetShopListingDataAsync()});
 }
 
 } // namespace

@@ -2,6 +2,12 @@
 
 #include "cloud/SyncAfterConnectivity.h"
 #include "cloud/VuzController.h"
+#include "cloud/bridge/CloudCache.h"
+#include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
+#include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -23,9 +29,14 @@
 namespace tarnwick {
 namespace {
 
+/// How often a timed feature's log is fetched again at once when the login reads it.
+constexpr int Retries = 3;
+
 struct SharedState {
     bool newPlayerLoginFlow = false;
     bool forcefulReLogin = false;
+    /// How many of the set-aside files the player has been told of.
+    int setAsideFilesTold = 0;
 };
 
 EngineLocal<SharedState> shared;
@@ -128,7 +139,7 @@ void LoginController::AdvanceLoginFlow()
         break;
     default:
         ReportStep(ProgressBarLoadingState::AllLoaded);
-        Finish();
+        TellOfSetAsideFiles(Guarded(this, [this] { Finish(); }));
     }
 }
 
@@ -159,7 +170,14 @@ void LoginController::ConnectICloud()
 void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
-    // TODO(features): synchronise the controllers of the timed features
+    DailyChallengeController::Instance()->Synchronize();
+    // TODO(features): the events' controller
+    FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
+    // TODO(features): the holiday calendar's controller
+    VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
+    SpaceHogController::Instance()->Synchronize(nullptr, Retries);
+    EpisodeMilestonesController::Instance()->Synchronize();
+    // TODO(features): the leaderboards' controller
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
@@ -200,6 +218,23 @@ void LoginController::Finish()
         Log::Info("Loading main menu scene ..");
         SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
     }
+}
+
+void LoginController::TellOfSetAsideFiles(Callback<> then)
+{
+    const int setAside = CloudCache::SetAsideCount();
+    if (setAside == std::exchange(shared->setAsideFilesTold, setAside)) {
+        then();
+        return;
+    }
+    // Offline the set-aside documents are missing until the store can be reached and merged with.
+    const bool isRestored = !VuzController::Instance()->OfflineMode();
+    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        .TitleLocalizationKey = "SAVE_FILE_SET_ASIDE_TITLE",
+        .MessageLocalizationKey = isRestored ? "SAVE_FILE_SET_ASIDE_MESSAGE" : "SAVE_FILE_SET_ASIDE_OFFLINE_MESSAGE",
+        .LButtonLocalizationKey = "PLAYER_PROFILE_OK",
+        .CloseCallback = then,
+    });
 }
 
 bool LoginController::IsNewPlayer()
