@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/tutorials/TutorialType.h"
+#include "hud/tutorials/TutorialsController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -117,6 +119,20 @@ TEST_F(SpecialBlocksTest, ACageWhoseBirdCannotBeMadeFreesNothingAndStopsNoCountd
     m_driver.Wait(2.0);
     EXPECT_EQ(unlocks, 0);
     EXPECT_EQ(Model().Vudid().size(), birds);
+}
+
+TEST_F(SpecialBlocksTest, TheFirstReleaseOfAMagpieOpensItsCardOnce)
+{
+    Play("Rewards");
+    TutorialsController::ResetTutorials();
+    ASSERT_FALSE(TutorialsController::IsTutorialShown(TutorialType::IronBird));
+    CageMechanic::Hit("SpaceIronBirb_Cage", Block("cage")->GetTransform());
+    m_driver.Wait(0.5);
+    EXPECT_FALSE(TutorialsController::IsTutorialShown(TutorialType::IronBird));
+    m_driver.Wait(1.2);
+    EXPECT_TRUE(TutorialsController::IsTutorialShown(TutorialType::IronBird));
+    EXPECT_TRUE(TutorialsController::IsAnyTutorialOpen());
+    TutorialsController::SetAllTutorialsShown();
 }
 
 TEST_F(SpecialBlocksTest, AMoonOrbOpensTheDoorsAfterASecondAndTurnsThePigsIntoWerepigs)
