@@ -1,13 +1,10 @@
 #include "world/boxes/BonusMushroomBlock.h"
 
-#include "audio/AudioWrapper.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/Bird.h"
 #include "world/machines/MushroomMovement.h"
 
@@ -17,9 +14,7 @@ REGISTER_COMPONENT(BonusMushroomBlock);
 
 void BonusMushroomBlock::Describe(Fields& fields)
 {
-    fields.Add("m_SpriteHolder", m_SpriteHolder);
-    fields.Add("m_SpriteUsed", m_SpriteUsed);
-    fields.Add("m_AudioEvent", m_AudioEvent);
+    m_Look.Describe(fields);
     fields.Add("m_MushroomName", m_MushroomName);
 }
 
@@ -60,12 +55,7 @@ void BonusMushroomBlock::OnCollisionEnter2D(const Collision2D& collision)
     }
     m_Mushroom->AddBehaviour<MushroomMovement>(*m_Model)->Activate();
     m_Block->RemoveJoints();
-    if (m_SpriteUsed && m_SpriteHolder) {
-        m_SpriteHolder->SetSprite(m_SpriteUsed);
-    }
-    if (!m_AudioEvent.empty()) {
-        AudioWrapper::Instance()->PostEvent(m_AudioEvent);
-    }
+    m_Look.ShowUsed();
     m_Activated = true;
 }
 

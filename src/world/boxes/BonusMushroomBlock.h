@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/content/Resources.h"
 #include "world/BlockBehaviour.h"
+#include "world/boxes/BonusItemBlock.h"
 
 namespace tarnwick {
 
 class BlockObject;
-class Sprite;
-class SpriteRenderer;
 
 /// A bonus block that holds a mushroom by a joint: the first bird that strikes it sets itself and the mushroom free,
 /// and the mushroom walks off on its own.
@@ -24,9 +22,7 @@ private:
     void Start() override;
     void OnCollisionEnter2D(const Collision2D& collision) override;
 
-    Ref<SpriteRenderer> m_SpriteHolder;
-    Asset<Sprite> m_SpriteUsed;
-    std::string m_AudioEvent;
+    BonusBlockLook m_Look;
     std::string m_MushroomName;
     Ref<BlockObject> m_Block;
     Ref<BlockObject> m_Mushroom;
