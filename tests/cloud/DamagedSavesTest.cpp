@@ -6,6 +6,7 @@
 #include "server/records/DocumentNames.h"
 #include "server/records/LevelLeaderboardData.h"
 #include "server/records/RecordJson.h"
+#include "support/ImmutableFolder.h"
 #include "support/SavesTest.h"
 #include "ui/legal/LegalTermsPopup.h"
 #include "ui/popups/MessageDialogPopup.h"
@@ -206,6 +207,30 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
             EXPECT_EQ(Shown(), m_progress);
         }
     }
+}
+
+TEST_F(DamagedSavesTest, FolderThatCannotBeWrittenIsPlayedAfterOneWord)
+{
+    MakeProgress();
+    // Another device's progress, which the frozen cache cannot take in.
+    LogIn("b");
+    Win(3, 1);
+    m_game.reset();
+    {
+        const ImmutableFolder frozen(m_folder.Path() / "a");
+        if (!frozen.IsFrozen()) {
+            GTEST_SKIP() << "files cannot be made immutable here";
+        }
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"PROGRESS_NOT_KEPT_MESSAGE"});
+        EXPECT_EQ(std::pair(StarsOf(1), StarsOf(3)), std::pair(3, 1));
+        Win(3, 2);
+        EXPECT_EQ(StarsOf(3), 2);
+        EXPECT_FALSE(PopupHost::IsOpen<MessageDialogPopup>());
+        m_game.reset();
+    }
+    // The store, which lies elsewhere here, kept the result.
+    LogIn("b");
+    EXPECT_EQ(StarsOf(3), 2);
 }
 
 } // namespace tarnwick

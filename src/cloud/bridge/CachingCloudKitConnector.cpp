@@ -491,8 +491,13 @@ void CachingCloudKitConnector::RefillFromCloud(const Selection& selection)
             return;
         }
         const CachedZoneInfo zone{selection.cloudZone, selection.cloudZone.modificationDate};
-        if (HaveValidNames(games, selection.error)
-            && WriteCache([&] { m_cache->WriteZone(zone, games); }, selection.error)) {
+        if (!HaveValidNames(games, selection.error)) {
+            return;
+        }
+        // A cache that cannot be written plays the cloud's documents from memory.
+        if (m_cache->IsReadOnly()) {
+            FinishSelection(selection, &games);
+        } else if (WriteCache([&] { m_cache->WriteZone(zone, games); }, selection.error)) {
             m_cache->NoteCloudTime(selection.Name(), zone.LastSync);
             FinishSelection(selection);
         }
@@ -504,7 +509,9 @@ void CachingCloudKitConnector::PushToCloud(const std::string& zone, Callback<> s
 {
     const auto markSynchronized = [=, this] {
         const auto mark = [&] {
-            m_cache->SetSynchronized(zone, NowInWholeSeconds());
+            if (!m_cache->IsReadOnly()) {
+                m_cache->SetSynchronized(zone, NowInWholeSeconds());
+            }
             m_uploads->ZonePushed(zone);
         };
         if (WriteCache(mark, error)) {
@@ -599,10 +606,12 @@ void CachingCloudKitConnector::ResolveConflict(
     m_cloud->IsServiceReachable() ? PushToCloud(selection.Name(), finish, error) : finish();
 }
 
-void CachingCloudKitConnector::FinishSelection(const Selection& selection)
+void CachingCloudKitConnector::FinishSelection(const Selection& selection, const SavedGames* games)
 {
     const CloudConnectorPtr keepAlive = shared_from_this();
-    if (!ReadCache([&] { m_cachedGames = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
+    if (games != nullptr) {
+        m_cachedGames = *games;
+    } else if (!ReadCache([&] { m_cachedGames = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
         return;
     }
     m_selectedZone = selection.cloudZone;
@@ -647,7 +656,8 @@ void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::
     }
     const std::string zone = m_selectedZone->name;
     m_uploads->ExpectChange(zone);
-    if (!WriteCache([&] { m_cache->WriteDocument(zone, game); }, error)) {
+    // A cache that cannot be written keeps the change for this run, and the cloud for good.
+    if (!m_cache->IsReadOnly() && !WriteCache([&] { m_cache->WriteDocument(zone, game); }, error)) {
         return;
     }
     PutGame(m_cachedGames, game);
@@ -667,7 +677,7 @@ void CachingCloudKitConnector::DeleteGame(const std::string& saveName, Callback<
     const SavedGame game{saveName, NowInWholeSeconds(), {}};
     const std::string zone = m_selectedZone->name;
     m_uploads->ExpectChange(zone);
-    if (!WriteCache([&] { m_cache->DeleteDocument(zone, game); }, error)) {
+    if (!m_cache->IsReadOnly() && !WriteCache([&] { m_cache->DeleteDocument(zone, game); }, error)) {
         return;
     }
     EraseGame(m_cachedGames, saveName);

@@ -95,7 +95,8 @@ private:
     void RaiseConflict(const Selection& selection);
     void FinishUnlessDocumentsAreGone(const Selection& selection);
     bool WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames);
-    void FinishSelection(const Selection& selection);
+    /// Plays `games` when given, else the cached documents.
+    void FinishSelection(const Selection& selection, const SavedGames* games = nullptr);
 
     CloudConnectorPtr m_cloud;
     ContentCheck m_isWellFormed;

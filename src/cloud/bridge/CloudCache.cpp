@@ -91,6 +91,7 @@ std::string DocumentText(const SavedGame& document)
 }
 
 EngineLocal<int> setAsideCount;
+EngineLocal<bool> anyReadOnly;
 
 /// In name order, so that no run depends on the file system's.
 std::vector<fs::path> Entries(const fs::path& folder, fs::file_type type)
@@ -124,13 +125,35 @@ bool CloudCache::IsValidDocumentName(std::string_view name)
 
 void CloudCache::Open()
 {
-    for (const char* folder :
-        {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder, RefillFolder}) {
-        fs::create_directories(m_root / folder);
+    m_isReadOnly = false;
+    try {
+        for (const char* folder :
+            {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder, RefillFolder}) {
+            fs::create_directories(m_root / folder);
+        }
+        const fs::path probe = m_root / StagingFolder / "probe";
+        Write(probe, "1");
+        fs::remove(probe);
+    } catch (const fs::filesystem_error& error) {
+        const std::error_code cause = error.code();
+        const bool isRefused = cause == std::errc::read_only_file_system || cause == std::errc::permission_denied
+            || cause == std::errc::operation_not_permitted;
+        if (!isRefused || !fs::is_directory(m_root / ZonesFolder)) {
+            throw;
+        }
+        Log::Warning("The cache can be read but not written, so nothing is kept in it: {}", error.what());
+        m_isReadOnly = true;
+        *anyReadOnly = true;
+        return;
     }
     if (fs::exists(m_root / CorruptedFile)) {
         Wipe();
     }
+}
+
+bool CloudCache::WasAnyReadOnly()
+{
+    return *anyReadOnly;
 }
 
 /// Keeps the zones that hold changes the cloud has not confirmed, which are their only copy.

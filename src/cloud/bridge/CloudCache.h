@@ -30,8 +30,12 @@ public:
     static bool IsValidZoneName(std::string_view name);
     static bool IsValidDocumentName(std::string_view name);
 
-    /// Creates the folders, and drops the synchronised zones of a cache that was marked corrupted.
+    /// Creates the folders, and drops the synchronised zones of a cache that was marked corrupted. A cache that can be
+    /// read but not written is opened read only.
     void Open();
+    bool IsReadOnly() const { return m_isReadOnly; }
+    /// Whether a cache opened since the game started was read only.
+    static bool WasAnyReadOnly();
     /// Never throws.
     void MarkCorrupted();
     /// Drops the synchronised zones of another user; a zone with unsent changes stays. When the cloud holds no zone at
@@ -82,6 +86,7 @@ private:
     std::filesystem::path ZoneFolder(const std::string& zone) const;
 
     std::filesystem::path m_root;
+    bool m_isReadOnly = false;
 };
 
 } // namespace tarnwick

@@ -37,6 +37,7 @@ struct SharedState {
     bool forcefulReLogin = false;
     /// How many of the set-aside files the player has been told of.
     int setAsideFilesTold = 0;
+    bool toldOfReadOnlyFolder = false;
 };
 
 EngineLocal<SharedState> shared;
@@ -223,15 +224,18 @@ void LoginController::Finish()
 void LoginController::TellOfSetAsideFiles(Callback<> then)
 {
     const int setAside = CloudCache::SetAsideCount();
-    if (setAside == std::exchange(shared->setAsideFilesTold, setAside)) {
+    const bool isNewlySetAside = setAside != std::exchange(shared->setAsideFilesTold, setAside);
+    const bool isReadOnly = CloudCache::WasAnyReadOnly() && !std::exchange(shared->toldOfReadOnlyFolder, true);
+    if (!isNewlySetAside && !isReadOnly) {
         then();
         return;
     }
     // Offline the set-aside documents are missing until the store can be reached and merged with.
     const bool isRestored = !VuzController::Instance()->OfflineMode();
+    const char* message = isRestored ? "SAVE_FILE_SET_ASIDE_MESSAGE" : "SAVE_FILE_SET_ASIDE_OFFLINE_MESSAGE";
     PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
-        .TitleLocalizationKey = "SAVE_FILE_SET_ASIDE_TITLE",
-        .MessageLocalizationKey = isRestored ? "SAVE_FILE_SET_ASIDE_MESSAGE" : "SAVE_FILE_SET_ASIDE_OFFLINE_MESSAGE",
+        .TitleLocalizationKey = isReadOnly ? "PROGRESS_NOT_KEPT_TITLE" : "SAVE_FILE_SET_ASIDE_TITLE",
+        .MessageLocalizationKey = isReadOnly ? "PROGRESS_NOT_KEPT_MESSAGE" : message,
         .LButtonLocalizationKey = "PLAYER_PROFILE_OK",
         .CloseCallback = then,
     });

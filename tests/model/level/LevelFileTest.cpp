@@ -132,6 +132,11 @@ TEST(LuaTables, BecomeJson)
         R"({"version":"1.1","world":{"ground":{"x":12.5,"y":-2},"Bird1":{"x":1,"name":"b"}},"slots":{},)"
         R"("list":[1,2,3],"mixed":[1,{"k":3},{"k":3}],"points":[{"x":1},{"x":2}]})");
     EXPECT_EQ(LuaToJsonUtil::FixArrays(R"({"a":{ }})", true), R"({"a":[ ]})");
+
+    // An error names the line of the table, past comments and closed tables.
+    const std::string_view broken = "--[[ a\nnote ]]\nworld = {\n    a = { x = 1 }\n\n}\nname = @\n";
+    EXPECT_THAT([&] { LevelSerialization::LoadLevel(LuaToJsonUtil::Convert(broken, false)); },
+        testing::ThrowsMessage<LevelFormatError>(testing::HasSubstr("line 7")));
     for (const std::string& broken : {std::string("a = }"), std::string("a = {"), std::string(100000, '{')}) {
         EXPECT_THROW(LuaToJsonUtil::Convert(broken, false), LevelFormatError);
     }

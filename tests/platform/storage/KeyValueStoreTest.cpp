@@ -3,57 +3,11 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 
+#include "support/ImmutableFolder.h"
+
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 namespace tarnwick {
-
-/// Makes a folder and its files immutable, as a read-only disk would leave them even for the superuser.
-class ImmutableFolder {
-public:
-    explicit ImmutableFolder(const std::filesystem::path& folder)
-    {
-        m_frozen = true;
-        for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
-            m_frozen &= Freeze(entry.path(), true);
-        }
-        m_frozen &= Freeze(folder, true);
-    }
-    ~ImmutableFolder()
-    {
-        for (const std::filesystem::path& path : m_paths) {
-            Freeze(path, false);
-        }
-    }
-    ImmutableFolder(const ImmutableFolder&) = delete;
-    ImmutableFolder& operator=(const ImmutableFolder&) = delete;
-
-    bool IsFrozen() const { return m_frozen; }
-
-private:
-    bool Freeze(const std::filesystem::path& path, bool frozen)
-    {
-        const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-        int flags = 0;
-        bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = frozen ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        if (done && frozen) {
-            m_paths.insert(m_paths.begin(), path);
-        }
-        return done;
-    }
-
-    std::vector<std::filesystem::path> m_paths;
-    bool m_frozen = false;
-};
 
 class KeyValueStoreTest : public testing::Test {
 protected:
