@@ -5,6 +5,7 @@
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/episodes/EpisodeController.h"
@@ -266,7 +267,9 @@ int DailyChallengeController::GetRawTicketBalance() const
     balance += termOf(&VudiriRidozRewardsController::TicketsGained);
     balance += termOf(&SpaceHogController::TicketsGained);
     // TODO(features): plus the tickets of the claimed quest rewards
-    // TODO(features): plus the episode milestones' TicketsGained
+    if (const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find()) {
+        balance += milestones->TicketsGained();
+    }
     balance -= termOf(&SkinsController::TicketsSpent);
     balance -= termOf(&AvatarsController::TicketsSpent);
     return balance;
