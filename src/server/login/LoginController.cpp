@@ -3,6 +3,7 @@
 #include "cloud/SyncAfterConnectivity.h"
 #include "cloud/VuzController.h"
 #include "features/shop/EpisodeMilestonesController.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -161,6 +162,7 @@ void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
     EpisodeMilestonesController::Instance()->Synchronize();
+    HolidayCalendarController::Instance()->Synchronize({}, 3);
     // TODO(features): synchronise the controllers of the other timed features
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
