@@ -402,10 +402,8 @@ void PurpleStarsView::SpawnSingleTrail(Vec3 fromPosition, Ref<Transform> sourceC
         }
     }
     ++m_animationControllersActive;
-    const Ref<GameObject> iconObject = GameObject::Create("PurpleStarTrailIcon");
+    const Ref<GameObject> iconObject = GameObject::Create<RectTransform>("PurpleStarTrailIcon", GetTransform());
     iconObject->SetLayer(Layers::NameToLayer("UI"));
-    iconObject->AddComponent<RectTransform>();
-    iconObject->GetTransform()->SetParent(GetTransform(), Keep::LocalPose);
     const Ref<Image> icon = iconObject->AddComponent<Image>();
     if (m_starIcon) {
         icon->SetSprite(m_starIcon->GetSprite());
