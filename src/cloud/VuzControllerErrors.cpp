@@ -115,7 +115,9 @@ void VuzController::ProcessLoginError(const ErrorData& error, const std::string&
     if (IsCloudError(error)) {
         CheckConnectivity(logInAgain, true);
     } else {
-        CloudErrorDialog{messageKey, error.errorCode, logInAgain}.Show();
+        // A cache that cannot be used stops nobody at the loading screen: offline, the login takes what can be read.
+        CloudErrorDialog{.messageKey = messageKey, .errorCode = error.errorCode, .recover = logInAgain, .mayGoOn = true}
+            .Show();
     }
 }
 
@@ -156,7 +158,11 @@ void VuzController::SelectZoneErrorHandler(int code, const std::string& messageK
         CheckConnectivity(selectAgain, true);
     } else {
         OnLoadingState.Raise(false);
-        CloudErrorDialog{.messageKey = messageKey, .errorCode = code, .recover = selectAgain, .isStorageFailure = true}
+        CloudErrorDialog{.messageKey = messageKey,
+            .errorCode = code,
+            .recover = selectAgain,
+            .isStorageFailure = true,
+            .mayGoOn = true}
             .Show();
     }
 }
@@ -203,7 +209,7 @@ CloudErrorCallback VuzController::ConflictErrorHandler(const char* messageKey, C
             CheckConnectivity(retry, true);
         } else {
             OnLoadingState.Raise(false);
-            CloudErrorDialog{messageKey, code, retry}.Show();
+            CloudErrorDialog{.messageKey = messageKey, .errorCode = code, .recover = retry, .mayGoOn = true}.Show();
         }
     };
 }

@@ -30,10 +30,15 @@ TEST_F(ShopTest, ListingBecomesOneItemPerSellableBundle)
 
     const auto& table = Shop()->GetShopList();
     std::string ids;
+    // The listing's bundles come first; the costumes and avatars of the carnival's catalogue follow them.
     for (const auto& [id, item] : table) {
+        if (id.find("Skin") != std::string::npos || id.find("Avatar") != std::string::npos
+            || id.starts_with("Carnival_")) {
+            break;
+        }
         ids += id + " ";
     }
-    EXPECT_EQ(ids.substr(0, ids.find("Avatar")), "potions pack ");
+    EXPECT_EQ(ids, "potions pack ");
     const ShopItemData& potions = *table.Find("potions");
     EXPECT_EQ(std::tuple(potions.Type, potions.ItemId, potions.AmountToBuy, potions.Price, potions.BundleId),
         std::tuple(std::string("PowerUp"), std::string("BirdFood"), 3, 250.0f, std::string("potions")));

@@ -1,5 +1,6 @@
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"
+#include "features/carnival/DailyChallengeController.h"
 #include "framework/shell/Constants.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
@@ -34,8 +35,8 @@ void AddExperience(Driver& driver, const Arguments& arguments)
 
 Json Tickets()
 {
-    // TODO(features): DailyChallengeController::GetTicketsAmount()
-    return 0;
+    const Ref<DailyChallengeController> dailyChallenge = DailyChallengeController::Find();
+    return dailyChallenge ? dailyChallenge->GetTicketsAmount() : 0;
 }
 
 /// ",BirdFood=3,ExtraSpeed=2,...,": each item of the inventory with its count, for `expect powerups has ,Hammer=7,`.

@@ -1,4 +1,6 @@
 #include "abilities/beams/LightBeam.h"
+#include "abilities/dash/PinkFlash.h"
+#include "abilities/scream/SoundwaveShock.h"
 
 #include "abilities/drills/DrillBase.h"
 #include "audio/AudioWrapper.h"
@@ -60,9 +62,14 @@ void LightBeam::OnTriggerEnter2D(Ref<Collider2D> other)
     }
     Log::Info("Bird touched the beam: {}", EnumName(bird->GetBirdType()));
     AudioWrapper::Instance()->PostEvent(KindOf(m_beamType).sound, GetGameObject());
-    // TODO(abilities): PinkFlash, SoundwaveShock and Teledash take the charge too
-    if (const Ref<DrillBase> drill = bird->GetComponent<DrillBase>()) {
-        drill->StartBeamCharge(KindOf(m_beamType).element);
+    // TODO(abilities): a Teledash takes the charge too
+    const BeamChargeElement element = KindOf(m_beamType).element;
+    if (const Ref<PinkFlash> dash = bird->GetComponent<PinkFlash>()) {
+        dash->StartBeamCharge(element);
+    } else if (const Ref<SoundwaveShock> scream = bird->GetComponent<SoundwaveShock>()) {
+        scream->StartBeamCharge(element);
+    } else if (const Ref<DrillBase> drill = bird->GetComponent<DrillBase>()) {
+        drill->StartBeamCharge(element);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "cloud/VuzController.h"
 #include "features/carnival/AvatarsController.h"
+#include "features/carnival/SkinsController.h"
 #include "features/shop/ConfirmPurchasePopup.h"
 #include "features/shop/NewShopPopup.h"
 #include "framework/shell/Constants.h"
@@ -106,7 +107,11 @@ void DynamicShopController::ProcessData(const ServerResponse::ShopList& list)
                 .AmountToBuy = item->Amount,
             });
     }
-    // TODO(features): add SkinsController's shop items, each under its own key
+    if (const Ref<SkinsController> skins = SkinsController::Find()) {
+        for (const auto& [id, skin] : skins->GetSkinsShopList()) {
+            Add(id, skin);
+        }
+    }
     if (const Ref<AvatarsController> avatars = AvatarsController::Find()) {
         for (const ShopItemData& avatar : avatars->AvatarShopList()) {
             Add(avatar.BundleId, avatar);

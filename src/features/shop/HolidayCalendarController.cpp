@@ -1,6 +1,7 @@
 #include "features/shop/HolidayCalendarController.h"
 
 #include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "server/analytics/Analytics.h"
@@ -71,6 +72,7 @@ void HolidayCalendarController::TakeLog(const std::vector<std::string>& claimed)
 {
     m_claimedDays = claimed;
     RecalculateTicketCount();
+    GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
 }
 
 void HolidayCalendarController::RecalculateTicketCount()

@@ -43,6 +43,8 @@ public:
     const std::vector<ServerResponse::CalendarReward>& Rewards() const { return m_rewards; }
     int TicketsGained() const { return m_ticketsGained; }
     const std::optional<std::vector<std::string>>& ClaimedDays() const { return m_claimedDays; }
+    /// The claimed days have been read.
+    bool IsSynchronized() const { return m_claimedDays.has_value(); }
 
 private:
     void Awake() override;

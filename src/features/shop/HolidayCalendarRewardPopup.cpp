@@ -1,5 +1,6 @@
 #include "features/shop/HolidayCalendarRewardPopup.h"
 
+#include "features/carnival/SkinsController.h"
 #include "features/shop/ShopBuyItemBurst.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/runtime/HostedRoutine.h"
@@ -56,6 +57,12 @@ bool IsCurrency(const std::string& type)
 bool IsPowerup(const std::string& type)
 {
     return HolidayCalendarRewardPopup::GetPowerupId(type) != PowerupId::Undefined;
+}
+
+const ShopItemData* CostumeOf(const ServerResponse::CalendarReward& day)
+{
+    const Ref<SkinsController> skins = SkinsController::Find();
+    return day.rewardType == "Costume" && skins ? skins->GetShopData(day.value) : nullptr;
 }
 
 /// A panel that is open already stays someone else's, and stays open when the reward closes.
@@ -139,10 +146,12 @@ void HolidayCalendarRewardPopup::SetContent(const ServerResponse::CalendarReward
     }
     const RewardLook* look = Looks().Find(type);
     if (look != nullptr) {
-        // TODO(features): a costume's title is its shop item's DescriptionLocalizationKey, from SkinsController
-        m_titleText->SetShortLocalizationKey(look->title);
+        const ShopItemData* costume = CostumeOf(data);
+        m_titleText->SetShortLocalizationKey(costume != nullptr ? costume->DescriptionLocalizationKey : look->title);
         m_descriptionText->SetShortLocalizationKey(look->description);
-        m_buttonText->SetShortLocalizationKey(look->button);
+        const bool worn = type == "Costume" && SkinsController::Find()
+            && SkinsController::Instance()->GetSkinStatus(data.value) == SkinsController::Status::Activated;
+        m_buttonText->SetShortLocalizationKey(worn && !openFirstTime ? "CARNIVAL_ITEM_UNEQUIP" : look->button);
         if (m_shopUIData) {
             m_tileBg->SetSprite(m_shopUIData->GetIconResource(look->tile));
             m_useLocationIcon->SetSprite(m_shopUIData->GetIconResource(look->useLocation));
@@ -150,8 +159,9 @@ void HolidayCalendarRewardPopup::SetContent(const ServerResponse::CalendarReward
     }
     if (m_singleItemImage) {
         SetShown(m_singleItemImage->GetGameObject(), type != "Level");
-        // TODO(features): a costume shows its shop sprite, and a worn one offers CARNIVAL_ITEM_UNEQUIP
-        if (m_shopUIData && type != "Costume") {
+        if (const ShopItemData* costume = CostumeOf(data); costume != nullptr && costume->Sprite) {
+            m_singleItemImage->SetSprite(costume->Sprite);
+        } else if (m_shopUIData && type != "Costume") {
             if (const Asset<Sprite> icon = m_shopUIData->GetIconResource(type)) {
                 m_singleItemImage->SetSprite(icon);
             }

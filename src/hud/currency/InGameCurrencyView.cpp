@@ -1,6 +1,7 @@
 #include "hud/currency/InGameCurrencyView.h"
 
 #include "audio/AudioWrapper.h"
+#include "features/carnival/DailyChallengeController.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -114,8 +115,8 @@ void InGameCurrencyView::RefreshStats()
 {
     const Ref<Inventory> inventory = Inventory::Find();
     m_coinAmount = inventory ? inventory->GetItemAmount(Constants::Inventory::VirtualCurrency) : 0;
-    // TODO(features): m_ticketAmount is DailyChallengeController::GetTicketsAmount()
-    m_ticketAmount = 0;
+    const Ref<DailyChallengeController> dailyChallenge = DailyChallengeController::Find();
+    m_ticketAmount = dailyChallenge ? dailyChallenge->GetTicketsAmount() : 0;
     m_coinIncreaseAmount = 0;
     m_ticketIncreaseAmount = 0;
 }

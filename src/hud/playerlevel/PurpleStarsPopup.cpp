@@ -2,6 +2,7 @@
 
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
+#include "features/carnival/FortuneWheelController.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
@@ -186,8 +187,10 @@ void PurpleStarsPopup::GrantPendingLevelingUpBonus(int level)
     }
     server.AddCurrencyBoxTickets(
         bonus.Amount,
-        [celebrate](const ServerResponse::FortuneWheelLog&) {
-            // TODO(features): FortuneWheelController::PrependRewardEntry with the tickets, at time stamp 0
+        [celebrate, amount = bonus.Amount](const ServerResponse::FortuneWheelLog&) {
+            if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
+                wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
+            }
             celebrate();
         },
         [](const ManagedError::ErrorData& error) {

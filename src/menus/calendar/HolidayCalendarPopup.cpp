@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "cloud/bridge/InternetChecker.h"
+#include "features/carnival/SkinsController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "features/shop/HolidayCalendarRewardPopup.h"
 #include "framework/runtime/RoutineRunner.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "server/ManagedError.h"
+#include "server/NetworkProvider.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/MessageDialogPopup.h"
@@ -205,7 +207,12 @@ void HolidayCalendarButtonSpawner::OnOpenItemClicked(const CalendarReward& day)
         if (day.rewardType == LevelReward) {
             LoadLevelAndPlay(day);
         } else if (day.rewardType == CostumeReward) {
-            // TODO(features): SkinsController takes the day's costume off while it is worn, else puts it on
+            const Ref<SkinsController> skins = SkinsController::Instance();
+            if (skins->GetSkinStatus(day.value) == SkinsController::Status::Activated) {
+                skins->DisableSkin(day.value, {});
+            } else {
+                skins->ActivateSkin(day.value, {});
+            }
         }
     };
     popup->SetContent(day, false, confirm, nullptr);
@@ -285,7 +292,12 @@ void HolidayCalendarButtonSpawner::OnClaimed(Ref<HolidayCalendarRewardButton> bu
         // TODO(features): GoldenEggsController::GetEntryByIndex(value), and SaveGoldenEggForHolidayCalendar(its source
         // level, true)
     } else if (day.rewardType.ends_with(CostumeReward)) {
-        // TODO(features): SkinsController grants the day's costume as owned, at price 0 and without a confirmation
+        // A gift of the calendar: owned at once and for nothing, so that the ticket balance is not charged for it.
+        NetworkProvider::ConnectionMethods().AddBatchItems({{day.value, 1, false}},
+            Guarded(this, [this, day] { ShowRewardPopup(day); }), Guarded(this, [](const ManagedError::ErrorData&) {
+                ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
+            }));
+        return;
     }
     ShowRewardPopup(day);
 }
@@ -299,11 +311,15 @@ void HolidayCalendarButtonSpawner::ShowRewardPopup(const CalendarReward& day)
     const auto confirm = [day] {
         if (day.rewardType == LevelReward) {
             LoadLevelAndPlay(day);
+        } else if (day.rewardType == CostumeReward) {
+            SkinsController::Instance()->ActivateSkin(day.value, {});
         }
         ShowRewardIntroductionPopup(day.rewardType);
     };
     const auto close = [day] {
-        // TODO(features): for a costume, SkinsController takes it off again
+        if (day.rewardType == CostumeReward) {
+            SkinsController::Instance()->DisableSkin(day.value, {});
+        }
         ShowRewardIntroductionPopup(day.rewardType);
     };
     popup->SetContent(day, true, confirm, close);

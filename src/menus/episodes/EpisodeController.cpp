@@ -189,7 +189,7 @@ bool EpisodeController::HasCompleted(int episodeId, const LevelScores& levelScor
 {
     const EpisodeItemDataPtr episode = FindEpisode(episodeId);
     const TournamentScores* scores = levelScores.Find(episodeId);
-    return episode && scores != nullptr && scores->playerScores.size() == episode->Levels.size();
+    return episode && scores != nullptr && episode->IsFinishedBy(scores->playerScores);
 }
 
 EpisodeItemDataPtr EpisodeController::FindEpisode(int episodeId) const

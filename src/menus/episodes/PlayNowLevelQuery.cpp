@@ -117,7 +117,7 @@ bool PlayNowLevelQuery::IsEpisodeUnlocked(int episodeId) const
         return true;
     }
     const std::vector<PlayerLevelScore>* scores = TryGetEpisodeScores(predecessor);
-    return scores != nullptr && scores->size() == Episode(predecessor).Levels.size();
+    return scores != nullptr && Episode(predecessor).IsFinishedBy(*scores);
 }
 
 bool PlayNowLevelQuery::IsLastLevelOfEpisode(int episodeId, int level) const

@@ -162,7 +162,7 @@ void LevelManager::SetBlocksToSleepAfterSettle()
 {
     for (const Ref<BlockObject>& block : m_levelBlocks) {
         if (IsAwake(block) && Length(block->Body()->LinearVelocity()) < RestingSpeed
-            && block->Body()->AngularVelocity() < RestingSpin) {
+            && std::abs(block->Body()->AngularVelocity()) < RestingSpin) {
             block->Body()->Sleep();
         }
     }

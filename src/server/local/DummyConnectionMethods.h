@@ -143,7 +143,8 @@ public:
         Answer<ServerResponse::MilestonesRewardLog> success, FailCallback fail) override;
 
 private:
-    /// The stars between which a level's coins are still owed, because no attempt to save them has succeeded.
+    /// The stars between which a level's coins are still owed, because no attempt to save them has succeeded. The
+    /// stored inventory keeps the same record, which outlives the process.
     struct UnpaidStars {
         int before = 0;
         int reached = 0;

@@ -52,6 +52,17 @@ const PlayerLevelScore* FindScore(const LevelScores& episodes, int episodeId, st
     return scores != nullptr ? scores->Find(levelName) : nullptr;
 }
 
+std::map<std::string, int> StarsOfEveryLevel(const LevelScores& episodes)
+{
+    std::map<std::string, int> stars;
+    for (const auto& [episodeId, scores] : episodes) {
+        for (const PlayerLevelScore& score : scores.playerScores) {
+            stars[InventoryChange::PaidStarsKey(episodeId, score.levelName)] = score.stars;
+        }
+    }
+    return stars;
+}
+
 } // namespace
 
 int DummyConnectionMethods::CoinsReceived(int tournamentId, int newScoreLevel, int oldScoreLevel)
@@ -151,13 +162,23 @@ void DummyConnectionMethods::SubmitScore(
 void DummyConnectionMethods::PayForStars(GatedStep& step, const std::pair<int, std::string>& level)
 {
     const UnpaidStars unpaid = m_unpaidStars[level];
-    const int coins = CoinsReceived(level.first, unpaid.reached, unpaid.before);
-    if (coins < 1) {
+    const PlayerLevelScore* score = FindScore(m_levelScores, level.first, level.second);
+    const int reached = std::max(unpaid.reached, score != nullptr ? score->stars : 0);
+
+    // An inventory stored before it kept its paid stars takes every stored star as paid, but for those still owed.
+    std::map<std::string, int> storedStars = StarsOfEveryLevel(m_levelScores);
+    for (const auto& [owedLevel, owed] : m_unpaidStars) {
+        storedStars[InventoryChange::PaidStarsKey(owedLevel.first, owedLevel.second)] = owed.before;
+    }
+    InventoryChange change(step);
+    const std::string key = InventoryChange::PaidStarsKey(level.first, level.second);
+    const int paid = change.PaidStars(key, storedStars);
+    if (paid >= reached) {
         m_unpaidStars.erase(level);
         return;
     }
-    InventoryChange change(step);
-    change.Increment(Constants::Inventory::VirtualCurrency, coins);
+    change.SetPaidStars(key, reached);
+    change.Increment(Constants::Inventory::VirtualCurrency, CoinsReceived(level.first, reached, paid));
     change.Save(InventoryChange::Announce::No, [this, level] { m_unpaidStars.erase(level); });
 }
 

@@ -1,6 +1,7 @@
 // A bird from its launch to its removal.
 
 #include "abilities/ISpecialty.h"
+#include "abilities/dash/PinkFlash.h"
 #include "abilities/parachute/ParachuteSpecialty.h"
 #include "abilities/puff/Puffer.h"
 #include "abilities/summons/ZephrokSardine.h"
@@ -227,7 +228,10 @@ void Bird::LeaveLevel()
 void Bird::SetCachedVelocity()
 {
     m_cachedPrevStepVelocity = GetVelocity();
-    // TODO(abilities): a PinkFlash or SpaceQuenna ability may override the cached velocity
+    if (const Ref<PinkFlash> dash = m_specialty.As<PinkFlash>()) {
+        dash->OverrideLinearVelocity(m_cachedPrevStepVelocity);
+    }
+    // TODO(abilities): a SpaceQuenna thrust overrides the cached velocity as well
 }
 
 } // namespace tarnwick

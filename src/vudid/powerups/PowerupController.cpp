@@ -211,6 +211,7 @@ void PowerupController::HandleActivatePowerup(Ref<PowerupBase> powerup)
     if (id != PowerupId::BirdQuake) {
         CameraManager::Instance()->SwitchState(CameraAnimator::State::ShowSlingshot);
     }
+    m_model.TakeSecondChance();
     powerup->Activate(m_model);
     if (m_model.Slingshot()) {
         powerup->ApplyToSling(m_model.Slingshot());
