@@ -2,6 +2,7 @@
 
 #include "abilities/ISpecialty.h"
 #include "audio/BirdAudioKiller.h"
+#include "features/carnival/SkinUtil.h"
 #include "framework/helpers/TimeUtil.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
@@ -62,10 +63,10 @@ void ShowEffect(const SceneObject& object, Ref<GameObject> effect)
         {.particleAmounts = object.GetComponent<BlockDefinition>()->ParticleAmounts()});
 }
 
-Ref<GameObject> SpecialParticle(const Bird&, Ref<GameObject> fallback)
+Ref<GameObject> SpecialParticle(const Bird& bird, Ref<GameObject> fallback)
 {
-    // TODO(features): the "specialParticle" of the bird's skin comes first
-    return fallback;
+    const Ref<GameObject> costumed = SkinUtil::MaybeParticle(bird.BirdSkin(), "specialParticle");
+    return costumed ? costumed : fallback;
 }
 
 void Relaunch(Rigidbody2D& body, Vec2 direction, float speedFactor)

@@ -58,7 +58,10 @@ int main(int argc, char** argv)
     app.add_option("--data-dir", commandLine.dataDir, "Where saves, settings and the log are kept")
         ->capture_default_str();
     app.add_option("--record-store", commandLine.recordStore, "A save store to share with another data folder");
-    app.add_flag("--fullscreen,!--windowed", commandLine.fullScreen, "How to start; F11 switches at any time");
+    // Given neither, the game starts as it was left.
+    app.add_flag_function(
+        "--fullscreen,!--windowed", [&](std::int64_t count) { commandLine.fullScreen = count > 0; },
+        "How to start, instead of as the game was left; F11 switches at any time");
     app.add_flag("--verbose", commandLine.verbose, "Show the whole log, not only warnings and errors");
     CLI11_PARSE(app, argc, argv);
 

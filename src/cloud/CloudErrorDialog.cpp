@@ -11,7 +11,7 @@ void CloudErrorDialog::Show() const
 {
     MessageDialogPopup::MessageDialogContent dialog{titleKey, messageKey};
     dialog.Params["ErrorCode"] = errorCode ? std::to_string(*errorCode) : "?";
-    dialog.QuitGameOnClose = errorCode && VuzController::IsUnrecoverableError({*errorCode, ""});
+    dialog.QuitGameOnClose = !mayGoOn && errorCode && VuzController::IsUnrecoverableError({*errorCode, ""});
     if (!dialog.QuitGameOnClose) {
         dialog.ContinuationMessageLocalizationKey = continuationKey.value_or(
             isStorageFailure ? "CONTINUE_OFFLINE_WARNING_FULL_STORAGE" : "CONTINUE_OFFLINE_WARNING");

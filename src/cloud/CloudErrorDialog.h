@@ -19,6 +19,8 @@ struct CloudErrorDialog {
     std::string titleKey = "PLAYER_PROFILE_ERROR";
     /// Says what going on means; when absent, the usual warning for the kind of failure.
     std::optional<std::string> continuationKey = {};
+    /// Even after an error that nothing can mend the player goes on, offline, with what could be read.
+    bool mayGoOn = false;
 
     void Show() const;
 };

@@ -2,6 +2,7 @@
 
 #include "cloud/VuzController.h"
 #include "cloud/bridge/InternetChecker.h"
+#include "features/carnival/DailyChallengeController.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "platform/Engine.h"
@@ -41,7 +42,7 @@ void SyncAfterConnectivity::OnReconnected()
     // The zone may have been merged with another device's, so the login has to read it anew.
     NetworkProvider::ForgetPlayerState();
     SceneChanger::LoadSceneByTagWithoutTransition(SceneTag::Loading);
-    // TODO(features): ask the daily challenge for a new challenge time
+    DailyChallengeController::FetchNewChallengeTime();
 }
 
 void SyncAfterConnectivity::SetLoadingState(bool state)

@@ -1,5 +1,6 @@
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "cloud/bridge/CloudCache.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "cloud/bridge/InternetChecker.h"
 #include "cloud/merge/DocumentMerge.h"
@@ -115,7 +116,9 @@ void VuzController::ProcessLoginError(const ErrorData& error, const std::string&
     if (IsCloudError(error)) {
         CheckConnectivity(logInAgain, true);
     } else {
-        CloudErrorDialog{messageKey, error.errorCode, logInAgain}.Show();
+        // A cache that cannot be used stops nobody at the loading screen: offline, the login takes what can be read.
+        CloudErrorDialog{.messageKey = messageKey, .errorCode = error.errorCode, .recover = logInAgain, .mayGoOn = true}
+            .Show();
     }
 }
 
@@ -134,6 +137,11 @@ void VuzController::ConnectErrorHandler(int code)
         AskWhetherToTryAgain("PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_TITLE",
             "PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_BODY", connectAgain, goOnSignedOut);
         OnLoadingState.Raise(false);
+    } else if (CloudCache::WasAnyReadOnly()) {
+        // The store in a folder that cannot be written fails with it, and the start tells of the folder once.
+        Log::Warning("The store cannot be used either ({}), so the game goes on from the cache", code);
+        SetGameInStorageFullMode();
+        connectAgain();
     } else {
         CloudErrorDialog{.messageKey = "ICLOUD_INITIALIZATION_MESSAGE",
             .errorCode = code,
@@ -156,7 +164,11 @@ void VuzController::SelectZoneErrorHandler(int code, const std::string& messageK
         CheckConnectivity(selectAgain, true);
     } else {
         OnLoadingState.Raise(false);
-        CloudErrorDialog{.messageKey = messageKey, .errorCode = code, .recover = selectAgain, .isStorageFailure = true}
+        CloudErrorDialog{.messageKey = messageKey,
+            .errorCode = code,
+            .recover = selectAgain,
+            .isStorageFailure = true,
+            .mayGoOn = true}
             .Show();
     }
 }
@@ -203,7 +215,7 @@ CloudErrorCallback VuzController::ConflictErrorHandler(const char* messageKey, C
             CheckConnectivity(retry, true);
         } else {
             OnLoadingState.Raise(false);
-            CloudErrorDialog{messageKey, code, retry}.Show();
+            CloudErrorDialog{.messageKey = messageKey, .errorCode = code, .recover = retry, .mayGoOn = true}.Show();
         }
     };
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
+#include "world/cages/CageMechanic.h"
 
 namespace tarnwick {
 
@@ -82,7 +83,7 @@ void OutOfVudidOfferPopup::Describe(Fields& fields)
 
 void OutOfVudidOfferPopup::OnEnable()
 {
-    // TODO(world): CageMechanic::OnCageUnlockedEvent stops the timers too
+    CageMechanic::OnCageUnlockedEvent.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     PowerupButtons::OnPowerToggleClicked.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     GameEvents::Zephrok::Activated.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     GameEvents::InventoryEvents::PowerUpUseSelected.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
@@ -105,10 +106,12 @@ void OutOfVudidOfferPopup::SetupWithOnlyLevelEndButton()
     if (!GameViewInputManager::IsTutorialShown() && !(restart && restart->Active())) {
         GameEvents::GamePlay::LevelEndButtonShown.Raise(m_nextBtn);
     }
-    if (std::exchange(GameController::Instance()->OutOfVudidPopupShownOnce, true)) {
-        Log::Info("The level end offer was shown before in this level; it waits for a press");
-    } else if (LevelCompleted()) {
+    // A won level always ends by itself; a lost one counts down only once, and after a second chance waits for a press.
+    const bool shownBefore = std::exchange(GameController::Instance()->OutOfVudidPopupShownOnce, true);
+    if (LevelCompleted()) {
         StartFill();
+    } else if (shownBefore) {
+        Log::Info("The level end offer was shown before in this level; it waits for a press");
     } else {
         FailFlow();
     }
@@ -175,11 +178,13 @@ void OutOfVudidOfferPopup::StartInputDetection()
     }
 }
 
+/// A won level has nothing left to do but take a power-up, which stops the countdown by itself; so only a lost level
+/// waits for its button once the player has touched anything.
 Routine OutOfVudidOfferPopup::InputListenerRoutine()
 {
     do {
         co_await NextFrame();
-    } while (GameController::IsGamePaused() || !WasAnyButtonPressed());
+    } while (GameController::IsGamePaused() || !WasAnyButtonPressed() || LevelCompleted());
     Log::Info("A press stops the level end countdown");
     StopFill();
 }

@@ -142,6 +142,12 @@ public:
     void FinishGame(GameEndReason reason) override;
     bool LevelHasEnded() const { return m_levelHasEnded; }
     bool LevelEndHasBeenAccepted() const { return m_levelEndHasBeenAccepted; }
+    /// The end of a won level has been put to the player: the birds still waiting are its bonus, and the slingshot
+    /// takes no more shots.
+    bool IsWonEndPrompted() const { return m_endPrompted && GoalsLeft() == 0; }
+    /// A power-up or the eagle taken after the end was put to the player opens the level again: the slingshot takes
+    /// shots, and the next end is put to the player afresh.
+    void TakeSecondChance() { m_endPrompted = false; }
     /// The birds that would earn the end bonus now.
     int UnusedVudidCount() const;
     /// The points that spare birds or saved targets added to the score; 0 until the end is accepted.
@@ -277,6 +283,10 @@ private:
     bool m_suppressPausing = false;
     /// The end condition held in the last step, and a timer for the prompt was started.
     bool m_levelHasEnded = false;
+    /// Counts the end timers started; only the latest one may prompt.
+    int m_endTimerNumber = 0;
+    /// The end prompt has been sent at least once.
+    bool m_endPrompted = false;
     bool m_levelEndHasBeenAccepted = false;
     int m_endBonus = 0;
 

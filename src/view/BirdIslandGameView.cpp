@@ -1,5 +1,6 @@
 #include "view/BirdIslandGameView.h"
 
+#include "features/carnival/DailyChallengeController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
@@ -54,7 +55,9 @@ void BirdIslandGameView::SubmitScoreAfterCompletion(const OutputGameFinished& ou
 {
     GameView::OnGoalsCompleted(output);
     Log::Info("The goals are completed: the score is submitted");
-    // TODO(features): on a daily challenge, record the tickets that were gained
+    if (GameController::Instance()->GameMode() == GameMode::DailyChallenge) {
+        DailyChallengeController::Instance()->CacheTicketsGained(output);
+    }
     if (m_options->HasNextStage()) {
         const bool eagleMode = output.model->IsEagleModeActivated();
         GameController::Instance()->HideSlingAndVudidOnMultiPhaseLevelTransition();

@@ -172,6 +172,29 @@ TEST_F(AudioTest, MuteAllRemembersTheVolumesAndSurvivesARestart)
     EXPECT_GT(Listen(1.0).peak, 0.02f);
 }
 
+// The pause menu has the speaker and the note only: from there the effects must always come back.
+TEST_F(AudioTest, MuteAllAfterTheMusicAloneCameBackReturnsEveryChannelItSilenced)
+{
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    Audio()->PostEventArgs(ToggleMuteStateEventArgs());
+    EXPECT_FALSE(StateAudioHandler::AllMuted());
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    EXPECT_TRUE(StateAudioHandler::AllMuted());
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    for (const SoundChannel* channel :
+        {&StateAudioHandler::Music, &StateAudioHandler::Sfx, &StateAudioHandler::Voice, &StateAudioHandler::Ambience}) {
+        EXPECT_TRUE(channel->IsOn());
+        EXPECT_EQ(channel->Volume(), StateAudioHandler::MaxVolume);
+    }
+
+    // A channel switched off on its own stays off through mute-all.
+    Audio()->PostEventArgs(ToggleVoiceMuteStateEventArgs());
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    Audio()->PostEventArgs(ToggleMuteAllStateEventArgs());
+    EXPECT_FALSE(StateAudioHandler::Voice.IsOn());
+    EXPECT_TRUE(StateAudioHandler::Sfx.IsOn());
+}
+
 TEST_F(AudioTest, DelaysRunInRealTimeAndAnUnknownEventWarnsOnce)
 {
     const Log::Capture log;

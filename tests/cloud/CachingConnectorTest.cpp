@@ -143,24 +143,24 @@ TEST_P(CachingConnectorTest, SavesAndDeletesReachAnotherDevice)
 TEST_P(CachingConnectorTest, OnlyAnotherDevicesChangeIsFetchedHoweverSoonItCame)
 {
     Start("a");
-    Save("scores", "1");
+    Save("notes", "1");
     Store().SetFault({{NetworkFailure, Calls::Loads}});
     EXPECT_EQ(Start("a"), 0);
 
     Store().SetFault({});
     Start("b");
-    Save("scores", "2");
+    Save("notes", "2");
     Start("a");
-    EXPECT_EQ(Content("scores"), "2");
+    EXPECT_EQ(Content("notes"), "2");
 }
 
 TEST_P(CachingConnectorTest, FailedUploadIsPushedLaterEvenAfterAnotherSucceeded)
 {
     Start("a");
-    Save("scores", "1");
+    Save("notes", "1");
     int uploadError = 0;
     Store().SetFault({{NetworkFailure}});
-    m_connector->SaveGame("scores", "2", {}, {}, [&](int code, const std::string&) { uploadError = code; });
+    m_connector->SaveGame("notes", "2", {}, {}, [&](int code, const std::string&) { uploadError = code; });
     Settle();
     Store().SetFault({});
     Save("other", "3");
@@ -168,40 +168,40 @@ TEST_P(CachingConnectorTest, FailedUploadIsPushedLaterEvenAfterAnotherSucceeded)
 
     // All of it happened within the tolerance of the zone's times.
     Start("a");
-    EXPECT_EQ(StoredContent("scores"), "2");
+    EXPECT_EQ(StoredContent("notes"), "2");
 }
 
 TEST_P(CachingConnectorTest, QueuedUploadsReachTheirOwnZone)
 {
     Start("a");
     m_connector->ToggleForceServiceNotReachable(true);
-    Save("scores", "1");
+    Save("notes", "1");
     ASSERT_EQ(Select("second"), 0);
-    Save("scores", "2");
+    Save("notes", "2");
     m_connector->ToggleForceServiceNotReachable(false);
     m_connector->Update();
     Settle();
 
-    EXPECT_EQ(StoredContent("scores"), "1");
+    EXPECT_EQ(StoredContent("notes"), "1");
 }
 
 TEST_P(CachingConnectorTest, ConflictOutlastsAFailedPush)
 {
     Start("a");
-    Save("scores", "1");
+    Save("notes", "1");
     Start("a", true);
-    Save("scores", "2");
+    Save("notes", "2");
     LetTimePass();
     Start("b");
-    Save("scores", "3");
+    Save("notes", "3");
 
     EXPECT_EQ(Start("a"), Pending);
     ASSERT_TRUE(m_conflict);
     EXPECT_EQ(m_conflict->first.at(0).content + m_conflict->second.at(0).content, "23");
-    const auto resolve = [&](auto ok, auto fail) { m_connector->ResolveConflict({{"scores", 0, "5"}}, ok, fail); };
+    const auto resolve = [&](auto ok, auto fail) { m_connector->ResolveConflict({{"notes", 0, "5"}}, ok, fail); };
     Store().SetFault({{NetworkFailure, Calls::Writes}});
     EXPECT_EQ(Call(resolve), NetworkFailure);
-    EXPECT_EQ(Save("scores", "6"), static_cast<int>(VuzError::ConflictInZone));
+    EXPECT_EQ(Save("notes", "6"), static_cast<int>(VuzError::ConflictInZone));
 
     Store().SetFault({});
     Start("a");
@@ -209,17 +209,17 @@ TEST_P(CachingConnectorTest, ConflictOutlastsAFailedPush)
     EXPECT_EQ(Call(resolve), 0);
     EXPECT_TRUE(m_connector->ZoneSelectionTask().IsDone());
     EXPECT_EQ(Call(resolve), static_cast<int>(VuzError::NoConflictInZone));
-    EXPECT_EQ(StoredContent("scores"), "5");
+    EXPECT_EQ(StoredContent("notes"), "5");
 }
 
 TEST_P(CachingConnectorTest, ZoneDeletedElsewhereComesBackOnlyWithUnsentChanges)
 {
     Start("a");
-    Save("scores", "1");
+    Save("notes", "1");
     Start("b");
     Start("c");
     Start("c", true);
-    Save("scores", "2");
+    Save("notes", "2");
 
     Start("a", true);
     EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->DeleteZone({"zone"}, ok, fail); }), 0);
@@ -229,49 +229,63 @@ TEST_P(CachingConnectorTest, ZoneDeletedElsewhereComesBackOnlyWithUnsentChanges)
     EXPECT_TRUE(m_zones.empty());
 
     Start("b");
-    EXPECT_EQ(Content("scores"), "missing");
+    EXPECT_EQ(Content("notes"), "missing");
     Start("c");
     EXPECT_EQ(m_conflict.value().first.at(0).content, "2");
 }
 
-TEST_P(CachingConnectorTest, DamagedCacheIsReportedAndRestoredFromTheStore)
+TEST_P(CachingConnectorTest, DamagedCacheFileIsSetAsideAndMergedWithTheStore)
 {
-    const std::pair<const char*, const char*> damages[]{{"scores", ""}, {"scores", "17672"}, {"scores", "x\n{}\n"},
-        {"scores", "1767225600\n{\"a\":"}, {"last_sync", ""}, {"last_operation", "?"}};
+    const std::pair<const char*, const char*> damages[]{{"notes", ""}, {"notes", "17672"}, {"notes", "x\n{}\n"},
+        {"notes", "1767225600\n{\"a\":"}, {"last_sync", ""}, {"last_operation", "?"}};
     Start("a");
-    Save("scores", R"({"a":1})");
+    Save("notes", R"({"a":1})");
     for (const auto& [file, text] : damages) {
         Start("a", true);
         Save("unsent", "1");
         Files::Replace(ZoneFolder("a") / file, text);
-        EXPECT_EQ(Start("a"), CorruptedCache) << file << ": " << text;
+        EXPECT_EQ(Start("a"), Pending) << file << ": " << text;
+        ASSERT_TRUE(m_conflict);
+        SavedGames both = m_conflict->first;
+        for (const SavedGame& game : m_conflict->second) {
+            PutGame(both, FindGame(both, game.name) ? *FindGame(both, game.name) : game);
+        }
+        EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->ResolveConflict(both, ok, fail); }), 0);
+        EXPECT_TRUE(fs::exists(ZoneFolder("a") / "../../Damaged/zone" / (std::string(file) + ".damaged")));
+        fs::remove_all(ZoneFolder("a") / "../../Damaged");
+
         EXPECT_EQ(Start("a"), 0);
-        EXPECT_EQ(Content("scores"), R"({"a":1})");
+        EXPECT_EQ(Content("notes"), R"({"a":1})");
+        EXPECT_EQ(Content("unsent"), "1");
     }
 }
 
 TEST_P(CachingConnectorTest, FailedWriteIsReportedAndWipesNothing)
 {
     Start("a", true);
-    Save("scores", "1");
+    Save("notes", "1");
     const fs::path staging = ZoneFolder("a") / "../../Staging";
     fs::remove_all(staging);
     Files::Replace(staging.lexically_normal(), "");
-    EXPECT_EQ(Save("scores", "2"), CorruptedCache);
+    EXPECT_EQ(Save("notes", "2"), CorruptedCache);
     EXPECT_EQ(Start("a"), CorruptedCache);
 
     fs::remove(staging);
     EXPECT_EQ(Start("a"), 0);
-    EXPECT_EQ(StoredContent("scores"), "1");
+    EXPECT_EQ(StoredContent("notes"), "1");
 }
 
-TEST_P(CachingConnectorTest, AnotherUserGetsAnEmptyCache)
+TEST_P(CachingConnectorTest, AnotherUserIdKeepsWhatWasNeverSent)
 {
-    Start("a", true);
-    Save("scores", "1");
-    Files::Replace(ZoneFolder("a") / "../user_id", "somebody else");
     Start("a");
-    EXPECT_EQ(Content("scores"), "missing");
+    Save("notes", "1");
+    Start("a", true);
+    Save("notes", "2");
+    Files::Replace(ZoneFolder("a") / "../user_id", "somebody else");
+    EXPECT_EQ(Start("a"), 0);
+    EXPECT_EQ(Content("notes"), "2");
+    EXPECT_TRUE(fs::exists(ZoneFolder("a") / "../../Damaged/user_id.damaged"));
+    EXPECT_EQ(StoredContent("notes"), "2");
 }
 
 TEST_P(CachingConnectorTest, NamesCannotLeaveTheCache)
@@ -292,10 +306,10 @@ TEST_P(CachingConnectorTest, ConnectorMayBeDroppedInsideItsOwnCallback)
     Start("a");
     m_connector->FetchUserId(
         [this](const std::string&) { m_connector = CloudKitConnectorProvider::GetNewConnector(); }, {});
-    m_connector->SaveGame("scores", "1", {}, {});
+    m_connector->SaveGame("notes", "1", {}, {});
     Settle();
     Start("a");
-    EXPECT_EQ(StoredContent("scores"), "1");
+    EXPECT_EQ(StoredContent("notes"), "1");
 }
 
 TEST_P(CachingConnectorTest, UnansweredCallTimesOutAndFreesTheGate)

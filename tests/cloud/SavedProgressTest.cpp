@@ -5,6 +5,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/KeyValueStore.h"
 #include "server/TournamentNetworkHandler.h"
+#include "server/local/DummyConnectionMethods.h"
 #include "support/SavesTest.h"
 
 #include <csignal>
@@ -65,6 +66,56 @@ protected:
             Log::CurrentException("The start failed");
         }
         _exit(EXIT_FAILURE);
+    }
+
+    /// For a child process: wins level 2 with the store failing its writes, and dies at the file system's change
+    /// number `killAt` of that save. Reports 1 once the result was confirmed, and the number of changes made if it
+    /// lives.
+    [[noreturn]] void WinUntilKilledAt(int killAt, int reportPipe)
+    {
+        try {
+            LogIn();
+            Fail(4, Calls::Writes);
+            int changes = 0;
+            Files::SetBeforeChange([&] {
+                if (++changes == killAt) {
+                    raise(SIGKILL);
+                }
+            });
+            Win(2, 3);
+            m_game->Wait(1);
+            const int confirmed = TournamentNetworkHandler::IsSubmissionComplete() && StarsOf(2) == 3 ? 1 : 0;
+            Files::SetBeforeChange({});
+            if (write(reportPipe, &confirmed, sizeof confirmed) == sizeof confirmed) {
+                const int report = -changes;
+                [[maybe_unused]] const auto written = write(reportPipe, &report, sizeof report);
+            }
+        } catch (...) {
+            Log::CurrentException("The start failed");
+        }
+        _exit(Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+
+    /// Runs `play` in a child process, and returns what it reported.
+    template <class Play>
+    std::vector<int> InChild(Play play)
+    {
+        int ends[2];
+        EXPECT_EQ(pipe(ends), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(ends[0]);
+            play(ends[1]);
+        }
+        close(ends[1]);
+        std::vector<int> reports;
+        for (int report = 0; read(ends[0], &report, sizeof report) == sizeof report;) {
+            reports.push_back(report);
+        }
+        close(ends[0]);
+        waitpid(child, nullptr, 0);
+        ++m_launches;
+        return reports;
     }
 };
 
@@ -221,6 +272,62 @@ TEST_F(SavedProgressTest, LastPlayedLevelIsTheNewerOfProfileAndSetting)
         KeyValueStore::SetString(profile->LastPlayedLevelKey(), stored);
         EXPECT_EQ(profile->LastPlayedData(), expected) << own << " and " << stored;
     }
+}
+
+TEST_F(SavedProgressTest, KillAtEveryChangeOfAFailingSaveLosesNoResultAndPaysTheCoinsOnce)
+{
+    namespace fs = std::filesystem;
+    const std::vector<int> before = InChild([this](int reportPipe) {
+        LogIn();
+        Win(1, 1);
+        const int coins = Amount();
+        [[maybe_unused]] const auto written = write(reportPipe, &coins, sizeof coins);
+        _exit(EXIT_SUCCESS);
+    });
+    ASSERT_EQ(before.size(), 1u);
+    const int paid = before.front() + DummyConnectionMethods::CoinsReceived(1, 3, 0);
+    ScratchFolder kept;
+    fs::copy(m_folder.Path(), kept.Path(), fs::copy_options::recursive);
+
+    // Each round dies one change later in the same save; the last one lives.
+    bool lived = false;
+    int killAt = 1;
+    for (; !lived; ++killAt) {
+        ASSERT_LT(killAt, 100) << "the save never ends";
+        fs::remove_all(m_folder.Path());
+        fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
+        const std::vector<int> round
+            = InChild([this, killAt](int reportPipe) { WinUntilKilledAt(killAt, reportPipe); });
+        const bool isConfirmed = !round.empty() && round.front() == 1;
+        lived = round.size() == 2;
+
+        // With the store mended, the next start pays what the kill kept back, and a replay nothing more; a new device
+        // sees the same.
+        const std::vector<int> after = InChild([this](int reportPipe) {
+            LogIn();
+            std::vector<int> seen{StarsOf(2), Amount()};
+            Win(2, 3);
+            seen.push_back(Amount());
+            LogIn("new");
+            seen.insert(seen.end(), {StarsOf(2), Amount()});
+            for (const int value : seen) {
+                [[maybe_unused]] const auto written = write(reportPipe, &value, sizeof value);
+            }
+            _exit(EXIT_SUCCESS);
+        });
+        ASSERT_EQ(after.size(), 5u) << "kill " << killAt;
+        if (isConfirmed) {
+            EXPECT_EQ(after[0], 3) << "kill " << killAt;
+        }
+        // Stars that reached the disk have their coins by the end of the start.
+        if (after[0] == 3) {
+            EXPECT_EQ(after[1], paid) << "kill " << killAt;
+        }
+        EXPECT_EQ(after[2], paid) << "kill " << killAt;
+        EXPECT_EQ(after[3], 3) << "kill " << killAt;
+        EXPECT_EQ(after[4], paid) << "kill " << killAt;
+    }
+    EXPECT_GT(killAt, 4);
 }
 
 TEST_F(SavedProgressTest, NoConfirmedResultIsLostWhenTheProcessIsKilled)

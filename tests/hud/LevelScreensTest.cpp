@@ -10,11 +10,14 @@
 #include "menus/episodes/BirdIslandController.h"
 #include "model/blocks/BlockObject.h"
 #include "model/play/LevelTest.h"
+#include "model/rules/Score.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/avatars/AvatarsHost.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
+#include "vudid/slingshot/SlingshotBase.h"
 
 namespace tarnwick {
 
@@ -76,6 +79,50 @@ TEST_F(LevelScreensTest, AWinFlipsThePanelEndsByItselfAndShowsTheScore)
     std::string shown = TextOf("Card/Points");
     std::erase(shown, ',');
     EXPECT_EQ(shown, std::to_string(Model().CurrentScore()));
+}
+
+// The bird in the slingshot is the win's bonus: pulling it, or any press, neither shoots it nor holds the end back.
+TEST_F(LevelScreensTest, AWonLevelTakesNoShotDuringItsCountdownAndEndsByItselfWithEveryBirdLeft)
+{
+    for (const std::string_view pressFrom : {"", "wait 1.5\n"}) {
+        Reset();
+        Start();
+        Play(Hit);
+        Play("wait popup OutOfVudidOfferPopup\nwait ready");
+        const Vec2 anchor = Model().Slingshot()->SlingAnchorPosition();
+        Play(fmt::format("{}draw {} {} {} {}\nwait 0.3\nlift\nkey Space\ntap", pressFrom, anchor.x, anchor.y,
+            anchor.x - 4, anchor.y - 1));
+        EXPECT_EQ(Model().UnusedVudidCount(), 2) << pressFrom;
+        EXPECT_FALSE(Model().Slingshot()->IsAiming());
+        Play("wait 7.5");
+        EXPECT_TRUE(GameController::IsGameEnding()) << pressFrom;
+        Play("wait finished\nexpect endReason == GoalsCompleted\nexpect birdsLeft == 2");
+        EXPECT_EQ(Model().EndBonus(), 2 * Score::BirdSpare);
+    }
+}
+
+// A power-up is a second chance: the slingshot shoots again, its bird's ability works, and the next end counts down.
+TEST_F(LevelScreensTest, APowerUpTakenAfterAWinLetsTheSlingshotShootAndTheNextEndEndsByItself)
+{
+    Start();
+    Play(Hit);
+    Play("wait popup OutOfVudidOfferPopup\nclick PowerupButtons/Toggle\nclick PowerupButtons/KingSling\nwait 1");
+    Play(fmt::format("{}wait 0.4\ntap\nwait 12", Miss));
+    EXPECT_TRUE(GameController::IsGameEnding());
+    Play("wait finished\nexpect endReason == GoalsCompleted");
+    EXPECT_EQ(Model().EndBonus(), Score::BirdSpare);
+}
+
+TEST_F(LevelScreensTest, InArabicTheLossTipReadsFromItsOwlOnTheRight)
+{
+    Start();
+    RunOutOfBirds();
+    Play("click OutOfVudidOfferPopup/End\nwait popup PostGameFailedPopup\nlanguage ar\nwait 0.2");
+    const auto middle
+        = [](std::string_view path) { return RectTransform::Of(GameObject::Find(path))->ScreenBounds().Center().x; };
+    EXPECT_GT(middle("Card/Tip/Owl"), middle("Card/Tip/Text"));
+    Play("language de\nwait 0.2");
+    EXPECT_LT(middle("Card/Tip/Owl"), middle("Card/Tip/Text"));
 }
 
 TEST_F(LevelScreensTest, ALeaderboardRowShowsTheDefaultPictureForAProfileWithoutOne)

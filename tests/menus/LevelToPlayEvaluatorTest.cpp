@@ -1,8 +1,10 @@
 #include "menus/episodes/LevelToPlayEvaluator.h"
+#include "menus/episodes/EpisodeItemData.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace tarnwick {
 namespace {
@@ -20,7 +22,7 @@ public:
     std::vector<std::string> BonusLevelNames(int) const override { return {}; }
     bool IsLockedBonusLevel(int, int) const override { return false; }
     bool IsWorldUnlocked(EpisodeWorld world) const override { return world == EpisodeWorld::Bird || isSpaceOpen; }
-    bool IsEpisodeUnlocked(int) const override { return true; }
+    bool IsEpisodeUnlocked(int id) const override { return !locked.contains(id); }
     bool IsLastLevelOfEpisode(int id, int level) const override { return level == ExtendedLevelsCount(id); }
     int EagleScoreLimit(int, int) const override { return 900; }
 
@@ -49,6 +51,7 @@ public:
     LastPlayedLevel last;
     std::map<int, std::vector<PlayerLevelScore>> scores;
     bool isSpaceOpen = true;
+    std::set<int> locked;
 };
 
 } // namespace
@@ -90,6 +93,43 @@ TEST(LevelToPlayEvaluator, ThenAsksForStarsAndFeathers)
     EXPECT_EQ(progress.Choice(), (EvaluateResult{12, 2, EvaluateStatus::Continue, std::nullopt, std::pair(400, 900)}));
     progress.scores[61][0].stars = 2;
     EXPECT_EQ(progress.Choice(), (EvaluateResult{61, 1, EvaluateStatus::Continue, 2}));
+}
+
+TEST(LevelToPlayEvaluator, AsksForStarsAndFeathersOnlyWhereThePlayerMayGo)
+{
+    Progress progress;
+    progress.last = {2, 2, false};
+    progress.Master({1, 12, 2});
+    progress.scores[22] = {{"A", 0, 2}, {"B", 0, 3, 0, true}};
+    progress.locked = {22};
+    progress.isSpaceOpen = false;
+    EXPECT_EQ(progress.Choice(), (EvaluateResult{2, 2, EvaluateStatus::Complete}));
+
+    progress.scores[1][1].totalDestruction = false;
+    EXPECT_EQ(progress.Choice(), (EvaluateResult{1, 2, EvaluateStatus::Continue, std::nullopt, std::pair(0, 900)}));
+    progress.locked = {1, 22};
+    EXPECT_EQ(progress.Choice(), (EvaluateResult{2, 2, EvaluateStatus::Complete}));
+    progress.locked.clear();
+    progress.scores[1][1].totalDestruction = true;
+    EXPECT_EQ(progress.Choice(), (EvaluateResult{22, 1, EvaluateStatus::Continue, 2}));
+}
+
+TEST(EpisodeItemData, IsFinishedByAScoreForEachLevelAndOneForAllStagesOfABoss)
+{
+    EpisodeItemData episode;
+    episode.Levels
+        = {{"Level1", ""}, {"Level2", ""}, {"MoonlightMayham_Level_BossP1", ""}, {"MoonlightMayham_Level_BossP2", ""}};
+    const PlayerLevelScore first{"1"}, second{"2"}, boss{"MoonlightMayham__BossP2"}, bonus{"Bonus1"};
+    const std::pair<std::vector<PlayerLevelScore>, bool> cases[] = {
+        {{first, second, boss}, true},
+        {{boss, second, first, bonus}, true},
+        {{first, second, bonus, PlayerLevelScore{"Gone"}}, false},
+        {{first, boss, bonus, PlayerLevelScore{"MoonlightMayham__BossP1"}}, false},
+        {{}, false},
+    };
+    for (const auto& [scores, finished] : cases) {
+        EXPECT_EQ(episode.IsFinishedBy(scores), finished) << scores.size() << " scores";
+    }
 }
 
 } // namespace tarnwick

@@ -130,6 +130,31 @@ TEST_F(LobbiesTest, AFinishedEpisodeOpensTheNextTileWithItsAnimation)
     Play("click \"Episode 2/Button\"\nwait scene BirdIslandScene");
 }
 
+TEST_F(LobbiesTest, AnEpisodeOpensItsSequelOnceEachLevelHasAScoreWhateverItsBossStagesAndBonusLevels)
+{
+    const auto copyOfFirst = [](int id) {
+        const auto episode = std::make_shared<EpisodeItemData>(*EpisodeController::Instance()->FindEpisode(1));
+        episode->EpisodeId = id;
+        EpisodeController::Instance()->EpisodeInfoList[id] = episode;
+        return episode;
+    };
+    copyOfFirst(90)->Levels
+        = {{"Level1", ""}, {"Level2", ""}, {"MoonlightMayham_Level_BossP1", ""}, {"MoonlightMayham_Level_BossP2", ""}};
+    const EpisodeItemDataPtr sequel = copyOfFirst(91);
+    sequel->UnlockedBy = 90;
+    const auto opensWith = [&](std::vector<std::string> names) {
+        LevelScores scores;
+        for (std::string& name : names) {
+            scores[90].playerScores.push_back({std::move(name), 1000, 1});
+        }
+        EpisodeController::Instance()->TakeProgressAndLock(*sequel, {}, scores);
+        return !sequel->IsLocked;
+    };
+    EXPECT_TRUE(opensWith({"1", "2", "MoonlightMayham__BossP2"}));
+    EXPECT_FALSE(opensWith({"1", "2", "Bonus1", "Bonus2"}));
+    EXPECT_FALSE(opensWith({"1", "MoonlightMayham__BossP2"}));
+}
+
 TEST_F(LobbiesTest, ALongRowFollowsTheFocus)
 {
     for (const int id : {3, 4, 5}) {

@@ -41,6 +41,19 @@ TEST_F(PopupsTest, DialogsStackAndHandBackShadeAndFocus)
     EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 0);
 }
 
+TEST_F(PopupsTest, DialogStaysAboveAScreenThatOpensAfterIt)
+{
+    Play("dialog ERROR_GENERIC BUTTON_OK\nwait 1\nshow PlayerAvatarPopup\nwait 1");
+    const Ref<Popup> dialog = PopupHost::TopmostPopup();
+    ASSERT_TRUE(dialog.As<MessageDialogPopup>());
+    EXPECT_EQ(ShadeOwner(), dialog->GetTransform());
+    EXPECT_TRUE(dialog->GetDefaultButton()->IsInteractable());
+
+    Play("click Left\nwait 1");
+    EXPECT_FALSE(PopupHost::IsOpen<MessageDialogPopup>());
+    EXPECT_EQ(Popups(), R"(["KitGallery","PlayerAvatarPopup"])");
+}
+
 TEST_F(PopupsTest, DialogsThatCloseTogetherOrAtOnceLeaveTheScreenUsable)
 {
     Play("dialog ERROR_GENERIC\ndialog ERROR_GENERIC");

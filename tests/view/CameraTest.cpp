@@ -43,6 +43,18 @@ TEST_F(CameraTest, WidestViewHoldsBothFramingsAndStandsOnTheirBottomAtAnyShape)
     }
 }
 
+TEST_F(CameraTest, AResizeWhileZoomedInKeepsTheViewThatWasShown)
+{
+    m_driver.Run("scroll 20\nwait 1\nkey A 2\nwait 1");
+    for (const char* size : {"1920 1080", "1024 768", "1280 720"}) {
+        m_driver.Run(fmt::format("resize {}\nwait 1.5", size));
+        EXPECT_NEAR(X(), m_camera->SlingshotBounds().Center().x, 0.3f) << size;
+        EXPECT_LT(m_camera->GetZoomPercentage(), 50.0f) << size;
+    }
+    m_driver.Run("tap 900 400\nwait 2\nresize 1024 768\nwait 1.5");
+    EXPECT_NEAR(X(), m_camera->CastleBounds().Center().x, 0.3f);
+}
+
 TEST_F(CameraTest, WheelZoomsAndTapsAndDragsMoveBetweenTheViews)
 {
     m_driver.Run("scroll 20\nwait 1\nkey A 2\nwait 1");

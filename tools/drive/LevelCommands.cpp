@@ -121,6 +121,9 @@ void WaitAimable(Driver& driver, const Arguments&)
         if (model && model->LevelEndHasBeenAccepted()) {
             throw ScriptFailure("the level is over");
         }
+        if (model && model->IsWonEndPrompted()) {
+            throw ScriptFailure("the level is won, and its slingshot takes no more shots");
+        }
         return LevelPlay::IsReady() && !model->HasActivatableVudid()
             && IsInReach(driver, model->Slingshot()->SlingAnchorPosition());
     });

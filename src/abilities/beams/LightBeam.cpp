@@ -1,4 +1,7 @@
 #include "abilities/beams/LightBeam.h"
+#include "abilities/dash/PinkFlash.h"
+#include "abilities/scream/SoundwaveShock.h"
+#include "abilities/teledash/Teledash.h"
 
 #include "abilities/drills/DrillBase.h"
 #include "audio/AudioWrapper.h"
@@ -60,9 +63,15 @@ void LightBeam::OnTriggerEnter2D(Ref<Collider2D> other)
     }
     Log::Info("Bird touched the beam: {}", EnumName(bird->GetBirdType()));
     AudioWrapper::Instance()->PostEvent(KindOf(m_beamType).sound, GetGameObject());
-    // TODO(abilities): PinkFlash, SoundwaveShock and Teledash take the charge too
-    if (const Ref<DrillBase> drill = bird->GetComponent<DrillBase>()) {
-        drill->StartBeamCharge(KindOf(m_beamType).element);
+    const BeamChargeElement element = KindOf(m_beamType).element;
+    if (const Ref<PinkFlash> dash = bird->GetComponent<PinkFlash>()) {
+        dash->StartBeamCharge(element);
+    } else if (const Ref<SoundwaveShock> scream = bird->GetComponent<SoundwaveShock>()) {
+        scream->StartBeamCharge(element);
+    } else if (const Ref<Teledash> teledash = bird->GetComponent<Teledash>()) {
+        teledash->StartBeamCharge(element);
+    } else if (const Ref<DrillBase> drill = bird->GetComponent<DrillBase>()) {
+        drill->StartBeamCharge(element);
     }
 }
 

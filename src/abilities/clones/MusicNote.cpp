@@ -4,6 +4,7 @@
 #include "abilities/clones/SplitAbility.h"
 #include "abilities/flight/Jetpack.h"
 #include "audio/AudioWrapper.h"
+#include "features/carnival/SkinsController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
@@ -214,7 +215,9 @@ void MusicNote::ApplyBlueNoteEffect(Bird& bird) const
     clone->MusicNoteClone(&bird);
     clone->CloneSlingSpecialty(&bird, *model);
     model->AddBird(clone, GameModelTarnwick::BirdAddMode::Flying);
-    // TODO(features): in an egg hunt a Lyvesh clone wears the costume of its bird's cloned parent
+    if (model->Options()->IsEgghunt() && clone->GetBirdType() == BirdType::Lyvesh) {
+        SkinsController::ApplyLyveshSkin(*clone, bird.BirdSkin());
+    }
 }
 
 Ref<Bird> MusicNote::CloneBird(Ref<Bird> parent, std::string_view layer)

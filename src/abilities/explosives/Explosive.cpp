@@ -1,5 +1,6 @@
 #include "abilities/explosives/Explosive.h"
 
+#include "abilities/AbilityTools.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
@@ -41,9 +42,10 @@ void Explosive::ShowEffects(std::string_view birdEffect, std::string_view burstK
             {.particleAmounts = definition->ParticleAmounts(), .scale = EffectScale()});
     }
     const std::string& special = definition->Data().birdData.specialParticle;
-    // TODO(features): a bird's costume may replace the burst with its "specialParticle"
+    const Ref<GameObject> burst = definition->FindParticle(special.empty() ? burstKeyword : special);
+    const Ref<Bird> bird = OwnBird();
     effects->GenerateParticleEffectNewInstance(
-        definition->FindParticle(special.empty() ? burstKeyword : special), Position(), {.scale = EffectScale()});
+        bird ? AbilityTools::SpecialParticle(*bird, burst) : burst, Position(), {.scale = EffectScale()});
 }
 
 void Explosive::DestroyOwnBlock() const

@@ -7,6 +7,7 @@
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "world/pigs/FlyingPiglettes.h"
 
 namespace tarnwick {
 namespace {
@@ -84,10 +85,9 @@ void AntiGravity::Deactivate()
     AudioWrapper::Instance()->StopEvent(HumEvent, GetGameObject());
 }
 
-bool AntiGravity::HasEffectConflict(const BlockObject&)
+bool AntiGravity::HasEffectConflict(const BlockObject& block)
 {
-    // TODO(world): true for a block that carries a RoskHeliPig or a RoskJetpackPig
-    return false;
+    return block.GetComponent<RoskHeliPig>() || block.GetComponent<RoskJetpackPig>();
 }
 
 bool AntiGravity::ShouldApplyTo(const BlockObject& block) const

@@ -2,6 +2,7 @@
 
 #include "abilities/AbilityTools.h"
 #include "abilities/launch/LaunchImpulse.h"
+#include "features/carnival/SkinsController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/factory/BirdFactory.h"
@@ -50,7 +51,7 @@ Ref<Bird> Commando::CreateCommandoCharacter(GameModelTarnwick& model, Ref<Bird> 
     if (const Ref<TrailParticles> trail = pig->GetBirdAnimator()->GetTrailParticles()) {
         trail->StopEmitting();
     }
-    // TODO(features): the pig wears its parent's costume
+    SkinsController::ApplyLyveshSkin(*pig, parent->BirdSkin());
     if (model.Options()->IsEgghunt()) {
         pig->DisableBirdRemove();
     }

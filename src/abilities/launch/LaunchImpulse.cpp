@@ -2,6 +2,7 @@
 
 #include "abilities/explosives/Dorrow.h"
 #include "abilities/portals/Portal.h"
+#include "features/carnival/SkinUtil.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
@@ -39,7 +40,7 @@ Ref<BlockObject> DropCharge(
     if (const Ref<Dorrow> explosive = charge->GetComponent<Dorrow>(); explosive && bird.FlockBird()) {
         explosive->SetFlockMultiplier();
     }
-    // TODO(features): the bird's costume may replace the charge's sprite with its "spriteProjectile"
+    SkinUtil::MaybeOverrideSprite(bird.BirdSkin(), *charge, "spriteProjectile");
 
     charge->AddCollisionResolver(charge, [charge, sound = std::move(sound)](const Collision2D& collision) {
         const Ref<GameObject> other = collision.gameObject;

@@ -1,8 +1,11 @@
 #include "abilities/launch/Snot.h"
 
+#include "features/carnival/SkinUIDataSO.h"
+#include "features/carnival/SkinUtil.h"
 #include "model/blocks/BlockObject.h"
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace tarnwick {
 
@@ -17,6 +20,18 @@ void Snot::SetSnotColor(Color color)
 {
     for (const MaterialRef& material : m_snotMaterial) {
         material->SetColor("_Color", color);
+    }
+}
+
+void Snot::SetSprites(const Asset<SkinUIData>& costume, int number)
+{
+    const Ref<SpriteRenderer> view = GetComponentInChildren<SpriteRenderer>();
+    if (!costume || !view) {
+        return;
+    }
+    const std::string key = "spriteSnot" + std::to_string(std::clamp(number, 1, 3));
+    if (SkinUtil::MaybeOverride(costume, *view, key)) {
+        SetSnotColor(costume->skinSprites.snotBuffColor);
     }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/content/Resources.h"
 #include "platform/render/Material.h"
 #include "platform/scene/Component.h"
 
 namespace tarnwick {
+
+struct SkinUIData;
 
 /// The blob that `Spittle` fires. It splashes at its first contact.
 class Snot final : public Component {
@@ -11,7 +14,8 @@ public:
     void Describe(Fields& fields) override;
     void SetSnotColor(Color color);
     void ResetSnotColor() { SetSnotColor({0.0f, 1.0f, 0.0f, 1.0f}); }
-    // TODO(features): SetSprites takes "spriteSnot1" to "spriteSnot3" and the snotBuffColor from the spitter's skin
+    /// The spitter's costume gives the `number`th blob (1 to 3) its "spriteSnot" sprite and its colour.
+    void SetSprites(const Asset<SkinUIData>& costume, int number);
 
     void OnCollisionEnter2D(const Collision2D& collision) override;
 

@@ -95,6 +95,7 @@ void Spittle::CreateSnortObject(GameModelTarnwick& model, const Bird& bird, Vec2
     blob->SetDamageSprites({});
     if (const Ref<Snot> snot = blob->GetComponent<Snot>()) {
         snot->ResetSnotColor();
+        snot->SetSprites(bird.BirdSkin(), m_usedTimes);
         if (bird.SuperSeedActive()) {
             Enlarge(*blob);
         }

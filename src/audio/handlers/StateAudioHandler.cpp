@@ -24,12 +24,17 @@ namespace {
 constexpr std::array Channels{
     &StateAudioHandler::Music, &StateAudioHandler::Sfx, &StateAudioHandler::Voice, &StateAudioHandler::Ambience};
 
-/// The volumes from before mute-all, while it is in force.
-EngineLocal<std::optional<std::array<int, Channels.size()>>> preMuteAllVolumes;
+/// For each channel that mute-all silenced, the volume it had; a channel the player switches alone is forgotten.
+EngineLocal<std::array<std::optional<int>, Channels.size()>> preMuteAllVolumes;
+
+std::size_t IndexOf(const SoundChannel& channel)
+{
+    return static_cast<std::size_t>(std::ranges::find(Channels, &channel) - Channels.begin());
+}
 
 void ToggleOne(const SoundChannel& channel)
 {
-    preMuteAllVolumes->reset();
+    (*preMuteAllVolumes)[IndexOf(channel)].reset();
     channel.Toggle();
 }
 
@@ -113,18 +118,21 @@ bool StateAudioHandler::AllMuted()
 
 void StateAudioHandler::ToggleMuteAll()
 {
+    auto& remembered = *preMuteAllVolumes;
     if (!AllMuted()) {
-        std::ranges::transform(Channels, preMuteAllVolumes->emplace().begin(), &SoundChannel::Volume);
-        for (const SoundChannel* channel : Channels) {
-            if (channel->IsOn()) {
-                channel->Toggle();
+        // A channel that an earlier mute-all silenced keeps what it had before that one.
+        for (std::size_t index = 0; index < Channels.size(); ++index) {
+            if (Channels[index]->IsOn()) {
+                remembered[index] = Channels[index]->Volume();
+                Channels[index]->Toggle();
             }
         }
-    } else if (const auto remembered = std::exchange(*preMuteAllVolumes, std::nullopt)) {
-        for (std::size_t index = 0; const int volume : *remembered) {
-            const SoundChannel& channel = *Channels[index++];
-            channel.SetOn(volume != 0);
-            channel.StoreVolume(volume);
+    } else if (std::ranges::any_of(remembered, [](const std::optional<int>& volume) { return volume.has_value(); })) {
+        for (std::size_t index = 0; index < Channels.size(); ++index) {
+            if (const std::optional<int> volume = std::exchange(remembered[index], std::nullopt)) {
+                Channels[index]->SetOn(*volume != 0);
+                Channels[index]->StoreVolume(*volume);
+            }
         }
         ApplyStoredVolumes();
     } else {

@@ -152,16 +152,29 @@ void CachingCloudKitConnector::Initialize(Callback<> success, CloudErrorCallback
 
 void CachingCloudKitConnector::CheckUserId(Callback<> success, CloudErrorCallback error)
 {
-    const auto bind = [=, this](const std::string& userId) {
-        if (WriteCache([&] { m_cache->BindToUser(userId); }, error)) {
-            success();
-        }
-    };
     // A player who chose to go on offline is not turned back by a store that cannot even name its user.
     const auto failed = [=, this](int code, const std::string& description) {
         m_cloud->IsServiceReachable() ? error(code, description) : success();
     };
-    m_cloud->FetchUserId(bind, failed);
+    const auto check = [=, this](const std::string& userId) {
+        bool isBound = false;
+        if (ReadCache([&] { isBound = m_cache->IsBoundTo(userId); }, error)) {
+            isBound ? success() : BindCache(userId, success, failed);
+        }
+    };
+    m_cloud->FetchUserId(check, failed);
+}
+
+/// A store that holds no zone at all has lost its account, or has never been used: either way what the cache holds
+/// is kept and sent to it.
+void CachingCloudKitConnector::BindCache(const std::string& userId, Callback<> success, CloudErrorCallback error)
+{
+    const auto bind = [=, this](const std::vector<ZoneInfo>& cloudZones) {
+        if (WriteCache([&] { m_cache->BindToUser(userId, cloudZones.empty()); }, error)) {
+            success();
+        }
+    };
+    m_cloud->FetchAllZones(bind, error);
 }
 
 bool CachingCloudKitConnector::ReadCache(const std::function<void()>& read, const CloudErrorCallback& error)
@@ -350,6 +363,9 @@ void CachingCloudKitConnector::SelectZone(const ZoneInfo& zone, Callback<> succe
         m_uploads->WhenSettled([=, this, cloudZone = *inCloud] { SelectOnline(cloudZone, success, error); });
     } else if (!m_cloud->IsServiceReachable() && cached) {
         m_cloud->ToggleForceServiceNotReachable(true);
+        if (m_isWellFormed && !WriteCache([&] { SetAsideIllFormed(zone.name, {}); }, error)) {
+            return;
+        }
         FinishSelection({cached->BridgedZoneInfo, *cached, success, error});
     } else {
         Errors::InvokeByVuzError(error, VuzError::ZoneNotFound);
@@ -380,7 +396,7 @@ void CachingCloudKitConnector::VerifyCachedDocuments(const Selection& selection)
         if (!ReadCache([&] { suspects = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
             return;
         }
-        std::erase_if(suspects, [this](const SavedGame& game) { return m_isWellFormed(game.content); });
+        std::erase_if(suspects, [this](const SavedGame& game) { return m_isWellFormed(game.name, game.content); });
     }
     if (suspects.empty()) {
         SynchronizeZone(selection);
@@ -388,26 +404,31 @@ void CachingCloudKitConnector::VerifyCachedDocuments(const Selection& selection)
     }
 
     const auto compare = [=, this](const SavedGames& cloudGames) {
-        const auto verify = [&] {
-            for (const SavedGame& suspect : suspects) {
-                const SavedGame* cloudGame = FindGame(cloudGames, suspect.name);
-                if (!cloudGame || cloudGame->content != suspect.content) {
-                    throw std::runtime_error(suspect.name + " is garbled");
-                }
-            }
-        };
-        if (ReadCache(verify, selection.error)) {
+        if (WriteCache([&] { SetAsideIllFormed(selection.Name(), cloudGames); }, selection.error)) {
             SynchronizeZone(selection);
         }
     };
     m_cloud->LoadGames(compare, selection.error);
 }
 
+/// What the cloud holds as well is left, since nothing better is known: its readers report it.
+void CachingCloudKitConnector::SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames)
+{
+    for (const SavedGame& game : m_cache->ReadDocuments(zone)) {
+        const SavedGame* cloudGame = FindGame(cloudGames, game.name);
+        if (!m_isWellFormed(game.name, game.content) && (!cloudGame || cloudGame->content != game.content)) {
+            m_cache->SetAsideDocument(zone, game.name);
+        }
+    }
+}
+
 void CachingCloudKitConnector::SynchronizeZone(const Selection& selection)
 {
     const std::optional<CachedZoneInfo>& cached = selection.cachedZone;
-    const bool cacheChanged = cached && HasLocalChanges(*cached);
-    const bool cloudChanged = !cached || HasCloudChanged(*cached, selection.cloudZone);
+    // A zone that lost a document to damage takes the cloud's copy of it in a merge, and never pushes its lack.
+    const bool lostDocument = cached && m_cache->NeedsRefill(selection.Name());
+    const bool cacheChanged = cached && (lostDocument || HasLocalChanges(*cached));
+    const bool cloudChanged = !cached || lostDocument || HasCloudChanged(*cached, selection.cloudZone);
     const auto note = [&](const char* text) { Log::Info("### SynchronizeZone {}: {}", selection.Name(), text); };
 
     if (cacheChanged && cloudChanged) {
@@ -422,11 +443,31 @@ void CachingCloudKitConnector::SynchronizeZone(const Selection& selection)
         RefillFromCloud(selection);
     } else {
         note("No modification in either cache nor cloud. Load games from cache.");
-        FinishSelection(selection);
+        FinishUnlessDocumentsAreGone(selection);
     }
 }
 
-bool CachingCloudKitConnector::WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames) const
+/// A document that the cloud holds and the cache lacks, though neither side changed, was lost from the disk: the two
+/// are merged. When the cloud cannot say, the cache serves as it is.
+void CachingCloudKitConnector::FinishUnlessDocumentsAreGone(const Selection& selection)
+{
+    const auto compare = [this, selection](const SavedGames& cloudGames) {
+        SavedGames cachedGames;
+        if (!ReadCache([&] { cachedGames = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
+            return;
+        }
+        const auto isGone = [&](const SavedGame& game) { return !FindGame(cachedGames, game.name); };
+        if (std::ranges::any_of(cloudGames, isGone)) {
+            Log::Warning("Documents of {} are missing from the disk, and are taken from the cloud", selection.Name());
+            RaiseConflict(selection);
+        } else {
+            FinishSelection(selection);
+        }
+    };
+    m_cloud->LoadGames(compare, [this, selection](int, const std::string&) { FinishSelection(selection); });
+}
+
+bool CachingCloudKitConnector::WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames)
 {
     if (!selection.cachedZone) {
         return false;
@@ -450,8 +491,13 @@ void CachingCloudKitConnector::RefillFromCloud(const Selection& selection)
             return;
         }
         const CachedZoneInfo zone{selection.cloudZone, selection.cloudZone.modificationDate};
-        if (HaveValidNames(games, selection.error)
-            && WriteCache([&] { m_cache->WriteZone(zone, games); }, selection.error)) {
+        if (!HaveValidNames(games, selection.error)) {
+            return;
+        }
+        // A cache that cannot be written plays the cloud's documents from memory.
+        if (m_cache->IsReadOnly()) {
+            FinishSelection(selection, &games);
+        } else if (WriteCache([&] { m_cache->WriteZone(zone, games); }, selection.error)) {
             m_cache->NoteCloudTime(selection.Name(), zone.LastSync);
             FinishSelection(selection);
         }
@@ -463,7 +509,9 @@ void CachingCloudKitConnector::PushToCloud(const std::string& zone, Callback<> s
 {
     const auto markSynchronized = [=, this] {
         const auto mark = [&] {
-            m_cache->SetSynchronized(zone, NowInWholeSeconds());
+            if (!m_cache->IsReadOnly()) {
+                m_cache->SetSynchronized(zone, NowInWholeSeconds());
+            }
             m_uploads->ZonePushed(zone);
         };
         if (WriteCache(mark, error)) {
@@ -542,6 +590,7 @@ void CachingCloudKitConnector::ResolveConflict(
     const auto store = [&] {
         m_uploads->DropOperationsOf(selection.Name());
         m_cache->SetUnsentChanges(selection.Name(), true);
+        m_cache->SetRefilled(selection.Name());
         m_cache->WriteZone({{selection.Name(), NowInWholeSeconds()}, selection.cachedZone->LastSync}, resolvedGames);
     };
     if (!HaveValidNames(resolvedGames, error) || !WriteCache(store, error)) {
@@ -557,10 +606,12 @@ void CachingCloudKitConnector::ResolveConflict(
     m_cloud->IsServiceReachable() ? PushToCloud(selection.Name(), finish, error) : finish();
 }
 
-void CachingCloudKitConnector::FinishSelection(const Selection& selection)
+void CachingCloudKitConnector::FinishSelection(const Selection& selection, const SavedGames* games)
 {
     const CloudConnectorPtr keepAlive = shared_from_this();
-    if (!ReadCache([&] { m_cachedGames = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
+    if (games != nullptr) {
+        m_cachedGames = *games;
+    } else if (!ReadCache([&] { m_cachedGames = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
         return;
     }
     m_selectedZone = selection.cloudZone;
@@ -605,7 +656,8 @@ void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::
     }
     const std::string zone = m_selectedZone->name;
     m_uploads->ExpectChange(zone);
-    if (!WriteCache([&] { m_cache->WriteDocument(zone, game); }, error)) {
+    // A cache that cannot be written keeps the change for this run, and the cloud for good.
+    if (!m_cache->IsReadOnly() && !WriteCache([&] { m_cache->WriteDocument(zone, game); }, error)) {
         return;
     }
     PutGame(m_cachedGames, game);
@@ -625,7 +677,7 @@ void CachingCloudKitConnector::DeleteGame(const std::string& saveName, Callback<
     const SavedGame game{saveName, NowInWholeSeconds(), {}};
     const std::string zone = m_selectedZone->name;
     m_uploads->ExpectChange(zone);
-    if (!WriteCache([&] { m_cache->DeleteDocument(zone, game); }, error)) {
+    if (!m_cache->IsReadOnly() && !WriteCache([&] { m_cache->DeleteDocument(zone, game); }, error)) {
         return;
     }
     EraseGame(m_cachedGames, saveName);

@@ -13,12 +13,13 @@ public:
     /// Two times that differ by at most this many seconds count as equal.
     static constexpr double ModificationTolerance = 10;
 
-    /// Tells whether a text can be a document's content.
-    using ContentCheck = std::function<bool(const std::string&)>;
+    /// Tells whether a text can be the content of the document of that name.
+    using ContentCheck = std::function<bool(const std::string& name, const std::string& content)>;
     /// Tells whether a zone's cached documents hold something worth keeping that the cloud's lack.
     using LossCheck = std::function<bool(const SavedGames& cached, const SavedGames& cloud)>;
 
-    /// A cached document that fails `isWellFormed`, and differs from the cloud's, counts as damage to the cache.
+    /// A cached document that fails `isWellFormed`, and differs from the cloud's, is damaged: it is set aside, and the
+    /// zone is merged with the cloud's.
     /// A zone for which `isCloudBehind` holds is not refilled from the cloud: it counts as a conflict.
     explicit CachingCloudKitConnector(
         CloudConnectorPtr cloud, ContentCheck isWellFormed = {}, LossCheck isCloudBehind = {});
@@ -68,6 +69,7 @@ private:
     };
 
     void CheckUserId(Callback<> success, CloudErrorCallback error);
+    void BindCache(const std::string& userId, Callback<> success, CloudErrorCallback error);
     bool CanUseDocuments(const CloudErrorCallback& error) const;
     bool CanUseZoneName(const std::string& name, const CloudErrorCallback& error) const;
     bool ReadCache(const std::function<void()>& read, const CloudErrorCallback& error);
@@ -84,14 +86,17 @@ private:
     // Selecting and synchronising a zone
     void SelectOnline(const ZoneInfo& cloudZone, Callback<> success, CloudErrorCallback error);
     void VerifyCachedDocuments(const Selection& selection);
+    void SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames);
     void SynchronizeZone(const Selection& selection);
     void RefillFromCloud(const Selection& selection);
     void PushToCloud(const std::string& zone, Callback<> success, CloudErrorCallback error);
     void UploadDifferences(const std::string& zone, const SavedGames& cached, const SavedGames& cloud,
         Callback<> success, CloudErrorCallback error);
     void RaiseConflict(const Selection& selection);
-    bool WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames) const;
-    void FinishSelection(const Selection& selection);
+    void FinishUnlessDocumentsAreGone(const Selection& selection);
+    bool WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames);
+    /// Plays `games` when given, else the cached documents.
+    void FinishSelection(const Selection& selection, const SavedGames* games = nullptr);
 
     CloudConnectorPtr m_cloud;
     ContentCheck m_isWellFormed;

@@ -1,5 +1,6 @@
 #include "cloud/bridge/CloudCache.h"
 
+#include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/DataFolder.h"
@@ -23,6 +24,8 @@ constexpr const char* DeletedZonesFolder = "DeletedZones";
 constexpr const char* UnsentZonesFolder = "UnsentZones";
 constexpr const char* CloudTimesFolder = "CloudTimes";
 constexpr const char* StagingFolder = "Staging";
+constexpr const char* DamagedFolder = "Damaged";
+constexpr const char* RefillFolder = "Refill";
 constexpr const char* CorruptedFile = "corrupted";
 constexpr const char* UserIdFile = "user_id";
 constexpr const char* LastSyncFile = "last_sync";
@@ -87,6 +90,9 @@ std::string DocumentText(const SavedGame& document)
         Strings::Replace(Strings::Replace(document.content, "\r", " "), "\n", " "));
 }
 
+EngineLocal<int> setAsideCount;
+EngineLocal<bool> anyReadOnly;
+
 /// In name order, so that no run depends on the file system's.
 std::vector<fs::path> Entries(const fs::path& folder, fs::file_type type)
 {
@@ -119,21 +125,87 @@ bool CloudCache::IsValidDocumentName(std::string_view name)
 
 void CloudCache::Open()
 {
-    for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder}) {
-        fs::create_directories(m_root / folder);
+    m_isReadOnly = false;
+    try {
+        for (const char* folder :
+            {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder, RefillFolder}) {
+            fs::create_directories(m_root / folder);
+        }
+        const fs::path probe = m_root / StagingFolder / "probe";
+        Write(probe, "1");
+        fs::remove(probe);
+    } catch (const fs::filesystem_error& error) {
+        const std::error_code cause = error.code();
+        const bool isRefused = cause == std::errc::read_only_file_system || cause == std::errc::permission_denied
+            || cause == std::errc::operation_not_permitted;
+        if (!isRefused || !fs::is_directory(m_root / ZonesFolder)) {
+            throw;
+        }
+        Log::Warning("The cache can be read but not written, so nothing is kept in it: {}", error.what());
+        m_isReadOnly = true;
+        *anyReadOnly = true;
+        return;
     }
     if (fs::exists(m_root / CorruptedFile)) {
         Wipe();
     }
 }
 
+bool CloudCache::WasAnyReadOnly()
+{
+    return *anyReadOnly;
+}
+
+/// Keeps the zones that hold changes the cloud has not confirmed, which are their only copy.
 void CloudCache::Wipe()
 {
-    for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder}) {
+    for (const fs::path& folder : Entries(m_root / ZonesFolder, fs::file_type::directory)) {
+        const std::string zone = folder.filename().string();
+        if (!HasUnsentChanges(zone)) {
+            RemoveZone(zone);
+            fs::remove(m_root / RefillFolder / zone);
+        }
+    }
+    for (const char* folder : {DeletedZonesFolder, CloudTimesFolder}) {
         fs::remove_all(m_root / folder);
         fs::create_directory(m_root / folder);
     }
     fs::remove(m_root / CorruptedFile);
+}
+
+void CloudCache::SetAside(const fs::path& file, const std::string& zone)
+{
+    try {
+        const fs::path aside = Files::SetAside(file, m_root / DamagedFolder / zone);
+        ++*setAsideCount;
+        Log::Warning("{} is damaged and has been set aside as {}", file.string(), aside.string());
+        if (IsValidZoneName(zone)) {
+            Write(m_root / RefillFolder / zone, "1");
+        }
+    } catch (const fs::filesystem_error& error) {
+        Log::Warning("{} is damaged and cannot be set aside: {}", file.string(), error.what());
+    }
+}
+
+void CloudCache::SetAsideDocument(const std::string& zone, const std::string& name)
+{
+    SetAside(ZoneFolder(zone) / FileNameOf(name), zone);
+}
+
+bool CloudCache::NeedsRefill(const std::string& zone) const
+{
+    std::error_code unreadable;
+    return fs::exists(m_root / RefillFolder / zone, unreadable) || unreadable;
+}
+
+void CloudCache::SetRefilled(const std::string& zone)
+{
+    fs::remove(m_root / RefillFolder / zone);
+}
+
+int CloudCache::SetAsideCount()
+{
+    return *setAsideCount;
 }
 
 void CloudCache::MarkCorrupted()
@@ -145,38 +217,77 @@ void CloudCache::MarkCorrupted()
     }
 }
 
-void CloudCache::BindToUser(const std::string& userId)
+void CloudCache::BindToUser(const std::string& userId, bool cloudIsEmpty)
 {
     const fs::path file = m_root / ZonesFolder / UserIdFile;
-    const bool isBound = fs::exists(file);
-    if (isBound && Files::Read(file) == userId) {
+    if (IsBoundTo(userId)) {
         return;
     }
-    // What was played before anybody had signed in belongs to the first user who does.
-    if (isBound || fs::is_empty(m_root / UnsentZonesFolder)) {
+    if (cloudIsEmpty) {
+        // The progress is this device's only copy: all of it is sent, and merged with whatever the cloud gets first.
+        for (const fs::path& folder : Entries(m_root / ZonesFolder, fs::file_type::directory)) {
+            SetUnsentChanges(folder.filename().string(), true);
+            Write(m_root / RefillFolder / folder.filename(), "1");
+        }
+        Log::Info("The cloud holds nothing for user {}, so the whole cache is sent to it", userId);
+    } else {
+        if (fs::exists(file)) {
+            SetAside(file, {});
+        }
+        // What was played before anybody had signed in, or never confirmed, belongs to the user who signs in now.
         Write(m_root / CorruptedFile, "1");
         Wipe();
     }
     Write(file, userId);
 }
 
-std::vector<CachedZoneInfo> CloudCache::ReadZones() const
+bool CloudCache::IsBoundTo(const std::string& userId) const
+{
+    const fs::path file = m_root / ZonesFolder / UserIdFile;
+    try {
+        return fs::exists(file) && Files::Read(file) == userId;
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
+}
+
+double CloudCache::ReadTime(const fs::path& folder, const char* name, double fallback)
+{
+    const fs::path file = folder / name;
+    if (!fs::exists(file)) {
+        return fallback;
+    }
+    try {
+        return ReadNumber(file);
+    } catch (const std::exception&) {
+        SetAside(file, folder.filename().string());
+        return 0;
+    }
+}
+
+std::vector<CachedZoneInfo> CloudCache::ReadZones()
 {
     std::vector<CachedZoneInfo> zones;
     for (const fs::path& folder : Entries(m_root / ZonesFolder, fs::file_type::directory)) {
-        const double lastOperation
-            = fs::exists(folder / LastOperationFile) ? ReadNumber(folder / LastOperationFile) : 0;
-        zones.push_back({{folder.filename().string(), lastOperation}, ReadNumber(folder / LastSyncFile)});
+        const double lastOperation = ReadTime(folder, LastOperationFile, 0);
+        // Without its time of synchronisation the zone counts as changed on both sides, so that the two are merged.
+        const double lastSync = ReadTime(folder, LastSyncFile, 0);
+        zones.push_back({{folder.filename().string(), lastOperation}, lastSync});
     }
     return zones;
 }
 
-SavedGames CloudCache::ReadDocuments(const std::string& zone) const
+SavedGames CloudCache::ReadDocuments(const std::string& zone)
 {
     SavedGames documents;
     for (const fs::path& file : Entries(ZoneFolder(zone), fs::file_type::regular)) {
-        if (file.filename() != LastSyncFile && file.filename() != LastOperationFile) {
+        if (file.filename() == LastSyncFile || file.filename() == LastOperationFile) {
+            continue;
+        }
+        try {
             documents.push_back(ReadDocument(file));
+        } catch (const std::exception&) {
+            SetAside(file, zone);
         }
     }
     return documents;

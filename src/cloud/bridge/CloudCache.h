@@ -18,7 +18,11 @@ namespace tarnwick {
 ///     UnsentZones/<zone>             holds a change that the cloud has not confirmed
 ///     CloudTimes/<zone>              the cloud's exact time of the latest change that this device knows of
 ///     Staging/                       files on their way into place
-///     corrupted                      the next Open wipes the cache
+///     Damaged/<zone>/<file>.damaged  a damaged file, set aside where nothing reads it
+///     Refill/<zone>                  lost a document to damage: its next selection online merges it with the cloud
+///     corrupted                      the next Open drops what the cloud holds a copy of
+///
+/// Nothing that the cloud has not confirmed is ever dropped: a damaged file is set aside and the rest is kept.
 class CloudCache {
 public:
     explicit CloudCache(VuzDatabaseType databaseType);
@@ -26,15 +30,29 @@ public:
     static bool IsValidZoneName(std::string_view name);
     static bool IsValidDocumentName(std::string_view name);
 
-    /// Creates the folders, and wipes a cache that was marked corrupted.
+    /// Creates the folders, and drops the synchronised zones of a cache that was marked corrupted. A cache that can be
+    /// read but not written is opened read only.
     void Open();
+    bool IsReadOnly() const { return m_isReadOnly; }
+    /// Whether a cache opened since the game started was read only.
+    static bool WasAnyReadOnly();
     /// Never throws.
     void MarkCorrupted();
-    /// Wipes what was cached for another user.
-    void BindToUser(const std::string& userId);
+    /// Drops the synchronised zones of another user; a zone with unsent changes stays. When the cloud holds no zone at
+    /// all, as a store that lost its account, every zone stays and is sent again.
+    void BindToUser(const std::string& userId, bool cloudIsEmpty);
+    bool IsBoundTo(const std::string& userId) const;
 
-    std::vector<CachedZoneInfo> ReadZones() const;
-    SavedGames ReadDocuments(const std::string& zone) const;
+    /// A zone whose times cannot be read counts as changed since it was last synchronised.
+    std::vector<CachedZoneInfo> ReadZones();
+    /// A document that cannot be read is set aside, and the zone is to be refilled.
+    SavedGames ReadDocuments(const std::string& zone);
+    /// Moves the document out of the zone, into the folder of damaged files, and has the zone refilled.
+    void SetAsideDocument(const std::string& zone, const std::string& name);
+    bool NeedsRefill(const std::string& zone) const;
+    void SetRefilled(const std::string& zone);
+    /// How many damaged files have been set aside since the game started.
+    static int SetAsideCount();
     /// Leaves a zone that exists as it is.
     void CreateZone(const std::string& zone);
     /// Replaces the whole zone in one step.
@@ -61,10 +79,14 @@ public:
 
 private:
     void Wipe();
+    /// Never throws: a file that cannot even be moved is met again at the next read.
+    void SetAside(const std::filesystem::path& file, const std::string& zone);
+    double ReadTime(const std::filesystem::path& folder, const char* name, double fallback);
     void Write(const std::filesystem::path& file, std::string_view text);
     std::filesystem::path ZoneFolder(const std::string& zone) const;
 
     std::filesystem::path m_root;
+    bool m_isReadOnly = false;
 };
 
 } // namespace tarnwick

@@ -5,7 +5,6 @@
 #include "cloud/bridge/DummyConnector.h"
 #include "cloud/merge/DocumentMerge.h"
 #include "platform/core/EngineLocal.h"
-#include "platform/core/Json.h"
 
 #include <array>
 #include <chrono>
@@ -23,16 +22,6 @@ constexpr auto DrainStep = 2ms;
 enum Slot { PlayerZone, PublicZone, PublicDatabase, SlotCount };
 
 EngineLocal<std::array<CloudConnectorPtr, SlotCount>> slots;
-
-bool IsJson(const std::string& content)
-{
-    try {
-        Json::Parse(content);
-        return true;
-    } catch (const JsonError&) {
-        return false;
-    }
-}
 
 CloudConnectorPtr Filled(Slot slot)
 {
@@ -62,7 +51,7 @@ CloudConnectorPtr CloudKitConnectorProvider::PublicDatabaseInstance()
 CloudConnectorPtr CloudKitConnectorProvider::GetNewConnector()
 {
     return std::make_shared<CachingCloudKitConnector>(
-        std::make_shared<CloudKitConnector>(), IsJson, DocumentMerge::IsCloudBehind);
+        std::make_shared<CloudKitConnector>(), DocumentMerge::ReadsAsItsRecord, DocumentMerge::IsCloudBehind);
 }
 
 void CloudKitConnectorProvider::ResetPlayerZone()

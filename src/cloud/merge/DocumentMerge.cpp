@@ -100,6 +100,16 @@ ScoresDocument ReadableScores(const SavedGames& documents)
     return document != nullptr ? TryParse<ScoresDocument>(*document).value_or(ScoresDocument()) : ScoresDocument();
 }
 
+/// Throws unless the tree is an object that reads as the record.
+template <class T>
+void ReadAs(const Json& tree)
+{
+    if (!tree.IsObject()) {
+        throw JsonError("expected an object");
+    }
+    ReadRecord<T>(tree);
+}
+
 /// Whether keys and elements that only the cloud's tree has are added to a merged record.
 enum class KeepCloudExtras { No, Yes };
 
@@ -216,6 +226,38 @@ PlayerProfile MergePlayerProfile(PlayerProfile newer, const PlayerProfile& older
     return newer;
 }
 
+/// The stars of each level that either side has paid coins for: the merged counts hold those coins.
+void MergePaidStars(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
+{
+    constexpr const char* PaidStarsKey = "paidStars";
+    const auto inventory = std::ranges::find(merged, std::string_view(DocumentNames::Inventory), &SavedGame::name);
+    if (inventory == merged.end()) {
+        return;
+    }
+    try {
+        Json tree = Json::Parse(inventory->content);
+        for (const SavedGames* side : {&cached, &cloud}) {
+            const SavedGame* document = FindGame(*side, DocumentNames::Inventory);
+            const Json sideTree = document != nullptr ? Json::Parse(document->content) : Json();
+            const Json* paid = sideTree.IsObject() ? sideTree.Find(PaidStarsKey) : nullptr;
+            if (paid == nullptr || !paid->IsObject()) {
+                continue;
+            }
+            if (!tree.Contains(PaidStarsKey)) {
+                tree[PaidStarsKey] = Json::Object();
+            }
+            Json& target = tree[PaidStarsKey];
+            for (const auto& [level, stars] : paid->Members()) {
+                const Json* known = target.Find(level);
+                target[level] = std::max(known != nullptr ? known->AsInt() : 0, stars.AsInt());
+            }
+        }
+        inventory->content = tree.Dump();
+    } catch (const JsonError& error) {
+        Log::Warning("The paid stars of the inventory are left as one side had them: {}", error.what());
+    }
+}
+
 SavedAchievements MergeAchievements(const SavedAchievements& cached, const SavedAchievements& cloud)
 {
     SavedAchievements merged = cached.Achievements.size() > cloud.Achievements.size() ? cached : cloud;
@@ -264,7 +306,38 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
         [&](const auto& ours, const auto& theirs) { return MergeEpisodesStateDocument(ours, theirs, scores); });
     merge.Add<Inventory>(DocumentNames::Inventory, MergeInventoryDocument);
     merge.Add<MilestonesRewardLog>(DocumentNames::MilestonesRewardLog, MergeMilestonesRewardLog, KeepCloudExtras::No);
-    return merge.Finish();
+    SavedGames merged = merge.Finish();
+    MergePaidStars(merged, cached.Games, cloud.Games);
+    return merged;
+}
+
+bool ReadsAsItsRecord(const std::string& name, const std::string& content)
+{
+    namespace Names = DocumentNames;
+    using Reader = void (*)(const Json&);
+    const std::map<std::string_view, Reader> readers{
+        {Names::Scores, ReadAs<ScoresDocument>},
+        {Names::EpisodesState, ReadAs<BirdIslandEpisodesState>},
+        {Names::Inventory, ReadAs<Inventory>},
+        {Names::MilestonesRewardLog, ReadAs<MilestonesRewardLog>},
+        {Names::LevelLeaderboard, ReadAs<LevelLeaderboardData>},
+        {Names::Achievements, ReadAs<SavedAchievements>},
+    };
+    if (name == Names::MinimumVersion) {
+        return true;
+    }
+    try {
+        const Json tree = Json::Parse(content);
+        const auto reader = readers.find(name);
+        if (name.starts_with(Names::ProfilePrefix)) {
+            ReadAs<PlayerProfile>(tree);
+        } else if (reader != readers.end()) {
+            reader->second(tree);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 bool IsCloudBehind(const SavedGames& cached, const SavedGames& cloud)

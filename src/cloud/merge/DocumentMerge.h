@@ -19,6 +19,10 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
 /// overwritten by a device that played at the same time, or have been garbled.
 bool IsCloudBehind(const SavedGames& cached, const SavedGames& cloud);
 
+/// Whether a document reads as the record that the game keeps under its name. A document without a record of its own
+/// has to be JSON, but for the minimum version, which is plain text.
+bool ReadsAsItsRecord(const std::string& name, const std::string& content);
+
 /// The new tree, followed by the keys and array elements that only the cloud's has.
 /// `parentKey` is the key under which both lie, which tells how the elements of an array are identified.
 Json GetMergedJson(const Json& cloudVersion, const Json& newVersion, std::string_view parentKey);

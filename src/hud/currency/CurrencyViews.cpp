@@ -1,6 +1,7 @@
 #include "hud/currency/CurrencyViews.h"
 
 #include "audio/AudioWrapper.h"
+#include "features/carnival/DailyChallengeController.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -198,7 +199,9 @@ void CarnivalTicketsView::AddToShownAmount(int amount)
 
 void CarnivalTicketsView::RefreshStats()
 {
-    // TODO(features): m_shownAmount is DailyChallengeController::GetTicketsAmount()
+    if (const Ref<DailyChallengeController> dailyChallenge = DailyChallengeController::Find()) {
+        m_shownAmount = dailyChallenge->GetTicketsAmount();
+    }
     Draw(m_shownAmount);
 }
 

@@ -13,6 +13,8 @@
 #include "menus/settings/SoundSettingsPopup.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputActions.h"
 #include "platform/ui/Button.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/MessageDialogPopup.h"
@@ -140,6 +142,7 @@ void GameViewInputManager::Update()
     if (!FocusHighlight::IsInputTakenOver()) {
         m_highlight.Update();
     }
+    PressZoomButtonByKey();
 }
 
 void GameViewInputManager::PowerUpFocus()
@@ -147,6 +150,19 @@ void GameViewInputManager::PowerUpFocus()
     const Ref<PowerupButtons> panel = PopupHost::Get<PowerupButtons>();
     if (panel && panel->GetFocusPowerUp() && !SuppressHudButtonFocus()) {
         SelectEventSystemButton(panel->GetFocusPowerUp());
+    }
+}
+
+/// The keyboard has a key of its own for the zoom button, and leaves the focus where it is.
+void GameViewInputManager::PressZoomButtonByKey() const
+{
+    if (!Input::Get(ZoomKey).pressed || InputActions::IsKeyboardCaptured() || GameController::IsGamePaused()
+        || SuppressHudButtonFocus()) {
+        return;
+    }
+    const Ref<ZoomButtonPopup> popup = PopupHost::Get<ZoomButtonPopup>();
+    if (const Ref<Button> button = popup ? popup->ZoomButton() : nullptr; button && button->IsInteractable()) {
+        button->OnSubmit();
     }
 }
 

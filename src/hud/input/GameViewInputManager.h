@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/input/FocusHighlight.h"
+#include "platform/input/Controls.h"
 
 namespace tarnwick {
 
@@ -9,6 +10,7 @@ namespace tarnwick {
 class GameViewInputManager final : public Component {
 public:
     enum class EndLevelScreen { Complete, Failed, None };
+    static constexpr Key ZoomKey = Key::E;
 
     /// Switches to the menus' action map and focuses the button; an empty one clears the focus.
     static void SelectEventSystemButton(Ref<SceneObject> button);
@@ -30,6 +32,7 @@ private:
     void ListenToLevel();
     void ListenToPopups();
 
+    void PressZoomButtonByKey() const;
     void DPadDownFocus();
     void PauseMenuFocus();
     void OpenPauseMenu();

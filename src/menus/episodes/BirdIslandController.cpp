@@ -1,5 +1,6 @@
 #include "menus/episodes/BirdIslandController.h"
 
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -70,6 +71,12 @@ void BirdIslandController::SetEpisodeInfo(EpisodeItemDataPtr episode)
     for (const ThemedLevel& level : m_episodeData->Levels) {
         m_currentLevels[level.Name] = LevelResource(m_episodeData->FolderName + level.Name, level.Theme);
     }
+}
+
+void BirdIslandController::ClearEpisodeSelection()
+{
+    m_episodeData = nullptr;
+    m_currentLevels.clear();
 }
 
 void BirdIslandController::SetEpisodeByIndex(int episodeId)
@@ -172,7 +179,9 @@ bool BirdIslandController::SetUpLevel(int episodeNumber, int levelNumber, int sc
 
 bool BirdIslandController::LoadLevelDirect(int episodeNumber, int levelNumber, bool eggsteroid)
 {
-    // TODO(features): a number past the episode's levels names a bonus level of the milestones controller
+    if (EpisodeMilestonesController::Instance()->IsBonusLevel(episodeNumber, levelNumber)) {
+        return LoadBonusLevel(episodeNumber, levelNumber);
+    }
     if (!SetUpLevel(episodeNumber, levelNumber, levelNumber, SetUpPlainLevel)) {
         return false;
     }
@@ -187,6 +196,33 @@ bool BirdIslandController::LoadLevelDirect(int episodeNumber, int levelNumber, b
             SceneChanger::LoadSceneByTag(SceneTag::Game);
         }
     });
+    return true;
+}
+
+bool BirdIslandController::LoadBonusLevel(int episodeNumber, int levelNumber)
+{
+    const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(episodeNumber);
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Instance();
+    if (!episode || !milestones->IsBonusLevel(episodeNumber, levelNumber)) {
+        Log::Warning("Episode {} has no bonus level {}", episodeNumber, levelNumber);
+        ShowLevelUnavailable();
+        return false;
+    }
+    SetEpisodeInfo(episode);
+    const std::string name = milestones->GetLevelName(episodeNumber, levelNumber);
+    const LevelResource resource = EpisodeMilestonesController::GetBonusLevelResource(episodeNumber, name);
+    const std::optional<PlayerLevelScore> previous = GetPlayerLevelScore(ShortLevelName(name));
+    GameController::SetLastPlayedLevelNumber(levelNumber);
+    LevelSetup setup{
+        episodeNumber, name, resource.LevelTheme(), episode->World, levelNumber - 1, previous ? &*previous : nullptr};
+    setup.isBonusLevel = true;
+    setup.levelNumberOverride = milestones->GetLevelNumberOverride(episodeNumber, levelNumber);
+    if (!resource.LevelJSON() || !GameController::Instance()->SetupOptions(setup, *resource.LevelJSON())) {
+        ShowLevelUnavailable();
+        return false;
+    }
+    m_firstScoreQuery.TrySetResult();
+    SceneChanger::LoadSceneByTag(SceneTag::Game);
     return true;
 }
 
@@ -253,7 +289,11 @@ void BirdIslandController::OpenGoldenEggMenu(EpisodeItemDataPtr episode)
 
 void BirdIslandController::OpenHolidayCalender(EpisodeItemDataPtr episode)
 {
-    OpenMenu(std::move(episode), SceneTag::HolidayCalendarLobby);
+    // Only the calendar's level days need the golden eggs' episode; the other days open without it.
+    if (episode && !episode->Levels.empty()) {
+        SetEpisodeInfo(std::move(episode));
+    }
+    SceneChanger::LoadSceneByTag(SceneTag::HolidayCalendarLobby);
 }
 
 void BirdIslandController::OpenDailyChallengeMenu()

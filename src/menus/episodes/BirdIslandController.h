@@ -39,6 +39,8 @@ public:
     void SetEpisodeByIndex(int episodeId);
     /// For an episode that a timed feature has built.
     void SetCustomEpisodeData(EpisodeItemDataPtr episode) { SetEpisodeInfo(std::move(episode)); }
+    /// Selects no episode, as when a timed feature has none today.
+    void ClearEpisodeSelection();
     /// Null before the first selection.
     const EpisodeItemDataPtr& EpisodeData() const { return m_episodeData; }
     int EpisodeID() const { return m_episodeData ? m_episodeData->EpisodeId : 0; }
@@ -65,6 +67,8 @@ public:
 
     /// With `eggsteroid` the scene changes with the transition that leads back from a golden egg's level.
     bool LoadLevelDirect(int episodeNumber, int levelNumber, bool eggsteroid);
+    /// Starts the bonus level of that number, which comes after the episode's regular levels.
+    bool LoadBonusLevel(int episodeNumber, int levelNumber);
     bool LoadNextMultiPartLevel(
         int episodeNumber, int levelNumber, int prevScore, int stage, bool eagleMode, bool levelRestart);
     /// Leaves the given level for a golden egg's, from which `GetBackToEggsteroidUnlockLevel` returns.

@@ -2,6 +2,7 @@
 
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/components/VisualizationConfig.h"
 #include "framework/shell/Constants.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
@@ -130,10 +131,15 @@ EpisodeItemDataPtr EpisodeController::MakeEpisode(const ServerResponse::EpisodeI
         episode->Levels.push_back({level.name, GetThemeForLevel(info, episode->LevelCount())});
     }
 
-    // TODO(features): count the stars of the golden eggs' levels, and add those of an episode's bonus levels
+    // TODO(features): count the stars of the golden eggs' levels
     if (info.World != EpisodeWorld::GoldenEgg) {
         episode->TotalFeathers = GetProperLevelCount(info.Id, info.Levels);
         episode->TotalStars = StarsPerLevel * episode->TotalFeathers;
+        const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
+        if (milestones && milestones->HasBonusLevels(info.Id)) {
+            episode->TotalStars += milestones->GetBonusStarsForEpisode(info.Id);
+            episode->TotalFeathers += milestones->GetBonusFeathersForEpisode(info.Id);
+        }
     }
     return episode;
 }
@@ -183,7 +189,7 @@ bool EpisodeController::HasCompleted(int episodeId, const LevelScores& levelScor
 {
     const EpisodeItemDataPtr episode = FindEpisode(episodeId);
     const TournamentScores* scores = levelScores.Find(episodeId);
-    return episode && scores != nullptr && scores->playerScores.size() == episode->Levels.size();
+    return episode && scores != nullptr && episode->IsFinishedBy(scores->playerScores);
 }
 
 EpisodeItemDataPtr EpisodeController::FindEpisode(int episodeId) const

@@ -2,6 +2,7 @@
 
 #include "menus/episodes/EpisodeWorld.h"
 #include "platform/content/Resources.h"
+#include "server/records/TournamentData.h"
 
 namespace tarnwick {
 
@@ -60,6 +61,9 @@ struct EpisodeItemData {
     bool HasLevel(int number) const { return number >= 1 && number <= LevelCount(); }
     const ThemedLevel& Level(int number) const { return Levels.at(static_cast<std::size_t>(number - 1)); }
     std::optional<int> NumberOf(std::string_view levelName) const;
+    /// The episode is finished when each of its levels has a score: a level fought in stages counts once, under its
+    /// last stage, and the scores of bonus levels or of levels no longer listed do not count.
+    bool IsFinishedBy(const std::vector<PlayerLevelScore>& scores) const;
 };
 
 using EpisodeItemDataPtr = std::shared_ptr<EpisodeItemData>;

@@ -169,12 +169,19 @@ std::optional<LevelToPlayEvaluator::Position> LevelToPlayEvaluator::FindNextUnco
 
 std::vector<LevelToPlayEvaluator::Position> LevelToPlayEvaluator::AllLevels() const
 {
+    // What is locked cannot be played, so it is not offered however many stars it lacks.
     std::vector<int> playOrder;
     for (const EpisodeWorld area : Constants::Worlds::PlayNowAreaOrder) {
-        std::ranges::copy(EpisodesOfArea(area), std::back_inserter(playOrder));
+        if (m_query.IsWorldUnlocked(area)) {
+            std::ranges::copy_if(EpisodesOfArea(area), std::back_inserter(playOrder),
+                [this](int id) { return m_query.IsEpisodeUnlocked(id); });
+        }
     }
     std::vector<Position> levels;
-    std::optional<Position> position = Position{Constants::EpisodeIds::HOT_PURSUIT, 1};
+    std::optional<Position> position;
+    if (!playOrder.empty()) {
+        position = Position{playOrder.front(), 1};
+    }
     for (; position && Exists(*position); position = NextLevel(playOrder, *position)) {
         levels.push_back(*position);
     }

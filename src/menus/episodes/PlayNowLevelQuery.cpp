@@ -1,6 +1,7 @@
 #include "menus/episodes/PlayNowLevelQuery.h"
 
 #include "cloud/VuzController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
@@ -79,16 +80,19 @@ const std::vector<PlayerLevelScore>* PlayNowLevelQuery::TryGetEpisodeScores(int 
     return NetworkProvider::ConnectionMethods().TryGetEpisodeScores(episodeId);
 }
 
-std::vector<std::string> PlayNowLevelQuery::BonusLevelNames(int) const
+std::vector<std::string> PlayNowLevelQuery::BonusLevelNames(int episodeId) const
 {
-    // TODO(features): the bonus levels of the episode's milestones
-    return {};
+    std::vector<std::string> names;
+    for (const EpisodeMilestoneConfigLevel& level :
+        EpisodeMilestonesController::Instance()->GetBonusLevels(episodeId)) {
+        names.push_back(level.LevelName);
+    }
+    return names;
 }
 
-bool PlayNowLevelQuery::IsLockedBonusLevel(int, int) const
+bool PlayNowLevelQuery::IsLockedBonusLevel(int episodeId, int levelNumber) const
 {
-    // TODO(features): ask the milestones controller
-    return false;
+    return EpisodeMilestonesController::Instance()->IsLockedBonusLevel(episodeId, levelNumber);
 }
 
 bool PlayNowLevelQuery::IsWorldUnlocked(EpisodeWorld world) const
@@ -113,7 +117,7 @@ bool PlayNowLevelQuery::IsEpisodeUnlocked(int episodeId) const
         return true;
     }
     const std::vector<PlayerLevelScore>* scores = TryGetEpisodeScores(predecessor);
-    return scores != nullptr && scores->size() == Episode(predecessor).Levels.size();
+    return scores != nullptr && Episode(predecessor).IsFinishedBy(*scores);
 }
 
 bool PlayNowLevelQuery::IsLastLevelOfEpisode(int episodeId, int level) const

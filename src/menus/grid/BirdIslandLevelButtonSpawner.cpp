@@ -1,6 +1,9 @@
 #include "menus/grid/BirdIslandLevelButtonSpawner.h"
 
 #include "cloud/VuzController.h"
+#include "features/shop/BirdIslandBonusLevelsPage.h"
+#include "features/shop/BirdIslandLevelReward.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
@@ -79,8 +82,11 @@ void BirdIslandLevelButtonSpawner::Describe(Fields& fields)
     fields.Add("m_Row", m_Row);
     fields.Add("m_ViewPort", m_ViewPort);
     fields.Add("m_controller", m_controller);
-    fields.Add("m_totalStarsText", m_totalStarsText);
-    fields.Add("m_totalFeathersText", m_totalFeathersText);
+    fields.Add("m_totalStars", m_totalStars);
+    fields.Add("m_totalFeathers", m_totalFeathers);
+    fields.Add("m_starRewards", m_starRewards);
+    fields.Add("m_featherRewards", m_featherRewards);
+    fields.Add("m_bonusPageTemplate", m_bonusPageTemplate);
     fields.Add("maxRowsInPage", m_maxRowsInPage);
     fields.Add("maxLevelsPerRow", m_maxLevelsPerRow);
     fields.Add("spacingBtwLevels", m_spacingBtwLevels);
@@ -126,14 +132,77 @@ int BirdIslandLevelButtonSpawner::GetPageCount(int totalLevels) const
 
 void BirdIslandLevelButtonSpawner::BuildGrid()
 {
-    // TODO(features): the rows of milestone rewards, rebuilt when the episode's inventory changes, and the bonus page
     ShowTotals(TournamentNetworkHandler::CurrentTournamentScores().value_or(TournamentScores()));
+    BuildMilestoneRows();
+    GameEvents::InventoryEvents::EpisodeInventoryUpdated.Add(this, &BirdIslandLevelButtonSpawner::BuildMilestoneRows);
     const std::vector<std::string> levels = GridLevels();
     for (int page = 0; page < GetPageCount(static_cast<int>(levels.size())); ++page) {
         BuildPage(page, Chunk(levels, page, TotalLevelsPerPage()));
     }
     CoverLockedSecondPage();
+    BuildBonusPage();
     StartScrolling();
+}
+
+void BirdIslandLevelButtonSpawner::BuildMilestoneRows()
+{
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
+    const int episodeId = BirdIslandController::Instance()->EpisodeID();
+    if (!milestones || !milestones->GetEpisodeMilestones(episodeId).episodeId) {
+        for (const Ref<BirdIslandLevelReward>& reward : m_starRewards) {
+            reward->GetGameObject()->SetActive(false);
+        }
+        for (const Ref<BirdIslandLevelReward>& reward : m_featherRewards) {
+            reward->GetGameObject()->SetActive(false);
+        }
+        return;
+    }
+    const EpisodeMilestones entry = milestones->GetEpisodeMilestones(episodeId);
+    const EpisodeUIDataSO& looks = EpisodeController::Instance()->UIData();
+    const VerticalGradientData colors = looks.GetLevelNumberBgGradientColor(episodeId, m_controller->GetCurrentPage());
+    const auto setUp = [&](const Ref<BirdIslandLevelReward>& button, Milestones::MilestoneId id, int target) {
+        button->GetGameObject()->SetActive(true);
+        button->SetData(episodeId, id, target);
+        button->SetState(milestones->GetMilestoneState(episodeId, id));
+        button->SetToolTip(milestones->GetMilestoneReward(episodeId, id));
+        button->SetColor(colors);
+    };
+    for (int index = 0; index < std::min<int>(3, std::ssize(m_starRewards)); ++index) {
+        setUp(m_starRewards[static_cast<std::size_t>(index)],
+            EpisodeMilestonesController::MilestoneIdByStarIndex(index),
+            entry.GetStarMilestones()[static_cast<std::size_t>(index)].starsCountReq);
+    }
+    for (int index = 0; index < std::min<int>(3, std::ssize(m_featherRewards)); ++index) {
+        setUp(m_featherRewards[static_cast<std::size_t>(index)],
+            EpisodeMilestonesController::MilestoneIdByFeatherIndex(index),
+            entry.GetEagleMilestones()[static_cast<std::size_t>(index)].eaglesCountReq);
+    }
+}
+
+void BirdIslandLevelButtonSpawner::BuildBonusPage()
+{
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
+    const int episodeId = BirdIslandController::Instance()->EpisodeID();
+    if (!m_bonusPageTemplate || !milestones || !milestones->HasBonusLevels(episodeId)) {
+        return;
+    }
+    const Ref<GameObject> page = m_pages.emplace_back(AddPage(m_bonusPageTemplate->GetGameObject()));
+    page->SetName("BonusPage");
+    m_bonusLevelsPage = page->GetComponent<BirdIslandBonusLevelsPage>();
+    m_bonusLevelsPage->InitializeBonusButtons(milestones->GetBonusLevels(episodeId));
+}
+
+void BirdIslandLevelButtonSpawner::HideAllRewardTooltips()
+{
+    for (const Ref<BirdIslandLevelReward>& reward : m_starRewards) {
+        reward->HideTooltip();
+    }
+    for (const Ref<BirdIslandLevelReward>& reward : m_featherRewards) {
+        reward->HideTooltip();
+    }
+    if (m_bonusLevelsPage) {
+        m_bonusLevelsPage->HideAllTooltips();
+    }
 }
 
 Ref<GameObject> BirdIslandLevelButtonSpawner::AddPage(Ref<GameObject> source) const
@@ -230,8 +299,14 @@ void BirdIslandLevelButtonSpawner::ShowTotals(const TournamentScores& scores)
         return;
     }
     const EpisodeItemData& episode = *island->EpisodeData();
-    m_totalStarsText->SetText(fmt::format("{}/{}", scores.Stars(), episode.TotalStars));
-    m_totalFeathersText->SetText(fmt::format("{}/{}", scores.Feathers(), episode.TotalFeathers));
+    if (m_totalStars) {
+        m_totalStars->SetStarIconVisible();
+        m_totalStars->SetTotalRewards(scores.Stars(), episode.TotalStars);
+    }
+    if (m_totalFeathers) {
+        m_totalFeathers->SetFeatherIconVisible();
+        m_totalFeathers->SetTotalRewards(scores.Feathers(), episode.TotalFeathers);
+    }
 }
 
 float BirdIslandLevelButtonSpawner::GetScrollPosition() const

@@ -5,7 +5,10 @@
 
 namespace tarnwick {
 
+class BirdIslandBonusLevelsPage;
 class BirdIslandLevelButtonView;
+class BirdIslandLevelReward;
+class BirdIslandTotalRewards;
 class HorizontalScrollController;
 class LinearLayoutGroup;
 class RectTransform;
@@ -35,6 +38,10 @@ public:
     void ActivatePageForBeakImpact2();
     void OnScoreChanged(const TournamentScores& scores);
     void SetTournamentButtonNavigation(int page);
+    /// Both rows of milestones, and the bonus levels' page.
+    void HideAllRewardTooltips();
+    /// Null when the episode has no bonus levels.
+    Ref<BirdIslandBonusLevelsPage> BonusLevelsPage() const { return m_bonusLevelsPage; }
 
 private:
     void Awake() override;
@@ -49,6 +56,8 @@ private:
     void StartScrolling();
     void RefreshLocks();
     void ShowTotals(const TournamentScores& scores);
+    void BuildMilestoneRows();
+    void BuildBonusPage();
 
     Ref<BirdIslandLevelButtonView> GetLevelViewForDefaultSelection() const;
     Ref<Selectable> GetLevelsForTournamentButtonScrolling(Direction direction, int page) const;
@@ -60,8 +69,12 @@ private:
     Ref<LinearLayoutGroup> m_Row;
     Ref<RectTransform> m_ViewPort;
     Ref<HorizontalScrollController> m_controller;
-    Ref<TextLabel> m_totalStarsText;
-    Ref<TextLabel> m_totalFeathersText;
+    Ref<BirdIslandTotalRewards> m_totalStars;
+    Ref<BirdIslandTotalRewards> m_totalFeathers;
+    std::vector<Ref<BirdIslandLevelReward>> m_starRewards;
+    std::vector<Ref<BirdIslandLevelReward>> m_featherRewards;
+    Ref<BirdIslandBonusLevelsPage> m_bonusPageTemplate;
+    Ref<BirdIslandBonusLevelsPage> m_bonusLevelsPage;
     int m_maxRowsInPage = 3;
     int m_maxLevelsPerRow = 5;
     float m_spacingBtwLevels = 40.0f;

@@ -19,12 +19,12 @@ public:
 
     /// The lobby's own cluster of round buttons, once it has shown one.
     Ref<SmallRoundButtonsPopup> RoundButtons() const { return m_roundButtons; }
+    /// Puts the picture into the shade, so that it covers the screen round `pivot`.
+    static void DressShade(Ref<RectTransform> shade, const Asset<Sprite>& picture, std::optional<Vec2> pivot);
 
 protected:
     /// Shows the cluster with all its buttons hidden.
     Ref<SmallRoundButtonsPopup> ShowRoundButtons();
-    /// Puts the picture into the shade, so that it covers the screen round `pivot`.
-    static void DressShade(Ref<RectTransform> shade, const Asset<Sprite>& picture, std::optional<Vec2> pivot);
 
 private:
     /// Stands in for the host's shade, which other popups share.

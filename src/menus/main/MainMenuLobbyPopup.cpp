@@ -44,7 +44,9 @@ void MainMenuLobbyPopup::Init(Ref<PopupHost> host, std::any content)
     PopupHost::Show<CoinsPopup>();
     m_buttonsPopup = PopupHost::Show<MainMenuButtonsPopup>();
     // TODO(features): show the global leaderboard
-    ShowRoundButtons()->SetSettingsButtonVisible(true);
+    const Ref<SmallRoundButtonsPopup> roundButtons = ShowRoundButtons();
+    roundButtons->SetSettingsButtonVisible(true);
+    roundButtons->SetShopButtonVisible(true);
     EventSystemManager::SetButtonActiveForGamePad(m_buttonsPopup->MainButton());
     if (!XpromoPopup::StoreLink().empty()) {
         PopupHost::Show<XpromoButtonPopup>();

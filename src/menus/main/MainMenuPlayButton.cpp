@@ -1,5 +1,6 @@
 #include "menus/main/MainMenuPlayButton.h"
 
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
@@ -69,8 +70,10 @@ void MainMenuPlayButton::Awake()
         ShowFeather(FeatherPercentage(next.FeatherToShow->first, next.FeatherToShow->second));
     }
     m_continueText->SetShortLocalizationKey(CaptionKey(next.Status));
-    // TODO(features): a bonus level's number comes from the milestones controller
-    m_levelNumberText->SetText(std::to_string(next.Level));
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Instance();
+    m_levelNumberText->SetText(milestones->IsBonusLevel(next.Episode, next.Level)
+            ? milestones->GetLevelNumberOverride(next.Episode, next.Level)
+            : std::to_string(next.Level));
     if (const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(next.Episode)) {
         ShowEpisode(*episode);
     }

@@ -1,5 +1,6 @@
 #include "menus/tiles/AreasMenuButtonView.h"
 
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/main/MainMenuButtonsPopup.h"
@@ -45,6 +46,12 @@ void AreasMenuButtonView::SetLockView(bool isLocked)
     ShowIf(m_unlocksAfter, isLocked);
     ShowIf(m_FeatherView, !isLocked && m_data.HasFeathers);
     ShowFeatherOfArea();
+}
+
+bool AreasMenuButtonView::HasUnclaimedRewards() const
+{
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
+    return milestones && milestones->HasUnclaimedRewardsForWorld(m_data.Area);
 }
 
 void AreasMenuButtonView::ShowFeatherOfArea()

@@ -25,6 +25,7 @@ public:
 
 private:
     void ApplyFontSettings() override;
+    bool HasUnclaimedRewards() const override;
     int MissingStars() const { return std::max(0, m_data.StarsToUnlock - m_data.CurrentUnlockStars); }
     void ShowFeatherOfArea();
     void MarkVisited() const;

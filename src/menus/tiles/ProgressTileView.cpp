@@ -1,5 +1,6 @@
 #include "menus/tiles/ProgressTileView.h"
 
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/Constants.h"
 #include "menus/episodes/BirdIslandController.h"
@@ -57,8 +58,7 @@ void ProgressTileView::ShowTile(
     ShowIf(m_lockSprite, isLocked);
     ShowIf(m_StarView, !isLocked);
     ShowIf(m_FeatherView, !isLocked);
-    // TODO(features): show the badge while the episode or the area has unclaimed milestone rewards
-    ShowIf(m_unclaimedRewardsBadge, false);
+    ShowIf(m_unclaimedRewardsBadge, !isLocked && HasUnclaimedRewards());
     ApplyFontSettings();
 }
 
@@ -104,6 +104,12 @@ void EpisodeTileView::UpdateView()
         const EpisodeItemData& episode = *m_EpisodeData;
         ShowTile(episode.TitleLocalizationKey, episode.TileBg, StarFeatherUnlockData::Of(episode), m_locked);
     }
+}
+
+bool EpisodeTileView::HasUnclaimedRewards() const
+{
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
+    return milestones && m_EpisodeData && milestones->HasUnclaimedRewardsForEpisode(m_EpisodeData->EpisodeId);
 }
 
 const EpisodeUIData* EpisodeTileView::DataUI() const

@@ -32,6 +32,8 @@ protected:
     void ShowTile(const std::string& titleKey, const Asset<Sprite>& picture, const StarFeatherUnlockData& progress,
         bool isLocked);
     virtual void ApplyFontSettings() {}
+    /// Whether milestones of what the tile opens wait to be claimed.
+    virtual bool HasUnclaimedRewards() const { return false; }
     /// The table is one of Config/TileFontSizes.
     static void SizeText(TextLabel& label, std::string_view table, float minSize, float maxSize);
     /// Ignores an object that the template left out.
@@ -79,6 +81,7 @@ public:
 protected:
     /// Does nothing while the tile is locked or only announces its episode.
     void OpenEpisode();
+    bool HasUnclaimedRewards() const override;
 
     bool m_comingSoonTile = false;
     Ref<Image> m_enhanceIcon;

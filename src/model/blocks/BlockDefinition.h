@@ -36,6 +36,7 @@ public:
 
     const Asset<Sprite>& DefaultSprite() const { return m_defaultSprite; }
     const Asset<Sprite>& InflatedSprite() const { return m_inflatedSprite; }
+    void SetInflatedSprite(Asset<Sprite> sprite) { m_inflatedSprite = std::move(sprite); }
     const Asset<Sprite>& MutatedSprite() const { return m_mutatedSprite; }
     const std::vector<AdditionalSprite>& AdditionalSprites() const { return m_additionalSprites; }
     std::vector<Asset<Sprite>> GetAdditionalSpritesList() const;

@@ -13,6 +13,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "world/BlockBehaviour.h"
+#include "world/pigs/Werepig.h"
 
 namespace tarnwick {
 
@@ -88,8 +89,8 @@ bool BlockObject::IsPortal() const
 
 bool BlockObject::IsTransforming() const
 {
-    // TODO(world): true while the block's Werepig is transforming
-    return false;
+    const Ref<Werepig> werepig = GetComponent<Werepig>();
+    return werepig && werepig->IsTransforming();
 }
 
 void BlockObject::SetStrength(float strength)

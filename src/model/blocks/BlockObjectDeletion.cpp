@@ -13,6 +13,8 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 #include "world/BlockBehaviour.h"
+#include "world/boxes/HogInBox.h"
+#include "world/cages/CageMechanic.h"
 
 namespace tarnwick {
 
@@ -23,7 +25,9 @@ void BlockObject::OnDelete(GameModelTarnwick& model)
     }
     ForEachBehaviourInReverse([&](BlockBehaviour& behaviour) { behaviour.OnDelete(model); });
     // TODO(features): unless an eagle attack is running, the golden-egg controller checks the hit
-    // TODO(world): unless an eagle is about, a cage releases its bird (CageMechanic::Hit)
+    if (!model.IsEagleModeActivated() && !model.IsZephrokAttack() && !model.IsZurirIdidiActivated()) {
+        CageMechanic::Hit(BlockId(), GetTransform());
+    }
 
     if (m_isLevelGoal) {
         Log::Info("Pig {} squashed", m_name);
@@ -51,7 +55,9 @@ void BlockObject::OnFakeDestroy()
     }
     PlaySound(DestructionType::Destruction, 0.0f);
     DestroyJoints();
-    // TODO(world): a HogInBox on the block hides its box
+    if (const Ref<HogInBox> box = GetComponent<HogInBox>()) {
+        box->HideBox();
+    }
 }
 
 ListenerId BlockObject::SubscribeTo(Owner owner, std::function<void(const std::string&)> listener)

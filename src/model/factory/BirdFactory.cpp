@@ -1,6 +1,8 @@
 #include "model/factory/BirdFactory.h"
 
 #include "abilities/SpecialtyBase.h"
+#include "features/carnival/SkinUtil.h"
+#include "features/carnival/SkinsController.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/bundles/BundleManager.h"
@@ -15,6 +17,7 @@
 #include "view/particles/TrailParticles.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
+#include "world/bouncy/BouncingBlock.h"
 
 namespace tarnwick {
 namespace {
@@ -105,7 +108,8 @@ Ref<GameObject> FindFeatherBuff(const BlockDefinition& definition)
 void SetupCollisionParticles(Bird& bird, const BlockDefinition& definition)
 {
     bird.SetPrimaryCollisionParticle(definition.FindParticle(CollisionBuff));
-    bird.SetSecondaryCollisionParticle(FindFeatherBuff(definition));
+    const Ref<GameObject> costumeFeathers = SkinUtil::MaybeParticle(bird.BirdSkin(), "featherBuffParticle");
+    bird.SetSecondaryCollisionParticle(costumeFeathers ? costumeFeathers : FindFeatherBuff(definition));
     bird.SetTertiaryCollisionParticle(definition.FindParticle("vedorozCollisionEffect"));
     // Their instances are made now, so that the first hit does not have to.
     for (const Ref<GameObject>& effect :
@@ -118,10 +122,11 @@ void SetupCollisionParticles(Bird& bird, const BlockDefinition& definition)
 void SetupFlightParticles(Bird& bird, const BlockDefinition& definition)
 {
     const std::string& name = definition.Data().birdData.flightParticle;
-    if (name.empty()) {
+    const Ref<GameObject> costumeFlight = SkinUtil::MaybeParticle(bird.BirdSkin(), "flightParticle");
+    if (name.empty() && !costumeFlight) {
         return;
     }
-    const Ref<GameObject> effectTemplate = definition.FindParticleByName(name);
+    const Ref<GameObject> effectTemplate = costumeFlight ? costumeFlight : definition.FindParticleByName(name);
     if (!effectTemplate) {
         Log::Warning("Specified extra flight particle {} not found in particle list of {}", name, bird.Name());
         return;
@@ -171,12 +176,14 @@ Ref<Bird> BirdFactory::GenerateBird(const std::string& name, const WorldBlock* e
     bird->SetCachedMass(bird->GetRigidbody2D()->Mass());
     bird->SetLevelRect(m_levelManager->GetBorderRect());
     bird->Initialize(name, definition.Data().blockId);
-    // TODO(features): apply the bird's active skin, whose feather and flight particles replace the definition's
+    if (SkinsController::IsInitialized()) {
+        SkinsController::Instance()->ApplyActiveSkin(*bird);
+    }
 
     SetupSpecialty(*bird, definition.Data());
     SetupCollisionParticles(*bird, definition);
     SetupFlightParticles(*bird, definition);
-    // TODO(world): a silent BounceScaleEffect
+    copy->AddComponent<BounceScaleEffect>()->SetSoundEffect(false);
     bird->GetRigidbody2D()->SetBodyType(RigidbodyType2D::Kinematic);
     return bird;
 }

@@ -18,6 +18,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
+#include "world/boxes/CurrencyBox.h"
 #include "world/fields/GravityField.h"
 #include "world/fields/VacuumEffect.h"
 #include "world/fields/WaterField.h"
@@ -237,9 +238,11 @@ Ref<GameObject> BlockFactory::CreateLevelWater()
     return water ? Instantiate(water) : nullptr;
 }
 
-bool BlockFactory::IsExcludedBlock(const WorldBlock&, std::string_view)
+bool BlockFactory::IsExcludedBlock(const WorldBlock& worldBlock, std::string_view)
 {
-    // TODO(world): "BLOCK_BIRD_ICECUBE_TRAPPED" is excluded once the ice bird has been rescued
+    if (worldBlock.definition == Rescuable::TrappedIceBirdId && Rescuable::IsIceBirdRescued()) {
+        return true;
+    }
     // TODO(features): a golden egg, and what connects a mooncake level, are excluded once the egg has been acquired
     return false;
 }

@@ -57,8 +57,8 @@ void VisitKeys(const WorldBlock&, Visit&& visit)
     visit("startNumber", &WorldBlock::startNumber);
     visit("z_order", &WorldBlock::z_order);
     visit("z_layer", &WorldBlock::z_layer);
-    visit("x", &WorldBlock::x);
-    visit("y", &WorldBlock::y);
+    visit("x", &WorldBlock::x, Always);
+    visit("y", &WorldBlock::y, Always);
     visit("angle", &WorldBlock::angle);
     visit("forceX", &WorldBlock::forceX);
     visit("forceY", &WorldBlock::forceY);

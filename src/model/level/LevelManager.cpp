@@ -68,7 +68,7 @@ std::pair<Ref<BlockObject>, Ref<BlockObject>> LevelManager::FindBlocksToConnect(
             return {first, second};
         }
     }
-    Log::Warning("A block is missing from joint pair!");
+    Log::Warning("A joint between \"{}\" and \"{}\" is missing the block \"{}\"", end1, end2, first ? end2 : end1);
     return {first, second};
 }
 
@@ -162,7 +162,7 @@ void LevelManager::SetBlocksToSleepAfterSettle()
 {
     for (const Ref<BlockObject>& block : m_levelBlocks) {
         if (IsAwake(block) && Length(block->Body()->LinearVelocity()) < RestingSpeed
-            && block->Body()->AngularVelocity() < RestingSpin) {
+            && std::abs(block->Body()->AngularVelocity()) < RestingSpin) {
             block->Body()->Sleep();
         }
     }

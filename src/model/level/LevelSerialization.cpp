@@ -8,13 +8,25 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <map>
+
 namespace tarnwick {
 
 namespace {
 
 constexpr std::size_t MaxEntries = 10000;
+/// A thousand awake blocks, apart, were measured to step in a sixth of a frame; a tenth more leaves room for the birds
+/// and pigs of such a level.
+constexpr std::size_t MaxBlocks = 1100;
+/// Blocks heaped on each other all collide with all, so far fewer of them fit in a frame: at most this many may have
+/// their centres in any square of `HeapSide` units.
+constexpr std::size_t MaxBlocksInAHeap = 100;
+constexpr float HeapSide = 4.0f;
 constexpr double LargestNumber = 1.0e9;
 constexpr float SmallestCameraScale = 0.001f;
+/// Longer names and texts are refused: no level needs them, and each would be copied into every object it names.
+constexpr std::size_t LongestText = 1024;
 constexpr int Indent = 2;
 
 template <class T>
@@ -39,7 +51,13 @@ void At(std::string_view key, Read read)
 struct Codec {
     static void Read(const Json& json, bool& value) { value = json.AsBool(); }
     static void Read(const Json& json, int& value) { value = json.AsInt(); }
-    static void Read(const Json& json, std::string& value) { value = json.AsString(); }
+    static void Read(const Json& json, std::string& value)
+    {
+        value = json.AsString();
+        if (value.size() > LongestText) {
+            throw LevelFormatError(fmt::format("the text is longer than {} characters", LongestText));
+        }
+    }
 
     static void Read(const Json& json, float& value)
     {
@@ -101,6 +119,9 @@ struct Codec {
     {
         if (HasEntries(json)) {
             for (const Json::Member& member : json.Members()) {
+                if (member.first.size() > LongestText) {
+                    throw LevelFormatError(fmt::format("a key is longer than {} characters", LongestText));
+                }
                 At(member.first, [&] { Read(member.second, map[member.first]); });
             }
         }
@@ -182,12 +203,72 @@ struct Codec {
     }
 };
 
-void CheckOutlines(std::string_view mapKey, const OrderedMap<std::string, WorldBlock>& entries)
+/// What the types of the keys cannot say: a block needs a place, a size and a mass that can be simulated.
+void CheckBlocks(std::string_view mapKey, const Json& document, const OrderedMap<std::string, WorldBlock>& entries)
 {
+    const Json* stored = document.Find(mapKey);
     for (const auto& [key, entry] : entries) {
+        const auto refuse = [&](std::string_view field, std::string_view problem) {
+            throw LevelFormatError(fmt::format("{}: {}: {}: {}", mapKey, key, field, problem));
+        };
         if (!entry.points.empty() && !Geometry::IsSimpleOutline(entry.points)) {
-            throw LevelFormatError(fmt::format(
-                "{}: {}: points: the outline encloses no area, crosses itself or has too many points", mapKey, key));
+            refuse("points", "the outline encloses no area, crosses itself or has too many points");
+        }
+        const Json& json = stored->At(key);
+        for (const char* coordinate : {"x", "y"}) {
+            if (!json.Contains(coordinate) || json.At(coordinate).IsNull()) {
+                refuse(coordinate, "the block has no place without it");
+            }
+        }
+        if (entry.scaleX == 0 || entry.scaleY == 0) {
+            refuse(entry.scaleX == 0 ? "scaleX" : "scaleY", "a scale of 0 leaves nothing to collide with");
+        }
+        if (entry.radius < 0 || entry.mass < 0) {
+            refuse(entry.radius < 0 ? "radius" : "mass", "the number must not be negative");
+        }
+    }
+}
+
+/// Any square of `HeapSide` units lies within one group of two by two cells of that size, so no group may hold more.
+void CheckHeaps(const OrderedMap<std::string, WorldBlock>& world)
+{
+    using Cell = std::pair<std::int64_t, std::int64_t>;
+    std::map<Cell, std::size_t> cells;
+    for (const auto& [key, block] : world) {
+        ++cells[{static_cast<std::int64_t>(std::floor(block.x / HeapSide)),
+            static_cast<std::int64_t>(std::floor(block.y / HeapSide))}];
+    }
+    for (const auto& [cell, count] : cells) {
+        std::size_t group = 0;
+        for (const Cell& other : {cell, Cell(cell.first + 1, cell.second), Cell(cell.first, cell.second + 1),
+                 Cell(cell.first + 1, cell.second + 1)}) {
+            const auto found = cells.find(other);
+            group += found != cells.end() ? found->second : 0;
+        }
+        if (group > MaxBlocksInAHeap) {
+            throw LevelFormatError(
+                fmt::format("world: {} blocks are heaped near ({}, {}), and a level plays smoothly with "
+                            "at most {} in any square of {} units",
+                    group, static_cast<float>(cell.first) * HeapSide, static_cast<float>(cell.second) * HeapSide,
+                    MaxBlocksInAHeap, HeapSide));
+        }
+    }
+}
+
+/// Every joint joins two different blocks of the level.
+void CheckJoints(const LevelData& level)
+{
+    const auto exists
+        = [&](const std::string& block) { return level.world.contains(block) || level.Vudid.contains(block); };
+    for (const auto& [key, joint] : level.joints) {
+        for (const auto& [field, end] : {std::pair("end1", &joint.end1), std::pair("end2", &joint.end2)}) {
+            if (!exists(*end)) {
+                throw LevelFormatError(fmt::format(
+                    "joints: {}: {}: there is no block \"{}\" in the world", key, field, end->substr(0, 80)));
+            }
+        }
+        if (joint.end1 == joint.end2) {
+            throw LevelFormatError(fmt::format("joints: {}: end2: the joint joins a block to itself", key));
         }
     }
 }
@@ -217,14 +298,23 @@ LevelData LevelSerialization::LoadLevelRaw(std::string_view json)
     if (const Json* world = document.Find("world"); world == nullptr || world->IsNull()) {
         throw LevelFormatError("\"world\" is missing");
     }
+    if (level.version > LevelData::LatestVersion) {
+        throw LevelFormatError(fmt::format("version: the level was made for a newer game ({}.{}, this one reads {}.{})",
+            level.version.major, level.version.minor, LevelData::LatestVersion.major, LevelData::LatestVersion.minor));
+    }
+    if (level.world.size() > MaxBlocks) {
+        throw LevelFormatError(fmt::format(
+            "world: there are {} blocks, and a level plays smoothly with at most {}", level.world.size(), MaxBlocks));
+    }
+    CheckHeaps(level.world);
+    CheckBlocks("world", document, level.world);
+    CheckBlocks("themeSprites", document, level.themeSprites);
     return level;
 }
 
 LevelData LevelSerialization::LoadLevelFragment(std::string_view json)
 {
     LevelData level = LoadLevelRaw(json);
-    CheckOutlines("world", level.world);
-    CheckOutlines("themeSprites", level.themeSprites);
     for (auto& [key, entry] : std::exchange(level.world, {})) {
         (LevelData::IsControllable(key) ? level.Vudid : level.world)[key] = std::move(entry);
     }
@@ -234,6 +324,7 @@ LevelData LevelSerialization::LoadLevelFragment(std::string_view json)
 LevelData LevelSerialization::LoadLevel(std::string_view json)
 {
     LevelData level = LoadLevelFragment(json);
+    CheckJoints(level);
     PrepareCamera("birdCameraData", level.birdCameraData);
     PrepareCamera("castleCameraData", level.castleCameraData);
     return level;

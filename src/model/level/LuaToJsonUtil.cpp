@@ -3,6 +3,7 @@
 #include "model/level/LevelSerialization.h"
 #include "platform/core/Regex.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tarnwick::LuaToJsonUtil {
@@ -19,14 +20,14 @@ struct Rewrite {
 
 const std::vector<Rewrite>& Rewrites()
 {
+    // Every rewrite keeps the line breaks, so that an error in the result names the line of the table.
     static const std::vector<Rewrite> rewrites{
-        // Block comments, then line comments.
-        {Regex(R"(--\[\[[\s\S]*?\]\])"), ""},
+        // Line comments; block comments went before.
         {Regex(R"(--.*)"), ""},
         // A quoted key in brackets becomes a bare one.
         {Regex(R"re(\["(.*)"\])re"), R"(\1)"},
         // A comma after a table, and after a value, that ends its line.
-        {Regex(R"((?m)\}\s*$)"), "},"},
+        {Regex(R"((?m)\}[ \t]*$)"), "},"},
         {Regex(R"((?m)^(.*=\s*[^,{\[\s]+)[ \t]*[\r\n]*$)"), R"(\0,)"},
         // A decimal comma.
         {Regex(R"(=[ ]*(\d+),(\d+))"), R"(= \1.\2)"},
@@ -34,6 +35,24 @@ const std::vector<Rewrite>& Rewrites()
         {Regex(R"(([^{,=\s]*)\s*?=)"), R"("\1":)"},
     };
     return rewrites;
+}
+
+/// Each block comment becomes the line breaks that it spanned.
+std::string WithoutBlockComments(std::string_view text)
+{
+    std::string result;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t start = text.find("--[[", from);
+        result += text.substr(from, start - from);
+        if (start == None) {
+            break;
+        }
+        const std::size_t end = text.find("]]", start);
+        const std::string_view comment = text.substr(start, end == None ? None : end + 2 - start);
+        result.append(static_cast<std::size_t>(std::ranges::count(comment, '\n')), '\n');
+        from = start + comment.size();
+    }
+    return result;
 }
 
 bool IsWordCharacter(unsigned char character)
@@ -119,7 +138,7 @@ std::string ApplyEdits(std::string_view text, const std::vector<Edit>& edits)
 std::string Convert(std::string_view luaString, bool emptyObjectAsArray)
 {
     static const Regex trailingComma(R"(,(\s*[\]}$]))");
-    std::string text(luaString);
+    std::string text = WithoutBlockComments(luaString);
     for (const Rewrite& rewrite : Rewrites()) {
         text = rewrite.pattern.ReplaceAll(std::move(text), rewrite.replacement);
     }

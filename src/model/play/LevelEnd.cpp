@@ -36,7 +36,13 @@ void GameModelTarnwick::UpdateLevelEnd(bool goalsLeft)
     // TODO(bosses): a won stage of the portal boss holds the end back until the player has chosen a portal
     if (!m_levelHasEnded) {
         m_levelHasEnded = true;
-        StartTimer(goalsLeft ? PromptDelayWithGoalsMs : PromptDelayMs, false, [this] { DispatchGameEnd(); });
+        // An end that cleared and came back is timed afresh: the timer of the earlier one would prompt too early.
+        const int number = ++m_endTimerNumber;
+        StartTimer(goalsLeft ? PromptDelayWithGoalsMs : PromptDelayMs, false, [this, number] {
+            if (number == m_endTimerNumber) {
+                DispatchGameEnd();
+            }
+        });
     }
 }
 
@@ -64,6 +70,7 @@ void GameModelTarnwick::DispatchGameEnd()
         return;
     }
     using EndType = OutputGameEndPrompt::EndType;
+    m_endPrompted = true;
     DispatchEvent(OutputGameEndPrompt(
         ShouldEndWithZephrokHighscore() && NoMovingBlocks() ? EndType::Automatic : EndType::Manual));
 }

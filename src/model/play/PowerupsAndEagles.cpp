@@ -140,6 +140,7 @@ void GameModelTarnwick::ActivateZephrok(const InputActivateZephrok& event)
     }
     if (eagle == EagleType::Skarra) {
         Log::Info("Skarra flies with the level's own birds");
+        TakeSecondChance();
         DispatchActivateZephrok();
         return;
     }
@@ -148,6 +149,7 @@ void GameModelTarnwick::ActivateZephrok(const InputActivateZephrok& event)
         return;
     }
     m_isEagleModeActivated = true;
+    TakeSecondChance();
     RemoveUnusedVudid(true);
     if (eagle == EagleType::Zephrok) {
         CreateAndReplaceBird(sardine, BirdAddMode::Replace);

@@ -10,11 +10,32 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
 #include <sndfile.hh>
+
+extern "C" {
+static void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+}
 
 namespace tarnwick {
 
 namespace {
+
+/// Without a sound card ALSA writes a line of its own for each device that the sound library tries; the game's one
+/// warning says all that matters. ALSA is loaded here first and kept loaded, so that its handler is the one in force
+/// when the sound library loads it.
+void SilenceAlsaMessages()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (alsa == nullptr) {
+        return;
+    }
+    if (const auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreAlsaMessage);
+    }
+}
 
 /// The speakers stand at 30 degrees; a little less leaves something in the far ear.
 constexpr float FullPanRadians = 24.0f * Deg2Rad;
@@ -130,6 +151,9 @@ AudioDevice::~AudioDevice()
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenDefault()
 {
+    SilenceAlsaMessages();
+    // The sound library's own report of each device it could not open, unless someone asks for it.
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
     return Open({alcOpenDevice(nullptr)}, {}, false);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/storage/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -43,13 +44,31 @@ Database::Value Column(sqlite3_stmt* statement, int index)
     }
 }
 
+std::string EscapedForUri(const std::string& path)
+{
+    std::string escaped;
+    for (const char character : path) {
+        if (character == '%' || character == '?' || character == '#') {
+            escaped += fmt::format("%{:02X}", static_cast<unsigned char>(character));
+        } else {
+            escaped += character;
+        }
+    }
+    return escaped;
+}
+
 } // namespace
 
-Database::Database(const std::filesystem::path& file)
+Database::Database(const std::filesystem::path& file, Access access)
 {
     // An absolute path can be taken neither for a URI nor for the name of the in-memory database.
-    const std::string name = file.empty() ? ":memory:" : std::filesystem::absolute(file).string();
-    const int result = sqlite3_open(name.c_str(), &m_connection);
+    std::string name = file.empty() ? ":memory:" : std::filesystem::absolute(file).string();
+    int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    if (access == Access::Immutable) {
+        name = "file:" + EscapedForUri(name) + "?immutable=1";
+        flags |= SQLITE_OPEN_URI;
+    }
+    const int result = sqlite3_open_v2(name.c_str(), &m_connection, flags, nullptr);
     if (result != SQLITE_OK) {
         sqlite3_close(m_connection);
         throw ErrorOf(result, sqlite3_errstr(result));

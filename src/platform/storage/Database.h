@@ -33,8 +33,12 @@ public:
     using Value = std::variant<int64_t, double, std::string>;
     using Row = std::vector<Value>;
 
-    /// Opens or creates the file; an empty path gives a database in memory.
-    explicit Database(const std::filesystem::path& file);
+    /// `Immutable` reads a file that nothing may write meanwhile, even where its log cannot be opened.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
+
+    /// Opens or creates the file; an empty path gives a database in memory. Read only, a file that is not there is
+    /// not created.
+    explicit Database(const std::filesystem::path& file, Access access = Access::ReadWrite);
     ~Database();
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;

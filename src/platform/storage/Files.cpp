@@ -70,6 +70,15 @@ private:
     int m_descriptor;
 };
 
+std::function<void()> beforeChange;
+
+void BeforeChange()
+{
+    if (beforeChange) {
+        beforeChange();
+    }
+}
+
 /// Makes a rename of `entry` outlast a power cut.
 void SyncFolderOf(const fs::path& entry)
 {
@@ -91,6 +100,7 @@ void Files::Replace(const fs::path& file, std::string_view content, const fs::pa
         OpenFile output(staged, O_WRONLY | O_CREAT | O_TRUNC);
         output.WriteAll(content);
         output.Sync();
+        BeforeChange();
         fs::rename(staged, file);
     } catch (const fs::filesystem_error&) {
         std::error_code ignored;
@@ -102,6 +112,7 @@ void Files::Replace(const fs::path& file, std::string_view content, const fs::pa
 
 void Files::ReplaceFolder(const fs::path& target, const fs::path& prepared)
 {
+    BeforeChange();
     if (!fs::exists(target)) {
         fs::rename(prepared, target);
     } else if (renameat2(AT_FDCWD, prepared.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) != 0) {
@@ -116,14 +127,24 @@ void Files::ReplaceFolder(const fs::path& target, const fs::path& prepared)
     fs::remove_all(prepared);
 }
 
-fs::path Files::SetAside(const fs::path& file)
+fs::path Files::SetAside(const fs::path& file, const fs::path& folder)
 {
-    fs::path aside = file.string() + ".damaged";
-    for (int number = 2; fs::exists(aside); ++number) {
-        aside = fmt::format("{}.damaged{}", file.string(), number);
+    const fs::path stem = folder.empty() ? file : folder / file.filename();
+    if (!folder.empty()) {
+        fs::create_directories(folder);
     }
+    fs::path aside = stem.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) {
+        aside = fmt::format("{}.damaged{}", stem.string(), number);
+    }
+    BeforeChange();
     fs::rename(file, aside);
     return aside;
+}
+
+void Files::SetBeforeChange(std::function<void()> hook)
+{
+    beforeChange = std::move(hook);
 }
 
 ScratchFolder::ScratchFolder()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,11 @@ void Replace(
 /// Puts the folder `prepared` in the place of `target` in one step, and deletes what was there.
 void ReplaceFolder(const std::filesystem::path& target, const std::filesystem::path& prepared);
 
-/// Renames a damaged file to a free name beside it and returns that name.
-std::filesystem::path SetAside(const std::filesystem::path& file);
+/// Renames a damaged file to a free name that ends in ".damaged", beside it or in `folder`, and returns that name.
+std::filesystem::path SetAside(const std::filesystem::path& file, const std::filesystem::path& folder = {});
+
+/// Runs before each rename that these functions make, so that a test can stop the process at every change to disk.
+void SetBeforeChange(std::function<void()> hook);
 
 } // namespace Files
 

@@ -22,11 +22,13 @@ public:
         if (!DataFolder::IsSet()) {
             return;
         }
+        const std::filesystem::path file = DataFolder::Path() / FileName;
         try {
-            OpenOrReplace(DataFolder::Path() / FileName);
+            OpenOrReplace(file);
         } catch (const std::exception& error) {
             m_database.reset();
             Log::Warning("Settings cannot be stored and will last for this run only: {}", error.what());
+            ReadWhatIsStored(file);
         }
     }
 
@@ -73,6 +75,9 @@ private:
     void OpenOrReplace(const std::filesystem::path& file)
     {
         try {
+            if (IsEmpty(file)) {
+                throw DatabaseError(DatabaseError::Cause::Damaged, "the file is empty");
+            }
             Open(file);
         } catch (const DatabaseError& error) {
             if (error.GetCause() != DatabaseError::Cause::Damaged) {
@@ -93,6 +98,37 @@ private:
         m_database->Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
         for (Database::Row& row : m_database->Run("SELECT CAST(key AS TEXT), value FROM settings")) {
             m_values[std::get<std::string>(row[0])] = std::move(row[1]);
+        }
+    }
+
+    /// SQLite takes an empty file for an empty database, but it never leaves settings that were stored as one.
+    static bool IsEmpty(const std::filesystem::path& file)
+    {
+        std::error_code missing;
+        if (std::filesystem::file_size(file, missing) != 0 || missing) {
+            return false;
+        }
+        const std::uintmax_t logSize = std::filesystem::file_size(file.string() + "-wal", missing);
+        return missing || logSize == 0;
+    }
+
+    /// Settings that cannot be written are still read, so that the player's choices hold for this run.
+    void ReadWhatIsStored(const std::filesystem::path& file)
+    {
+        if (!std::filesystem::exists(file)) {
+            return;
+        }
+        // Without a folder to write to, the log of a database cannot be opened, and only the file itself is read.
+        for (const Database::Access access : {Database::Access::ReadOnly, Database::Access::Immutable}) {
+            try {
+                Database database(file, access);
+                for (Database::Row& row : database.Run("SELECT CAST(key AS TEXT), value FROM settings")) {
+                    m_values[std::get<std::string>(row[0])] = std::move(row[1]);
+                }
+                return;
+            } catch (const DatabaseError& error) {
+                Log::Warning("The stored settings cannot be read either: {}", error.what());
+            }
         }
     }
 

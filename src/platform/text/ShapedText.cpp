@@ -73,6 +73,58 @@ bool HasRightToLeftLetters(const std::string& text)
     return false;
 }
 
+enum class Kind { Other, Kanji, Kana, Katakana };
+
+Kind KindOf(gunichar character)
+{
+    // The long vowel mark belongs to the katakana word that it lengthens.
+    if (character == 0x30FC) {
+        return Kind::Katakana;
+    }
+    switch (g_unichar_get_script(character)) {
+    case G_UNICODE_SCRIPT_HAN:
+        return Kind::Kanji;
+    case G_UNICODE_SCRIPT_HIRAGANA:
+        return Kind::Kana;
+    case G_UNICODE_SCRIPT_KATAKANA:
+        return Kind::Katakana;
+    default:
+        return Kind::Other;
+    }
+}
+
+/// Japanese may break between any two characters, but a line that ends inside a word reads badly: a run of kanji
+/// stays together with the kana that ends it, and so does a katakana word. A run longer than a short line may still
+/// break.
+template <class Add>
+void KeepJapaneseWordsTogether(const std::string& text, Add add)
+{
+    constexpr int LongestWord = 8;
+    const char* const begin = text.c_str();
+    const char* position = begin;
+    while (*position != '\0') {
+        const Kind kind = KindOf(g_utf8_get_char(position));
+        if (kind != Kind::Kanji && kind != Kind::Katakana) {
+            position = g_utf8_next_char(position);
+            continue;
+        }
+        const char* end = g_utf8_next_char(position);
+        int length = 1;
+        for (; *end != '\0' && KindOf(g_utf8_get_char(end)) == kind; end = g_utf8_next_char(end)) {
+            ++length;
+        }
+        if (kind == Kind::Kanji && *end != '\0' && KindOf(g_utf8_get_char(end)) == Kind::Kana) {
+            end = g_utf8_next_char(end);
+            ++length;
+        }
+        if (length > 1 && length <= LongestWord) {
+            add(pango_attr_allow_breaks_new(FALSE), static_cast<std::size_t>(position - begin),
+                static_cast<std::size_t>(end - begin));
+        }
+        position = end;
+    }
+}
+
 void AddAttributes(PangoLayout* layout, const RichText& text, float characterSpacing)
 {
     PangoAttrList* list = pango_attr_list_new();
@@ -82,6 +134,7 @@ void AddAttributes(PangoLayout* layout, const RichText& text, float characterSpa
         pango_attr_list_insert(list, attribute);
     };
     add(pango_attr_insert_hyphens_new(FALSE), 0, text.text.size());
+    KeepJapaneseWordsTogether(text.text, add);
     // Spacing would tear joined letters apart.
     if (characterSpacing != 0.0f && !HasRightToLeftLetters(text.text)) {
         add(pango_attr_letter_spacing_new(ToUnits(characterSpacing)), 0, text.text.size());

@@ -23,6 +23,26 @@ constexpr double TargetFrameSeconds = 1.0 / FramesPerSecond;
 /// A frame this close to the target counts as exact, so that the timer's jitter does not show as uneven motion.
 constexpr double FrameJitterSeconds = 0.002;
 constexpr Vec2i SmallestSize{640, 400};
+/// Until the desktop says how large its frame is: a title bar, and a thin border.
+constexpr Vec2i LikelyFrame{4, 40};
+constexpr int FramesToFit = 120;
+
+struct Area {
+    Vec2i position;
+    Vec2i size;
+};
+
+/// The display's size less its panels and docks.
+Area UsableArea(int display)
+{
+    if (SDL_Rect bounds; SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+        return {{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+    }
+    if (SDL_Rect bounds; SDL_GetDisplayBounds(display, &bounds) == 0) {
+        return {{bounds.x, bounds.y}, {bounds.w, bounds.h}};
+    }
+    return {{}, {}};
+}
 
 /// Leaves the whole display for a window of half its width and height, or the reverse.
 void ToggleFullScreen(SDL_Window* window, bool isFullScreen)
@@ -83,8 +103,19 @@ void Window::Open(const WindowOptions& options)
     Graphics::RequestContextAttributes();
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI
         | (options.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    m_window = SDL_CreateWindow(
-        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x, options.size.y, flags);
+    m_wantedSize = options.size;
+    const Area usable = UsableArea(0);
+    const Vec2i size = usable.size.x > 0 ? FitSize(options.size, usable.size, LikelyFrame) : options.size;
+    m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        flags | SDL_WINDOW_HIDDEN);
+    if (m_window != nullptr && usable.size.x > 0) {
+        const Vec2i corner = usable.position + (usable.size - size - LikelyFrame) / 2;
+        SDL_SetWindowPosition(m_window, corner.x + LikelyFrame.x / 2, corner.y + LikelyFrame.y - LikelyFrame.x / 2);
+        m_fitFramesLeft = FramesToFit;
+    }
+    if (m_window != nullptr) {
+        SDL_ShowWindow(m_window);
+    }
     m_context = m_window != nullptr ? SDL_GL_CreateContext(m_window) : nullptr;
     if (m_context == nullptr) {
         throw WindowError(fmt::format("The game needs OpenGL 3.3, which this display does not offer ({}). "
@@ -113,6 +144,39 @@ bool Window::IsFullScreen() const
     return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
+Vec2i Window::FitSize(Vec2i wanted, Vec2i usable, Vec2i frame)
+{
+    const Vec2i room = usable - frame;
+    if (wanted.x <= 0 || wanted.y <= 0 || room.x <= 0 || room.y <= 0) {
+        return wanted;
+    }
+    const double scale
+        = std::min({1.0, static_cast<double>(room.x) / wanted.x, static_cast<double>(room.y) / wanted.y});
+    return {std::max(static_cast<int>(wanted.x * scale), std::min(SmallestSize.x, room.x)),
+        std::max(static_cast<int>(wanted.y * scale), std::min(SmallestSize.y, room.y))};
+}
+
+void Window::FitIntoDesktop()
+{
+    if (m_fitFramesLeft <= 0 || IsFullScreen()) {
+        m_fitFramesLeft = 0;
+        return;
+    }
+    --m_fitFramesLeft;
+    Vec2i topLeft, bottomRight;
+    if (SDL_GetWindowBordersSize(m_window, &topLeft.y, &topLeft.x, &bottomRight.y, &bottomRight.x) != 0
+        || topLeft.y <= 0) {
+        return;
+    }
+    m_fitFramesLeft = 0;
+    const Area usable = UsableArea(SDL_GetWindowDisplayIndex(m_window));
+    const Vec2i frame = topLeft + bottomRight;
+    const Vec2i size = FitSize(m_wantedSize, usable.size, frame);
+    const Vec2i corner = usable.position + (usable.size - size - frame) / 2 + topLeft;
+    SDL_SetWindowSize(m_window, size.x, size.y);
+    SDL_SetWindowPosition(m_window, corner.x, corner.y);
+}
+
 void Window::Run(Engine& engine)
 {
     ReportScreen();
@@ -123,6 +187,7 @@ void Window::Run(Engine& engine)
         for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
             Handle(event);
         }
+        FitIntoDesktop();
         if (WindowMode::TakeToggleRequest()) {
             ToggleFullScreen(m_window, IsFullScreen());
         }

@@ -40,6 +40,10 @@ public:
     void Run(Engine& engine);
     bool IsFullScreen() const;
 
+    /// The largest size of the wanted one's shape, and no larger than it, that fits into the usable part of the
+    /// desktop together with the window's frame; a desktop too small for the shape gets its whole usable height.
+    static Vec2i FitSize(Vec2i wanted, Vec2i usable, Vec2i frame);
+
 private:
     void Open(const WindowOptions& options);
     void Close();
@@ -47,12 +51,17 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     void ReportScreen();
     void Draw();
+    /// The frame's size is known only once the desktop has framed the window, a few frames after it opened.
+    void FitIntoDesktop();
 
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     std::unique_ptr<DeviceEvents> m_devices;
     int m_refreshRate = 0;
     bool m_minimised = false;
+    Vec2i m_wantedSize;
+    /// Frames left in which to fit the window to its frame.
+    int m_fitFramesLeft = 0;
 };
 
 } // namespace tarnwick

@@ -36,18 +36,35 @@ void MergeBoard(
     }
 }
 
+/// The stored board, or a new one in the place of one that does not read as a board.
+Json ReadableBoard(const GatedStep& step)
+{
+    std::optional<Json> document = step.Document(DocumentNames::LevelLeaderboard);
+    try {
+        if (document) {
+            ReadRecord<LevelLeaderboardData>(*document);
+            MemberOf(*document, PlayersKey).Members();
+            return *document;
+        }
+    } catch (const std::exception& error) {
+        GameDocuments::WarnOfUnreadable(DocumentNames::LevelLeaderboard, error);
+    }
+    return ToJson(LevelLeaderboardData());
+}
+
 } // namespace
 
 void DummyConnectionMethods::LoadLevelLeaderboard(Answer<LevelLeaderboardData> success, FailCallback fail)
 {
-    m_documents.GetFromPublicZone(DocumentNames::LevelLeaderboard, success, fail);
+    // A damaged board never stops a start: the results that come in build it again.
+    m_documents.GetFromPublicZoneOrNew(DocumentNames::LevelLeaderboard, success, fail);
 }
 
 void DummyConnectionMethods::SaveLevelLeaderboard(
     const LevelLeaderboardData& leaderboard, Callback<> success, FailCallback fail)
 {
     m_documents.RunGated(CloudZone::Public, "SaveLevelLeaderboard", fail, [=](GatedStep& step) {
-        Json document = step.Document(DocumentNames::LevelLeaderboard).value_or(ToJson(LevelLeaderboardData()));
+        Json document = ReadableBoard(step);
         MergeBoard(MemberOf(document, PlayersKey), leaderboard.m_players, &PlayerLevelHighScoreData::m_scores, "s");
         step.Save(DocumentNames::LevelLeaderboard, document);
         step.Then(

@@ -34,6 +34,7 @@ public:
     void SetActiveNonConsumable(const std::string& id, bool enable, Callback<> success, FailCallback fail) override;
 
     // Scores
+    void PayOwedCoins(Answer<ServerResponse::Inventory> success, FailCallback fail) override;
     void SubmitScore(Callback<const ServerResponse::Inventory&, int, int> success, FailCallback fail,
         const LevelSubmission& submission) override;
     void SubmitCheatScores(int episodeId, Callback<int, int> success, FailCallback fail,
@@ -143,7 +144,8 @@ public:
         Answer<ServerResponse::MilestonesRewardLog> success, FailCallback fail) override;
 
 private:
-    /// The stars between which a level's coins are still owed, because no attempt to save them has succeeded.
+    /// The stars between which a level's coins are still owed, because no attempt to save them has succeeded. The
+    /// stored inventory keeps the same record, which outlives the process.
     struct UnpaidStars {
         int before = 0;
         int reached = 0;

@@ -47,6 +47,11 @@ void Report(const std::exception& exception, const std::string& label, const Fai
 
 } // namespace
 
+void GameDocuments::WarnOfUnreadable(const std::string& name, const std::exception& exception)
+{
+    Log::Warning("{} does not read as it should, and is started anew: {}", name, exception.what());
+}
+
 std::optional<Json> GatedStep::Document(std::string_view name) const
 {
     if (m_loadError) {

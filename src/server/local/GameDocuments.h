@@ -105,6 +105,23 @@ public:
         ReadPublicDocument(std::move(name), "GetFromCloud<" + TypeName<T>() + ">", parse, fail);
     }
 
+    /// The same, but a document that does not read as its record is answered as a new one, with a warning.
+    template <class T>
+    void GetFromPublicZoneOrNew(std::string name, Callback<const T&> success, FailCallback fail)
+    {
+        const auto parse = [name, success](const std::string* text) {
+            T record;
+            try {
+                record = text ? ParseRecord<T>(*text) : T{};
+            } catch (const std::exception& exception) {
+                WarnOfUnreadable(name, exception);
+            }
+            success(record);
+        };
+        ReadPublicDocument(name, "GetFromCloud<" + TypeName<T>() + ">", parse, fail);
+    }
+    static void WarnOfUnreadable(const std::string& name, const std::exception& exception);
+
     /// Runs `body` when the zone's earlier steps have ended, then saves what it listed.
     /// Every failure goes to `onFail`; `label` names the step in the message of one that brings no code.
     Task<> RunGated(CloudZone zone, std::string label, FailCallback onFail, std::function<void(GatedStep&)> body);

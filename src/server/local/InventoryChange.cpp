@@ -1,5 +1,6 @@
 #include "server/local/InventoryChange.h"
 
+#include "features/carnival/SkinsController.h"
 #include "framework/shell/Constants.h"
 #include "model/Inventory.h"
 #include "platform/Engine.h"
@@ -14,6 +15,7 @@ using NonConsumable = ServerResponse::Inventory::NonConsumable;
 
 constexpr const char* ItemsKey = "items";
 constexpr const char* NonConsumablesKey = "nonConsumables";
+constexpr const char* PaidStarsMember = "paidStars";
 
 int SaturatingSum(int count, std::int64_t amount)
 {
@@ -74,7 +76,9 @@ void InventoryChange::AddNonConsumable(const NonConsumable& item)
         return;
     }
     m_document[NonConsumablesKey].Push(ToJson(item));
-    // TODO(features): when the item is enabled, disable the active skin of the same character
+    if (item.Enabled) {
+        DisableOtherSkinsOfCharacter(item.Name);
+    }
 }
 
 void InventoryChange::AddBatch(const std::vector<ServerResponse::Inventory::BatchEntryItem>& entries)
@@ -102,7 +106,52 @@ void InventoryChange::SetActive(const std::string& id, bool enable)
         throw ManagedException({0, "Item not found in inventory"});
     }
     (*item)["enabled"] = enable;
-    // TODO(features): when enabling, disable the active skin of the same character
+    if (enable) {
+        DisableOtherSkinsOfCharacter(id);
+    }
+}
+
+void InventoryChange::DisableOtherSkinsOfCharacter(const std::string& skinId)
+{
+    const Ref<SkinsController> skins = SkinsController::Find();
+    const std::optional<std::string> character = skins ? skins->CharacterId(skinId) : std::nullopt;
+    if (!character) {
+        return;
+    }
+    for (Json& other : m_document[NonConsumablesKey].Items()) {
+        const std::string& name = other.At("name").AsString();
+        if (name != skinId && skins->CharacterId(name) == character) {
+            other["enabled"] = false;
+        }
+    }
+}
+
+int InventoryChange::PaidStars(const std::string& levelKey, const std::map<std::string, int>& stars)
+{
+    if (!m_document.Contains(PaidStarsMember)) {
+        Json& paid = m_document[PaidStarsMember];
+        paid = Json::Object();
+        for (const auto& [key, count] : stars) {
+            paid[key] = count;
+        }
+    }
+    const Json* paid = m_document.At(PaidStarsMember).Find(levelKey);
+    return paid != nullptr ? paid->AsInt() : 0;
+}
+
+bool InventoryChange::KeepsPaidStars() const
+{
+    return m_document.Contains(PaidStarsMember);
+}
+
+void InventoryChange::SetPaidStars(const std::string& levelKey, int stars)
+{
+    m_document[PaidStarsMember][levelKey] = stars;
+}
+
+std::string InventoryChange::PaidStarsKey(int episodeId, std::string_view levelName)
+{
+    return fmt::format("{}/{}", episodeId, levelName);
 }
 
 ServerResponse::Inventory InventoryChange::Save(Announce announce, Callback<> onSaved)

@@ -24,10 +24,22 @@ public:
     /// Throws when the item is not owned.
     void SetActive(const std::string& id, bool enable);
 
+    /// The stars of a level, by `PaidStarsKey`, that its coins have been given for. They are saved with the coins, so
+    /// that a result whose coins a failure or a kill kept from the inventory is paid when it comes again, and only
+    /// once. An inventory that was stored before it kept them starts with `stars`, the stored stars of every level.
+    int PaidStars(const std::string& levelKey, const std::map<std::string, int>& stars);
+    /// Whether the stored inventory keeps its paid stars.
+    bool KeepsPaidStars() const;
+    void SetPaidStars(const std::string& levelKey, int stars);
+    static std::string PaidStarsKey(int episodeId, std::string_view levelName);
+
     /// Adds the write to the step, and returns the inventory as it will then be.
     ServerResponse::Inventory Save(Announce announce, Callback<> onSaved = {});
 
 private:
+    /// A bird wears one costume at a time.
+    void DisableOtherSkinsOfCharacter(const std::string& skinId);
+
     ServerResponse::Inventory::Item& KnownItem(const std::string& itemKey);
 
     GatedStep& m_step;

@@ -1,4 +1,4 @@
-#include "features/shop/ShopItemData.h"
+#include "features/shop/DynamicShopController.h"
 #include "framework/shell/Constants.h"
 #include "model/Inventory.h"
 #include "platform/Engine.h"
@@ -51,11 +51,16 @@ void DummyConnectionMethods::UseItem(
     IncrementItemAmount(m_documents, requestBody.item, -1, Announce::No, success, fail);
 }
 
-void DummyConnectionMethods::PurchaseShopItemsWithVirtualCurrency(int, Answer<ServerResponse::Purchase>, FailCallback,
-    const std::string& productId, const std::string&, const std::string&)
+void DummyConnectionMethods::PurchaseShopItemsWithVirtualCurrency(int apiVersion,
+    Answer<ServerResponse::Purchase> success, FailCallback fail, const std::string& productId,
+    const std::string& quantity, const std::string& purchaseType)
 {
-    // TODO(features): look the product up in the shop's item map, and purchase that item
-    throw std::out_of_range("The shop has no product " + productId);
+    const Ref<DynamicShopController> shop = DynamicShopController::Find();
+    const ShopItemData* data = shop ? shop->GetShopList().Find(productId) : nullptr;
+    if (data == nullptr) {
+        throw std::out_of_range("The shop has no product " + productId);
+    }
+    PurchaseShopItemsWithVirtualCurrency(apiVersion, success, fail, *data, quantity, purchaseType);
 }
 
 void DummyConnectionMethods::PurchaseShopItemsWithVirtualCurrency(int, Answer<ServerResponse::Purchase> success,

@@ -1,4 +1,5 @@
 #include "features/events/RewardBundle.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/Constants.h"
 #include "platform/Engine.h"
 #include "server/local/DummyConnectionMethods.h"
@@ -271,9 +272,9 @@ void DummyConnectionMethods::AddMilestonesReward(
             Refuse(AlreadyClaimed);
         }
         log.Rewards.push_back(reward);
-        // TODO(features): ask the milestones controller for the inventory name of the reward's type
-        if (reward.ItemId != CarnivalCurrency) {
-            Give(step, reward.ItemId, reward.ItemCount);
+        const std::string item = EpisodeMilestonesController::InventoryNameForReward(reward.ItemId);
+        if (item != CarnivalCurrency) {
+            Give(step, item, reward.ItemCount);
         }
     };
     ChangeLog(m_documents, "AddMilestonesReward", DocumentNames::MilestonesRewardLog, success, fail, claim);

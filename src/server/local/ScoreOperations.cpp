@@ -52,6 +52,17 @@ const PlayerLevelScore* FindScore(const LevelScores& episodes, int episodeId, st
     return scores != nullptr ? scores->Find(levelName) : nullptr;
 }
 
+std::map<std::string, int> StarsOfEveryLevel(const LevelScores& episodes)
+{
+    std::map<std::string, int> stars;
+    for (const auto& [episodeId, scores] : episodes) {
+        for (const PlayerLevelScore& score : scores.playerScores) {
+            stars[InventoryChange::PaidStarsKey(episodeId, score.levelName)] = score.stars;
+        }
+    }
+    return stars;
+}
+
 } // namespace
 
 int DummyConnectionMethods::CoinsReceived(int tournamentId, int newScoreLevel, int oldScoreLevel)
@@ -151,14 +162,55 @@ void DummyConnectionMethods::SubmitScore(
 void DummyConnectionMethods::PayForStars(GatedStep& step, const std::pair<int, std::string>& level)
 {
     const UnpaidStars unpaid = m_unpaidStars[level];
-    const int coins = CoinsReceived(level.first, unpaid.reached, unpaid.before);
-    if (coins < 1) {
+    const PlayerLevelScore* score = FindScore(m_levelScores, level.first, level.second);
+    const int reached = std::max(unpaid.reached, score != nullptr ? score->stars : 0);
+
+    // An inventory stored before it kept its paid stars takes every stored star as paid, but for those still owed.
+    std::map<std::string, int> storedStars = StarsOfEveryLevel(m_levelScores);
+    for (const auto& [owedLevel, owed] : m_unpaidStars) {
+        storedStars[InventoryChange::PaidStarsKey(owedLevel.first, owedLevel.second)] = owed.before;
+    }
+    InventoryChange change(step);
+    const std::string key = InventoryChange::PaidStarsKey(level.first, level.second);
+    const int paid = change.PaidStars(key, storedStars);
+    if (paid >= reached) {
         m_unpaidStars.erase(level);
         return;
     }
-    InventoryChange change(step);
-    change.Increment(Constants::Inventory::VirtualCurrency, coins);
+    change.SetPaidStars(key, reached);
+    change.Increment(Constants::Inventory::VirtualCurrency, CoinsReceived(level.first, reached, paid));
     change.Save(InventoryChange::Announce::No, [this, level] { m_unpaidStars.erase(level); });
+}
+
+/// The stars that the stored inventory has not been paid for are those of a save that was interrupted between its
+/// scores and its inventory. An inventory without the record takes every stored star as paid.
+void DummyConnectionMethods::PayOwedCoins(Answer<ServerResponse::Inventory> success, FailCallback fail)
+{
+    m_documents.RunGated(CloudZone::Player, "PayOwedCoins", fail, [=, this](GatedStep& step) {
+        using Document = OrderedMap<std::string, TournamentScores>;
+        InventoryChange change(step);
+        int coins = 0;
+        if (change.KeepsPaidStars()) {
+            for (const auto& [episodeId, scores] : EpisodesOf(step.Record<Document>(DocumentNames::Scores))) {
+                for (const PlayerLevelScore& score : scores.playerScores) {
+                    const std::string key = InventoryChange::PaidStarsKey(episodeId, score.levelName);
+                    const int paid = change.PaidStars(key, {});
+                    if (score.stars > paid) {
+                        coins += CoinsReceived(episodeId, score.stars, paid);
+                        change.SetPaidStars(key, score.stars);
+                    }
+                }
+            }
+        }
+        if (coins > 0) {
+            Log::Info("{} coins that a result had earned are paid now", coins);
+            change.Increment(Constants::Inventory::VirtualCurrency, coins);
+            const ServerResponse::Inventory inventory = change.Save(InventoryChange::Announce::Yes);
+            step.Then([success, inventory] { success(inventory); });
+        } else {
+            step.Then([success] { success(Inventory::Instance()->GetInventoryCopy()); });
+        }
+    });
 }
 
 void DummyConnectionMethods::SubmitCheatScores(

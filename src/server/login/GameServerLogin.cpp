@@ -2,6 +2,7 @@
 
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "features/shop/DynamicShopController.h"
 #include "framework/runtime/AsyncUtils.h"
 #include "framework/shell/Constants.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
@@ -30,9 +31,9 @@ EngineLocal<int> inventoryFailures;
 
 Task<> GetUserConfigAsync()
 {
-    const auto config = AskServer(&IConnectionMethods::GetUserConfig);
-    co_await config;
-    // TODO(features): hand the configuration's shop order to the shop controller
+    const auto request = AskServer(&IConnectionMethods::GetUserConfig);
+    const ServerResponse::GetUserConfig config = co_await request;
+    DynamicShopController::Instance()->SetUIConfigs(config.LoginConfig.ManageConfig);
 }
 
 /// Turns the stars of the random levels, earned before there was experience, into experience.
@@ -108,9 +109,20 @@ Task<> GetLevelLeaderboardAsync()
 
 Task<> FetchPlayerData()
 {
-    // TODO(features): also fetch the shop listing
     return WhenAll({GetInventoryAsync(), GetServerTimeAsync(), GetLevelLeaderboardAsync(),
-        EpisodeController::Instance()->GetEpisodeDataAsync()});
+        EpisodeController::Instance()->GetEpisodeDataAsync(),
+        DynamicShopController::Instance()->GetShopListingDataAsync()});
+}
+
+/// Never fails: what stays owed is paid when the level is won again.
+Task<> PayOwedCoinsAsync()
+{
+    try {
+        const auto request = AskServer(&IConnectionMethods::PayOwedCoins);
+        co_await request;
+    } catch (const ManagedException& exception) {
+        Log::Warning("The coins still owed could not be paid: {}", exception.ErrorData().ToString());
+    }
 }
 
 } // namespace
@@ -122,7 +134,7 @@ bool GameServerLogin::ShouldMigrateExperience(const PlayerProfile& profile, Vers
 
 Task<> GameServerLogin::InitialLoginAsync(Callback<> onComplete, FailCallback onError)
 {
-    static constexpr std::array Stages{GetUserConfigAsync, PerformMigrations, FetchPlayerData};
+    static constexpr std::array Stages{GetUserConfigAsync, PerformMigrations, FetchPlayerData, PayOwedCoinsAsync};
     try {
         for (const auto start : Stages) {
             const Task<> stage = start();

@@ -2,6 +2,13 @@
 
 #include "cloud/SyncAfterConnectivity.h"
 #include "cloud/VuzController.h"
+#include "cloud/bridge/CloudCache.h"
+#include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
+#include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -23,9 +30,15 @@
 namespace tarnwick {
 namespace {
 
+/// How often a timed feature's log is fetched again at once when the login reads it.
+constexpr int Retries = 3;
+
 struct SharedState {
     bool newPlayerLoginFlow = false;
     bool forcefulReLogin = false;
+    /// How many of the set-aside files the player has been told of.
+    int setAsideFilesTold = 0;
+    bool toldOfReadOnlyFolder = false;
 };
 
 EngineLocal<SharedState> shared;
@@ -128,7 +141,7 @@ void LoginController::AdvanceLoginFlow()
         break;
     default:
         ReportStep(ProgressBarLoadingState::AllLoaded);
-        Finish();
+        TellOfSetAsideFiles(Guarded(this, [this] { Finish(); }));
     }
 }
 
@@ -159,7 +172,14 @@ void LoginController::ConnectICloud()
 void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
-    // TODO(features): synchronise the controllers of the timed features
+    DailyChallengeController::Instance()->Synchronize();
+    // TODO(features): the events' controller
+    FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
+    HolidayCalendarController::Instance()->Synchronize({}, Retries);
+    VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
+    SpaceHogController::Instance()->Synchronize(nullptr, Retries);
+    EpisodeMilestonesController::Instance()->Synchronize();
+    // TODO(features): the leaderboards' controller
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
@@ -200,6 +220,26 @@ void LoginController::Finish()
         Log::Info("Loading main menu scene ..");
         SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
     }
+}
+
+void LoginController::TellOfSetAsideFiles(Callback<> then)
+{
+    const int setAside = CloudCache::SetAsideCount();
+    const bool isNewlySetAside = setAside != std::exchange(shared->setAsideFilesTold, setAside);
+    const bool isReadOnly = CloudCache::WasAnyReadOnly() && !std::exchange(shared->toldOfReadOnlyFolder, true);
+    if (!isNewlySetAside && !isReadOnly) {
+        then();
+        return;
+    }
+    // Offline the set-aside documents are missing until the store can be reached and merged with.
+    const bool isRestored = !VuzController::Instance()->OfflineMode();
+    const char* message = isRestored ? "SAVE_FILE_SET_ASIDE_MESSAGE" : "SAVE_FILE_SET_ASIDE_OFFLINE_MESSAGE";
+    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        .TitleLocalizationKey = isReadOnly ? "PROGRESS_NOT_KEPT_TITLE" : "SAVE_FILE_SET_ASIDE_TITLE",
+        .MessageLocalizationKey = isReadOnly ? "PROGRESS_NOT_KEPT_MESSAGE" : message,
+        .LButtonLocalizationKey = "PLAYER_PROFILE_OK",
+        .CloseCallback = then,
+    });
 }
 
 bool LoginController::IsNewPlayer()

@@ -69,6 +69,9 @@ private:
     void ConnectICloud();
     void SynchronizeControllers();
     void Finish();
+    /// Tells the player once of the damaged save files that were set aside, or that progress will not be kept in a
+    /// data folder that cannot be written, and then runs `then`.
+    void TellOfSetAsideFiles(Callback<> then);
     static bool IsNewPlayer();
     static void GotoFirstLevel();
 

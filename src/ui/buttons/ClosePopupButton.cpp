@@ -1,5 +1,7 @@
 #include "ui/buttons/ClosePopupButton.h"
 
+#include "features/shop/ConfirmPurchasePopup.h"
+#include "framework/shell/GameEvents.h"
 #include "platform/Engine.h"
 #include "ui/popups/Popup.h"
 
@@ -19,7 +21,9 @@ void ClosePopupButton::OnClick()
     ButtonBase::OnClick();
     if (m_popupToClose) {
         m_popupToClose->Close();
-        // TODO(features): raise GameEvents::Shop::ConfirmationPopUpClosed when the popup is a ConfirmPurchasePopup.
+        if (m_popupToClose.As<ConfirmPurchasePopup>()) {
+            GameEvents::Shop::ConfirmationPopUpClosed.Raise();
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "ui/buttons/ButtonBase.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/MessageDialogPopup.h"
 
 namespace tarnwick {
 
@@ -297,8 +298,36 @@ Ref<Popup> PopupHost::ShowPopup(
         StartBlocking(popup);
     }
     popup->Init(this, content.has_value() ? std::move(content) : ContentTable());
+    if (addToChildren) {
+        KeepDialogsOnTop(popup);
+    }
     OnPopupOpened.Raise(popup);
     return popup;
+}
+
+/// A message stays above the screens that open after it, such as those that a scene opens when it starts: beneath
+/// them it could be neither read nor answered.
+void PopupHost::KeepDialogsOnTop(const Ref<Popup>& opened)
+{
+    if (opened.As<MessageDialogPopup>()) {
+        return;
+    }
+    for (const Ref<Popup>& dialog : VisiblePopups()) {
+        if (!dialog.As<MessageDialogPopup>() || dialog->IsDisappearing()) {
+            continue;
+        }
+        opened->canvas->SetOverrideSorting(false);
+        BringToFront(dialog);
+        dialog->canvas->SetOverrideSorting(true);
+        if (dialog->IsBlocking()) {
+            std::vector<Ref<Popup>>& sharers = m_blockingPopups[dialog->GetBlockingType()];
+            std::erase(sharers, dialog);
+            sharers.push_back(dialog);
+            SetShadeAsChild(dialog);
+        }
+        SetAllInteractables(false, dialog);
+        HandFocusTo(*dialog);
+    }
 }
 
 void PopupHost::GiveCanvas(Popup& popup) const

@@ -120,6 +120,7 @@ private:
     static bool IsTypeOpen(const std::type_info& type);
     Ref<Popup> ShowPopup(std::string_view type, std::any content, bool addToChildren, Ref<GameObject> previousSelected);
     void GiveCanvas(Popup& popup) const;
+    void KeepDialogsOnTop(const Ref<Popup>& opened);
     void StartBlocking(Ref<Popup> popup);
     void SetShadeAsChild(Ref<Popup> popup);
     Routine FadeThroughCover(float fadeInDuration, float fadeOutDuration, std::function<void()> onScreenFilled);

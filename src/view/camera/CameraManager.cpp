@@ -118,7 +118,7 @@ void CameraManager::Recalculate()
         // There is no other view to slide to, and the old size would now crop the level or show beyond it.
         ZoomAllOut();
     } else {
-        HandleSlide();
+        KeepViewAfterResize();
     }
     GameEvents::CameraEvents::CameraBoundsChanged.Raise();
 }
@@ -330,6 +330,28 @@ void CameraManager::HandleSemiSwipe(const TouchInput& touch)
     const Vec2 path = Normalized(CurrentCameraSeparation());
     ClampTargetPosition(m_targetPosition - path * Dot(push, path));
     FocusCameraInDirection(push);
+}
+
+/// A view that is shown or on its way stays the one shown, at the new shape; a camera that follows a bird goes on.
+void CameraManager::KeepViewAfterResize()
+{
+    using State = CameraAnimator::State;
+    switch (CameraAnimator()->CurrentState()) {
+    case State::ShowSlingshot:
+        Show(CameraView::Sling);
+        break;
+    case State::ShowCastle:
+        Show(CameraView::Castle);
+        break;
+    case State::Undefined:
+    case State::Idle:
+        if (const std::optional<CameraView> closest = FindClosestCamera()) {
+            Show(*closest);
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 void CameraManager::HandleSlide()

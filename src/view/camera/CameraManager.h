@@ -98,6 +98,7 @@ public:
     void HandleSwipe(const TouchInput& touch);
     void HandleSemiSwipe(const TouchInput& touch);
     /// Goes to the view that is further away.
+    void KeepViewAfterResize();
     void HandleSlide();
     void FocusClosestCamera();
     void FocusCameraInDirection(Vec2 direction);

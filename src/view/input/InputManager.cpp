@@ -10,6 +10,7 @@
 #include "platform/input/InputActions.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/transition/SceneChangeTransition.h"
+#include "view/input/SlingshotInputManager.h"
 
 namespace tarnwick {
 namespace {
@@ -256,6 +257,12 @@ void InputManager::HandleJoyStickUIBack()
         return;
     }
     const bool isMenuInCharge = MenuStateController::IsGameMenuVisible() || GameController::IsGameFinished();
+    // Back while pulling lets go of the pull, and only that.
+    if (const Ref<SlingshotInputManager> sling = SlingshotInputManager::Find();
+        !isMenuInCharge && sling && sling->SlingIsAiming()) {
+        sling->ResetSling();
+        return;
+    }
     if (!GameController::Instance()->IsShopOpen && (m_lastActiveMap == JoyStickMap::Gameplay || isMenuInCharge)) {
         PopupHost::HandleBackButtonPress();
     }

@@ -1,5 +1,6 @@
 #include "view/scenery/GoldenFlower.h"
 
+#include "abilities/dash/PinkFlash.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
@@ -43,7 +44,11 @@ void GoldenFlower::OnCollisionEnter2D(const Collision2D& collision)
     if (!collision.ownRigidbody || !collision.rigidbody) {
         return;
     }
-    // TODO(abilities): leave out a bird whose PinkFlash is in action, which calls OnHitByPinkFlash itself
+    // A dashing bird calls OnHitByPinkFlash itself.
+    const Ref<PinkFlash> dash = collision.gameObject ? collision.gameObject->GetComponent<PinkFlash>() : nullptr;
+    if (dash && dash->IsActive()) {
+        return;
+    }
     const float force = std::abs(MomentumOf(*collision.ownRigidbody) - MomentumOf(*collision.rigidbody));
     if (force >= m_minForce) {
         Burst(InverseLerp(m_minForce, m_maxForce, force));

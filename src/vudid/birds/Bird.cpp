@@ -3,6 +3,7 @@
 #include "abilities/SpecialtyBase.h"
 #include "abilities/explosives/Dorrow.h"
 #include "abilities/explosives/FreezeBomb.h"
+#include "abilities/explosives/SlowBomb.h"
 #include "abilities/puff/Puffer.h"
 #include "audio/AudioWrapper.h"
 #include "model/GameController.h"
@@ -311,8 +312,8 @@ void Bird::OnDelete(bool eagleDeletion)
 
 bool Bird::VanishesByItsAbility() const
 {
-    // TODO(abilities): also when the specialty is a SlowBomb
-    return m_specialty.As<Dorrow>() || m_specialty.As<FreezeBomb>() || m_specialty.As<PufferBase>();
+    return m_specialty.As<Dorrow>() || m_specialty.As<FreezeBomb>() || m_specialty.As<PufferBase>()
+        || m_specialty.As<SlowBomb>();
 }
 
 void Bird::PlaySelectedSound()

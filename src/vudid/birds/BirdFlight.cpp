@@ -1,9 +1,11 @@
 // A bird from its launch to its removal.
 
 #include "abilities/ISpecialty.h"
+#include "abilities/dash/PinkFlash.h"
 #include "abilities/parachute/ParachuteSpecialty.h"
 #include "abilities/puff/Puffer.h"
 #include "abilities/summons/ZephrokSardine.h"
+#include "abilities/thrust/SpaceQuenna.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
@@ -230,7 +232,11 @@ void Bird::LeaveLevel()
 void Bird::SetCachedVelocity()
 {
     m_cachedPrevStepVelocity = GetVelocity();
-    // TODO(abilities): a PinkFlash or SpaceQuenna ability may override the cached velocity
+    if (const Ref<PinkFlash> dash = m_specialty.As<PinkFlash>()) {
+        dash->OverrideLinearVelocity(m_cachedPrevStepVelocity);
+    } else if (const Ref<SpaceQuenna> thrust = m_specialty.As<SpaceQuenna>()) {
+        thrust->OverrideLinearVelocity(m_cachedPrevStepVelocity);
+    }
 }
 
 } // namespace tarnwick

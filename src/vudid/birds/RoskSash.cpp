@@ -1,6 +1,8 @@
 #include "vudid/birds/RoskSash.h"
 
+#include "features/carnival/SkinUtil.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/Bird.h"
 
 namespace tarnwick {
@@ -37,7 +39,9 @@ void RoskSash::Start()
     for (std::size_t i = 1; i < m_bones.size(); ++i) {
         m_links[i].length = Distance(m_bones[i - 1]->Position2D(), m_bones[i]->Position2D());
     }
-    // TODO(features): the bird's skin may replace the sash's sprite with its "spriteRoskSash"
+    if (const Ref<SpriteRenderer> sash = m_sashObject->GetComponent<SpriteRenderer>()) {
+        SkinUtil::MaybeOverride(m_bird->BirdSkin(), *sash, "spriteRoskSash");
+    }
 }
 
 float RoskSash::Growth() const

@@ -1,5 +1,6 @@
 #include "vudid/powerups/PowerupController.h"
 
+#include "features/shop/DynamicShopController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameController.h"
@@ -9,8 +10,10 @@
 #include "model/factory/SlingshotFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
+#include "server/FeatureToggles.h"
 #include "server/IConnectionMethods.h"
 #include "server/NetworkProvider.h"
+#include "ui/popups/PopupHost.h"
 #include "view/camera/CameraManager.h"
 #include "view/input/InputManager.h"
 #include "view/input/SlingshotInputManager.h"
@@ -114,7 +117,10 @@ void PowerupController::Validate(const InputActivateSlingshot& event)
 
 void PowerupController::OpenPowerupShopPopup()
 {
-    // TODO(features): with FeatureToggles::NewShop, hide the visible popups and open the main shop
+    if (FeatureToggles::NewShop()) {
+        PopupHost::SetVisiblePopupsState(false);
+        DynamicShopController::OpenMainShop();
+    }
 }
 
 void PowerupController::RequestPowerupUsage(const InputActivatePowerup& event)
@@ -205,6 +211,7 @@ void PowerupController::HandleActivatePowerup(Ref<PowerupBase> powerup)
     if (id != PowerupId::BirdQuake) {
         CameraManager::Instance()->SwitchState(CameraAnimator::State::ShowSlingshot);
     }
+    m_model.TakeSecondChance();
     powerup->Activate(m_model);
     if (m_model.Slingshot()) {
         powerup->ApplyToSling(m_model.Slingshot());

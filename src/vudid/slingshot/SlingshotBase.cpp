@@ -6,6 +6,7 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameController.h"
 #include "model/GameModelBase.h"
+#include "model/GameModelTarnwick.h"
 #include "model/events/InputEvents.h"
 #include "model/factory/EffectFactory.h"
 #include "model/level/SlingshotTransform.h"
@@ -239,9 +240,16 @@ bool SlingshotBase::IsPreviousBirdStillAiming() const
             || (m_previousBird->HasTwoStepSpecialty() && m_previousBird->HasSpecialtyUsable()));
 }
 
+bool SlingshotBase::IsLevelWonAndEnding()
+{
+    const Ref<GameController> controller = GameController::Find();
+    const Ref<GameModelTarnwick> model = controller ? controller->GameModel() : nullptr;
+    return model && model->IsWonEndPrompted();
+}
+
 void SlingshotBase::OnAiming(Vec2 worldPosition)
 {
-    if (!IsActiveBirdLoaded() || IsPreviousBirdStillAiming()) {
+    if (!IsActiveBirdLoaded() || IsPreviousBirdStillAiming() || IsLevelWonAndEnding()) {
         return;
     }
     BlockButtons(true);

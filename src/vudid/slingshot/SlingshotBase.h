@@ -148,6 +148,8 @@ protected:
 private:
     void SetupKingSling();
     bool IsPreviousBirdStillAiming() const;
+    /// A won level whose end is shown keeps the birds left for its bonus.
+    static bool IsLevelWonAndEnding();
     Vec2 HeldPosition() const;
 
     SlingModel m_model = SlingModel::Default;

@@ -22,7 +22,7 @@ protected:
             "birdCameraData": {"ipad": {"px": 160, "py": -170, "sx": 1.4}},
             "castleCameraData": {"ipad": {"px": 900, "py": -170, "sx": 1.4}},
             "world": {
-                "Bird1": {"definition": "VarnBird", "name": "Bird1", "startNumber": 1, "y": -1},
+                "Bird1": {"definition": "VarnBird", "name": "Bird1", "startNumber": 1, "x": 0, "y": -1},
                 "Bird2": {"definition": "VarnBird", "name": "Bird2", "startNumber": 2, "x": -3, "y": -1},
                 "crate": {"definition": "AppleCrate", "name": "crate", "x": 20, "y": -1.5},
                 "pig": {"definition": "MediumPiglette", "name": "pig", "x": 44, "y": -1}

@@ -33,7 +33,8 @@ std::vector<std::string> Keys(const Map& map)
 TEST(LevelFile, LoadsInOrderWithBirdsApartAndWorldValues)
 {
     const LevelData level = LoadLevel(Level(R"("version": "0.10", "notes": [1], "borderType": 2, "world": {
-        "z": {}, "RedBird_1": {}, "ground": {"y": 3, "scaleY": 2}, "ExtraBird": {}, "ExtraSardine": {}, "bird": {}})"));
+        "z": {"x": 0, "y": 0}, "RedBird_1": {"x": 0, "y": 0}, "ground": {"x": 0, "y": 3, "scaleY": 2},
+        "ExtraBird": {"x": 0, "y": 0}, "ExtraSardine": {"x": 0, "y": 0}, "bird": {"x": 0, "y": 0}})"));
 
     EXPECT_THAT(Keys(level.world), testing::ElementsAre("z", "ground", "ExtraBird", "bird"));
     EXPECT_THAT(Keys(level.Vudid), testing::ElementsAre("RedBird_1", "ExtraSardine"));
@@ -50,9 +51,10 @@ TEST(LevelFile, SurvivesWritingAndLeavesDefaultsOut)
 {
     const LevelData level = LoadLevel(Level(R"("worldGravity": 20.1, "scores": {"Gold": 3}, "water": {},
         "levelParticles": {"particles": ["Snow"], "settingsFrame": {"amount": 5}}, "slots": {"s": {"x": 1}},
-        "world": {"Bird1": {"scaleX": -1}, "a": {"x": 0.1, "scaleX": 1, "color": {"R": 300},
+        "world": {"Bird1": {"x": 0, "y": 0, "scaleX": -1}, "a": {"x": 0.1, "y": 0, "scaleX": 1, "color": {"R": 300},
             "points": [{"x": 0, "y": 0}, {"x": 1, "y": 0}, {"x": 0, "y": 1}], "overrides": {"spawnedObjects": []}}},
-        "joints": {"j": {"type": "Rope", "decorate": false, "distance": -3.4028235e38}, "k": {"type": 4}})"));
+        "joints": {"j": {"type": "Rope", "decorate": false, "distance": -3.4028235e38, "end1": "a", "end2": "Bird1"},
+            "k": {"type": 4, "end1": "Bird1", "end2": "a"}})"));
     const std::string text = SerializeLevel(level);
 
     EXPECT_TRUE(LoadLevel(text) == level);
@@ -60,7 +62,7 @@ TEST(LevelFile, SurvivesWritingAndLeavesDefaultsOut)
     EXPECT_EQ(written.At("version").AsString(), "1.0");
     EXPECT_FALSE(written.At("world").At("a").Contains("scaleX"));
     EXPECT_EQ(written.At("joints").At("k").Dump(),
-        R"({"end1":"","end2":"","name":"","type":"Prismatic","coordinateType":0})");
+        R"({"end1":"Bird1","end2":"a","name":"","type":"Prismatic","coordinateType":0})");
 }
 
 TEST(LevelFile, BadInputIsRefusedWithItsPlace)
@@ -81,11 +83,40 @@ TEST(LevelFile, BadInputIsRefusedWithItsPlace)
         {Level(R"("world": {"a": {"points": [{}, {"x": 1}, {"x": 2}]}})"), "world: a: points"},
         {Level(R"("world": {}, "joints": {"j": {"type": 6}})"), "joints: j: type"},
         {Level(R"("world": {}, "version": "one")"), "version"},
+        {Level(R"("world": {}, "version": "99.0")"), "version: the level was made for a newer game (99.0"},
+        {Level(R"("world": {"a": {"x": 1}})"), "world: a: y: the block has no place"},
+        {Level(R"("world": {"a": {"x": 1, "y": 1, "scaleX": 0}})"), "world: a: scaleX: a scale of 0"},
+        {Level(R"("world": {"a": {"x": 1, "y": 1, "radius": -1}})"), "world: a: radius: the number must not be"},
+        {Level(R"("world": {"a": {"x": 1, "y": 1, "mass": -2}})"), "world: a: mass: the number must not be"},
+        {Level(fmt::format(R"("world": {{"a": {{"name": "{}"}}}})", std::string(1 << 20, 'n'))),
+            "world: a: name: the text is longer than"},
+        {Level(R"("world": {"a": {"x": 1, "y": 1}}, "joints": {"j": {"type": 1, "end1": "a", "end2": "b"}})"),
+            "joints: j: end2: there is no block \"b\""},
+        {Level(R"("world": {"a": {"x": 1, "y": 1}}, "joints": {"j": {"type": 1, "end1": "a", "end2": "a"}})"),
+            "joints: j: end2: the joint joins a block to itself"},
     };
     for (const auto& entry : cases) {
         EXPECT_THAT([&] { LoadLevel(entry.first); },
             testing::ThrowsMessage<LevelFormatError>(testing::HasSubstr(entry.second)));
     }
+}
+
+TEST(LevelFile, HeapTooLargeToPlayIsRefused)
+{
+    // The same blocks in a row play; heaped on one spot they would not.
+    const auto blocks = [](int count, float spacing) {
+        std::string world;
+        for (int block = 0; block < count; ++block) {
+            world += fmt::format(R"({}"b{}": {{"definition": "WoodPlank4", "x": {}, "y": 1}})", block ? ", " : "",
+                block, static_cast<float>(block) * spacing);
+        }
+        return Level(R"("world": {)" + world + "}");
+    };
+    EXPECT_EQ(LoadLevel(blocks(101, 5.0f)).world.size(), 101u);
+    EXPECT_THAT([&] { LoadLevel(blocks(101, 0.01f)); },
+        testing::ThrowsMessage<LevelFormatError>(testing::HasSubstr("world: 101 blocks are heaped near (0, 0)")));
+    EXPECT_THAT([&] { LoadLevel(blocks(1101, 5.0f)); },
+        testing::ThrowsMessage<LevelFormatError>(testing::HasSubstr("world: there are 1101 blocks")));
 }
 
 TEST(LuaTables, BecomeJson)
@@ -109,6 +140,11 @@ TEST(LuaTables, BecomeJson)
         R"({"version":"1.1","world":{"ground":{"x":12.5,"y":-2},"Bird1":{"x":1,"name":"b"}},"slots":{},)"
         R"("list":[1,2,3],"mixed":[1,{"k":3},{"k":3}],"points":[{"x":1},{"x":2}]})");
     EXPECT_EQ(LuaToJsonUtil::FixArrays(R"({"a":{ }})", true), R"({"a":[ ]})");
+
+    // An error names the line of the table, past comments and closed tables.
+    const std::string_view broken = "--[[ a\nnote ]]\nworld = {\n    a = { x = 1 }\n\n}\nname = @\n";
+    EXPECT_THAT([&] { LevelSerialization::LoadLevel(LuaToJsonUtil::Convert(broken, false)); },
+        testing::ThrowsMessage<LevelFormatError>(testing::HasSubstr("line 7")));
     for (const std::string& broken : {std::string("a = }"), std::string("a = {"), std::string(100000, '{')}) {
         EXPECT_THROW(LuaToJsonUtil::Convert(broken, false), LevelFormatError);
     }

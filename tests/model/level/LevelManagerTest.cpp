@@ -30,6 +30,22 @@ TEST_F(LevelManagerTest, ATallTowerSettlesUnharmedAndSleeps)
     EXPECT_LT(Distance(Block("roof")->Position(), {0, floor + 1.5f}), 0.3f);
 }
 
+TEST_F(LevelManagerTest, TheSleepAfterSettlingLeavesABlockSpinningEitherWayAwake)
+{
+    Place("still", "WoodPlank4", {-10, 0.5f});
+    Place("clockwise", "WoodPlank4", {0, 0.5f});
+    Place("anticlockwise", "WoodPlank4", {10, 0.5f});
+    ASSERT_TRUE(Build());
+    Step(30, true);
+    Block("clockwise")->Body()->SetAngularVelocity(-50.0f);
+    Block("anticlockwise")->Body()->SetAngularVelocity(50.0f);
+    m_level->SetBlocksToSleepAfterSettle();
+
+    EXPECT_TRUE(Block("still")->Body()->IsSleeping());
+    EXPECT_TRUE(Block("clockwise")->Body()->IsAwake());
+    EXPECT_TRUE(Block("anticlockwise")->Body()->IsAwake());
+}
+
 TEST_F(LevelManagerTest, ADroppedWeightShattersIceCracksWoodAndSparesMetal)
 {
     float x = -20.0f;

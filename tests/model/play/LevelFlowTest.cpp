@@ -1,12 +1,15 @@
+#include "hud/OutOfVudidOfferPopup.h"
 #include "model/events/InputEvents.h"
 #include "model/factory/SlingshotFactory.h"
 #include "model/level/LevelManager.h"
 #include "model/play/LevelTest.h"
 #include "model/rules/Score.h"
 #include "platform/particles/ParticleSystem.h"
+#include "ui/popups/PopupHost.h"
 #include "view/effects/PointsTextEffect.h"
 #include "view/particles/ParticleController.h"
 #include "vudid/birds/Bird.h"
+#include "vudid/slingshot/SlingshotBase.h"
 
 namespace tarnwick {
 namespace {
@@ -38,6 +41,26 @@ TEST_F(LevelFlowTest, AWinCountsTheSpareBirdsOneASecond)
     EXPECT_EQ(Model().CurrentScore(), score);
     EXPECT_NEAR(ToSeconds(Model().GameTime() - accepted), 5.0f, 0.06f);
     EXPECT_FALSE(Controller().SetGamePaused(true));
+}
+
+// A short pull holds the end back for a moment; the end that follows is timed from its own start.
+TEST_F(LevelFlowTest, AnEndThatClearsAndComesBackIsPutToThePlayerOnlyByItsOwnTimer)
+{
+    Start();
+    Model().DestroyBlock(Model().LevelManager().Pigs().front());
+    m_driver->WaitUntil("the end", [] { return Model().LevelHasEnded(); });
+    SlingshotBase& sling = *Model().Slingshot();
+    ASSERT_TRUE(sling.IsActiveBirdLoaded());
+    const Vec2 anchor = sling.SlingAnchorPosition();
+    sling.OnAiming(anchor + Vec2(-0.5f, 0.0f));
+    m_driver->Frames(3);
+    EXPECT_FALSE(Model().LevelHasEnded());
+    sling.OnReleased(anchor);
+    m_driver->WaitUntil("the end again", [] { return Model().LevelHasEnded(); });
+    const Ticks endedAgain = Model().GameTime();
+    m_driver->WaitUntil("the prompt", [] { return static_cast<bool>(PopupHost::Get<OutOfVudidOfferPopup>()); });
+    EXPECT_GE(ToSeconds(Model().GameTime() - endedAgain), 0.099f);
+    Play("wait finished\nexpect endReason == GoalsCompleted\nexpect birdsLeft == 3");
 }
 
 TEST_F(LevelFlowTest, ALaterWinEarnsFewerStarsAndNoWinNone)

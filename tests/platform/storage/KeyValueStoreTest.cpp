@@ -3,6 +3,8 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 
+#include "support/ImmutableFolder.h"
+
 #include <gtest/gtest.h>
 
 namespace tarnwick {
@@ -36,13 +38,33 @@ TEST_F(KeyValueStoreTest, ValuesOutliveTheRunWithTheirTypes)
 
 TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced)
 {
-    const std::string garbage(4096, 'x');
-    Files::Replace(m_folder.Path() / "settings.sqlite", garbage);
-    KeyValueStore::SetInt("count", 1);
-    KeyValueStore::Close();
+    // SQLite would take an emptied file for an empty store.
+    for (const std::string& garbage : {std::string(4096, 'x'), std::string()}) {
+        Files::Replace(m_folder.Path() / "settings.sqlite", garbage);
+        const Log::Capture log;
+        KeyValueStore::SetInt("count", 1);
+        KeyValueStore::Close();
 
-    EXPECT_EQ(KeyValueStore::GetInt("count"), 1);
-    EXPECT_EQ(Files::Read(m_folder.Path() / "settings.sqlite.damaged"), garbage);
+        EXPECT_EQ(log.Messages(Log::Level::Warning).size(), 1u);
+        EXPECT_EQ(KeyValueStore::GetInt("count"), 1);
+        EXPECT_EQ(Files::Read(m_folder.Path() / "settings.sqlite.damaged"), garbage);
+        KeyValueStore::Close();
+        std::filesystem::remove(m_folder.Path() / "settings.sqlite.damaged");
+    }
+}
+
+TEST_F(KeyValueStoreTest, SettingsThatCannotBeWrittenAreStillRead)
+{
+    KeyValueStore::SetString("language", "de");
+    KeyValueStore::Close();
+    const ImmutableFolder frozen(m_folder.Path());
+    if (!frozen.IsFrozen()) {
+        GTEST_SKIP() << "files cannot be made immutable here";
+    }
+    KeyValueStore::SetInt("count", 2);
+    EXPECT_EQ(KeyValueStore::GetString("language"), "de");
+    EXPECT_EQ(KeyValueStore::GetInt("count"), 2);
+    KeyValueStore::Close();
 }
 
 TEST_F(KeyValueStoreTest, UnusableFolderStillGivesSettingsForTheRun)

@@ -60,6 +60,22 @@ std::string CloseAHiddenWindowThenTheGames()
     return frames;
 }
 
+TEST(WindowTest, OpensAsLargeAsAskedOrAsTheDesktopAllowsInTheSameShape)
+{
+    const Vec2i wanted{1280, 720};
+    const std::tuple<Vec2i, Vec2i, Vec2i> cases[] = {
+        {{2560, 1080}, {4, 40}, {1280, 720}},
+        {{1280, 747}, {0, 27}, {1280, 720}},
+        {{1280, 720}, {0, 27}, {1232, 693}},
+        {{1024, 768}, {4, 40}, {1020, 573}},
+        {{1024, 740}, {0, 0}, {1024, 576}},
+        {{600, 360}, {0, 30}, {600, 330}},
+    };
+    for (const auto& [usable, frame, size] : cases) {
+        EXPECT_EQ(Window::FitSize(wanted, usable, frame), size) << usable.x << "x" << usable.y;
+    }
+}
+
 // Closing the window ends SDL, so it is done in a process of its own.
 TEST(WindowTest, ClosingTheGamesWindowQuitsAndClosingAnotherWindowDoesNot)
 {

@@ -1,0 +1,62 @@
+#include "features/carnival/SkinUtil.h"
+
+#include "features/carnival/SkinUIDataSO.h"
+#include "model/blocks/BlockDefinition.h"
+#include "model/blocks/BlockObject.h"
+#include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <algorithm>
+
+namespace tarnwick::SkinUtil {
+
+Asset<Sprite> MaybeGetSprite(const std::vector<AdditionalSprite>& sprites, std::string_view key)
+{
+    const auto entry = std::ranges::find(sprites, key, &AdditionalSprite::key);
+    return entry != sprites.end() ? entry->sprite : nullptr;
+}
+
+Asset<Sprite> MaybeGetSprite(const Asset<SkinUIData>& costume, std::string_view key)
+{
+    return costume ? MaybeGetSprite(costume->skinSprites.sprites, key) : nullptr;
+}
+
+bool MaybeOverride(const Asset<SkinUIData>& costume, SpriteRenderer& renderer, std::string_view key)
+{
+    const Asset<Sprite> sprite = MaybeGetSprite(costume, key);
+    if (!sprite) {
+        return false;
+    }
+    renderer.SetSprite(sprite);
+    return true;
+}
+
+void MaybeOverrideSprite(const Asset<SkinUIData>& costume, BlockObject& block, std::string_view key)
+{
+    const Asset<Sprite> sprite = MaybeGetSprite(costume, key);
+    if (!sprite) {
+        return;
+    }
+    block.GetSpriteRenderer()->SetSprite(sprite);
+    const Ref<BlockDefinition> definition = block.GetComponent<BlockDefinition>();
+    if (definition && definition->DamageSprites().size() == 1 && !block.DamageSprites().empty()) {
+        std::vector<DamageSprite> damageSprites = block.DamageSprites();
+        damageSprites.front().sprite = sprite;
+        block.SetDamageSprites(std::move(damageSprites));
+        return;
+    }
+    Log::Warning(
+        "Block {} has multiple damage sprites, cannot override with a single costume sprite", block.ObjectName());
+}
+
+Ref<GameObject> MaybeParticle(const Asset<SkinUIData>& costume, std::string_view key)
+{
+    if (!costume) {
+        return {};
+    }
+    const std::vector<AdditionalParticle>& particles = costume->skinSprites.particles;
+    const auto entry = std::ranges::find(particles, key, &AdditionalParticle::Key);
+    return entry != particles.end() ? entry->Effect : Ref<GameObject>();
+}
+
+} // namespace tarnwick::SkinUtil

@@ -1,0 +1,44 @@
+#include "features/events/LeaderboardsRewardItem.h"
+
+#include "framework/components/LocalizedRichTextText.h"
+#include "framework/shell/Constants.h"
+#include "platform/Engine.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(LeaderboardsRewardItem);
+
+void LeaderboardsRewardItem::Describe(Fields& fields)
+{
+    fields.Add("m_icon", m_icon);
+    fields.Add("m_quantityText", m_quantityText);
+    fields.Add("m_titleText", m_titleText);
+}
+
+void LeaderboardsRewardItem::SetValues(const std::string& itemId, Asset<Sprite> icon, int quantity)
+{
+    GetGameObject()->SetName(itemId);
+    m_iconSprite = std::move(icon);
+    if (m_icon && m_iconSprite) {
+        m_icon->SetSprite(m_iconSprite);
+    }
+    if (m_quantityText) {
+        m_quantityText->SetTextWithoutLocalizing(fmt::format("x{}", quantity));
+    }
+    if (m_titleText) {
+        const std::string key = Constants::ShopNames::PowerIdLocaKey(itemId);
+        if (!key.empty()) {
+            m_titleText->TryLocalizeTextOrUseGivenText(key);
+        } else if (itemId == Constants::Inventory::VirtualCurrency) {
+            m_titleText->SetShortLocalizationKey("SHOP_COINS");
+        } else if (itemId == Constants::Inventory::CarnivalCurrency) {
+            m_titleText->SetShortLocalizationKey("CARNIVAL_TICKETS");
+        } else {
+            m_titleText->SetShortLocalizationKey({});
+        }
+    }
+}
+
+} // namespace tarnwick

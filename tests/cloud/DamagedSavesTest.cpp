@@ -1,0 +1,264 @@
+#include "cloud/VuzController.h"
+#include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "framework/shell/SettingsManager.h"
+#include "platform/core/Random.h"
+#include "platform/storage/DataFolder.h"
+#include "server/records/DocumentNames.h"
+#include "server/records/LevelLeaderboardData.h"
+#include "server/records/RecordJson.h"
+#include "support/ImmutableFolder.h"
+#include "support/SavesTest.h"
+#include "ui/legal/LegalTermsPopup.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/popups/PopupHost.h"
+
+#include <unistd.h>
+
+namespace tarnwick {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// `LinkedOut` puts a link in the file's place to a copy outside the data folder.
+enum class Damage { Truncated, Emptied, RandomBytes, WrongShape, Huge, Deleted, LinkedOut };
+
+const char* NameOf(Damage damage)
+{
+    constexpr std::array names{"truncated", "emptied", "random bytes", "wrong shape", "huge", "deleted", "linked out"};
+    return names.at(static_cast<size_t>(damage));
+}
+
+/// What a start shows of a player's progress.
+struct Progress {
+    std::vector<int> stars;
+    int coins = 0;
+    std::string player;
+
+    bool operator==(const Progress&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Progress& progress)
+{
+    stream << progress.player << ": " << progress.coins << " coins, stars";
+    for (const int stars : progress.stars) {
+        stream << ' ' << stars;
+    }
+    return stream;
+}
+
+} // namespace
+
+/// Damages each stored file of a data folder with progress, and starts the game on it through the loading scene.
+class DamagedSavesTest : public SavesTest {
+protected:
+    /// Two levels won, coins spent and earned, on device "a"; then the folders are copied aside.
+    void MakeProgress()
+    {
+        LogIn();
+        Win(1, 3);
+        Win(2, 2);
+        CloudKitConnectorProvider::PublicZoneInstance()->SaveGame(
+            DocumentNames::LevelLeaderboard, RecordText(LevelLeaderboardData()), {}, {});
+        m_game->Frames(2);
+        SettingsManager::Instance()->SetInt(
+            SettingsManager::Setting::TermsAndConditionsAccepted, LegalTermsPopup::TermsVersion);
+        m_progress = Shown();
+        m_zone = DocumentNames::PlayerZonePrefix + m_progress.player;
+        m_game.reset();
+        fs::copy(m_folder.Path(), m_kept.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    void Restore()
+    {
+        m_game.reset();
+        fs::remove_all(m_folder.Path() / "a");
+        fs::remove(m_folder.Path() / "records.sqlite");
+        fs::copy(m_kept.Path(), m_folder.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    static Progress Shown()
+    {
+        return {{StarsOf(1), StarsOf(2)}, Amount(), VuzController::Instance()->SelectedProfile()->OriginalName};
+    }
+
+    /// Starts the game as a player does, accepts the terms when they are asked, and presses the first button of every
+    /// message; returns the keys of those messages once the main menu is there.
+    std::vector<std::string> StartToMainMenu()
+    {
+        constexpr int LongestStartFrames = 60 * 60;
+        constexpr int FramesAStep = 10;
+        Launch();
+        Resources::Define("Scenes/MainMenuScene", "{}");
+        SceneManager::LoadScene("LoadingScene");
+        std::vector<std::string> messages;
+        for (int frames = 0; frames < LongestStartFrames; frames += FramesAStep) {
+            m_game->Frames(FramesAStep);
+            if (m_game->Report().At("scene").AsString() == "MainMenuScene") {
+                return messages;
+            }
+            if (PopupHost::IsOpen<LegalTermsPopup>()) {
+                m_game->Run("wait 1\nclick Accept");
+            }
+            const Ref<MessageDialogPopup> dialog = PopupHost::Get<MessageDialogPopup>();
+            if (dialog && !dialog->IsDisappearing()) {
+                m_game->Wait(1);
+                messages.push_back(
+                    dialog->GetContent<MessageDialogPopup::MessageDialogContent>()->MessageLocalizationKey);
+                dialog->OnLButtonClick();
+                dialog->Close();
+            }
+        }
+        ADD_FAILURE() << "the main menu never opened";
+        return messages;
+    }
+
+    void Spoil(const fs::path& file, Damage damage) const
+    {
+        constexpr size_t HugeSize = 3 << 20;
+        const std::string text = Files::Read(file);
+        switch (damage) {
+        case Damage::Truncated:
+            Files::Replace(file, text.substr(0, text.size() / 2));
+            break;
+        case Damage::Emptied:
+            Files::Replace(file, "");
+            break;
+        case Damage::RandomBytes: {
+            RandomSource random(7);
+            std::string bytes(std::max<size_t>(text.size(), 64), '\0');
+            for (char& byte : bytes) {
+                byte = static_cast<char>(random.Range(0, 255));
+            }
+            Files::Replace(file, bytes);
+            break;
+        }
+        case Damage::WrongShape:
+            // A document keeps its date line; a time or a user id is text of another kind.
+            Files::Replace(
+                file, text.find('\n') != std::string::npos ? text.substr(0, text.find('\n')) + "\n[7]\n" : "x7");
+            break;
+        case Damage::Huge:
+            Files::Replace(file, text.substr(0, text.find_last_not_of('\n') + 1) + std::string(HugeSize, 'x'));
+            break;
+        case Damage::Deleted:
+            fs::remove(file);
+            break;
+        case Damage::LinkedOut:
+            fs::remove(Outside());
+            fs::rename(file, Outside());
+            fs::create_symlink(Outside(), file);
+            break;
+        }
+    }
+
+    /// Every file under the data folder whose name says that it was set aside.
+    std::vector<fs::path> SetAsideFiles() const
+    {
+        std::vector<fs::path> found;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_folder.Path() / "a")) {
+            if (entry.path().filename().string().find(".damaged") != std::string::npos) {
+                found.push_back(entry.path());
+            }
+        }
+        return found;
+    }
+
+    fs::path Outside() const { return m_outside.Path() / "linked"; }
+
+    ScratchFolder m_kept;
+    ScratchFolder m_outside;
+    Progress m_progress;
+    std::string m_zone;
+};
+
+TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
+{
+    MakeProgress();
+    const std::string cache = "a/CloudKitBridge/private/Zones/";
+    const std::vector<std::string> files{cache + m_zone + "/scores", cache + m_zone + "/getEpisodesState",
+        cache + m_zone + "/getitems", cache + m_zone + "/last_sync",
+        cache + "public_zone/profile__" + m_progress.player, cache + "public_zone/level_leaderboard", cache + "user_id",
+        "a/settings.sqlite", "records.sqlite"};
+    for (const std::string& name : files) {
+        const fs::path file = m_folder.Path() / name;
+        const bool isCache = name.starts_with(cache);
+        for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::RandomBytes, Damage::WrongShape,
+                 Damage::Huge, Damage::Deleted, Damage::LinkedOut}) {
+            // SQLite writes through a link, as the player who made it means it to.
+            const bool isDatabase = file.extension() == ".sqlite";
+            if (isDatabase && (damage == Damage::WrongShape || damage == Damage::LinkedOut)) {
+                continue;
+            }
+            SCOPED_TRACE(name + " " + NameOf(damage));
+            Restore();
+            ASSERT_TRUE(fs::exists(file));
+            Spoil(file, damage);
+            const std::string spoiled = fs::exists(file) ? Files::Read(file) : "";
+
+            const std::vector<std::string> messages = StartToMainMenu();
+            EXPECT_LE(messages.size(), 1u) << fmt::format("{}", fmt::join(messages, ", "));
+            EXPECT_EQ(Shown(), m_progress);
+            // A damaged store is never replaced: another device may still read it. One that is gone is filled again.
+            const bool isStoreDamaged
+                = name == "records.sqlite" && damage != Damage::Deleted && damage != Damage::Emptied;
+            if (isStoreDamaged) {
+                EXPECT_EQ(Files::Read(file), spoiled);
+            }
+            // A time cut short still reads as a time, and a cut document is noticed once it is read.
+            const bool isNoticed = damage != Damage::Deleted && damage != Damage::LinkedOut
+                && !(damage == Damage::Truncated && !isCache);
+            const bool readsAsItWas = damage == Damage::Huge && isDatabase;
+            if (isNoticed && !readsAsItWas && (isCache || name == "a/settings.sqlite")
+                && !(name.ends_with("last_sync") && damage == Damage::Truncated)) {
+                EXPECT_FALSE(SetAsideFiles().empty());
+            }
+
+            // What the start mended stays mended; a damaged store stays as it is, and is reported again.
+            EXPECT_EQ(StartToMainMenu(), isStoreDamaged ? messages : std::vector<std::string>());
+            EXPECT_EQ(Shown(), m_progress);
+            // Nothing is written through a link to outside the data folder.
+            if (damage == Damage::LinkedOut) {
+                EXPECT_EQ(Files::Read(Outside()), spoiled);
+            }
+        }
+    }
+}
+
+TEST_F(DamagedSavesTest, FolderThatCannotBeWrittenIsPlayedAfterOneWord)
+{
+    MakeProgress();
+    // Another device's progress, which the frozen cache cannot take in.
+    LogIn("b");
+    Win(3, 1);
+    m_game.reset();
+    {
+        const ImmutableFolder frozen(m_folder.Path() / "a");
+        if (!frozen.IsFrozen()) {
+            GTEST_SKIP() << "files cannot be made immutable here";
+        }
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"PROGRESS_NOT_KEPT_MESSAGE"});
+        EXPECT_EQ(std::pair(StarsOf(1), StarsOf(3)), std::pair(3, 1));
+        Win(3, 2);
+        EXPECT_EQ(StarsOf(3), 2);
+        EXPECT_FALSE(PopupHost::IsOpen<MessageDialogPopup>());
+        m_game.reset();
+    }
+    // The store, which lies elsewhere here, kept the result.
+    LogIn("b");
+    EXPECT_EQ(StarsOf(3), 2);
+}
+
+TEST_F(DamagedSavesTest, LeaderboardDamagedInEveryCopyStartsAnewAndStopsNoStart)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    CloudKitConnectorProvider::PublicZoneInstance()->SaveGame(DocumentNames::LevelLeaderboard, "[7]", {}, {});
+    m_game->Frames(2);
+    const Log::Capture log;
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+    EXPECT_EQ(Shown(), m_progress);
+    EXPECT_TRUE(log.Contains(Log::Level::Warning, "level_leaderboard does not read"));
+}
+
+} // namespace tarnwick
