@@ -73,6 +73,12 @@ void BirdIslandController::SetEpisodeInfo(EpisodeItemDataPtr episode)
     }
 }
 
+void BirdIslandController::ClearEpisodeSelection()
+{
+    m_episodeData = nullptr;
+    m_currentLevels.clear();
+}
+
 void BirdIslandController::SetEpisodeByIndex(int episodeId)
 {
     SetEpisodeInfo(EpisodeController::Instance()->EpisodeInfoList.at(episodeId));
