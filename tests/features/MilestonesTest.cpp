@@ -1,5 +1,6 @@
 #include "features/shop/EpisodeMilestonesController.h"
 #include "features/shop/HolidayCalendarController.h"
+#include "menus/episodes/EpisodeController.h"
 #include "support/SavesTest.h"
 
 namespace tarnwick {
@@ -73,7 +74,7 @@ TEST_F(MilestonesTest, ARefusedClaimPaysNothingAndStaysClaimable)
 
 TEST_F(MilestonesTest, BonusLevelsComeAfterTheRegularOnesAndOpenByTheirThreshold)
 {
-    const int regular = 36;
+    const int regular = EpisodeController::Instance()->FindEpisode(1)->LevelCount();
     ASSERT_TRUE(Milestones()->HasBonusLevels(1));
     EXPECT_EQ(Milestones()->GetExtendedLevelsCount(1), regular + 2);
     EXPECT_FALSE(Milestones()->IsBonusLevel(1, regular));
