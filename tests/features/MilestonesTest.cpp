@@ -74,6 +74,7 @@ TEST_F(MilestonesTest, ARefusedClaimPaysNothingAndStaysClaimable)
 
 TEST_F(MilestonesTest, BonusLevelsComeAfterTheRegularOnesAndOpenByTheirThreshold)
 {
+    // The episode's own levels, without the bonus levels that its milestones add after them.
     const int regular = EpisodeController::Instance()->FindEpisode(1)->LevelCount();
     ASSERT_TRUE(Milestones()->HasBonusLevels(1));
     EXPECT_EQ(Milestones()->GetExtendedLevelsCount(1), regular + 2);
