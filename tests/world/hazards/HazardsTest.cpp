@@ -1,14 +1,19 @@
 #include "abilities/AbilityTools.h"
+#include "abilities/explosives/Radiation.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
+#include "model/level/LevelManager.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 #include "vudid/birds/Bird.h"
+#include "world/hazards/HeliumBalloon.h"
 #include "world/hazards/Lava.h"
 #include "world/hazards/Propulsion.h"
+#include "world/hazards/RadiationField.h"
 #include "world/machines/CleanUp.h"
 
 namespace tarnwick {
@@ -151,6 +156,143 @@ TEST_F(HazardsTest, TwoBirdsThatLandInLavaOneAfterTheOtherBothSinkAndAreGone)
     for (const Ref<Bird>& bird : birds) {
         EXPECT_FALSE(bird && bird->IsActiveAndEnabled());
     }
+}
+
+class BalloonTest : public testing::Test {
+protected:
+    BalloonTest()
+    {
+        m_driver.Run(fmt::format("level {}/tests/levels/hazards/Balloons.json\nwait ready", SourceFolder().string()));
+    }
+    static Ref<BlockObject> Block(std::string_view name) { return LevelPlay::Model()->LevelManager().FindBlock(name); }
+    static Ref<HeliumBalloon> Balloon(std::string_view name) { return Block(name)->GetComponent<HeliumBalloon>(); }
+
+    Driver m_driver;
+};
+
+TEST_F(BalloonTest, EachBalloonCarriesItsShareOfTheStructureAndAFixedLiftUpToTheSpeedLimit)
+{
+    const Ref<HeliumBalloon> single = Balloon("single");
+    ASSERT_TRUE(single->IsReady());
+    EXPECT_EQ(single->BalloonCount(), 1);
+    EXPECT_NEAR(single->TotalMass(), Block("single")->Body()->Mass() + Block("load")->Body()->Mass(), 1e-3f);
+    for (const std::string_view name : {"left", "right"}) {
+        EXPECT_EQ(Balloon(name)->BalloonCount(), 2) << name;
+        EXPECT_NEAR(Balloon(name)->TotalMass(),
+            Block("left")->Body()->Mass() + Block("right")->Body()->Mass() + Block("crate")->Body()->Mass(), 1e-3f);
+    }
+    EXPECT_FALSE(single->Bobbing());
+
+    const float start = Block("load")->Position().y;
+    float fastest = 0.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        m_driver.Frames(1);
+        fastest = std::max(fastest, Length(Block("single")->Body()->LinearVelocity()));
+    }
+    EXPECT_GT(Block("load")->Position().y, start + 5.0f);
+    EXPECT_LE(fastest, HeliumBalloon::MaxBalloonVelocity + 0.01f);
+}
+
+TEST_F(BalloonTest, ABalloonThatTipsOverLetsGoOfItsLoadOnceAndRisesAlone)
+{
+    const Ref<HeliumBalloon> single = Balloon("single");
+    Block("single")->Body()->SetRotation(120.0f);
+    m_driver.Frames(2);
+    EXPECT_TRUE(single->TippedOver());
+    EXPECT_EQ(single->BalloonCount(), 1);
+    EXPECT_NEAR(single->TotalMass(), Block("single")->Body()->Mass(), 1e-3f);
+    EXPECT_TRUE(Block("single")->JointConnections().empty());
+}
+
+TEST_F(BalloonTest, APoppedOrGildedBalloonLiftsNoMore)
+{
+    Balloon("left")->Pop();
+    m_driver.Frames(2);
+    EXPECT_FALSE(Block("left") && Block("left")->IsAlive());
+    Balloon("single")->StopLifting();
+    EXPECT_FALSE(Balloon("single")->CanLift());
+    EXPECT_TRUE(Block("single")->JointConnections().empty());
+}
+
+TEST_F(HazardsTest, ARadiationFieldGrowsToItsRadiusAndPulsesBetweenItsLimits)
+{
+    const Ref<RadiationField> field = Spawn("RadioactiveAsteroid")->GetComponent<RadiationField>();
+    m_driver.Frames(1);
+    EXPECT_FLOAT_EQ(field->MaxRadius(), 9.0f);
+    EXPECT_GT(field->AlphaDirection(), 0.0f);
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 600; ++frame) {
+        m_driver.Frames(1);
+        if (frame > 150) {
+            lowest = std::min(lowest, field->Alpha());
+            highest = std::max(highest, field->Alpha());
+        }
+    }
+    EXPECT_FLOAT_EQ(field->Radius(), 9.0f);
+    EXPECT_NEAR(lowest, 0.35f, 0.01f);
+    EXPECT_NEAR(highest, 0.75f, 0.01f);
+}
+
+TEST_F(HazardsTest, APigInTheFieldSwellsAndBurstsAFrozenOneShattersAndOtherBlocksAreLeftAlone)
+{
+    Spawn("RadioactiveAsteroid");
+    m_driver.Wait(1.0);
+    const Ref<BlockObject> pig = Spawn("MediumPiglette", {5.0f, 0.0f});
+    const Ref<BlockObject> frozen = Spawn("MediumPiglette", {-5.0f, 0.0f});
+    for (const Ref<BlockObject>& goal : {pig, frozen}) {
+        goal->SetIsLevelGoal(true);
+    }
+    frozen->SetAlteredState(AlteredState::Frozen);
+    const Ref<BlockObject> crate = Spawn("WoodSquare2", {0.0f, 5.0f});
+    const Vec3 scale = pig->GetTransform()->LocalScale();
+    m_driver.Wait(0.2);
+    EXPECT_TRUE(pig->IsMutated());
+    EXPECT_FALSE(frozen && frozen->IsAlive());
+    EXPECT_EQ(crate->GetAlteredState(), AlteredState::Normal);
+    m_driver.Wait(0.3);
+    EXPECT_NEAR(pig->GetTransform()->LocalScale().x, scale.x * 2.0f, 1e-3f);
+    m_driver.Wait(3.5);
+    EXPECT_FALSE(pig && pig->IsAlive());
+}
+
+TEST_F(HazardsTest, ARadioactiveBlastMakesNearStoneBrittleBreaksIceAndOnlyHurtsTheRest)
+{
+    const Ref<BlockObject> asteroid = Spawn("RadioactiveAsteroid");
+    const Ref<BlockObject> stone = Spawn("StoneSquare2", {4.0f, 0.0f});
+    const Ref<BlockObject> ice = Spawn("IceSquare2", {-4.0f, 0.0f});
+    const Ref<BlockObject> wood = Spawn("WoodSquare2", {0.0f, 4.0f});
+    const Ref<BlockObject> far = Spawn("StoneSquare2", {0.0f, -10.0f});
+    m_driver.Frames(1);
+    asteroid->GetComponent<RadiationBomb>()->Activate(*LevelPlay::Model(), nullptr);
+    m_driver.Frames(2);
+    EXPECT_FALSE(stone->IsAlive());
+    EXPECT_FALSE(ice && ice->IsAlive());
+    EXPECT_TRUE(wood->IsAlive());
+    EXPECT_TRUE(far->IsAlive());
+    int radiated = 0;
+    AbilityTools::ForEachBlock(
+        *LevelPlay::Model(), [&](BlockObject& block) { radiated += block.BlockId() == "RadiatedSquare2"; });
+    EXPECT_EQ(radiated, 1);
+    EXPECT_FALSE(asteroid && asteroid->IsAlive());
+}
+
+TEST_F(HazardsTest, AJelloBoxToughensCoatedBlocksWithinItsReachEachTimeItGoesOff)
+{
+    const Ref<BlockObject> box = Spawn("JelloBox");
+    const Ref<BlockObject> edge = Spawn("JelloSquare2", {16.0f, 0.0f});
+    const Ref<BlockObject> beyond = Spawn("JelloSquare2", {-16.5f, 0.0f});
+    const Ref<BlockObject> plain = Spawn("WoodSquare2", {0.0f, 3.0f});
+    m_driver.Frames(1);
+    const float strength = edge->MaxStrength();
+    const Ref<Jello> jello = box->GetComponent<Jello>();
+    jello->Explode(*LevelPlay::Model());
+    EXPECT_FLOAT_EQ(edge->MaxStrength(), strength * 1.5f);
+    EXPECT_EQ(edge->SoundId(), "JelloBlock");
+    EXPECT_FLOAT_EQ(beyond->MaxStrength(), strength);
+    EXPECT_FLOAT_EQ(plain->MaxStrength(), plain->Strength());
+    jello->Explode(*LevelPlay::Model());
+    EXPECT_FLOAT_EQ(edge->MaxStrength(), strength * 2.25f);
 }
 
 } // namespace
