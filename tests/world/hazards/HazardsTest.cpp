@@ -6,10 +6,12 @@
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "model/level/LevelManager.h"
+#include "platform/physics/ConstantForce2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 #include "vudid/birds/Bird.h"
+#include "world/hazards/Bubbles.h"
 #include "world/hazards/HeliumBalloon.h"
 #include "world/hazards/Lava.h"
 #include "world/hazards/Propulsion.h"
@@ -293,6 +295,27 @@ TEST_F(HazardsTest, AJelloBoxToughensCoatedBlocksWithinItsReachEachTimeItGoesOff
     EXPECT_FLOAT_EQ(plain->MaxStrength(), plain->Strength());
     jello->Explode(*LevelPlay::Model());
     EXPECT_FLOAT_EQ(edge->MaxStrength(), strength * 2.25f);
+}
+
+TEST_F(BalloonTest, BubblesRiseFromTheSpawnerAfterAMomentAndTurnTheirDriftRoundEveryFourSeconds)
+{
+    m_driver.Run("level Levels/AcornMoons/BubbleLift\nwait ready");
+    const Ref<Eggsteroid285BubbleSpawner> spawner = GameObject::FindObjectsOfType<Eggsteroid285BubbleSpawner>().front();
+    m_driver.WaitUntil("a bubble", [&] { return !spawner->Bubbles().empty(); });
+    const Ref<BlockObject> bubble = spawner->Bubbles().front();
+    EXPECT_EQ(bubble->Name(), "BLOCK_BONUS_BB_BUBBLE_1_0");
+    EXPECT_EQ(spawner->Alive(), 1);
+    const float start = bubble->Position().y;
+    m_driver.Wait(0.5);
+    EXPECT_EQ(bubble->Body()->BodyType(), RigidbodyType2D::Dynamic);
+    EXPECT_GT(bubble->Position().y, start);
+    const Ref<ConstantForce2D> drift = bubble->GetComponent<ConstantForce2D>();
+    const float side = drift->Force().x;
+    EXPECT_EQ(std::abs(side), 1.0f);
+    // Above the pit's walls, where nothing pops it.
+    bubble->Body()->SetPosition(Vec2(bubble->Position().x, 20.0f));
+    m_driver.Wait(4.0);
+    EXPECT_EQ(drift->Force().x, -side);
 }
 
 } // namespace
