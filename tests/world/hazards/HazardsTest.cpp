@@ -1,5 +1,7 @@
 #include "abilities/AbilityTools.h"
+#include "abilities/explosives/Dorrow.h"
 #include "abilities/explosives/Radiation.h"
+#include "abilities/tractor/TractorCone.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameModelTarnwick.h"
@@ -316,6 +318,53 @@ TEST_F(BalloonTest, BubblesRiseFromTheSpawnerAfterAMomentAndTurnTheirDriftRoundE
     bubble->Body()->SetPosition(Vec2(bubble->Position().x, 20.0f));
     m_driver.Wait(4.0);
     EXPECT_EQ(drift->Force().x, -side);
+}
+
+TEST_F(HazardsTest, ATractorConeBeamsInTheNearestBlockOnEachSideAndGoesOffOnlyOnce)
+{
+    const Ref<BlockObject> cone = Spawn("AsteroidEnergy");
+    const Ref<BlockObject> above = Spawn("WoodSquare2", {0.0f, 6.0f});
+    const Ref<BlockObject> higher = Spawn("WoodSquare2", {1.0f, 10.0f});
+    const Ref<BlockObject> below = Spawn("WoodSquare2", {0.5f, -8.0f});
+    const Ref<BlockObject> far = Spawn("MetalSquare4", {12.0f, 0.0f});
+    m_driver.Frames(2);
+    const Ref<TractorCone> tractor = cone->GetComponent<TractorCone>();
+    Collision2D knock;
+    knock.rigidbody = higher->Body();
+    tractor->OnCollided(knock);
+    m_driver.Frames(2);
+    ASSERT_TRUE(tractor->IsActive());
+    EXPECT_EQ(tractor->Held(0), above->Body());
+    EXPECT_EQ(tractor->Held(1), below->Body());
+    m_driver.Wait(0.5);
+    EXPECT_GT(above->Body()->LinearVelocity().y, 0.5f);
+    EXPECT_LT(below->Body()->LinearVelocity().y, -0.5f + 1.0f);
+
+    m_driver.WaitUntil("the cone to go off", [&] { return tractor->HasExploded(); });
+    const float afterBlast = far->Strength();
+    m_driver.Wait(1.0);
+    EXPECT_FALSE(cone && cone->IsAlive());
+    EXPECT_FLOAT_EQ(far->Strength(), afterBlast);
+
+    // The damage of one blast, measured on a block as far from a blast of the same numbers elsewhere.
+    const Ref<BlockObject> control = Spawn("MetalSquare4", {112.0f, 0.0f});
+    const Ref<GameObject> origin = GameObject::Create("Origin");
+    origin->GetTransform()->SetPosition(Sky + Vec2(100.0f, 0.0f));
+    Dorrow::ApplyExplosion(*origin->GetTransform(), control,
+        Blast{.radius = 22.0f, .force = 30000.0f, .damageRadius = 16.0f, .damage = 2000.0f}, 0.1f);
+    EXPECT_LT(afterBlast, far->MaxStrength());
+    EXPECT_NEAR(far->MaxStrength() - afterBlast, control->MaxStrength() - control->Strength(), 1.0f);
+}
+
+TEST_F(HazardsTest, ATractorConeBrokenByDamageGoesOffInsteadOfGrabbing)
+{
+    const Ref<BlockObject> cone = Spawn("AsteroidEnergy");
+    const Ref<BlockObject> far = Spawn("MetalSquare4", {12.0f, 0.0f});
+    m_driver.Frames(2);
+    cone->OnHit(cone->MaxStrength() + 100.0f);
+    m_driver.Frames(3);
+    EXPECT_FALSE(cone && cone->IsAlive());
+    EXPECT_LT(far->Strength(), far->MaxStrength());
 }
 
 } // namespace
