@@ -107,11 +107,20 @@ const ReportKey hash("hash", Hash);
 const ReportKey level("level", LevelName);
 const ReportKey scoreMultiplier("scoreMultiplier", ScoreMultiplier);
 const ReportKey timeScale("timeScale", [] { return Json(Time::TimeScale()); });
+/// Birds in the air, clones among them.
+const ReportKey birdsFlying("birdsFlying", [] {
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    return Json(model ? std::ranges::count_if(model->Vudid(),
+                    [](const Ref<Bird>& bird) { return bird && bird->BirdState() == IBird::State::CFlying; })
+                      : 0);
+});
 /// Whether the pause button would pause the running level; null outside a level.
 const ReportKey canPause("canPause", [] {
     const Ref<GameModelTarnwick> model = LevelPlay::Model();
     return model ? Json(model->CanGamePause()) : Json();
 });
+/// The seconds on the driver's clock since it started.
+const ReportKey seconds("seconds", [] { return Json(Time::RealtimeSinceStartup()); });
 
 } // namespace
 } // namespace tarnwick

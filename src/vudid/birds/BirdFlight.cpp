@@ -5,6 +5,7 @@
 #include "abilities/parachute/ParachuteSpecialty.h"
 #include "abilities/puff/Puffer.h"
 #include "abilities/summons/ZephrokSardine.h"
+#include "abilities/thrust/SpaceQuenna.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
@@ -230,8 +231,9 @@ void Bird::SetCachedVelocity()
     m_cachedPrevStepVelocity = GetVelocity();
     if (const Ref<PinkFlash> dash = m_specialty.As<PinkFlash>()) {
         dash->OverrideLinearVelocity(m_cachedPrevStepVelocity);
+    } else if (const Ref<SpaceQuenna> thrust = m_specialty.As<SpaceQuenna>()) {
+        thrust->OverrideLinearVelocity(m_cachedPrevStepVelocity);
     }
-    // TODO(abilities): a SpaceQuenna thrust overrides the cached velocity as well
 }
 
 } // namespace tarnwick
