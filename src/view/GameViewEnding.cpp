@@ -113,8 +113,12 @@ void GameView::ShowGameEndPrompt(const OutputGameEndPrompt& output)
         return;
     }
     const Ref<OutOfVudidOfferPopup> offer = PopupHost::GetOrShow<OutOfVudidOfferPopup>();
-    // TODO(features): close the golden eggs' tutorial; below an open shop the offer waits hidden
+    // TODO(features): close the golden eggs' tutorial
     KeepBelowBlockingPopups(*offer);
+    if (GameController::Instance()->IsShopOpen) {
+        // The shop shows the popups that it hid again as it closes, this one with them.
+        offer->GetGameObject()->SetActive(false);
+    }
     if (output.type == OutputGameEndPrompt::EndType::Automatic) {
         offer->OnStandaloneEndLevelButtonPressed();
         return;

@@ -4,6 +4,8 @@
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "model/Inventory.h"
 #include "server/NetworkProvider.h"
 #include "support/SavesTest.h"
@@ -18,6 +20,8 @@ protected:
         // As the loading scene does.
         VudiriRidozRewardsController::Instance()->Synchronize(nullptr, 0);
         SpaceHogController::Instance()->Synchronize(nullptr, 0);
+        HolidayCalendarController::Instance()->Synchronize({}, 0);
+        EpisodeMilestonesController::Instance()->Synchronize();
         m_game->Frames(2);
     }
 

@@ -4,6 +4,7 @@
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "drive/Driver.h"
 #include "features/shop/EpisodeMilestonesController.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/CreatePersistentObject.h"
 #include "hud/tutorials/HowToPlayPopups.h"
@@ -150,6 +151,7 @@ void LogInWithThrowAwayProfile(Driver& driver)
     driver.WaitUntil("the login", [&] { return login.IsDone(); });
     ZephrokController::Instance()->Initialize({});
     EpisodeMilestonesController::Instance()->Synchronize();
+    HolidayCalendarController::Instance()->Synchronize({}, 3);
     MarkTutorialsSeen(*Profile());
     BundleManager::Instance()->SetLoadingComplete();
 }
