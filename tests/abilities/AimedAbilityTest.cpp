@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/aim/AimAidFirefly.h"
+#include "world/dimmer/Dimmer.h"
 #include "world/pigs/FlyingPiglettes.h"
 #include "world/teleport/Teleporter.h"
 
@@ -347,6 +348,20 @@ TEST_F(AimedAbilityTest, ANinjaPigletteSwapsAwayFromABirdButNotFromTheTeleportDa
     Play("draw 60 3 60 3\nwait 0.8\nlift\nwait 1.5");
     EXPECT_FALSE(target && target->IsAlive());
     EXPECT_TRUE(Block(1) && Block(1)->IsAlive());
+}
+
+TEST_F(AimedAbilityTest, TheSceneryDimsWhileTimeStandsStillForTheAimAndBrightensAfter)
+{
+    Start("RoskBird", {{"DecoBush", {40.0f, 1.0f}}});
+    const Ref<Dimmer> dimmer = Block(0)->GetComponent<Dimmer>();
+    ASSERT_TRUE(dimmer);
+    EXPECT_TRUE(dimmer->UsesShader());
+    Fly({30.0f, 25.0f}, {});
+    Play("draw 60 25 60 25\nwait 0.4");
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(dimmer->DimAmount(), 1.0f);
+    Play("lift\nwait 0.4");
+    EXPECT_EQ(dimmer->DimAmount(), 0.0f);
 }
 
 } // namespace
