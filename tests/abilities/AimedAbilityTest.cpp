@@ -1,6 +1,7 @@
 #include "abilities/AbilityTest.h"
 #include "abilities/dash/PinkFlash.h"
 #include "abilities/dash/RoskEffects.h"
+#include "abilities/drone/SpaceBoomerang.h"
 #include "abilities/scream/SoundwaveShock.h"
 #include "abilities/teledash/Teledash.h"
 #include "abilities/thrust/SpaceQuenna.h"
@@ -362,6 +363,44 @@ TEST_F(AimedAbilityTest, TheSceneryDimsWhileTimeStandsStillForTheAimAndBrightens
     EXPECT_EQ(dimmer->DimAmount(), 1.0f);
     Play("lift\nwait 0.4");
     EXPECT_EQ(dimmer->DimAmount(), 0.0f);
+}
+
+TEST_F(AimedAbilityTest, TheDroneBirdOrbitsItsDroneAndThenBouncesForThreeSecondsAtAnyFrameRate)
+{
+    for (const int fps : {60, 144}) {
+        SCOPED_TRACE(fps);
+        m_options.fps = fps;
+        Start("SpaceBoomerangBird");
+        Fly({30.0f, 40.0f}, {10.0f, 0.0f});
+        Play("tap at 60 40\nwait 0.1");
+        const Ref<SpaceBoomerang> drone = m_bird->GetComponent<SpaceBoomerang>();
+        ASSERT_EQ(drone->CurrentState(), SpaceBoomerang::DroidBirdAbilityState::Orbiting);
+        ASSERT_TRUE(drone->Beatbot());
+        EXPECT_NEAR(drone->Beatbot()->GetTransform()->Position2D().x, 40.0f, 0.5f);
+        Play("wait 0.5");
+        EXPECT_NEAR(Distance(m_bird->GetPosition(), drone->Beatbot()->GetTransform()->Position2D()), 10.0f, 0.6f);
+        Play("tap\nwait 2.8");
+        EXPECT_TRUE(drone->IsBouncingModeOn());
+        EXPECT_NEAR(Length(m_bird->GetVelocity()), 50.0f, 0.5f);
+        Play("wait 0.4");
+        EXPECT_EQ(drone->CurrentState(), SpaceBoomerang::DroidBirdAbilityState::Finished);
+    }
+}
+
+TEST_F(AimedAbilityTest, AStickAimedDroneBirdRemovedBeforeItBouncesLeavesTheLevelPausable)
+{
+    Start("SpaceBoomerangBird");
+    Fly({30.0f, 40.0f}, {10.0f, 0.0f});
+    Play("pad South\nwait 0.3");
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    Play("pad South\nwait 0.3");
+    // The drone is out; pausing stays refused until the bouncing.
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(CanPause());
+    m_bird->OnDelete(false);
+    Play("wait 0.1");
+    EXPECT_TRUE(CanPause());
+    Play("expect errors == 0");
 }
 
 } // namespace
