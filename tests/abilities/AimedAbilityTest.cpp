@@ -6,6 +6,7 @@
 #include "abilities/teledash/Teledash.h"
 #include "abilities/thrust/SpaceQuenna.h"
 #include "abilities/thrust/SpaceQuennaEffects.h"
+#include "abilities/tractor/TractorBeam.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/aim/AimAidFirefly.h"
@@ -401,6 +402,33 @@ TEST_F(AimedAbilityTest, AStickAimedDroneBirdRemovedBeforeItBouncesLeavesTheLeve
     Play("wait 0.1");
     EXPECT_TRUE(CanPause());
     Play("expect errors == 0");
+}
+
+TEST_F(AimedAbilityTest, ATractorBeamGrabsTheBlocksRoundItsHitAndPullsForItsTimeAtAnyFrameRate)
+{
+    for (const int fps : {60, 144}) {
+        SCOPED_TRACE(fps);
+        m_options.fps = fps;
+        Start("SpacePinkBird",
+            {{"WoodSquare2", {60.0f, 1.0f}}, {"WoodSquare2", {62.5f, 1.0f}}, {"WoodSquare2", {80.0f, 1.0f}}});
+        Fly({30.0f, 30.0f}, {5.0f, 0.0f});
+        Play("tap at 60 1\nwait 0.4");
+        const Ref<TractorBeam> beam = m_bird->GetComponent<TractorBeam>();
+        ASSERT_TRUE(beam->HasTarget());
+        const auto grabbed = [&](int index) {
+            return std::ranges::any_of(beam->HitResults(),
+                [&](const TractorBeam::HitResult& hit) { return hit.Root == Block(index)->GetTransform(); });
+        };
+        EXPECT_TRUE(grabbed(0) && grabbed(1));
+        EXPECT_FALSE(grabbed(2));
+        // The pull runs by the model's steps, whatever the frame rate.
+        const float timer = beam->RayTimer();
+        Play("wait 0.3");
+        EXPECT_NEAR(timer - beam->RayTimer(), 0.3f, 0.05f);
+        Play("wait 0.3");
+        EXPECT_LT(Block(0)->Position().x, 59.0f);
+        EXPECT_NEAR(Block(2)->Position().x, 80.0f, 0.1f);
+    }
 }
 
 } // namespace
