@@ -1,4 +1,3 @@
-#include "StepBare.h"
 #include "app/StartUp.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
@@ -6,7 +5,10 @@
 #include "platform/Engine.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -23,6 +25,8 @@
 #include <ctime>
 #include <fstream>
 #include <limits>
+#include <numeric>
+#include <optional>
 
 // The whole game's figures. Each of these runs once and reads the process's peak memory, so each wants a process of
 // its own: bench/figures runs them so, several times over, and prints the medians.
@@ -35,9 +39,6 @@ using Duration = std::chrono::duration<double>;
 constexpr int Trips = 200;
 /// Rounds before the first reading of memory, which fill the caches that are meant to stay.
 constexpr int WarmUpTrips = 10;
-/// Drawing is slow on a software rasteriser, and only its commands are measured, so the figures draw small pictures
-/// of the same shape as the usual window.
-constexpr Vec2i PictureSize{640, 360};
 /// Which mipmaps are held depends on the size of the picture, so the memory figures draw at the empty window's.
 constexpr Vec2i MemoryPictureSize{1280, 720};
 /// The memory figures draw every so many frames, which is enough to bring in every texture.
@@ -85,6 +86,65 @@ double Percentile(std::vector<double> values, double fraction)
     return values[std::min(values.size() - 1, static_cast<std::size_t>(fraction * static_cast<double>(values.size())))];
 }
 
+/// Frames at the start of a play, which load its level, counted apart from the rest.
+constexpr int FirstFrames = 10;
+/// How many stored plays the frame figures draw, spread evenly over the campaign.
+constexpr std::size_t SampledPlayCount = 12;
+
+std::vector<std::string> SampledPlays()
+{
+    const std::vector<std::string> levels = [] {
+        const Engine engine;
+        return LevelPlay::AllLevels();
+    }();
+    std::vector<std::string> sample;
+    for (std::size_t i = 0; i < SampledPlayCount && i < levels.size(); ++i) {
+        sample.push_back(levels[i * levels.size() / SampledPlayCount]);
+    }
+    return sample;
+}
+
+/// That many whole frames of four blended layers that fill a picture of that size, and nothing else.
+std::vector<double> TimeFourLayers(Vec2i size, int count)
+{
+    constexpr int LayerCount = 4;
+    constexpr int WarmUpFrames = 10;
+    Engine engine;
+    Screen::SetSize(size.x, size.y);
+    const Ref<Camera> camera = GameObject::Create("Camera")->AddComponent<Camera>();
+    const Asset<Sprite> veil = Sprite::Create(Texture::FromBitmap(Bitmap(size.x, size.y, {90, 60, 30, 128})));
+    for (int i = 0; i < LayerCount; ++i) {
+        const Ref<SpriteRenderer> layer = GameObject::Create("Layer")->AddComponent<SpriteRenderer>();
+        layer->SetSprite(veil);
+        layer->GetTransform()->SetPosition(camera->VisibleArea().Center());
+        layer->GetTransform()->SetLocalScale(camera->VisibleArea().Size() / veil->Size());
+    }
+    std::vector<double> frames;
+    auto previous = SteadyClock::now();
+    for (int i = 0; i < WarmUpFrames + count; ++i) {
+        engine.BeginFrame(1.0 / 60.0);
+        Graphics::DrawOffscreen();
+        engine.EndFrame();
+        const auto now = SteadyClock::now();
+        if (i >= WarmUpFrames) {
+            frames.push_back(Duration(now - previous).count());
+        }
+        previous = now;
+    }
+    return frames;
+}
+
+/// Since TARNWICK_BENCH_LAUNCH, when it is set.
+std::optional<double> SecondsSinceLaunch()
+{
+    const char* launch = std::getenv("TARNWICK_BENCH_LAUNCH");
+    if (launch == nullptr) {
+        return std::nullopt;
+    }
+    const double now = Duration(std::chrono::system_clock::now().time_since_epoch()).count();
+    return now - std::strtod(launch, nullptr);
+}
+
 WindowOptions EmptyWindow()
 {
     return {.title = "Tarnwick", .applicationId = "tarnwick"};
@@ -96,24 +156,11 @@ std::string ReadFile(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// The baseline of the start and of memory: opening a window with its OpenGL context and nothing in it. Closing it
-/// is not counted.
-void OpenEmptyWindow(benchmark::State& state)
-{
-    const double threadStart = ThreadSeconds();
-    for ([[maybe_unused]] auto iteration : state) {
-        const auto start = SteadyClock::now();
-        const Window window(EmptyWindow());
-        state.SetIterationTime(Duration(SteadyClock::now() - start).count());
-    }
-    state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;
-    state.counters["peakMB"] = PeakMegabytes();
-}
-BENCHMARK(OpenEmptyWindow)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
-
 /// From nothing to the main menu's load for a player who has played before, with a key held down that skips the
 /// logos, as the game starts: a real window, real time, paced frames. Closing the game is not counted.
 /// TARNWICK_BENCH_DATA names a data folder where the first sitting has been played (bench/figures makes one).
+/// TARNWICK_BENCH_LAUNCH, the launch in seconds since the epoch, counts the process's own start too, as the empty
+/// window's program does (tools/empty-window).
 void StartToMainMenu(benchmark::State& state)
 {
     const char* played = std::getenv("TARNWICK_BENCH_DATA");
@@ -134,7 +181,7 @@ void StartToMainMenu(benchmark::State& state)
         DontDestroyOnLoad(watcher);
         SceneManager::SceneLoaded.Add(watcher, [&state, start](const std::string& scene, LoadSceneMode) {
             if (scene == "MainMenuScene") {
-                state.SetIterationTime(Duration(SteadyClock::now() - start).count());
+                state.SetIterationTime(SecondsSinceLaunch().value_or(Duration(SteadyClock::now() - start).count()));
                 Application::Quit();
             }
         });
@@ -148,58 +195,64 @@ void StartToMainMenu(benchmark::State& state)
 }
 BENCHMARK(StartToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
-/// Every level's stored play, drawn in every frame. A frame's cost is this thread's processor time from one drawing
-/// to the next: the game's update and the drawing commands it issues, while the rasteriser works on threads of its
-/// own. Reports the frames' 50th and 99th percentiles as multiples of the bare step, timed the same way in between,
-/// and the peak memory over all levels.
+/// Whole frames, as a player's screen shows them: a sample of the stored plays, drawn in every frame at the
+/// benchmark's height (16:9) through the software rasteriser, each frame timed on the clock from the end of one
+/// finished picture to the end of the next. Between plays, the same number of frames of four blended full-screen
+/// layers and nothing else, the picture's baseline, are timed the same way. Reports the median and the 99th percentile
+/// of both and their ratios, the share of frames over 16.7 ms, and apart from these the first frames of each play,
+/// which load its level.
 void StoredPlayFrames(benchmark::State& state)
 {
-    constexpr int BareStepsPerPlay = 20;
+    constexpr double FrameBudgetSeconds = 1.0 / 60.0;
+    const Vec2i size{static_cast<int>(state.range(0)) * 16 / 9, static_cast<int>(state.range(0))};
     std::vector<double> frames;
-    std::vector<double> bareSteps;
+    std::vector<double> layers;
+    std::vector<double> starts;
     std::string worst;
     double worstSeconds = 0.0;
     for ([[maybe_unused]] auto iteration : state) {
-        const std::vector<std::string> levels = [] {
-            const Engine engine;
-            return LevelPlay::AllLevels();
-        }();
-        BareWall wall;
-        for (const std::string& level : levels) {
-            for (int i = 0; i < BareStepsPerPlay; ++i) {
-                const double start = ThreadSeconds();
-                wall.Step();
-                bareSteps.push_back(ThreadSeconds() - start);
+        for (const std::string& level : SampledPlays()) {
+            std::vector<double> play;
+            {
+                Driver driver({.size = size});
+                Log::SetConsoleLevel(Log::Level::Error);
+                auto previous = SteadyClock::now();
+                driver.onDraw = [&] {
+                    Graphics::DrawOffscreen();
+                    const auto now = SteadyClock::now();
+                    play.push_back(Duration(now - std::exchange(previous, now)).count());
+                };
+                driver.RunFile(LevelPlay::PlayFile(level));
             }
-            Driver driver({.size = PictureSize});
-            Log::SetConsoleLevel(Log::Level::Error);
-            double previous = -1.0;
-            driver.onDraw = [&] {
-                const double now = ThreadSeconds();
-                if (previous >= 0.0) {
-                    frames.push_back(now - previous);
-                    if (frames.back() > worstSeconds) {
-                        worstSeconds = frames.back();
-                        worst = level;
-                    }
+            const auto first = play.begin() + std::min<std::ptrdiff_t>(FirstFrames, std::ssize(play));
+            starts.push_back(std::accumulate(play.begin(), first, 0.0));
+            for (auto frame = first; frame != play.end(); ++frame) {
+                if (*frame > worstSeconds) {
+                    worstSeconds = *frame;
+                    worst = level;
                 }
-                Graphics::DrawOffscreen();
-                previous = ThreadSeconds();
-                // The wait for the picture is the rasteriser's; the next frame starts from here.
-            };
-            driver.RunFile(LevelPlay::PlayFile(level));
+            }
+            frames.insert(frames.end(), first, play.end());
+            const std::vector<double> baseline = TimeFourLayers(size, static_cast<int>(play.end() - first));
+            layers.insert(layers.end(), baseline.begin(), baseline.end());
         }
     }
-    const double bare = Percentile(bareSteps, 0.5);
+    const auto over = std::ranges::count_if(frames, [](double frame) { return frame > FrameBudgetSeconds; });
     state.counters["frames"] = static_cast<double>(frames.size());
-    state.counters["bareStepMs"] = bare * 1e3;
-    state.counters["p50xStepBare"] = Percentile(frames, 0.5) / bare;
-    state.counters["p99xStepBare"] = Percentile(frames, 0.99) / bare;
-    state.counters["worstxStepBare"] = worstSeconds / bare;
+    state.counters["p50Ms"] = Percentile(frames, 0.5) * 1e3;
+    state.counters["p99Ms"] = Percentile(frames, 0.99) * 1e3;
+    state.counters["worstMs"] = worstSeconds * 1e3;
+    state.counters["layersP50Ms"] = Percentile(layers, 0.5) * 1e3;
+    state.counters["layersP99Ms"] = Percentile(layers, 0.99) * 1e3;
+    state.counters["p50xLayers"] = Percentile(frames, 0.5) / Percentile(layers, 0.5);
+    state.counters["p99xLayers"] = Percentile(frames, 0.99) / Percentile(layers, 0.99);
+    state.counters["overBudgetPercent"] = 100.0 * static_cast<double>(over) / static_cast<double>(frames.size());
+    state.counters["firstFramesP50Ms"] = Percentile(starts, 0.5) * 1e3;
+    state.counters["firstFramesWorstMs"] = Percentile(starts, 1.0) * 1e3;
     state.counters["peakMB"] = PeakMegabytes();
-    state.SetLabel("worst frame in " + worst);
+    state.SetLabel(fmt::format("{} plays; the slowest frame in {}", SampledPlays().size(), worst));
 }
-BENCHMARK(StoredPlayFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(StoredPlayFrames)->Arg(720)->Arg(1080)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// Reports how much the heap and the resident memory grew between the warm-up and the end of the trips, and how much
 /// the heap's low point rose from the first half of the trips after the warm-up to the second: a buffer that comes

@@ -7,6 +7,21 @@
 
 namespace tarnwick {
 
+namespace {
+EngineLocal<GameModelBase::StepWrapper> stepWrapper;
+EngineLocal<int> stepDepth;
+} // namespace
+
+bool GameModelBase::IsStepping()
+{
+    return *stepDepth > 0;
+}
+
+void GameModelBase::SetStepWrapper(StepWrapper wrapper)
+{
+    *stepWrapper = std::move(wrapper);
+}
+
 bool GameModelBase::Initialize(std::shared_ptr<GameOptions> newOptions)
 {
     m_options = std::move(newOptions);
@@ -78,9 +93,18 @@ void GameModelBase::UpdateTime(Ticks timeDiff)
 
 void GameModelBase::TakePhysicsStep()
 {
-    Physics2D::Simulate(FixedPhysStep);
-    // The rules see the physics time at which their step began.
-    OnPhysicsStep(FixedPhysStep);
+    const auto step = [this] {
+        ++*stepDepth;
+        const auto leave = std::unique_ptr<int, void (*)(int*)>(&*stepDepth, [](int* depth) { --*depth; });
+        Physics2D::Simulate(FixedPhysStep);
+        // The rules see the physics time at which their step began.
+        OnPhysicsStep(FixedPhysStep);
+    };
+    if (*stepWrapper) {
+        (*stepWrapper)(step);
+    } else {
+        step();
+    }
     m_physicsTime += FixedPhysTicks;
 }
 

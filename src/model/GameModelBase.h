@@ -32,6 +32,12 @@ public:
     /// Releases the level when the controller is done with it.
     virtual void Clear() = 0;
 
+    /// Wraps every physics step with the rules that follow it, for a measurement; an empty one takes them plainly.
+    using StepWrapper = std::function<void(const std::function<void()>& step)>;
+    static void SetStepWrapper(StepWrapper wrapper);
+    /// Whether a physics step, or the rules that follow it, is running now.
+    static bool IsStepping();
+
     void QuitGame() { FinishGame(GameEndReason::PlayerQuit); }
     /// Brings the clock up to the event's time, then reacts. An event from the past is dropped.
     void HandleEvent(const InputEvent& event);

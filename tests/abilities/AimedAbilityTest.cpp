@@ -2,6 +2,8 @@
 #include "abilities/dash/PinkFlash.h"
 #include "abilities/dash/RoskEffects.h"
 #include "abilities/drone/SpaceBoomerang.h"
+#include "abilities/eggdroid/EggdroidDrop.h"
+#include "abilities/gravity/SpaceEggBird.h"
 #include "abilities/scream/SoundwaveShock.h"
 #include "abilities/teledash/Teledash.h"
 #include "abilities/thrust/SpaceQuenna.h"
@@ -428,6 +430,23 @@ TEST_F(AimedAbilityTest, ATractorBeamGrabsTheBlocksRoundItsHitAndPullsForItsTime
         Play("wait 0.3");
         EXPECT_LT(Block(0)->Position().x, 59.0f);
         EXPECT_NEAR(Block(2)->Position().x, 80.0f, 0.1f);
+    }
+}
+
+TEST_F(AimedAbilityTest, TheEggDroidFliesAtTheTargetWhileTheMagpieRecoilsAndAFlockClonesDroidKeepsItsHalfPower)
+{
+    for (const bool flock : {false, true}) {
+        SCOPED_TRACE(flock);
+        Start("IronBird");
+        Fly({30.0f, 30.0f}, {5.0f, 0.0f});
+        m_bird->SetFlockBird(flock);
+        Play("tap at 60 30\nwait 0.3");
+        const Ref<BlockObject> droid = m_bird->GetComponent<EggdroidDrop>()->DroppedEggdroid();
+        ASSERT_TRUE(droid);
+        EXPECT_GT(droid->Body()->LinearVelocity().x, 10.0f);
+        EXPECT_LT(m_bird->GetVelocity().x, -5.0f);
+        EXPECT_TRUE(Physics2D::GetIgnoreCollision(m_bird->GetCollider2D(), droid->BlockCollider()));
+        EXPECT_EQ(droid->GetComponent<SpaceEggBird>()->IsFlockClone(), flock);
     }
 }
 

@@ -233,4 +233,17 @@ TEST_F(DamagedSavesTest, FolderThatCannotBeWrittenIsPlayedAfterOneWord)
     EXPECT_EQ(StarsOf(3), 2);
 }
 
+TEST_F(DamagedSavesTest, LeaderboardDamagedInEveryCopyStartsAnewAndStopsNoStart)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    CloudKitConnectorProvider::PublicZoneInstance()->SaveGame(DocumentNames::LevelLeaderboard, "[7]", {}, {});
+    m_game->Frames(2);
+    const Log::Capture log;
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+    EXPECT_EQ(Shown(), m_progress);
+    EXPECT_TRUE(log.Contains(Log::Level::Warning, "level_leaderboard does not read"));
+}
+
 } // namespace tarnwick

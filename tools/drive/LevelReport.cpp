@@ -110,6 +110,8 @@ const ReportKey canPause("canPause", [] {
     const Ref<GameModelTarnwick> model = LevelPlay::Model();
     return model ? Json(model->CanGamePause()) : Json();
 });
+/// The seconds on the driver's clock since it started.
+const ReportKey seconds("seconds", [] { return Json(Time::RealtimeSinceStartup()); });
 
 } // namespace
 } // namespace tarnwick

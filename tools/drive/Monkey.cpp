@@ -1,6 +1,11 @@
 // Seeded random input of every kind, to find what no script thought of.
 
 #include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "framework/shell/GameEvents.h"
+#include "hud/OutOfVudidOfferPopup.h"
+#include "hud/powerups/PowerupButtons.h"
+#include "model/GameModelTarnwick.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
@@ -8,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/popups/PopupHost.h"
 #include "view/camera/CameraManager.h"
 #include "vudid/slingshot/SlingshotBase.h"
 
@@ -17,8 +23,12 @@ namespace {
 constexpr Key Keys[] = {Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::Enter, Key::Escape, Key::Backspace,
     Key::Tab, Key::A, Key::D, Key::W, Key::S, Key::E, Key::P, Key::R};
 constexpr Vec2i WindowSizes[] = {{1280, 720}, {1024, 768}, {1680, 720}, {1920, 1200}};
-/// Random input leaves any screen well within this, unless there is no way out of it.
+/// Random input leaves any screen well within this, unless there is no way out of it. A seed plays longer.
 constexpr double StuckSeconds = 150.0;
+/// A won level's end counts down for 7 s; its final scoring takes a second a bird.
+constexpr float WonLevelEndSeconds = 25.0f;
+/// Now and then the monkey leaves the game alone for this long at most, as a player who only waits.
+constexpr float LongestHandsOff = 12.0f;
 constexpr std::string_view Texts[] = {"a", "Wren", " ", "<b>", "../", "ミソサザイ", "صعو", "{0}"};
 
 class Monkey {
@@ -33,10 +43,11 @@ public:
     void Act()
     {
         // Listed as often as each should happen.
-        static constexpr void (Monkey::*Actions[])() = {&Monkey::ClickButton, &Monkey::ClickButton,
-            &Monkey::ClickButton, &Monkey::ClickAnywhere, &Monkey::ClickAnywhere, &Monkey::Sling, &Monkey::Sling,
-            &Monkey::Sling, &Monkey::DragAnywhere, &Monkey::PressKey, &Monkey::PressKey, &Monkey::PressPadButton,
-            &Monkey::PressPadButton, &Monkey::PushStick, &Monkey::Pinch, &Monkey::Scroll, &Monkey::Disturb};
+        static constexpr void (Monkey::*Actions[])()
+            = {&Monkey::ClickButton, &Monkey::ClickButton, &Monkey::ClickButton, &Monkey::ClickAnywhere,
+                &Monkey::ClickAnywhere, &Monkey::Sling, &Monkey::Sling, &Monkey::Sling, &Monkey::DragAnywhere,
+                &Monkey::PressKey, &Monkey::PressKey, &Monkey::PressPadButton, &Monkey::PressPadButton,
+                &Monkey::PushStick, &Monkey::Pinch, &Monkey::Scroll, &Monkey::Disturb, &Monkey::HandsOff};
         (this->*Pick(Actions))();
         m_driver.Wait(std::pow(m_random.Value(), 3.0f) * 3.0f);
         if (Application::IsQuitRequested()) {
@@ -56,6 +67,7 @@ private:
     void Hold() { m_driver.Frames(m_random.Range(0, 8) == 0 ? 90 : m_random.Range(1, 6)); }
 
     void ClickAnywhere() { m_driver.Click(AnyPoint()); }
+    void HandsOff() { m_driver.Wait(m_random.Range(1.0f, LongestHandsOff)); }
     void DragAnywhere() { Drag(AnyPoint()); }
     void Scroll() { InputFeed::Scroll({0.0f, m_random.Range(-3.0f, 3.0f)}); }
 
@@ -147,9 +159,46 @@ std::string ScreenOf(Driver& driver)
     return report.Dump();
 }
 
+/// A won level ends by itself, whatever is pressed meanwhile, unless the player takes a second chance from the
+/// power-ups or the eagle; then it may wait for its end button.
+class WonLevelWatch {
+public:
+    void Check()
+    {
+        const Ref<GameModelTarnwick> model = LevelPlay::Model();
+        if (model != m_model) {
+            m_model = model;
+            m_since.reset();
+            m_secondChance = std::make_shared<bool>(false);
+            if (model) {
+                const auto taken = [flag = m_secondChance] { *flag = true; };
+                PowerupButtons::OnPowerToggleClicked.Add(model, taken);
+                GameEvents::Zephrok::Activated.Add(model, taken);
+                GameEvents::InventoryEvents::PowerUpUseSelected.Add(model, taken);
+            }
+        }
+        const bool ending = model && !model->LevelEndHasBeenAccepted() && model->GoalsLeft() == 0
+            && PopupHost::Get<OutOfVudidOfferPopup>() && !*m_secondChance;
+        if (!ending) {
+            m_since.reset();
+        } else if (!m_since) {
+            m_since = model->GameTime();
+        } else if (ToSeconds(model->GameTime() - *m_since) > WonLevelEndSeconds) {
+            throw ScriptFailure(
+                fmt::format("a won level has not ended by itself {} s after its end was shown", WonLevelEndSeconds));
+        }
+    }
+
+private:
+    Ref<GameModelTarnwick> m_model;
+    std::optional<Ticks> m_since;
+    std::shared_ptr<bool> m_secondChance = std::make_shared<bool>(false);
+};
+
 void RunMonkey(Driver& driver, const Arguments& arguments)
 {
     Monkey monkey(driver);
+    WonLevelWatch wonLevel;
     const double end = Time::RealtimeSinceStartup() + arguments.Number(0);
     const int errorsBefore = driver.Errors();
     std::string screen = ScreenOf(driver);
@@ -160,6 +209,7 @@ void RunMonkey(Driver& driver, const Arguments& arguments)
         if (driver.Errors() != errorsBefore) {
             throw ScriptFailure(fmt::format("an error by second {:.1f}: {}", now, driver.Report().Dump()));
         }
+        wonLevel.Check();
         if (std::string seen = ScreenOf(driver); seen != screen) {
             screen = std::move(seen);
             screenSince = now;

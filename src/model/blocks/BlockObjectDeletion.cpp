@@ -76,7 +76,7 @@ void BlockObject::ShowDestructionPoints(GameModelTarnwick& model)
         AddCakeCream(model);
     }
     const GradientType gradient = JsonDef() ? JsonDef()->Data().scoreGradient : GradientType::Block;
-    EffectFactory::Instance()->GenerateScoreEffect(
+    EffectFactory::Instance()->GenerateScoreEffectAfterStep(
         EffectTag::ShowPointsEffect, gradient, Position(), points, multiplier);
 }
 

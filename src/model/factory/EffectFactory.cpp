@@ -1,6 +1,7 @@
 #include "model/factory/EffectFactory.h"
 
 #include "framework/shell/GameEvents.h"
+#include "model/GameModelBase.h"
 #include "model/effects/ParticleDefinition.h"
 #include "model/effects/SpriteLooper.h"
 #include "platform/Engine.h"
@@ -76,6 +77,25 @@ Ref<GameObject> EffectFactory::GenerateScoreEffect(
     instance->SetActive(true);
     instance->GetComponent<PointsTextEffect>()->Initialize(position, gradient, points, multiplier);
     return instance;
+}
+
+void EffectFactory::GenerateScoreEffectAfterStep(
+    EffectTag tag, GradientType gradient, Vec2 position, int points, int multiplier)
+{
+    if (GameModelBase::IsStepping()) {
+        m_pendingScores.push_back({tag, gradient, position, points, multiplier});
+    } else {
+        GenerateScoreEffect(tag, gradient, position, points, multiplier);
+    }
+}
+
+void EffectFactory::ShowPendingScoreEffects()
+{
+    for (std::size_t i = 0; i < m_pendingScores.size(); ++i) {
+        const ScoreRequest request = m_pendingScores[i];
+        GenerateScoreEffect(request.tag, request.gradient, request.position, request.points, request.multiplier);
+    }
+    m_pendingScores.clear();
 }
 
 Ref<GameObject> EffectFactory::GenerateParticleEffectNewInstance(
@@ -160,6 +180,7 @@ EffectPool& EffectFactory::SpriteLooperPool(Ref<GameObject> effectTemplate)
 
 void EffectFactory::RecycleAllEffects()
 {
+    m_pendingScores.clear();
     for (std::vector<EffectPool>* pools : {&m_effects, &m_particleEffects}) {
         std::ranges::for_each(*pools, &EffectPool::RecycleAllObjects);
     }

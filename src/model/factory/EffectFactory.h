@@ -29,6 +29,10 @@ public:
 
     Ref<GameObject> GenerateScoreEffect(
         EffectTag tag, GradientType gradient, Vec2 position, int points, int multiplier);
+    /// The same, for the rules: asked for inside a physics step, it is shown, in the order asked, once the model has
+    /// taken its time (`ShowPendingScoreEffects`), so that no text is laid out inside the step; elsewhere at once.
+    void GenerateScoreEffectAfterStep(EffectTag tag, GradientType gradient, Vec2 position, int points, int multiplier);
+    void ShowPendingScoreEffects();
     /// An instance of its own, which returns to the pool when it has played out.
     Ref<GameObject> GenerateParticleEffectNewInstance(
         Ref<GameObject> effectTemplate, Vec2 position, const ParticleEffectOptions& options = {});
@@ -51,6 +55,15 @@ private:
     EffectPool& ParticlePool(Ref<GameObject> effectTemplate);
     EffectPool& SpriteLooperPool(Ref<GameObject> effectTemplate);
 
+    struct ScoreRequest {
+        EffectTag tag;
+        GradientType gradient;
+        Vec2 position;
+        int points;
+        int multiplier;
+    };
+
+    std::vector<ScoreRequest> m_pendingScores;
     /// The configured pools, then those of sprite loops.
     std::vector<EffectPool> m_effects;
     std::vector<EffectPool> m_particleEffects;

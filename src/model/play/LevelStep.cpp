@@ -6,6 +6,7 @@
 #include "model/blocks/BlockObject.h"
 #include "model/events/InputEvents.h"
 #include "model/events/OutputEvents.h"
+#include "model/factory/EffectFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "view/GameView.h"
@@ -53,6 +54,9 @@ EngineLocal<std::function<void()>> onPowerActivated;
 void GameModelTarnwick::UpdateTime(Ticks timeDiff)
 {
     GameModelBase::UpdateTime(timeDiff);
+    if (const Ref<EffectFactory> effects = EffectFactory::Find(); effects && !IsStepping()) {
+        effects->ShowPendingScoreEffects();
+    }
     if (m_pauseButtonTimer > 0.0f) {
         m_pauseButtonTimer -= std::chrono::duration<float, std::milli>(timeDiff).count();
     }

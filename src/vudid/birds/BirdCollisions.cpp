@@ -163,7 +163,7 @@ float Bird::ScoreHit(const BlockObject& block, float damage, int multiplier) con
     const float points = Score::CalculateScore(block.Strength(), block.MaxStrength(), damage, damageScore)
         * static_cast<float>(multiplier);
     if (points > 0.0f) {
-        EffectFactory::Instance()->GenerateScoreEffect(
+        EffectFactory::Instance()->GenerateScoreEffectAfterStep(
             EffectTag::ShowPointsEffect, GradientType::Block, GetPosition(), static_cast<int>(points), multiplier);
     }
     return points;

@@ -6,6 +6,7 @@
 #include "model/rules/Score.h"
 #include "platform/particles/ParticleSystem.h"
 #include "ui/popups/PopupHost.h"
+#include "view/effects/PointsTextEffect.h"
 #include "view/particles/ParticleController.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/slingshot/SlingshotBase.h"
@@ -190,6 +191,26 @@ TEST_F(LevelFlowTest, EffectsThatWouldPlayForEverEndWithTheLevel)
     EXPECT_TRUE(snow->ParticleSystems().front()->IsAlive());
     Controller().QuitGame(false, false);
     EXPECT_FALSE(snow->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(LevelFlowTest, PointsEarnedInAStepAreShownOnceTheStepIsOverInTheSameFrame)
+{
+    const auto shown = [] { return std::ssize(GameObject::FindObjectsOfType<PointsTextEffect>()); };
+    Start();
+    std::ptrdiff_t shownInSteps = 0;
+    GameModelBase::SetStepWrapper([&](const std::function<void()>& step) {
+        const std::ptrdiff_t before = shown();
+        step();
+        shownInSteps += shown() - before;
+    });
+    std::ptrdiff_t mostShown = 0;
+    m_driver->onDraw = [&] { mostShown = std::max(mostShown, shown()); };
+    Play(std::string(Hit) + "wait 2");
+    GameModelBase::SetStepWrapper({});
+
+    EXPECT_GT(Model().CurrentScore(), 0);
+    EXPECT_GT(mostShown, 0);
+    EXPECT_EQ(shownInSteps, 0);
 }
 
 TEST_F(LevelFlowTest, ALevelWithTargetsToProtectButNoKeeperOfThemIsLost)

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+class b2World;
+
+namespace tarnwick {
+
+/// Box2D alone, holding a copy of another world: the same bodies, shapes, masses, frictions, joints and settings,
+/// with the same pairs kept apart. Before each step it takes on the other world's poses, speeds and sleep, and the
+/// bodies, shapes and joints that came or went, so that both step from the same state.
+class BareCopy {
+public:
+    explicit BareCopy(b2World& original);
+    ~BareCopy();
+
+    /// Takes on the original's state, and makes the contacts that this brings, as the original's own step does
+    /// before it moves anything. Not part of a step's cost.
+    void Synchronise();
+    /// One step of Box2D's alone, in seconds.
+    void Step(float seconds, int velocityIterations, int positionIterations);
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace tarnwick
