@@ -65,15 +65,6 @@ void EggdroidDrop::Start()
     m_body = GetComponent<Rigidbody2D>();
 }
 
-void EggdroidDrop::Initialize(GameModelTarnwick& model)
-{
-    SpecialtyBase::Initialize(model);
-    m_bird = GetComponent<Bird>();
-    if (m_bird) {
-        m_bird->SetReticleAiming(false);
-    }
-}
-
 void EggdroidDrop::ActivateEggdroidDrop(GameModelTarnwick& model, Vec2 target)
 {
     PlaySound(m_bird->GetSoundId());

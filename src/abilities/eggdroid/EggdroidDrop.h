@@ -21,7 +21,6 @@ public:
 
 protected:
     void Start() override;
-    void Initialize(GameModelTarnwick& model) override;
     void Fire(GameModelTarnwick& model, Vec2 target) override { ActivateEggdroidDrop(model, target); }
     Queue& AimQueueOfClass() const override;
     Ref<GameObject> TrailTemplate() const override { return m_reticleTemplate; }

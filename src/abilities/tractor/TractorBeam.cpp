@@ -65,15 +65,6 @@ void TractorBeam::Start()
     m_lineTemplate = GetComponentInChildren<LineRenderer>(Inactive::Include);
 }
 
-void TractorBeam::Initialize(GameModelTarnwick& model)
-{
-    SpecialtyBase::Initialize(model);
-    m_bird = GetComponent<Bird>();
-    if (m_bird) {
-        m_bird->SetReticleAiming(false);
-    }
-}
-
 bool TractorBeam::IsValidTarget(const Collider2D& collider)
 {
     return !collider.IsTrigger() && collider.GetComponent<BlockObject>();

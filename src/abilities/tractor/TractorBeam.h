@@ -41,7 +41,6 @@ public:
 
 protected:
     void Start() override;
-    void Initialize(GameModelTarnwick& model) override;
     bool PreActivate(GameModelTarnwick& model) override;
     void Fire(GameModelTarnwick& model, Vec2 target) override { ActivateLaser(model, target); }
     Queue& AimQueueOfClass() const override;
