@@ -82,8 +82,11 @@ int Bird::OnPhysicsStep(bool settling, float step, GameModelTarnwick& model)
     }
     int score = ResolveCollisions(settling, model);
     GuardAgainstLaunchCollision(score);
-    if (const auto crate = m_specialty.As<ParachuteSpecialty>(); crate && m_state == State::DCollided) {
-        crate->TurnBirdIntoBlock(model, crate->LastCollision);
+    // The state first: the cast is asked in every step.
+    if (m_state == State::DCollided) {
+        if (const auto crate = m_specialty.As<ParachuteSpecialty>()) {
+            crate->TurnBirdIntoBlock(model, crate->LastCollision);
+        }
     }
 
     const bool inPlay = m_state == State::CFlying || m_state == State::DCollided;
