@@ -71,9 +71,11 @@ TEST_F(VudiriRidozTest, ANewPlayerMeetsTheMagicianOnce)
     OpenMapWith("0 3");
     const auto bubble = [] { return GameObject::FindObjectOfType<VudiriRidozSpeechBubble>(); };
     ASSERT_TRUE(bubble()->IsVisible());
-    Play("click VudiriRidozPopup/Next\nwait 0.6\nclick VudiriRidozPopup/Next\nwait 0.6\nclick VudiriRidozPopup/Next\nwait 0.6");
+    Play("click VudiriRidozPopup/Next\nwait 0.6\nclick VudiriRidozPopup/Next\nwait 0.6\nclick "
+         "VudiriRidozPopup/Next\nwait 0.6");
     EXPECT_FALSE(bubble()->IsVisible());
-    Play("click DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nclick DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 1");
+    Play("click DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nclick "
+         "DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 1");
     EXPECT_FALSE(bubble()->IsVisible());
 }
 
