@@ -49,7 +49,7 @@ void StartBoxes(Driver& driver, std::string_view box, const std::vector<Vec2>& p
         "castleCameraData": {"ipad": {"px": 1000, "py": -260, "sx": 1}},
         "borderLeft": -50, "borderRight": 500, "borderTop": -100, "borderGround": 10,
         "world": {
-            "Bird": {"definition": "VarnBird", "name": "Bird", "y": -1},
+            "Bird": {"definition": "VarnBird", "name": "Bird", "x": 0, "y": -1},
             "SpareBird": {"definition": "VarnBird", "name": "SpareBird", "startNumber": 1, "x": -3, "y": -1},
             "Pig": {"definition": "MediumPiglette", "name": "Pig", "x": 450, "y": -1}}})");
     for (const Vec2& position : positions) {

@@ -1,5 +1,6 @@
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "cloud/bridge/CloudCache.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "cloud/bridge/InternetChecker.h"
 #include "cloud/merge/DocumentMerge.h"
@@ -136,6 +137,11 @@ void VuzController::ConnectErrorHandler(int code)
         AskWhetherToTryAgain("PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_TITLE",
             "PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_BODY", connectAgain, goOnSignedOut);
         OnLoadingState.Raise(false);
+    } else if (CloudCache::WasAnyReadOnly()) {
+        // The store in a folder that cannot be written fails with it, and the start tells of the folder once.
+        Log::Warning("The store cannot be used either ({}), so the game goes on from the cache", code);
+        SetGameInStorageFullMode();
+        connectAgain();
     } else {
         CloudErrorDialog{.messageKey = "ICLOUD_INITIALIZATION_MESSAGE",
             .errorCode = code,

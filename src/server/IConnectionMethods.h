@@ -46,6 +46,8 @@ public:
     virtual void SetActiveNonConsumable(const std::string& id, bool enable, Callback<> success, FailCallback fail) = 0;
 
     // Scores
+    /// Pays the coins of stored results that an interrupted save kept from the inventory, and answers the inventory.
+    virtual void PayOwedCoins(Answer<ServerResponse::Inventory> success, FailCallback fail) = 0;
     /// Answers the inventory with the coins earned, and the totals of stars and feathers.
     virtual void SubmitScore(Callback<const ServerResponse::Inventory&, int, int> success, FailCallback fail,
         const LevelSubmission& submission)

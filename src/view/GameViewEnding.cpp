@@ -10,6 +10,7 @@
 #include "hud/eagle/PostGameZephrokHighscorePopup.h"
 #include "hud/menu/MenuStateController.h"
 #include "hud/powerups/PowerupButtons.h"
+#include "hud/results/PostGameCompleteDailyChallengePopup.h"
 #include "hud/results/PostGameCompletePopup.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/score/ScoreFields.h"
@@ -112,8 +113,12 @@ void GameView::ShowGameEndPrompt(const OutputGameEndPrompt& output)
         return;
     }
     const Ref<OutOfVudidOfferPopup> offer = PopupHost::GetOrShow<OutOfVudidOfferPopup>();
-    // TODO(features): close the golden eggs' tutorial; below an open shop the offer waits hidden
+    // TODO(features): close the golden eggs' tutorial
     KeepBelowBlockingPopups(*offer);
+    if (GameController::Instance()->IsShopOpen) {
+        // The shop shows the popups that it hid again as it closes, this one with them.
+        offer->GetGameObject()->SetActive(false);
+    }
     if (output.type == OutputGameEndPrompt::EndType::Automatic) {
         offer->OnStandaloneEndLevelButtonPressed();
         return;
@@ -284,9 +289,14 @@ void GameView::OnGoalsCompleted(const OutputGameFinished& output)
     if (m_options->HasNextStage()) {
         return;
     }
-    if (GameController::IsDailyChallenge() || GameController::IsSpaceHog() || GameController::IsWeeklyEvent()
-        || GameController::IsRandomLevel()) {
-        // TODO(features): change to the mode's own complete screen and prepare it
+    if (GameController::IsDailyChallenge()) {
+        ShowResult<PostGameCompleteDailyChallengePopup>(
+            MenuStateController::MenuStateName::GameMenuDailyChallengeCompleted)
+            ->Prepare();
+        return;
+    }
+    if (GameController::IsSpaceHog() || GameController::IsWeeklyEvent() || GameController::IsRandomLevel()) {
+        // TODO(features): change to the space hogs', the event's or the random level's complete screen and prepare it
         return;
     }
     ShowResult<PostGameCompletePopup>(MenuStateController::MenuStateName::GameMenuCompleted)->Prepare(output);

@@ -2,10 +2,14 @@
 #include "abilities/dash/PinkFlash.h"
 #include "abilities/dash/RoskEffects.h"
 #include "abilities/scream/SoundwaveShock.h"
+#include "abilities/teledash/Teledash.h"
+#include "abilities/thrust/SpaceQuenna.h"
+#include "abilities/thrust/SpaceQuennaEffects.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/aim/AimAidFirefly.h"
 #include "world/pigs/FlyingPiglettes.h"
+#include "world/teleport/Teleporter.h"
 
 namespace tarnwick {
 namespace {
@@ -234,6 +238,115 @@ TEST_F(AimedAbilityTest, AJetpackPigletteThatRunsOutOfStrengthTumblesBeforeItGoe
     EXPECT_LT(pig->Position().y, 19.0f);
     Play("wait 0.4");
     EXPECT_FALSE(pig && pig->IsAlive());
+}
+
+TEST_F(AimedAbilityTest, AThrustEndsWhereItsAimLineEndsInSpaceAsOnEarth)
+{
+    struct Case {
+        std::string_view levelKeys;
+        /// Space lets a body move a unit a step at most, and the thrust keeps within that.
+        float reach;
+    };
+    for (const Case& test : {Case{"", 37.5f}, Case{R"("theme": "pkv_frymemoon_2023",)", 1.0f / 0.0167f * 0.5f}}) {
+        SCOPED_TRACE(test.levelKeys);
+        // A pig of its own on a rock, since space has no ground and its borders may leave out the far one.
+        Start(
+            "SpaceQuennaBird", {{"MediumPiglette", {100.0f, 1.0f}}, {"TerrainBare", {100.0f, -2.0f}}}, test.levelKeys);
+        Fly({30.0f, 60.0f}, {});
+        Play("draw 90 60 90 60\nwait 0.3");
+        const Ref<SpaceQuenna> thrust = m_bird->GetComponent<SpaceQuenna>();
+        ASSERT_EQ(thrust->CurrentState(), SpaceQuenna::State::Aim);
+        EXPECT_EQ(Time::TimeScale(), 0.0f);
+        const Vec2 start = m_bird->GetPosition();
+        const Vec2 end = thrust->Effects()->HitPoint();
+        EXPECT_NEAR(Distance(start, end), test.reach, 0.05f);
+        Play("lift\nwait 0.05");
+        Vec2 reported;
+        EXPECT_TRUE(thrust->OverrideLinearVelocity(reported));
+        EXPECT_NEAR(Length(reported), 2.0f * thrust->ThrustSpeed(), 0.01f);
+        Play("wait 0.45");
+        EXPECT_EQ(thrust->CurrentState(), SpaceQuenna::State::Finished);
+        EXPECT_NEAR(m_bird->GetPosition().x, end.x, 1.0f);
+    }
+}
+
+TEST_F(AimedAbilityTest, AThrustBirdThatHitsSomethingFirstThrustsByItselfAndAContactWhileAimingSpendsIt)
+{
+    Start("SpaceQuennaBird", {{"StoneSquare4", {40.0f, 2.0f}}});
+    Fly({30.0f, 2.2f}, {20.0f, 0.0f});
+    Play("wait 0.5");
+    const Ref<SpaceQuenna> thrust = m_bird->GetComponent<SpaceQuenna>();
+    EXPECT_EQ(thrust->CurrentState(), SpaceQuenna::State::Finished);
+    EXPECT_TRUE(CanPause());
+
+    Start("SpaceQuennaBird", {{"TerrainBare", {40.0f, 20.0f}}});
+    Fly({35.0f, 26.0f}, {});
+    Play("draw 60 60 60 60\nwait 0.2");
+    // While the world stands still the bird waits in the air; a contact would cancel the aim.
+    ASSERT_EQ(m_bird->GetComponent<SpaceQuenna>()->CurrentState(), SpaceQuenna::State::Aim);
+    m_bird->GetComponent<SpaceQuenna>()->CancelAimMode();
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CanPause());
+    Play("lift\nwait 0.3");
+    EXPECT_EQ(m_bird->GetComponent<SpaceQuenna>()->CurrentState(), SpaceQuenna::State::Finished);
+}
+
+TEST_F(AimedAbilityTest, ATeleportDashSlowsTimeWhileItsGhostSlidesOutAndKicksAtItsEnd)
+{
+    Start("OrliseBird", {{"WoodSquare2", {78.0f, 33.0f}}, {"TerrainBare", {78.5f, 30.0f}}});
+    Fly({30.0f, 30.0f}, {10.0f, 0.0f});
+    const Ref<BlockObject> kicked = Block(0);
+    Play("draw 60 30 60 30\nwait 0.1");
+    const Ref<Teledash> dash = m_bird->GetComponent<Teledash>();
+    ASSERT_TRUE(dash->IsAbilityActive());
+    EXPECT_EQ(Time::TimeScale(), 0.125f);
+    EXPECT_FALSE(CanPause());
+    // Let go half way through the aim: the ghost has come 1 - 0.5^2 of the way.
+    Play("wait 1.1\nlift\nwait 0.05");
+    EXPECT_NEAR(dash->GhostPosition().x, 30.0f + 0.75f * 60.0f, 1.5f);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CanPause());
+    Play("wait 0.4");
+    EXPECT_NEAR(m_bird->GetPosition().x, 75.0f, 1.5f);
+    Play("wait 0.8");
+    EXPECT_FALSE(dash->IsAbilityActive());
+    // Ahead of the bird and above it, the block was kicked away as the spin passed it, and the bird flies on.
+    EXPECT_GT(kicked->Position().y, 34.0f);
+    EXPECT_TRUE(m_bird->GetRigidbody2D()->IsDynamic());
+}
+
+TEST_F(AimedAbilityTest, ATeleportDashDestroyedWhileAimingLeavesTheLevelRunningAndPausable)
+{
+    Start("OrliseBird");
+    Fly({30.0f, 30.0f}, {10.0f, 0.0f});
+    Play("draw 60 30 60 30\nwait 0.2");
+    ASSERT_EQ(Time::TimeScale(), 0.125f);
+    Destroy(m_bird->GetComponent<Teledash>());
+    Play("wait 0.1");
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_TRUE(CanPause());
+    Play("lift\nwait 0.2\nexpect errors == 0");
+}
+
+TEST_F(AimedAbilityTest, ANinjaPigletteSwapsAwayFromABirdButNotFromTheTeleportDashWhoseKickDestroysIt)
+{
+    Start("RedBigBird", {{"RoskNinjaPiglette", {50.0f, 0.8f}}, {"MediumPiglette", {100.0f, 1.0f}}});
+    Play("wait 1");
+    const Ref<BlockObject> ninja = Block(0);
+    Fly({44.0f, 6.0f}, {0.0f, 0.0f});
+    Play("wait 0.5");
+    // It has swapped with one of the resting pigs far off.
+    EXPECT_GT(ninja->Position().x, 90.0f);
+    EXPECT_TRUE(ninja->GetComponent<Teleporter>()->HasTeleported());
+
+    Start("OrliseBird", {{"RoskNinjaPiglette", {50.0f, 0.8f}}, {"MediumPiglette", {100.0f, 1.0f}}});
+    Play("wait 1");
+    const Ref<BlockObject> target = Block(0);
+    Fly({20.0f, 3.0f}, {20.0f, 0.0f});
+    // The ghost stops a third of a second into the aim's end, over the ninja, which waits for the kick.
+    Play("draw 60 3 60 3\nwait 0.8\nlift\nwait 1.5");
+    EXPECT_FALSE(target && target->IsAlive());
+    EXPECT_TRUE(Block(1) && Block(1)->IsAlive());
 }
 
 } // namespace

@@ -19,11 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Damage { Truncated, Emptied, RandomBytes, WrongShape, Huge, Deleted };
+/// `LinkedOut` puts a link in the file's place to a copy outside the data folder.
+enum class Damage { Truncated, Emptied, RandomBytes, WrongShape, Huge, Deleted, LinkedOut };
 
 const char* NameOf(Damage damage)
 {
-    constexpr std::array names{"truncated", "emptied", "random bytes", "wrong shape", "huge", "deleted"};
+    constexpr std::array names{"truncated", "emptied", "random bytes", "wrong shape", "huge", "deleted", "linked out"};
     return names.at(static_cast<size_t>(damage));
 }
 
@@ -111,7 +112,7 @@ protected:
         return messages;
     }
 
-    static void Spoil(const fs::path& file, Damage damage)
+    void Spoil(const fs::path& file, Damage damage) const
     {
         constexpr size_t HugeSize = 3 << 20;
         const std::string text = Files::Read(file);
@@ -142,6 +143,11 @@ protected:
         case Damage::Deleted:
             fs::remove(file);
             break;
+        case Damage::LinkedOut:
+            fs::remove(Outside());
+            fs::rename(file, Outside());
+            fs::create_symlink(Outside(), file);
+            break;
         }
     }
 
@@ -157,7 +163,10 @@ protected:
         return found;
     }
 
+    fs::path Outside() const { return m_outside.Path() / "linked"; }
+
     ScratchFolder m_kept;
+    ScratchFolder m_outside;
     Progress m_progress;
     std::string m_zone;
 };
@@ -174,9 +183,10 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
         const fs::path file = m_folder.Path() / name;
         const bool isCache = name.starts_with(cache);
         for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::RandomBytes, Damage::WrongShape,
-                 Damage::Huge, Damage::Deleted}) {
+                 Damage::Huge, Damage::Deleted, Damage::LinkedOut}) {
+            // SQLite writes through a link, as the player who made it means it to.
             const bool isDatabase = file.extension() == ".sqlite";
-            if (isDatabase && damage == Damage::WrongShape) {
+            if (isDatabase && (damage == Damage::WrongShape || damage == Damage::LinkedOut)) {
                 continue;
             }
             SCOPED_TRACE(name + " " + NameOf(damage));
@@ -195,7 +205,8 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
                 EXPECT_EQ(Files::Read(file), spoiled);
             }
             // A time cut short still reads as a time, and a cut document is noticed once it is read.
-            const bool isNoticed = damage != Damage::Deleted && !(damage == Damage::Truncated && !isCache);
+            const bool isNoticed = damage != Damage::Deleted && damage != Damage::LinkedOut
+                && !(damage == Damage::Truncated && !isCache);
             const bool readsAsItWas = damage == Damage::Huge && isDatabase;
             if (isNoticed && !readsAsItWas && (isCache || name == "a/settings.sqlite")
                 && !(name.ends_with("last_sync") && damage == Damage::Truncated)) {
@@ -205,6 +216,10 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
             // What the start mended stays mended; a damaged store stays as it is, and is reported again.
             EXPECT_EQ(StartToMainMenu(), isStoreDamaged ? messages : std::vector<std::string>());
             EXPECT_EQ(Shown(), m_progress);
+            // Nothing is written through a link to outside the data folder.
+            if (damage == Damage::LinkedOut) {
+                EXPECT_EQ(Files::Read(Outside()), spoiled);
+            }
         }
     }
 }
@@ -231,6 +246,19 @@ TEST_F(DamagedSavesTest, FolderThatCannotBeWrittenIsPlayedAfterOneWord)
     // The store, which lies elsewhere here, kept the result.
     LogIn("b");
     EXPECT_EQ(StarsOf(3), 2);
+}
+
+TEST_F(DamagedSavesTest, LeaderboardDamagedInEveryCopyStartsAnewAndStopsNoStart)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    CloudKitConnectorProvider::PublicZoneInstance()->SaveGame(DocumentNames::LevelLeaderboard, "[7]", {}, {});
+    m_game->Frames(2);
+    const Log::Capture log;
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+    EXPECT_EQ(Shown(), m_progress);
+    EXPECT_TRUE(log.Contains(Log::Level::Warning, "level_leaderboard does not read"));
 }
 
 } // namespace tarnwick

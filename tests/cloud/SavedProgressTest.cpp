@@ -301,10 +301,11 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfAFailingSaveLosesNoResultAndPaysThe
         const bool isConfirmed = !round.empty() && round.front() == 1;
         lived = round.size() == 2;
 
-        // With the store mended, a replay pays what the kill kept back, and nothing twice; a new device sees the same.
+        // With the store mended, the next start pays what the kill kept back, and a replay nothing more; a new device
+        // sees the same.
         const std::vector<int> after = InChild([this](int reportPipe) {
             LogIn();
-            std::vector<int> seen{StarsOf(2)};
+            std::vector<int> seen{StarsOf(2), Amount()};
             Win(2, 3);
             seen.push_back(Amount());
             LogIn("new");
@@ -314,13 +315,17 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfAFailingSaveLosesNoResultAndPaysThe
             }
             _exit(EXIT_SUCCESS);
         });
-        ASSERT_EQ(after.size(), 4u) << "kill " << killAt;
+        ASSERT_EQ(after.size(), 5u) << "kill " << killAt;
         if (isConfirmed) {
             EXPECT_EQ(after[0], 3) << "kill " << killAt;
         }
-        EXPECT_EQ(after[1], paid) << "kill " << killAt;
-        EXPECT_EQ(after[2], 3) << "kill " << killAt;
-        EXPECT_EQ(after[3], paid) << "kill " << killAt;
+        // Stars that reached the disk have their coins by the end of the start.
+        if (after[0] == 3) {
+            EXPECT_EQ(after[1], paid) << "kill " << killAt;
+        }
+        EXPECT_EQ(after[2], paid) << "kill " << killAt;
+        EXPECT_EQ(after[3], 3) << "kill " << killAt;
+        EXPECT_EQ(after[4], paid) << "kill " << killAt;
     }
     EXPECT_GT(killAt, 4);
 }

@@ -1,7 +1,11 @@
+#include "cloud/VuzController.h"
+#include "features/carnival/CarnivalShopButton.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "model/Inventory.h"
 #include "server/NetworkProvider.h"
 #include "support/SavesTest.h"
@@ -16,6 +20,8 @@ protected:
         // As the loading scene does.
         VudiriRidozRewardsController::Instance()->Synchronize(nullptr, 0);
         SpaceHogController::Instance()->Synchronize(nullptr, 0);
+        HolidayCalendarController::Instance()->Synchronize({}, 0);
+        EpisodeMilestonesController::Instance()->Synchronize();
         m_game->Frames(2);
     }
 
@@ -127,6 +133,18 @@ TEST_F(CarnivalLedgerTest, AFailedClaimLeavesTheRewardToClaimAgain)
     EXPECT_TRUE(spaceHog.IsRewardClaimed(SpaceHogController::RewardId::Last));
     EXPECT_EQ(sets.GetLevelSetState(1).state, 1);
     EXPECT_EQ(Tickets().GetTicketsAmount(), ticketsBefore + 8 + sets.TicketsGained());
+}
+
+TEST_F(CarnivalLedgerTest, TicketsAreSpentOnlyOnceTheCloudIsBackOnline)
+{
+    VuzController::Instance()->SetGameInOfflineMode();
+    int bought = 0;
+    int refused = 0;
+    CarnivalShopButton::AttemptReconnect([&] { ++bought; }, [&] { ++refused; });
+    m_game->Wait(3);
+    EXPECT_EQ(bought, 1);
+    EXPECT_EQ(refused, 0);
+    EXPECT_FALSE(VuzController::Instance()->OfflineMode());
 }
 
 } // namespace tarnwick

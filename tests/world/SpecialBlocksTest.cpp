@@ -1,5 +1,8 @@
+#include "abilities/explosives/Spark.h"
 #include "drive/Driver.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/tutorials/TutorialType.h"
+#include "hud/tutorials/TutorialsController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -7,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/EngineTest.h"
@@ -117,6 +121,20 @@ TEST_F(SpecialBlocksTest, ACageWhoseBirdCannotBeMadeFreesNothingAndStopsNoCountd
     m_driver.Wait(2.0);
     EXPECT_EQ(unlocks, 0);
     EXPECT_EQ(Model().Vudid().size(), birds);
+}
+
+TEST_F(SpecialBlocksTest, TheFirstReleaseOfAMagpieOpensItsCardOnce)
+{
+    Play("Rewards");
+    TutorialsController::ResetTutorials();
+    ASSERT_FALSE(TutorialsController::IsTutorialShown(TutorialType::IronBird));
+    CageMechanic::Hit("SpaceIronBirb_Cage", Block("cage")->GetTransform());
+    m_driver.Wait(0.5);
+    EXPECT_FALSE(TutorialsController::IsTutorialShown(TutorialType::IronBird));
+    m_driver.Wait(1.2);
+    EXPECT_TRUE(TutorialsController::IsTutorialShown(TutorialType::IronBird));
+    EXPECT_TRUE(TutorialsController::IsAnyTutorialOpen());
+    TutorialsController::SetAllTutorialsShown();
 }
 
 TEST_F(SpecialBlocksTest, AMoonOrbOpensTheDoorsAfterASecondAndTurnsThePigsIntoWerepigs)
@@ -260,6 +278,35 @@ TEST_F(SpecialBlocksTest, TheShamansAuraBlingsThePigsInsideUntilTheShamanFalls)
     EXPECT_FALSE(bling->IsBlinged());
     EXPECT_FLOAT_EQ(pig->MaxStrength(), plain);
     EXPECT_FLOAT_EQ(pig->Strength(), plain);
+}
+
+TEST_F(SpecialBlocksTest, AnyDamageLightsASparkWhichThenTakesNoneAndBlowsUpASecondLater)
+{
+    Play("Rewards");
+    const Ref<BlockObject> block = Block("spark");
+    const Ref<Spark> spark = block->GetComponent<Spark>();
+    const float strength = block->Strength();
+    EXPECT_NEAR(spark->ScaleCurve().Evaluate(0.0f), 1.0f, 1e-5f);
+    EXPECT_TRUE(Spark::IsValueWithinThreshold(1.0f, 1.5f, 0.5f));
+    EXPECT_FALSE(Spark::IsValueWithinThreshold(0.99f, 1.5f, 0.5f));
+
+    block->OnHit(block->Defence() + 1.0f);
+    m_driver.Frames(2);
+    ASSERT_TRUE(spark->IsLit());
+    const float lit = block->Strength();
+    EXPECT_LT(lit, strength);
+    EXPECT_FALSE(block->TakeDamage());
+    block->OnHit(1000.0f);
+    EXPECT_FLOAT_EQ(block->Strength(), lit);
+
+    const Ref<GameObject> wave = spark->PressureWave()->GetGameObject();
+    EXPECT_FALSE(wave->ActiveSelf());
+    m_driver.Wait(1.1);
+    EXPECT_FALSE(Block("spark"));
+    EXPECT_GT(Block("sparkTarget")->Body()->LinearVelocity().x, 1.0f);
+    EXPECT_TRUE(wave->ActiveSelf());
+    m_driver.Wait(0.5);
+    EXPECT_FALSE(wave->ActiveSelf());
 }
 
 TEST_F(SpecialBlocksTest, ARescueIsStoredForTheProfileAndTheBlockIsLeftOutFromThenOn)

@@ -25,7 +25,7 @@ void CheckBirdCards(const std::string& path, const LevelData& level)
 {
     for (const auto& [name, entry] : level.Vudid) {
         const std::optional<BirdType> bird = FindBirdType(entry.definition);
-        if (bird && !TutorialsController::BirdTutorialType(*bird)) {
+        if (bird && *bird != BirdType::Undefined && !TutorialsController::BirdTutorialType(*bird)) {
             Log::Error("{}: {} is a {}, which has no tutorial card", path, name, entry.definition);
         }
     }

@@ -1,6 +1,10 @@
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"
 #include "features/carnival/DailyChallengeController.h"
+#include "framework/shell/Constants.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/Inventory.h"
 #include "platform/Engine.h"
 
 namespace tarnwick {
@@ -35,6 +39,27 @@ Json Tickets()
     return dailyChallenge ? dailyChallenge->GetTicketsAmount() : 0;
 }
 
+/// ",BirdFood=3,ExtraSpeed=2,...,": each item of the inventory with its count, for `expect powerups has ,Hammer=7,`.
+Json PowerupCounts()
+{
+    const Ref<Inventory> inventory = Inventory::Find();
+    std::string counts = ",";
+    for (const ServerResponse::Inventory::Item& item :
+        inventory ? inventory->GetInventory().items : std::vector<ServerResponse::Inventory::Item>{}) {
+        if (item.ItemName != Constants::Inventory::VirtualCurrency) {
+            counts += fmt::format("{}={},", item.ItemName, item.Quantity());
+        }
+    }
+    return counts;
+}
+
+Json LevelPaused()
+{
+    const Ref<GameController> game = GameController::Find();
+    const Ref<GameModelTarnwick> model = game ? game->GameModel() : nullptr;
+    return model && model->State() == GameState::Paused;
+}
+
 Json Experience()
 {
     return Profile() ? Profile()->CurrentPlayerExperience : 0;
@@ -49,6 +74,8 @@ const DriverCommand date("date", "ISO", "set the wall clock to that date and tim
 const DriverCommand xp("xp", "N", "give the selected profile that much experience", AddExperience);
 const ReportKey tickets("tickets", Tickets);
 const ReportKey experience("xp", Experience);
+const ReportKey powerups("powerups", PowerupCounts);
+const ReportKey paused("paused", LevelPaused);
 const ReportKey playerLevel("playerLevel", PlayerLevel);
 
 } // namespace

@@ -98,6 +98,13 @@ const ReportKey birdsLeft("birdsLeft", [] { return Json(LevelPlay::BirdsLeft());
 const ReportKey hash("hash", Hash);
 const ReportKey level("level", LevelName);
 const ReportKey timeScale("timeScale", [] { return Json(Time::TimeScale()); });
+/// Birds in the air, clones among them.
+const ReportKey birdsFlying("birdsFlying", [] {
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    return Json(model ? std::ranges::count_if(model->Vudid(),
+                    [](const Ref<Bird>& bird) { return bird && bird->BirdState() == IBird::State::CFlying; })
+                      : 0);
+});
 /// Whether the pause button would pause the running level; null outside a level.
 const ReportKey canPause("canPause", [] {
     const Ref<GameModelTarnwick> model = LevelPlay::Model();

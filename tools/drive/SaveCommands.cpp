@@ -4,6 +4,7 @@
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "drive/Driver.h"
 #include "features/shop/EpisodeMilestonesController.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/CreatePersistentObject.h"
 #include "hud/tutorials/HowToPlayPopups.h"
@@ -73,10 +74,17 @@ void GiveProgress(Driver& driver, const Arguments& arguments)
     const EpisodeItemDataPtr episode = EpisodeController::Instance()->EpisodeInfoList.at(episodeId);
     BirdIslandController::Instance()->SetEpisodeInfo(episode);
     const int levels = std::min(static_cast<int>(arguments.Number(1)), episode->LevelCount());
+    // "destruction" also saves an eagle's total destruction of each level.
+    const bool destruction = arguments.Count() > 3 && arguments.Word(3) == "destruction";
     for (int number = 1; number <= levels; ++number) {
         TournamentNetworkHandler::Instance()->SubmitScoreForTournament(episodeId, static_cast<int>(arguments.Number(2)),
             0, 1000, false, {}, episode->Level(number).Name, number, ScoreType::Normal);
         driver.WaitUntil("the score to be saved", &TournamentNetworkHandler::IsSubmissionComplete);
+        if (destruction) {
+            TournamentNetworkHandler::Instance()->SubmitScoreForTournament(
+                episodeId, 0, 0, 1000, false, {}, episode->Level(number).Name, number, ScoreType::TotalDestruction);
+            driver.WaitUntil("the score to be saved", &TournamentNetworkHandler::IsSubmissionComplete);
+        }
     }
 }
 
@@ -118,8 +126,10 @@ const DriverCommand stallStore(
     "store stall", "[CALLS]", "make it not answer; CALLS: Data, UserId, Zones, Loads, Writes", StallStore);
 const DriverCommand mendStore("store mend", "", "let it answer again", MendStore);
 const DriverCommand logIn("login", "", "select a throw-away profile, so that a menu's scene can be opened", LogIn);
-const DriverCommand progress(
-    "progress", "EPISODE LEVELS STARS", "save wins of an episode's first levels", GiveProgress);
+const DriverCommand progress("progress", "EPISODE LEVELS STARS [destruction]",
+    "save wins of an episode's first levels, without power-ups, and with `destruction` also an eagle's total "
+    "destruction of each",
+    GiveProgress);
 const ReportKey player("player", PlayerName);
 const ReportKey totalStars("totalStars", TotalStars);
 const ReportKey coins("coins", Coins);
@@ -141,6 +151,7 @@ void LogInWithThrowAwayProfile(Driver& driver)
     driver.WaitUntil("the login", [&] { return login.IsDone(); });
     ZephrokController::Instance()->Initialize({});
     EpisodeMilestonesController::Instance()->Synchronize();
+    HolidayCalendarController::Instance()->Synchronize({}, 3);
     MarkTutorialsSeen(*Profile());
     BundleManager::Instance()->SetLoadingComplete();
 }

@@ -1,6 +1,7 @@
 #include "abilities/beams/LightBeam.h"
 #include "abilities/dash/PinkFlash.h"
 #include "abilities/scream/SoundwaveShock.h"
+#include "abilities/teledash/Teledash.h"
 
 #include "abilities/drills/DrillBase.h"
 #include "audio/AudioWrapper.h"
@@ -62,12 +63,13 @@ void LightBeam::OnTriggerEnter2D(Ref<Collider2D> other)
     }
     Log::Info("Bird touched the beam: {}", EnumName(bird->GetBirdType()));
     AudioWrapper::Instance()->PostEvent(KindOf(m_beamType).sound, GetGameObject());
-    // TODO(abilities): a Teledash takes the charge too
     const BeamChargeElement element = KindOf(m_beamType).element;
     if (const Ref<PinkFlash> dash = bird->GetComponent<PinkFlash>()) {
         dash->StartBeamCharge(element);
     } else if (const Ref<SoundwaveShock> scream = bird->GetComponent<SoundwaveShock>()) {
         scream->StartBeamCharge(element);
+    } else if (const Ref<Teledash> teledash = bird->GetComponent<Teledash>()) {
+        teledash->StartBeamCharge(element);
     } else if (const Ref<DrillBase> drill = bird->GetComponent<DrillBase>()) {
         drill->StartBeamCharge(element);
     }

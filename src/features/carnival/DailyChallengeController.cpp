@@ -5,6 +5,8 @@
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/EpisodeMilestonesController.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/episodes/EpisodeController.h"
@@ -262,11 +264,11 @@ int DailyChallengeController::GetRawTicketBalance() const
     };
     int balance = DailyChallengeEarnedTickets();
     balance += termOf(&FortuneWheelController::TicketsGained);
-    // TODO(features): plus the holiday calendar's TicketsGained
+    balance += termOf(&HolidayCalendarController::TicketsGained);
     balance += termOf(&VudiriRidozRewardsController::TicketsGained);
     balance += termOf(&SpaceHogController::TicketsGained);
     // TODO(features): plus the tickets of the claimed quest rewards
-    // TODO(features): plus the episode milestones' TicketsGained
+    balance += termOf(&EpisodeMilestonesController::TicketsGained);
     balance -= termOf(&SkinsController::TicketsSpent);
     balance -= termOf(&AvatarsController::TicketsSpent);
     return balance;
@@ -277,8 +279,11 @@ bool DailyChallengeController::AllTermsLoaded()
     const Ref<FortuneWheelController> wheel = FortuneWheelController::Find();
     const Ref<VudiriRidozRewardsController> sets = VudiriRidozRewardsController::Find();
     const Ref<SpaceHogController> spaceHog = SpaceHogController::Find();
+    const Ref<HolidayCalendarController> calendar = HolidayCalendarController::Find();
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
     return (!wheel || wheel->IsSynchronized()) && (!sets || sets->IsSynchronized())
-        && (!spaceHog || spaceHog->IsSynchronized());
+        && (!spaceHog || spaceHog->IsSynchronized()) && (!calendar || calendar->IsSynchronized())
+        && (!milestones || milestones->IsSynchronized());
 }
 
 int DailyChallengeController::GetTicketsAmount()

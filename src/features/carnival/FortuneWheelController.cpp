@@ -2,6 +2,7 @@
 
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "server/ServerTimeManager.h"
@@ -39,6 +40,8 @@ void FortuneWheelController::Synchronize(SyncCallback callback, int numRetries)
     const auto fetched = [this, callback](const ServerResponse::FortuneWheelLog& log) {
         TakeLog(log);
         m_syncStatus = true;
+        // A spin's or a claim's tickets fly to the counters, which then show the balance; a log read anew does not.
+        GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
         callback(std::nullopt);
     };
     const auto failed = [this, callback, numRetries](const ManagedError::ErrorData& error) {

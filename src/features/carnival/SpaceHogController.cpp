@@ -3,6 +3,7 @@
 #include "cloud/VuzController.h"
 #include "framework/helpers/TimeUtil.h"
 #include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
 #include "hud/tutorials/TutorialType.h"
 #include "hud/tutorials/TutorialsController.h"
 #include "menus/episodes/EpisodeController.h"
@@ -163,6 +164,7 @@ void SpaceHogController::Synchronize(SyncCallback callback, int numRetries)
         m_zapLevelNumberLog = log.LastZapLevel;
         RefreshCached();
         m_isSynchronized = true;
+        GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
         callback(std::nullopt);
     };
     const auto failed = [this, callback, numRetries](const ManagedError::ErrorData& error) {

@@ -25,6 +25,8 @@ public:
     /// Minutes.
     static constexpr int ZapModeMinLength = 10;
     static constexpr int ZapCoolDownMinLength = 120;
+    /// What a zapped level's score is multiplied by.
+    static constexpr int ZappedScoreMultiplier = 2;
     /// Episode ids of the weeks' scores are the week's id plus this.
     static constexpr int ChallengeIdOffset = 50000;
     /// Rewards of weeks before this one were all counted as tickets.

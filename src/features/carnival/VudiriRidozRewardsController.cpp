@@ -3,6 +3,7 @@
 #include "cloud/VuzController.h"
 #include "features/carnival/SkinsController.h"
 #include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeItemData.h"
 #include "platform/Engine.h"
@@ -89,6 +90,7 @@ void VudiriRidozRewardsController::Synchronize(SyncCallback callback, int numRet
     const auto fetched = [this, callback](const ServerResponse::VudiriridozLog& log) {
         UpdateTicketCount(log);
         m_isSynchronized = true;
+        GameEvents::CarnivalShop::TicketsInventoryUpdate.Raise();
         callback(std::nullopt);
     };
     const auto failed = [this, callback, numRetries](const ManagedError::ErrorData& error) {

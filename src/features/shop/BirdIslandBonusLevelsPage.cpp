@@ -214,9 +214,8 @@ void BirdIslandBonusLevelsPage::ClearButtons()
 
 void BirdIslandBonusLevelsPage::CreateRow(int rowIndex)
 {
-    const Ref<GameObject> row = GameObject::Create(RowName);
-    const Ref<RectTransform> rect = row->AddComponent<RectTransform>();
-    row->GetTransform()->SetParent(m_contentParent->GetTransform(), Keep::LocalPose);
+    const Ref<GameObject> row = GameObject::Create<RectTransform>(RowName, m_contentParent->GetTransform());
+    const Ref<RectTransform> rect = RectTransform::Of(row);
     const bool upper = rowIndex == 0;
     rect->SetAnchors(Vec2(0.0f, upper ? 0.5f : 0.0f), Vec2(1.0f, upper ? 1.0f : 0.5f));
     rect->SetAnchoredPosition({});

@@ -8,6 +8,7 @@
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/currency/CurrencyViews.h"
+#include "menus/grid/BirdIslandLevelButtonSpawner.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
@@ -76,7 +77,9 @@ void BirdIslandRewardClaimPopup::Init(Ref<PopupHost> host, std::any content)
     if (m_claimButton) {
         m_claimButton->SetActive(false);
     }
-    // TODO(features): hide every reward tooltip of the level map
+    if (const Ref<BirdIslandLevelButtonSpawner> map = BirdIslandLevelButtonSpawner::Find()) {
+        map->HideAllRewardTooltips();
+    }
     RoutineRunner::DoNextFrame(this, [this] {
         if (SceneChangeTransition::InTransition()) {
             Tweens::Cancel(this);

@@ -2,6 +2,7 @@
 
 #include "cloud/VuzController.h"
 #include "cloud/bridge/InternetChecker.h"
+#include "features/carnival/CarnivalShopButton.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/Constants.h"
 #include "model/Inventory.h"
@@ -35,13 +36,6 @@ void SetSpriteIfAny(const Ref<Image>& image, const Asset<Sprite>& sprite)
     if (image && sprite) {
         image->SetSprite(sprite);
     }
-}
-
-bool CanSpendOnline()
-{
-    const Ref<VuzController> cloud = VuzController::Find();
-    return InternetChecker::IsInternetReachable() && cloud && !cloud->OfflineMode()
-        && InternetChecker::CheckInternetConnectivity();
 }
 
 } // namespace
@@ -146,13 +140,14 @@ Ref<GameObject> ConfirmPurchasePopup::TileBackground() const
 
 void ConfirmPurchasePopup::OnClick_ConfirmPurchase()
 {
-    if (m_data.IsConsumable() || CanSpendOnline()) {
+    if (m_data.IsConsumable() || CarnivalShopButton::CanSpendOnline()) {
         Confirm();
         return;
     }
-    // TODO(features): CarnivalShopButton::ShowOfflinePopupAndReconnect, confirming on success
-    Analytics::LogRecoverableError("Attempt to spend tickets in offline mode");
-    Log::Info("Failed to a purchase due to offline mode");
+    CarnivalShopButton::ShowOfflinePopupAndReconnect(Guarded(this, [this] { Confirm(); }), [] {
+        Analytics::LogRecoverableError("Attempt to spend tickets in offline mode");
+        Log::Info("Failed to a purchase due to offline mode");
+    });
 }
 
 void ConfirmPurchasePopup::Confirm()

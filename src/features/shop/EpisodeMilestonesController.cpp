@@ -108,6 +108,7 @@ void EpisodeMilestonesController::CheckForUnclaimedRewards()
     };
     const auto onLog = Guarded(this, [this, onStates, onStatesFailed](const ServerResponse::MilestonesRewardLog& log) {
         SetRewardLogs(log.Rewards);
+        m_logLoaded = true;
         NetworkProvider::ConnectionMethods().GetEpisodesState(onStates, onStatesFailed);
     });
     NetworkProvider::ConnectionMethods().GetMilestonesRewardLog(onLog, [](const ManagedError::ErrorData& error) {
@@ -278,7 +279,7 @@ std::string EpisodeMilestonesController::MilestoneIdString(MilestoneId milestone
     return EnumName(milestone);
 }
 
-int EpisodeMilestonesController::TicketsGained()
+int EpisodeMilestonesController::TicketsGained() const
 {
     if (!m_cachedTicketsGained) {
         int tickets = 0;

@@ -49,9 +49,11 @@ public:
     static std::string InventoryNameForReward(std::string_view rewardName);
     static std::string MilestoneIdString(Milestones::MilestoneId milestone);
     /// The carnival tickets of the claimed milestones.
-    int TicketsGained();
+    int TicketsGained() const;
     const std::vector<ServerResponse::MilestonesRewardEntry>& RewardLogs() const { return m_rewardLogs; }
     void SetRewardLogs(std::vector<ServerResponse::MilestonesRewardEntry> logs);
+    /// The claims have been read.
+    bool IsSynchronized() const { return m_logLoaded; }
 
     /// An empty entry for an unconfigured episode.
     EpisodeMilestones GetEpisodeMilestones(int episodeId) const;
@@ -99,9 +101,10 @@ private:
     OrderedMap<int, EpisodeMilestones> m_episodeConfigsById;
     std::vector<ServerResponse::MilestonesRewardEntry> m_rewardLogs;
     std::optional<std::set<std::pair<int, std::string>>> m_cachedClaimedRewards;
-    std::optional<int> m_cachedTicketsGained;
+    mutable std::optional<int> m_cachedTicketsGained;
     std::vector<ServerResponse::EpisodeCurrentState> m_episodeCurrentStates;
     std::vector<UnclaimedReward> m_unclaimedRewards;
+    bool m_logLoaded = false;
 };
 
 } // namespace tarnwick

@@ -22,8 +22,12 @@ public:
     static constexpr auto LastPurchaseAmountKey = "purchase_items_amount_";
 
     void Describe(Fields& fields) override;
-    /// The shop's own input handles back, so that only the topmost of its popups closes.
-    bool OnBackButtonPressed() override { return true; }
+    /// In a level the shop's own input handles back instead, and the popup host does not ask.
+    bool OnBackButtonPressed() override
+    {
+        Close();
+        return true;
+    }
     void Init(Ref<PopupHost> host, std::any content) override;
 
     void OnIncreaseClick() { ChangeAmount(1); }

@@ -10,8 +10,12 @@ class CoinsPopup;
 class NewShopPopup final : public Popup {
 public:
     void Init(Ref<PopupHost> host, std::any content) override;
-    /// The shop's own input handles back, so that only the topmost of its popups closes.
-    bool OnBackButtonPressed() override { return true; }
+    /// In a level the shop's own input handles back instead, and the popup host does not ask.
+    bool OnBackButtonPressed() override
+    {
+        Close();
+        return true;
+    }
     void Close() override;
     void SetShade(Ref<RectTransform> shade) override;
 

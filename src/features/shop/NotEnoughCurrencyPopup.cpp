@@ -3,7 +3,6 @@
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
-#include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -48,10 +47,7 @@ void NotEnoughCurrencyPopup::ShowForCurrency(const std::string& currencyItemId, 
 
 bool NotEnoughCurrencyPopup::OnBackButtonPressed()
 {
-    const Ref<GameController> game = GameController::Find();
-    if (!game || !game->IsShopOpen) {
-        Close_PopUp();
-    }
+    Close_PopUp();
     return true;
 }
 

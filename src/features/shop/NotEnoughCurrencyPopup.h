@@ -13,7 +13,7 @@ class TextLabel;
 class NotEnoughCurrencyPopup final : public Popup {
 public:
     void Describe(Fields& fields) override;
-    /// Inside the power-up shop its input handles back; elsewhere back closes this.
+    /// In a level the shop's own input handles back instead, and the popup host does not ask.
     bool OnBackButtonPressed() override;
 
     /// `requiredCoins` is what the screen asks for: the power-up shop gives the whole price.

@@ -1,6 +1,8 @@
 #include "hud/buttons/LeaveLevelButtons.h"
 
 #include "cloud/VuzController.h"
+#include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/SpaceHogController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/runtime/RoutineRunner.h"
@@ -47,12 +49,18 @@ Task<> StartEpisodeLevel(int index)
     controller->QuitGame(false, false);
 
     const auto entry = *std::next(island->CurrentLevels().begin(), index);
-    const std::string name = entry.first.substr(0, entry.first.find('.'));
+    // A challenge's levels are known by their paths, and their scores by their names.
+    const std::string file = entry.first.substr(entry.first.find_last_of('/') + 1);
+    const std::string name = file.substr(0, file.find('.'));
     const std::optional<PlayerLevelScore> previousScore = co_await island->FetchPlayerLevelScore(name);
 
     const LevelResource& level = entry.second;
-    const LevelSetup setup{island->EpisodeID(), name, level.LevelTheme(), island->EpisodeWorld(), index,
+    LevelSetup setup{island->EpisodeID(), name, level.LevelTheme(), island->EpisodeWorld(), index,
         previousScore ? &*previousScore : nullptr};
+    const Ref<SpaceHogController> spaceHog = SpaceHogController::Find();
+    if (controller->GameMode() == GameMode::SpaceHog && spaceHog && spaceHog->IsZapModeActive(index + 1)) {
+        setup.scoreMultiplier = SpaceHogController::ZappedScoreMultiplier;
+    }
     if (level.LevelJSON() && controller->SetupOptions(setup, *level.LevelJSON())) {
         LoadLevelAfterItsCutScene(index + 1);
     } else {
@@ -79,9 +87,12 @@ void PlayNextInEpisode(int next)
 bool WouldEndStreak()
 {
     const Ref<GameModelTarnwick> model = CurrentModel();
-    // TODO(features): a win on the last level of the day's challenge ends no streak
     const bool hasWon = model && model->LastGameEndReason() == GameEndReason::GoalsCompleted;
-    return GameController::IsDailyChallenge() && (MenuStateController::IsGameMenuVisible() || hasWon);
+    const std::shared_ptr<GameOptions> options = CurrentOptions();
+    const Ref<DailyChallengeController> dailyChallenge = DailyChallengeController::Find();
+    const bool wasLastOfDay = hasWon && options && dailyChallenge
+        && options->LevelIndex + 1 >= std::ssize(dailyChallenge->GetCurrentLevels());
+    return GameController::IsDailyChallenge() && !wasLastOfDay && (MenuStateController::IsGameMenuVisible() || hasWon);
 }
 
 } // namespace
@@ -107,7 +118,10 @@ void PlayNextLevelButton::OnClick()
     case GameMode::DailyChallenge:
     case GameMode::SpaceHog:
         OnNextButtonClicked.Raise();
-        // TODO(features): start the challenge's next level while there is one
+        if (options->LevelIndex + 1 < std::ssize(BirdIslandController::Instance()->CurrentLevels())) {
+            StartEpisodeLevel(options->LevelIndex + 1);
+            return;
+        }
         return ReturnToLobby(SceneTag::DailyChallengeLobby);
     case GameMode::Event:
         OnNextButtonClicked.Raise();

@@ -7,6 +7,7 @@
 #include "hud/eagle/ZephrokPopups.h"
 #include "hud/menu/PauseMenu.h"
 #include "hud/powerups/PowerupButtons.h"
+#include "hud/results/PostGameCompleteDailyChallengePopup.h"
 #include "hud/results/PostGameCompletePopup.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/score/ScoreFields.h"
@@ -35,13 +36,15 @@ public:
 class PostGameCompleteMenuState final : public MenuStatePopup<PostGameCompletePopup> {};
 class PostGameFailedMenuState final : public MenuStatePopup<PostGameFailedPopup> {};
 class PostGameZephrokHighscoreMenuState final : public MenuStatePopup<PostGameZephrokHighscorePopup> {};
-// TODO(features): the states of the daily challenge's, the space hogs', the events' and the random levels' results
+class PostGameDailyChallengeCompletedMenuState final : public MenuStatePopup<PostGameCompleteDailyChallengePopup> {};
+// TODO(features): the states of the space hogs', the events' and the random levels' results
 
 REGISTER_COMPONENT(MenuStateMainHud);
 REGISTER_COMPONENT(PauseMenuState);
 REGISTER_COMPONENT(PostGameCompleteMenuState);
 REGISTER_COMPONENT(PostGameFailedMenuState);
 REGISTER_COMPONENT(PostGameZephrokHighscoreMenuState);
+REGISTER_COMPONENT(PostGameDailyChallengeCompletedMenuState);
 
 void MenuState::Describe(Fields& fields)
 {

@@ -179,6 +179,10 @@ Cards TutorialsController::GetUnseenTutorials(const GameOptions& options, const 
         offer(Card::Gravity);
     }
     for (const BirdType bird : birds) {
+        if (bird == BirdType::Undefined) {
+            // A missile has no kind and so no card.
+            continue;
+        }
         if (const std::optional<TutorialType> card = BirdTutorialType(bird)) {
             offer(*card);
         } else {

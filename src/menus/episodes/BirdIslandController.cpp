@@ -73,6 +73,12 @@ void BirdIslandController::SetEpisodeInfo(EpisodeItemDataPtr episode)
     }
 }
 
+void BirdIslandController::ClearEpisodeSelection()
+{
+    m_episodeData = nullptr;
+    m_currentLevels.clear();
+}
+
 void BirdIslandController::SetEpisodeByIndex(int episodeId)
 {
     SetEpisodeInfo(EpisodeController::Instance()->EpisodeInfoList.at(episodeId));
@@ -283,7 +289,11 @@ void BirdIslandController::OpenGoldenEggMenu(EpisodeItemDataPtr episode)
 
 void BirdIslandController::OpenHolidayCalender(EpisodeItemDataPtr episode)
 {
-    OpenMenu(std::move(episode), SceneTag::HolidayCalendarLobby);
+    // Only the calendar's level days need the golden eggs' episode; the other days open without it.
+    if (episode && !episode->Levels.empty()) {
+        SetEpisodeInfo(std::move(episode));
+    }
+    SceneChanger::LoadSceneByTag(SceneTag::HolidayCalendarLobby);
 }
 
 void BirdIslandController::OpenDailyChallengeMenu()

@@ -39,6 +39,8 @@ public:
     void SetEpisodeByIndex(int episodeId);
     /// For an episode that a timed feature has built.
     void SetCustomEpisodeData(EpisodeItemDataPtr episode) { SetEpisodeInfo(std::move(episode)); }
+    /// Selects no episode, as when a timed feature has none today.
+    void ClearEpisodeSelection();
     /// Null before the first selection.
     const EpisodeItemDataPtr& EpisodeData() const { return m_episodeData; }
     int EpisodeID() const { return m_episodeData ? m_episodeData->EpisodeId : 0; }

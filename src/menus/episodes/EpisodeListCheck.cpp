@@ -29,6 +29,7 @@ constexpr Purpose FixedEpisodes[] = {
     {Ids::BRANCH_OUT_1, EpisodeWorld::DadaruRavudeArea},
     {Ids::BRANCH_OUT_2, EpisodeWorld::DadaruRavudeArea},
     {Ids::NIGHT_OF_THE_BLING, EpisodeWorld::DadaruRavudeArea},
+    {Ids::ABRA_CA_BACON, EpisodeWorld::Vudiriridoz},
 };
 
 /// The first two episodes and the one that is open from the start.

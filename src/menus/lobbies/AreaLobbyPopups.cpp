@@ -1,8 +1,10 @@
 #include "menus/lobbies/AreaLobbyPopups.h"
 
+#include "features/shop/HolidayCalendarController.h"
 #include "framework/helpers/UIExtensions.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
+#include "menus/calendar/HolidayCalendarPopup.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/StarFeatherUnlockData.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 
@@ -75,6 +78,17 @@ AreasMenuPopup::AreasMenuPopup()
 BirdLobbyMenuPopup::BirdLobbyMenuPopup()
     : AreaLobbyPopup({&VisualizationSetup::birdAndPigLobbyScreenBg, TopLeft, SceneTag::AreasMenu})
 {
+}
+
+void BirdLobbyMenuPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    AreaLobbyPopup::Init(host, std::move(content));
+    const Ref<HolidayCalendarController> calendar = HolidayCalendarController::Find();
+    if (calendar && calendar->HasStarted()) {
+        if (const Ref<HolidayCalendarButtonPopup> entry = PopupHost::Show<HolidayCalendarButtonPopup>()) {
+            entry->SetGlow(calendar->AnyDueRewardUnclaimed());
+        }
+    }
 }
 
 void BirdLobbyMenuPopup::SetShade(Ref<RectTransform> shade)

@@ -40,6 +40,8 @@ public:
 class BirdLobbyMenuPopup final : public AreaLobbyPopup {
 public:
     BirdLobbyMenuPopup();
+    /// From the calendar's first day on, also its entry button.
+    void Init(Ref<PopupHost> host, std::any content) override;
     void SetShade(Ref<RectTransform> shade) override;
     /// Ignores what is not between 0 and 1.
     void ScrollBackGround(float value);

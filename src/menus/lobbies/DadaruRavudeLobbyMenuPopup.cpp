@@ -3,6 +3,7 @@
 #include "framework/components/VisualizationConfig.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
+#include "hud/playerlevel/PurpleStarsPopup.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/lobbies/DadaruRavudeViewChangeButton.h"
@@ -49,7 +50,7 @@ void DadaruRavudeLobbyMenuPopup::Init(Ref<PopupHost> host, std::any content)
     LobbyMenuPopup::Init(host, std::move(content));
     ShowRoundButtons()->SetBackButtonOnly(Guarded(this, [this] { HandleBackButton(); }));
     RoundButtons()->SetShopButtonVisible(true);
-    // TODO(features): show the popup that counts the daily levels' stars
+    PopupHost::Show<PurpleStarsPopup>();
     m_episodesViewScale = m_contentParent->LocalScale().x;
     m_episodesViewPivot = m_contentParent->Pivot();
     if (m_viewSwitchParent) {

@@ -1,5 +1,6 @@
 #include "menus/lobbies/EntryPoints.h"
 
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
@@ -55,6 +56,7 @@ void MirrorWorldsEntryPoint::Describe(Fields& fields)
     fields.Add("m_mirrorWorldsFeathers", m_mirrorWorldsFeathers);
     fields.Add("m_starsMissing", m_starsMissing);
     fields.Add("m_wormholeImage", m_wormholeImage);
+    fields.Add("m_unclaimedRewardsBadge", m_unclaimedRewardsBadge);
 }
 
 void MirrorWorldsEntryPoint::Start()
@@ -73,7 +75,13 @@ void MirrorWorldsEntryPoint::Start()
     }
     m_stars->SetText(m_mirrorWorldsUnlocked ? progress.StarsText() : std::to_string(missingStars));
     m_feathers->SetText(progress.FeathersText());
-    // TODO(features): show a badge while one of the mirror worlds has unclaimed milestone rewards
+    if (m_unclaimedRewardsBadge) {
+        const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
+        const auto mirrored
+            = [](const UnclaimedReward& reward) { return reward.EpisodeWorld == EpisodeWorld::MirrorWorldArea; };
+        m_unclaimedRewardsBadge->SetActive(
+            m_mirrorWorldsUnlocked && milestones && std::ranges::any_of(milestones->UnclaimedRewards(), mirrored));
+    }
 }
 
 void MirrorWorldsEntryPoint::OnClick()

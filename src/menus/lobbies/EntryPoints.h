@@ -29,6 +29,8 @@ private:
     /// Optional: says, beside the count, that it counts the stars still needed.
     Ref<GameObject> m_starsMissing;
     Ref<Transform> m_wormholeImage;
+    /// Optional: shown while a mirror world's milestones wait to be claimed.
+    Ref<GameObject> m_unclaimedRewardsBadge;
 };
 
 /// A way into the space area that shows its totals.

@@ -1,6 +1,7 @@
 #include "menus/lobbies/PageUnlockPopups.h"
 
 #include "audio/AudioWrapper.h"
+#include "features/carnival/DailyChallengeController.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/BirdIslandController.h"
@@ -161,7 +162,9 @@ void CarnivalIntroductionPopup::Init(Ref<PopupHost> host, std::any content)
     }
     Popup::Init(host, std::move(content));
     EventSystemManager::SetButtonActiveForGamePad(m_closeButton);
-    // TODO(features): SetLevelCount, with the number of the daily challenge's levels
+    if (const Ref<DailyChallengeController> dailyChallenge = DailyChallengeController::Find()) {
+        SetLevelCount(dailyChallenge->DailyChallengeLevelsCount());
+    }
 }
 
 void CarnivalIntroductionPopup::SetLevelCount(int levels)

@@ -64,6 +64,8 @@ public:
     void Close() override;
     Ref<GameObject> CloseButton() const { return m_closeButton; }
     void SetLevelCount(int levels);
+    /// Runs once the popup has closed.
+    void SetOnClosed(Callback<> onClosed) { m_onClosed = std::move(onClosed); }
 
 private:
     Ref<GameObject> m_closeButton;

@@ -1,11 +1,15 @@
 #include "menus/main/MainMenuButtonsPopup.h"
 
 #include "cloud/VuzController.h"
+#include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/main/EntryButtons.h"
 #include "menus/main/MainMenuPlayButton.h"
+#include "menus/main/OpenDailyChallengeButton.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"
@@ -146,8 +150,8 @@ bool MainMenuButtonsPopup::ShouldShowDadaruRavudeBonusLevelIndicator()
 bool MainMenuButtonsPopup::ShouldShowCarnivalIndicator()
 {
     const bool isIntroductionSeen = KeyValueStore::GetInt(CarnivalIntroductionKey + Profile().OriginalName) == 1;
-    // TODO(features): and the player has no carnival tickets
-    return !isIntroductionSeen;
+    const Ref<DailyChallengeController> dailyChallenge = DailyChallengeController::Find();
+    return !isIntroductionSeen && (!dailyChallenge || dailyChallenge->GetTicketsAmount() == 0);
 }
 
 void MainMenuButtonsPopup::Describe(Fields& fields)
@@ -155,6 +159,7 @@ void MainMenuButtonsPopup::Describe(Fields& fields)
     Popup::Describe(fields);
     fields.Add("m_episodesButton", m_episodesButton);
     fields.Add("m_goldenEggsButton", m_goldenEggsButton);
+    fields.Add("m_carnivalButton", m_carnivalButton);
     fields.Add("m_playButton", m_playButton);
     fields.Add("m_entryButton", m_entryButton);
 }
@@ -162,7 +167,10 @@ void MainMenuButtonsPopup::Describe(Fields& fields)
 void MainMenuButtonsPopup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
-    // TODO(features): lock the carnival's and the competition's buttons by their remaining stars; show the event's
+    if (m_carnivalButton) {
+        m_carnivalButton->SetButtonState(IsCarnivalUnlocked(), std::max(RemainingCarnivalStars(), 0));
+    }
+    // TODO(features): lock the competition's button by its remaining stars; show the event's
     ShowButtonIndicators();
 }
 
@@ -218,8 +226,26 @@ void MainMenuButtonsPopup::SetButtonIndicators()
         m_episodesButton->SetIndicatorActive(EpisodeButtonIndicator::DadaruRavudeBonusLevels, true);
         return;
     }
-    // TODO(features): once the carnival is open, its button's badges: ShouldShowCarnivalIndicator, else a wheel or
-    // levels
+    SetCarnivalIndicators();
+}
+
+void MainMenuButtonsPopup::SetCarnivalIndicators()
+{
+    using Indicator = OpenDailyChallengeButton::CarnivalIndicators;
+    if (!m_carnivalButton || !IsCarnivalUnlocked()) {
+        return;
+    }
+    if (ShouldShowCarnivalIndicator()) {
+        m_carnivalButton->SetIndicatorActive(Indicator::CarnivalUnlocked, true);
+        return;
+    }
+    const Ref<FortuneWheelController> wheel = FortuneWheelController::Find();
+    const Ref<SpaceHogController> spaceHog = SpaceHogController::Find();
+    if (wheel && wheel->Available()) {
+        m_carnivalButton->SetIndicatorActive(Indicator::SlingVevizevurAvailable, true);
+    } else if (spaceHog && spaceHog->ReadyToActivate()) {
+        m_carnivalButton->SetIndicatorActive(Indicator::SpaceHogRefresh, true);
+    }
 }
 
 void MainMenuButtonsPopup::InputModeChanged()

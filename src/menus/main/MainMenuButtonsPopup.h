@@ -7,6 +7,7 @@ namespace tarnwick {
 class MainMenuPlayButton;
 class OpenEpisodesButton;
 class OpenGoldenEggsButton;
+class OpenDailyChallengeButton;
 
 /// The main menu's entries, with at most one badge that points the player to something new.
 class MainMenuButtonsPopup final : public Popup {
@@ -47,6 +48,8 @@ public:
     /// Fetches the episodes' stars first, unless they are there already.
     void ShowButtonIndicators();
     void SetButtonIndicators();
+    /// The carnival's badge: open for the first time, else a free spin, else a zap.
+    void SetCarnivalIndicators();
 
 private:
     void OnStart() override;
@@ -54,6 +57,7 @@ private:
 
     Ref<OpenEpisodesButton> m_episodesButton;
     Ref<OpenGoldenEggsButton> m_goldenEggsButton;
+    Ref<OpenDailyChallengeButton> m_carnivalButton;
     Ref<MainMenuPlayButton> m_playButton;
     Ref<Button> m_entryButton;
 };

@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/input/LobbyInputManager.h"
+#include "menus/calendar/HolidayCalendarPopup.h"
 #include "menus/common/IntroductionPopups.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -26,7 +27,7 @@ void HolidayCalendarLobbyMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
-    // TODO(features): show the holiday calendar
+    PopupHost::Show<HolidayCalendarPopup>();
     AudioWrapper::Instance()->PostEvent("SFX/UI/ChristmasCalendar/Enter");
 }
 

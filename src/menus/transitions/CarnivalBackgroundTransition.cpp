@@ -1,7 +1,10 @@
 #include "menus/transitions/CarnivalBackgroundTransition.h"
 
+#include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/SpaceHogController.h"
 #include "framework/shell/Constants.h"
 #include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
@@ -17,13 +20,24 @@ namespace {
 
 void PrepareMode(CarnivalTransitionView view)
 {
-    // TODO(features): select the episodes of the daily challenge and of the space hog
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
     if (view == CarnivalTransitionView::BirdToss) {
+        // A day without a challenge selects no episode, so that the list says there is none.
+        if (const EpisodeItemDataPtr day = DailyChallengeController::Instance()->GetEpisodeItemData()) {
+            island->SetCustomEpisodeData(day);
+        } else {
+            island->ClearEpisodeSelection();
+        }
         GameController::Instance()->SetGameMode(GameMode::DailyChallenge);
     } else if (view == CarnivalTransitionView::SpaceHog) {
+        island->SetCustomEpisodeData(SpaceHogController::Instance()->GetEpisodeItemData());
         GameController::Instance()->SetGameMode(GameMode::SpaceHog);
     } else if (view == CarnivalTransitionView::VudiriRidoz) {
-        BirdIslandController::Instance()->SetEpisodeByIndex(Constants::EpisodeIds::ABRA_CA_BACON);
+        if (EpisodeController::Instance()->EpisodeInfoList.Find(Constants::EpisodeIds::ABRA_CA_BACON) != nullptr) {
+            island->SetEpisodeByIndex(Constants::EpisodeIds::ABRA_CA_BACON);
+        } else {
+            island->ClearEpisodeSelection();
+        }
         GameController::Instance()->SetGameMode(GameMode::VudiriRidoz);
     }
 }

@@ -68,7 +68,7 @@ std::pair<Ref<BlockObject>, Ref<BlockObject>> LevelManager::FindBlocksToConnect(
             return {first, second};
         }
     }
-    Log::Warning("A block is missing from joint pair!");
+    Log::Warning("A joint between \"{}\" and \"{}\" is missing the block \"{}\"", end1, end2, first ? end2 : end1);
     return {first, second};
 }
 

@@ -8,13 +8,21 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <map>
+
 namespace tarnwick {
 
 namespace {
 
 constexpr std::size_t MaxEntries = 10000;
-/// More blocks than this, heaped on each other, take longer to simulate than a frame lasts.
-constexpr std::size_t MaxBlocks = 200;
+/// A thousand awake blocks, apart, were measured to step in a sixth of a frame; a tenth more leaves room for the birds
+/// and pigs of such a level.
+constexpr std::size_t MaxBlocks = 1100;
+/// Blocks heaped on each other all collide with all, so far fewer of them fit in a frame: at most this many may have
+/// their centres in any square of `HeapSide` units.
+constexpr std::size_t MaxBlocksInAHeap = 100;
+constexpr float HeapSide = 4.0f;
 constexpr double LargestNumber = 1.0e9;
 constexpr float SmallestCameraScale = 0.001f;
 /// Longer names and texts are refused: no level needs them, and each would be copied into every object it names.
@@ -221,6 +229,32 @@ void CheckBlocks(std::string_view mapKey, const Json& document, const OrderedMap
     }
 }
 
+/// Any square of `HeapSide` units lies within one group of two by two cells of that size, so no group may hold more.
+void CheckHeaps(const OrderedMap<std::string, WorldBlock>& world)
+{
+    using Cell = std::pair<std::int64_t, std::int64_t>;
+    std::map<Cell, std::size_t> cells;
+    for (const auto& [key, block] : world) {
+        ++cells[{static_cast<std::int64_t>(std::floor(block.x / HeapSide)),
+            static_cast<std::int64_t>(std::floor(block.y / HeapSide))}];
+    }
+    for (const auto& [cell, count] : cells) {
+        std::size_t group = 0;
+        for (const Cell& other : {cell, Cell(cell.first + 1, cell.second), Cell(cell.first, cell.second + 1),
+                 Cell(cell.first + 1, cell.second + 1)}) {
+            const auto found = cells.find(other);
+            group += found != cells.end() ? found->second : 0;
+        }
+        if (group > MaxBlocksInAHeap) {
+            throw LevelFormatError(
+                fmt::format("world: {} blocks are heaped near ({}, {}), and a level plays smoothly with "
+                            "at most {} in any square of {} units",
+                    group, static_cast<float>(cell.first) * HeapSide, static_cast<float>(cell.second) * HeapSide,
+                    MaxBlocksInAHeap, HeapSide));
+        }
+    }
+}
+
 /// Every joint joins two different blocks of the level.
 void CheckJoints(const LevelData& level)
 {
@@ -272,6 +306,7 @@ LevelData LevelSerialization::LoadLevelRaw(std::string_view json)
         throw LevelFormatError(fmt::format(
             "world: there are {} blocks, and a level plays smoothly with at most {}", level.world.size(), MaxBlocks));
     }
+    CheckHeaps(level.world);
     CheckBlocks("world", document, level.world);
     CheckBlocks("themeSprites", document, level.themeSprites);
     return level;

@@ -39,10 +39,10 @@ public:
 
     // Physics calls these after a step, on both sides, even when the component is disabled.
     virtual void OnCollisionEnter2D(const Collision2D&) {}
-    virtual void OnCollisionStay2D(const Collision2D&) { m_unusedHooks |= CollisionStayHook; }
+    virtual void OnCollisionStay2D(const Collision2D&) { NoteUnusedStay(CollisionStayHook); }
     virtual void OnCollisionExit2D(const Collision2D&) {}
     virtual void OnTriggerEnter2D(Ref<Collider2D>) {}
-    virtual void OnTriggerStay2D(Ref<Collider2D>) { m_unusedHooks |= TriggerStayHook; }
+    virtual void OnTriggerStay2D(Ref<Collider2D>) { NoteUnusedStay(TriggerStayHook); }
     virtual void OnTriggerExit2D(Ref<Collider2D>) {}
     virtual void OnJointBreak2D(Ref<Joint2D>) {}
 
@@ -55,6 +55,9 @@ public:
         TriggerStayHook = 16
     };
     bool MayUse(Hook hook) const { return (m_unusedHooks & hook) == 0; }
+    /// Changes whenever what any object's components may hear of the stay hooks can have changed: a component came or
+    /// went, or found that it does not use one. An answer kept beside it holds while it stands still.
+    static std::uint64_t StayHearingRevision() { return s_stayHearingRevision; }
 
 protected:
     /// Inside the call that makes the component, or when its object first becomes active. Even when disabled.
@@ -88,6 +91,15 @@ private:
 
     /// Calls the hooks that a change of activity or of `m_enabled` asks for.
     void Refresh();
+    void NoteUnusedStay(Hook hook)
+    {
+        if (MayUse(hook)) {
+            m_unusedHooks |= hook;
+            ++s_stayHearingRevision;
+        }
+    }
+
+    static inline std::uint64_t s_stayHearingRevision = 0;
 
     Factory m_factory = nullptr;
     std::vector<RoutineHandle> m_routines;

@@ -48,6 +48,7 @@ Ref<GameObject> GameObject::Create(std::string_view name, Ref<Transform> parent,
 Component& GameObject::Attach(Component::Factory factory)
 {
     Component& component = *m_components.emplace_back(factory());
+    ++Component::s_stayHearingRevision;
     component.m_gameObject = this;
     component.m_factory = factory;
     return component;

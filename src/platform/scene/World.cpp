@@ -200,6 +200,7 @@ void World::DestroyComponent(Component& component)
     component.Retire();
     m_graveyard.push_back(std::move(*place));
     components.erase(place);
+    ++Component::s_stayHearingRevision;
 }
 
 void World::CollectTree(GameObject& object, std::vector<Ref<GameObject>>& objects)

@@ -34,6 +34,7 @@ public:
     void SetActiveNonConsumable(const std::string& id, bool enable, Callback<> success, FailCallback fail) override;
 
     // Scores
+    void PayOwedCoins(Answer<ServerResponse::Inventory> success, FailCallback fail) override;
     void SubmitScore(Callback<const ServerResponse::Inventory&, int, int> success, FailCallback fail,
         const LevelSubmission& submission) override;
     void SubmitCheatScores(int episodeId, Callback<int, int> success, FailCallback fail,

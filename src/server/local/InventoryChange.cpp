@@ -139,6 +139,11 @@ int InventoryChange::PaidStars(const std::string& levelKey, const std::map<std::
     return paid != nullptr ? paid->AsInt() : 0;
 }
 
+bool InventoryChange::KeepsPaidStars() const
+{
+    return m_document.Contains(PaidStarsMember);
+}
+
 void InventoryChange::SetPaidStars(const std::string& levelKey, int stars)
 {
     m_document[PaidStarsMember][levelKey] = stars;

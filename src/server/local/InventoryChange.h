@@ -28,6 +28,8 @@ public:
     /// that a result whose coins a failure or a kill kept from the inventory is paid when it comes again, and only
     /// once. An inventory that was stored before it kept them starts with `stars`, the stored stars of every level.
     int PaidStars(const std::string& levelKey, const std::map<std::string, int>& stars);
+    /// Whether the stored inventory keeps its paid stars.
+    bool KeepsPaidStars() const;
     void SetPaidStars(const std::string& levelKey, int stars);
     static std::string PaidStarsKey(int episodeId, std::string_view levelName);
 

@@ -182,6 +182,37 @@ void DummyConnectionMethods::PayForStars(GatedStep& step, const std::pair<int, s
     change.Save(InventoryChange::Announce::No, [this, level] { m_unpaidStars.erase(level); });
 }
 
+/// The stars that the stored inventory has not been paid for are those of a save that was interrupted between its
+/// scores and its inventory. An inventory without the record takes every stored star as paid.
+void DummyConnectionMethods::PayOwedCoins(Answer<ServerResponse::Inventory> success, FailCallback fail)
+{
+    m_documents.RunGated(CloudZone::Player, "PayOwedCoins", fail, [=, this](GatedStep& step) {
+        using Document = OrderedMap<std::string, TournamentScores>;
+        InventoryChange change(step);
+        int coins = 0;
+        if (change.KeepsPaidStars()) {
+            for (const auto& [episodeId, scores] : EpisodesOf(step.Record<Document>(DocumentNames::Scores))) {
+                for (const PlayerLevelScore& score : scores.playerScores) {
+                    const std::string key = InventoryChange::PaidStarsKey(episodeId, score.levelName);
+                    const int paid = change.PaidStars(key, {});
+                    if (score.stars > paid) {
+                        coins += CoinsReceived(episodeId, score.stars, paid);
+                        change.SetPaidStars(key, score.stars);
+                    }
+                }
+            }
+        }
+        if (coins > 0) {
+            Log::Info("{} coins that a result had earned are paid now", coins);
+            change.Increment(Constants::Inventory::VirtualCurrency, coins);
+            const ServerResponse::Inventory inventory = change.Save(InventoryChange::Announce::Yes);
+            step.Then([success, inventory] { success(inventory); });
+        } else {
+            step.Then([success] { success(Inventory::Instance()->GetInventoryCopy()); });
+        }
+    });
+}
+
 void DummyConnectionMethods::SubmitCheatScores(
     int episodeId, Callback<int, int> success, FailCallback fail, const std::vector<LevelSubmission>& submissions)
 {

@@ -114,6 +114,17 @@ Task<> FetchPlayerData()
         DynamicShopController::Instance()->GetShopListingDataAsync()});
 }
 
+/// Never fails: what stays owed is paid when the level is won again.
+Task<> PayOwedCoinsAsync()
+{
+    try {
+        const auto request = AskServer(&IConnectionMethods::PayOwedCoins);
+        co_await request;
+    } catch (const ManagedException& exception) {
+        Log::Warning("The coins still owed could not be paid: {}", exception.ErrorData().ToString());
+    }
+}
+
 } // namespace
 
 bool GameServerLogin::ShouldMigrateExperience(const PlayerProfile& profile, Version dataVersion)
@@ -123,7 +134,7 @@ bool GameServerLogin::ShouldMigrateExperience(const PlayerProfile& profile, Vers
 
 Task<> GameServerLogin::InitialLoginAsync(Callback<> onComplete, FailCallback onError)
 {
-    static constexpr std::array Stages{GetUserConfigAsync, PerformMigrations, FetchPlayerData};
+    static constexpr std::array Stages{GetUserConfigAsync, PerformMigrations, FetchPlayerData, PayOwedCoinsAsync};
     try {
         for (const auto start : Stages) {
             const Task<> stage = start();

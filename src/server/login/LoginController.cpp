@@ -8,6 +8,7 @@
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
 #include "features/shop/EpisodeMilestonesController.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -174,7 +175,7 @@ void LoginController::SynchronizeControllers()
     DailyChallengeController::Instance()->Synchronize();
     // TODO(features): the events' controller
     FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
-    // TODO(features): the holiday calendar's controller
+    HolidayCalendarController::Instance()->Synchronize({}, Retries);
     VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
     SpaceHogController::Instance()->Synchronize(nullptr, Retries);
     EpisodeMilestonesController::Instance()->Synchronize();

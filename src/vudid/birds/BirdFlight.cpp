@@ -5,6 +5,7 @@
 #include "abilities/parachute/ParachuteSpecialty.h"
 #include "abilities/puff/Puffer.h"
 #include "abilities/summons/ZephrokSardine.h"
+#include "abilities/thrust/SpaceQuenna.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
@@ -80,8 +81,11 @@ int Bird::OnPhysicsStep(bool settling, float step, GameModelTarnwick& model)
     }
     int score = ResolveCollisions(settling, model);
     GuardAgainstLaunchCollision(score);
-    if (const auto crate = m_specialty.As<ParachuteSpecialty>(); crate && m_state == State::DCollided) {
-        crate->TurnBirdIntoBlock(model, crate->LastCollision);
+    // The state first: the cast is asked in every step.
+    if (m_state == State::DCollided) {
+        if (const auto crate = m_specialty.As<ParachuteSpecialty>()) {
+            crate->TurnBirdIntoBlock(model, crate->LastCollision);
+        }
     }
 
     const bool inPlay = m_state == State::CFlying || m_state == State::DCollided;
@@ -230,8 +234,9 @@ void Bird::SetCachedVelocity()
     m_cachedPrevStepVelocity = GetVelocity();
     if (const Ref<PinkFlash> dash = m_specialty.As<PinkFlash>()) {
         dash->OverrideLinearVelocity(m_cachedPrevStepVelocity);
+    } else if (const Ref<SpaceQuenna> thrust = m_specialty.As<SpaceQuenna>()) {
+        thrust->OverrideLinearVelocity(m_cachedPrevStepVelocity);
     }
-    // TODO(abilities): a SpaceQuenna thrust overrides the cached velocity as well
 }
 
 } // namespace tarnwick

@@ -56,6 +56,8 @@ constexpr NamedType BirdTypeNames[] = {
     {"ZephrokBigSardine", BirdType::ZephrokSardine},
     {"ZurirIdidiSardine", BirdType::ZurirIdidiSardine},
     {"ZurirIdidiBigSardine", BirdType::ZurirIdidiSardine},
+    // A missile is a projectile of no kind of its own: it has no card, no skin and no voice.
+    {"MissileBird", BirdType::Undefined},
 };
 
 } // namespace

@@ -14,11 +14,26 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(BonusItemBlock);
 
-void BonusItemBlock::Describe(Fields& fields)
+void BonusBlockLook::Describe(Fields& fields)
 {
     fields.Add("m_SpriteHolder", m_SpriteHolder);
     fields.Add("m_SpriteUsed", m_SpriteUsed);
     fields.Add("m_AudioEvent", m_AudioEvent);
+}
+
+void BonusBlockLook::ShowUsed() const
+{
+    if (m_SpriteUsed && m_SpriteHolder) {
+        m_SpriteHolder->SetSprite(m_SpriteUsed);
+    }
+    if (!m_AudioEvent.empty()) {
+        AudioWrapper::Instance()->PostEvent(m_AudioEvent);
+    }
+}
+
+void BonusItemBlock::Describe(Fields& fields)
+{
+    m_Look.Describe(fields);
     fields.Add("m_ActivationEffect", m_ActivationEffect);
 }
 
@@ -35,12 +50,7 @@ void BonusItemBlock::OnCollisionEnter2D(const Collision2D& collision)
     if (m_Block) {
         m_Block->RemoveJoints();
     }
-    if (m_SpriteUsed && m_SpriteHolder) {
-        m_SpriteHolder->SetSprite(m_SpriteUsed);
-    }
-    if (!m_AudioEvent.empty()) {
-        AudioWrapper::Instance()->PostEvent(m_AudioEvent);
-    }
+    m_Look.ShowUsed();
     if (m_ActivationEffect) {
         EffectFactory::Instance()->GenerateParticleEffectNewInstance(
             m_ActivationEffect, GetTransform()->Position2D(), {.particleAmounts = Vec2(1.0f), .useDelayHelper = true});

@@ -103,12 +103,20 @@ TEST(LevelFile, BadInputIsRefusedWithItsPlace)
 
 TEST(LevelFile, HeapTooLargeToPlayIsRefused)
 {
-    std::string blocks;
-    for (int block = 0; block <= 200; ++block) {
-        blocks += fmt::format(R"({}"b{}": {{"definition": "WoodPlank4", "x": 1, "y": 1}})", block ? ", " : "", block);
-    }
-    EXPECT_THAT([&] { LoadLevel(Level(R"("world": {)" + blocks + "}")); },
-        testing::ThrowsMessage<LevelFormatError>(testing::HasSubstr("world: there are 201 blocks")));
+    // The same blocks in a row play; heaped on one spot they would not.
+    const auto blocks = [](int count, float spacing) {
+        std::string world;
+        for (int block = 0; block < count; ++block) {
+            world += fmt::format(R"({}"b{}": {{"definition": "WoodPlank4", "x": {}, "y": 1}})", block ? ", " : "",
+                block, static_cast<float>(block) * spacing);
+        }
+        return Level(R"("world": {)" + world + "}");
+    };
+    EXPECT_EQ(LoadLevel(blocks(101, 5.0f)).world.size(), 101u);
+    EXPECT_THAT([&] { LoadLevel(blocks(101, 0.01f)); },
+        testing::ThrowsMessage<LevelFormatError>(testing::HasSubstr("world: 101 blocks are heaped near (0, 0)")));
+    EXPECT_THAT([&] { LoadLevel(blocks(1101, 5.0f)); },
+        testing::ThrowsMessage<LevelFormatError>(testing::HasSubstr("world: there are 1101 blocks")));
 }
 
 TEST(LuaTables, BecomeJson)

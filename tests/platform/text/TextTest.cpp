@@ -76,6 +76,24 @@ TEST_F(TextTest, FitsItsPreferredSizeAndWrapsShrinksOrIsCutInASmallerBox)
     }
 }
 
+TEST_F(TextTest, JapaneseBreaksBetweenWordsNotInsideAKanjiWordOrAKatakanaOne)
+{
+    // Each box has room for the first line up to the middle of a word; the line ends before the word instead.
+    const std::tuple<std::string_view, std::string_view, std::string_view> cases[] = {
+        {"利用データは送信しません", "利用データは送", "利用データは\n送信しません"},
+        {"クリア済みです", "クリア済", "クリア\n済みです"},
+        {"まずはステージをえらぶ", "まずはステ", "まずは\nステージをえらぶ"},
+    };
+    for (const auto& [text, upToTheMiddle, brokenBeforeTheWord] : cases) {
+        SCOPED_TRACE(text);
+        const Vec2 box(Set(upToTheMiddle, {}).PreferredSize().x + 1.0f, 400.0f);
+        const TextLayout layout = Set(text, box);
+        const TextLayout expected = Set(brokenBeforeTheWord, box);
+        EXPECT_EQ(layout.LineCount(), expected.LineCount());
+        EXPECT_EQ(layout.Bounds().width, expected.Bounds().width);
+    }
+}
+
 TEST_F(TextTest, RightToLeftTextStartsOnTheRightAndCaretsFollowIt)
 {
     m_style.align = TextAlign::Left;

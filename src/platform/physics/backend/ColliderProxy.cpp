@@ -20,9 +20,15 @@ ShapeFrame FrameIn(const Transform& transform, const Transform& anchor)
         * ShapeFrame::Of(transform.LocalPosition(), transform.LocalAngle(), transform.LocalScale());
 }
 
-bool Hears(const GameObject& object, Component::Hook hook)
+std::uint8_t StayHooksHeard(const GameObject& object)
 {
-    return std::ranges::any_of(object.Components(), [hook](const auto& component) { return component->MayUse(hook); });
+    std::uint8_t hooks = 0;
+    for (const auto& component : object.Components()) {
+        for (const Component::Hook hook : {Component::CollisionStayHook, Component::TriggerStayHook}) {
+            hooks |= component->MayUse(hook) ? hook : 0;
+        }
+    }
+    return hooks;
 }
 
 } // namespace
@@ -109,11 +115,14 @@ bool ColliderProxy::Accepts(const ColliderProxy& other) const
 
 bool ColliderProxy::IsHeardBy(Component::Hook hook) const
 {
-    if (Hears(m_object, hook)) {
-        return true;
-    }
+    // Asked of every collider with contacts in every step, so the walk over the components is kept.
     const GameObject* bodyObject = m_carrier != nullptr ? m_carrier->Component().GetGameObject().Get() : &m_object;
-    return bodyObject != &m_object && Hears(*bodyObject, hook);
+    if (m_hearingRevision != Component::StayHearingRevision() || m_hearingBodyObject != bodyObject) {
+        m_heardHooks = StayHooksHeard(m_object) | (bodyObject != &m_object ? StayHooksHeard(*bodyObject) : 0);
+        m_hearingRevision = Component::StayHearingRevision();
+        m_hearingBodyObject = bodyObject;
+    }
+    return (m_heardHooks & hook) != 0;
 }
 
 void ColliderProxy::Invalidate()

@@ -68,6 +68,10 @@ private:
     std::uint64_t m_serial;
     /// Null for a collider without a `Rigidbody2D`, whose `m_body` is a static one of its own.
     BodyProxy* m_carrier = nullptr;
+    /// Which stay hooks the object and its body's object may hear, as of a revision of the components.
+    mutable std::uint64_t m_hearingRevision = ~std::uint64_t{0};
+    mutable const GameObject* m_hearingBodyObject = nullptr;
+    mutable std::uint8_t m_heardHooks = 0;
     b2Body* m_body = nullptr;
     std::vector<b2Fixture*> m_fixtures;
     std::vector<PhysicsShape2D> m_shapes;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "ui/buttons/ButtonBase.h"
+#include "ui/popups/Popup.h"
+
+namespace tarnwick {
+
+class FortuneWheel;
+
+/// Spins the wheel, and can be pressed only while the wheel can spin.
+class FortuneWheelSpinButton final : public ButtonBase {
+public:
+    void Describe(Fields& fields) override;
+    void OnClick() override;
+
+private:
+    void Start() override;
+
+    Ref<FortuneWheel> m_wheel;
+};
+
+/// The wheel of fortune's booth.
+class CarnivalWheelPopup final : public Popup {
+public:
+    void Describe(Fields& fields) override;
+    void Init(Ref<PopupHost> host, std::any content) override;
+    void Close() override;
+
+    Ref<GameObject> ArrowButton() const { return m_arrowButton; }
+    Ref<FortuneWheel> Wheel() const { return m_fortuneWheel; }
+
+private:
+    void OnInputModeChange();
+
+    Ref<FortuneWheel> m_fortuneWheel;
+    Ref<GameObject> m_arrowButton;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,301 @@
+#include "features/carnival/VudiriRidozLevelButtonSpawner.h"
+
+#include "audio/AudioWrapper.h"
+#include "cloud/VuzController.h"
+#include "cloud/bridge/InternetChecker.h"
+#include "features/carnival/VudiriRidozRewardsController.h"
+#include "framework/runtime/HostedRoutine.h"
+#include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
+#include "hud/currency/CurrencyViews.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
+#include "menus/episodes/EpisodeUIDataSO.h"
+#include "menus/lobbies/VudiriRidozButtons.h"
+#include "model/GameController.h"
+#include "platform/Engine.h"
+#include "platform/ui/LayoutGroup.h"
+#include "server/TournamentNetworkHandler.h"
+#include "server/analytics/Analytics.h"
+#include "ui/focus/EventSystemManager.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(VudiriRidozLevelButtonSpawner);
+
+namespace {
+
+using ClaimedState = ServerResponse::VudiriridozLevelSetClaimedState;
+
+constexpr int Retries = 3;
+
+/// Whether a level has been shown unlocked in this run, by its name.
+EngineLocal<OrderedMap<std::string, bool>> unlockAnimationsShown;
+
+} // namespace
+
+int VudiriRidozLevelButtonSpawner::FocusedLevelIndex(int lastLevelPlayed, int levelCount)
+{
+    // The number is shared by every list of levels, and may lie beyond this one.
+    return lastLevelPlayed >= 1 && lastLevelPlayed <= levelCount ? lastLevelPlayed - 1 : 0;
+}
+
+void VudiriRidozLevelButtonSpawner::Describe(Fields& fields)
+{
+    fields.Add("m_content", m_content);
+    fields.Add("m_rowTemplate", m_rowTemplate);
+    fields.Add("m_levelButtonTemplate", m_levelButtonTemplate);
+    fields.Add("m_rewardButtonTemplate", m_rewardButtonTemplate);
+    fields.Add("m_LoadingSpinner", m_LoadingSpinner);
+}
+
+void VudiriRidozLevelButtonSpawner::Awake()
+{
+    SetSingletonName();
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    island->ScoreQueryReset();
+    TournamentNetworkHandler::UpdateOwnEpisodeScores(island->EpisodeID());
+}
+
+void VudiriRidozLevelButtonSpawner::Start()
+{
+    if (BirdIslandController::Instance()->EpisodeData()) {
+        StartRoutine(BuildOnceScoresArrive());
+    }
+}
+
+Routine VudiriRidozLevelButtonSpawner::BuildOnceScoresArrive()
+{
+    const Task<> scores = BirdIslandController::Instance()->FirstScoreQueryTask();
+    co_await scores;
+    InitializeLevelView();
+    GameEvents::TournamentLevels::ScoreChanged.Add(this, &VudiriRidozLevelButtonSpawner::OnScoreChanged);
+    StartRefreshButtonLocksRoutine();
+    GameEvents::Levels::LevelButtonsSpawned.Raise();
+    co_await NextFrame();
+    co_await NextFrame();
+    FocusLevel();
+}
+
+void VudiriRidozLevelButtonSpawner::InitializeLevelView()
+{
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    const Ref<VudiriRidozRewardsController> sets = VudiriRidozRewardsController::Instance();
+    const VerticalGradientData colors
+        = EpisodeController::Instance()->UIData().GetLevelNumberBgGradientColor(island->EpisodeID(), 0);
+    m_FlatColor = colors.m_lowerColor;
+    m_GradientColor = colors.m_upperColor;
+    m_useLocks = true;
+    int i = 0;
+    for (const auto& [key, resource] : island->CurrentLevels()) {
+        const int setNumber = i / LevelsPerRow + 1;
+        if (i % LevelsPerRow == 0) {
+            const Ref<GameObject> row = Instantiate(m_rowTemplate, m_content->GetTransform());
+            row->SetActive(true);
+            row->SetName("Set" + std::to_string(setNumber));
+            // The rows wind back and forth.
+            if (const Ref<LinearLayoutGroup> layout = row->GetComponent<LinearLayoutGroup>()) {
+                layout->SetReversed(setNumber % 2 == 0);
+            }
+            m_rows.push_back(row);
+            m_levelButtons.emplace_back();
+        }
+        const Ref<VudiriRidozLevelButtonView> button
+            = Instantiate(m_levelButtonTemplate, m_rows.back()->GetTransform());
+        button->GetGameObject()->SetActive(true);
+        button->GetGameObject()->SetName("Level" + std::to_string(i + 1));
+        const std::string name = key.substr(0, key.find('.'));
+        m_levelButtonViews[key] = button;
+        if (!unlockAnimationsShown->Find(key)) {
+            (*unlockAnimationsShown)[key] = false;
+        }
+        button->SetLevelButtonInfo(
+            i + 1, name, resource, m_FlatColor, m_GradientColor, sets->GetLevelSetState(setNumber).ClaimedState());
+        if (i > 0 && !*unlockAnimationsShown->Find(key)) {
+            button->SetLocked(true, false);
+        }
+        button->OnScoreChanged(TournamentNetworkHandler::CurrentTournamentScores());
+        m_levelButtons.back().push_back(button);
+        ++i;
+    }
+    for (int row = 0; row < std::ssize(m_rows); ++row) {
+        const Ref<VudiriRidozRewardButtonView> reward
+            = Instantiate(m_rewardButtonTemplate, m_rows[static_cast<std::size_t>(row)]->GetTransform());
+        reward->GetGameObject()->SetActive(true);
+        reward->GetGameObject()->SetName("Reward");
+        reward->SetButtonInfo(sets->GetLevelSetState(row + 1), sets->GetLevelSetClaimableState(row + 1));
+        reward->SetClickCallback([this](Ref<VudiriRidozRewardButtonView> clicked) { OnRewardButtonClicked(clicked); });
+        m_rewardButtons.push_back(reward);
+    }
+    for (int row = 0; row < std::ssize(m_rewardButtons); ++row) {
+        sets->EvaluateRewardBtnAnim(row + 1);
+        // TODO(features): a goal newly reached plays its reward button's unlock animation, while the button is seen
+    }
+    OnViewInitializedEvent->Raise();
+}
+
+void VudiriRidozLevelButtonSpawner::FocusLevel()
+{
+    std::vector<Ref<VudiriRidozLevelButtonView>> all;
+    for (const auto& [key, button] : m_levelButtonViews) {
+        all.push_back(button);
+    }
+    if (all.empty()) {
+        return;
+    }
+    const int index = FocusedLevelIndex(GameController::LastLevelPlayed(), static_cast<int>(all.size()));
+    EventSystemManager::SetButtonActiveForGamePad(all[static_cast<std::size_t>(index)]->GetGameObject());
+}
+
+void VudiriRidozLevelButtonSpawner::StartRefreshButtonLocksRoutine()
+{
+    bool previousNotBeaten = false;
+    for (const auto& [key, button] : m_levelButtonViews) {
+        const bool locked = m_useLocks && previousNotBeaten;
+        const bool newlyUnlocked = !locked && !*unlockAnimationsShown->Find(key);
+        button->SetLocked(locked, newlyUnlocked);
+        if (newlyUnlocked) {
+            (*unlockAnimationsShown)[key] = true;
+        }
+        previousNotBeaten = !button->LevelBeaten();
+    }
+}
+
+void VudiriRidozLevelButtonSpawner::OnScoreChanged()
+{
+    for (const auto& [key, button] : m_levelButtonViews) {
+        button->OnScoreChanged(TournamentNetworkHandler::CurrentTournamentScores());
+    }
+    StartRefreshButtonLocksRoutine();
+    UpdateView();
+}
+
+void VudiriRidozLevelButtonSpawner::OnRewardButtonClicked(Ref<VudiriRidozRewardButtonView> button)
+{
+    if (m_savingLog) {
+        return;
+    }
+    if (button->Completed()) {
+        Log::Info("Set goals completed");
+        return;
+    }
+    if (button->MaxClaimed()) {
+        Log::Info("Available rewards already claimed.. showing goals for next unlockable state");
+        // TODO(features): the host's speech bubble tells of the next goal
+        return;
+    }
+    if (!InternetChecker::IsInternetReachable() || VuzController::Instance()->OfflineMode()) {
+        ShowOfflinePopup();
+        return;
+    }
+    const Ref<VudiriRidozRewardsController> sets = VudiriRidozRewardsController::Instance();
+    const std::optional<VudiriRidozRewardsController::RewardData> reward = sets->GetSetReward(button->LevelSetState());
+    const int claimedBefore = button->LevelSetState().state;
+    button->LevelSetState().state = claimedBefore + 1;
+    m_savingLog = true;
+    const auto stored = [this, button, reward] {
+        m_savingLog = false;
+        button->UpdateView();
+        UpdateView();
+        if (reward && reward->rewardType == Constants::Inventory::CarnivalCurrency) {
+            const int tickets = static_cast<int>(Strings::ParseInteger(reward->value).value_or(0));
+            Analytics::LogTicketGained(tickets, TicketsSource::VudiRiRidoz);
+            AudioWrapper::Instance()->PostEvent("UI/Tickets/New");
+            if (const Ref<CarnivalTicketsView> counter = CarnivalTicketsView::Instance()) {
+                RoutineExtensions::RunRoutine(
+                    RoutineRunner::Instance(), counter->TrailFrom(button->GetTransform(), tickets, 0.0f, true));
+            }
+        }
+        OnRewardClaimed->Raise();
+    };
+    // A claim that could not be stored is not a claim: the goal stays to claim, and the next press tries again.
+    const auto failed = [this, button, claimedBefore](const ManagedError::ErrorData&) {
+        m_savingLog = false;
+        button->LevelSetState().state = claimedBefore;
+        button->UpdateView();
+        ShowOfflinePopup();
+    };
+    sets->UpdateLevelSetState(button->LevelSetState(), reward, Guarded(this, stored), Guarded(this, failed));
+}
+
+void VudiriRidozLevelButtonSpawner::UpdateView()
+{
+    const Ref<VudiriRidozRewardsController> sets = VudiriRidozRewardsController::Instance();
+    for (int row = 0; row < std::ssize(m_rewardButtons); ++row) {
+        const VudiriRidozRewardsController::LevelSet set = sets->GetLevelSetState(row + 1);
+        m_rewardButtons[static_cast<std::size_t>(row)]->SetButtonInfo(set, sets->GetLevelSetClaimableState(row + 1));
+        for (const Ref<VudiriRidozLevelButtonView>& level : m_levelButtons[static_cast<std::size_t>(row)]) {
+            level->UpdateButtonSetStateVisuals(set.ClaimedState());
+        }
+    }
+}
+
+void VudiriRidozLevelButtonSpawner::ShowOfflinePopup()
+{
+    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        .TitleLocalizationKey = "CARNIVAL_OFFLINE_TITLE",
+        .MessageLocalizationKey = "BIRD_TOSS_STREAK_OFFLINE",
+        .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
+        .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
+        .LButtonCallback = Guarded(this, [this] { AttemptReconnect(); }),
+    });
+}
+
+void VudiriRidozLevelButtonSpawner::AttemptReconnect()
+{
+    if (!InternetChecker::CheckInternetConnectivity()) {
+        ShowOfflinePopup();
+        return;
+    }
+    const Ref<VuzController> cloud = VuzController::Instance();
+    SetLoadingState(true);
+    if (!cloud->OfflineMode()) {
+        SyncAndRefresh();
+        return;
+    }
+    cloud->OnLoadingState.Add(this, &VudiriRidozLevelButtonSpawner::SetLoadingState);
+    cloud->ReconnectNetwork(Guarded(this,
+                                [this] {
+                                    VuzController::Instance()->OnLoadingState.RemoveAll(this);
+                                    if (VuzController::Instance()->OfflineMode()) {
+                                        SetLoadingState(false);
+                                    } else {
+                                        SyncAndRefresh();
+                                    }
+                                }),
+        false);
+}
+
+void VudiriRidozLevelButtonSpawner::SyncAndRefresh()
+{
+    VudiriRidozRewardsController::Instance()->Synchronize(
+        Guarded(this,
+            [this](const std::optional<ManagedError::ErrorData>& error) {
+                UpdateView();
+                SetLoadingState(false);
+                Log::Info("VudiriRidoz log synchronised{}", error ? ": " + error->ToString() : "");
+            }),
+        Retries);
+}
+
+void VudiriRidozLevelButtonSpawner::SetLoadingState(bool enable)
+{
+    if (m_LoadingSpinner) {
+        m_LoadingSpinner->SetActive(enable);
+    }
+    EventSystemManager::SetStateOfInputModule(!enable);
+}
+
+Ref<GameObject> VudiriRidozLevelButtonSpawner::GetLevelButton(int row, int index) const
+{
+    if (row < 0 || row >= std::ssize(m_levelButtons) || index < 0
+        || index >= std::ssize(m_levelButtons[static_cast<std::size_t>(row)])) {
+        return nullptr;
+    }
+    return m_levelButtons[static_cast<std::size_t>(row)][static_cast<std::size_t>(index)]->GetGameObject();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,104 @@
+#include "features/carnival/VudiriRidozPopup.h"
+
+#include "audio/AudioWrapper.h"
+#include "features/carnival/CarnivalShopPurchaseEffect.h"
+#include "features/carnival/SkinsController.h"
+#include "features/carnival/VudiriRidozLevelButtonSpawner.h"
+#include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/shop/DynamicShopController.h"
+#include "framework/components/LocalizedRichTextText.h"
+#include "platform/Engine.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(ValentineRoskStatusContainer);
+REGISTER_COMPONENT(VudiriRidozSkinClaimButton);
+REGISTER_COMPONENT(VudiriRidozPopup);
+
+namespace {
+
+constexpr int FullPercentage = 100;
+
+} // namespace
+
+void ValentineRoskStatusContainer::Describe(Fields& fields)
+{
+    fields.Add("m_glow", m_glow);
+    fields.Add("m_image", m_image);
+    fields.Add("m_locked", m_locked);
+    fields.Add("m_unlocked", m_unlocked);
+    fields.Add("m_percent", m_percent);
+    fields.Add("m_button", m_button);
+}
+
+void ValentineRoskStatusContainer::SetPanel(RoskUnlockStatus status)
+{
+    const bool locked = status == RoskUnlockStatus::Locked;
+    m_glow->SetActive(status == RoskUnlockStatus::Unlocked);
+    m_percent->GetGameObject()->SetActive(locked);
+    m_image->SetSprite(locked ? m_locked : m_unlocked);
+    if (locked) {
+        m_percent->SetTextWithoutLocalizing(
+            fmt::format("{}%", VudiriRidozRewardsController::Instance()->RoskUnlockPercentage()));
+    }
+    m_button->SetButtonInteractableOverride(status == RoskUnlockStatus::Unlocked);
+}
+
+void VudiriRidozSkinClaimButton::OnClick()
+{
+    ButtonBase::OnClick();
+    if (VudiriRidozRewardsController::RoskClaimed()) {
+        return;
+    }
+    const ShopItemData* costume = SkinsController::Instance()->GetShopData(VudiriRidozRewardsController::RoskCostumeId);
+    if (costume == nullptr) {
+        return;
+    }
+    const ShopItemData item = *costume;
+    const auto claimed = [this, item] {
+        PopupHost::Show<CarnivalShopPurchaseEffect>(
+            CarnivalShopPurchaseEffect::ContentDescription{item, GetGameObject(), GetGameObject()});
+        Log::Info("Skin unlocked:{}",
+            EnumName(SkinsController::Instance()->GetSkinStatus(VudiriRidozRewardsController::RoskCostumeId)));
+        OnSkinClaimed->Raise();
+    };
+    DynamicShopController::Instance()->PurchaseItemWithVirtualCurrency(
+        item, ConfirmPurchaseType::SingleItem, Guarded(this, claimed), nullptr);
+}
+
+void VudiriRidozPopup::Describe(Fields& fields)
+{
+    Popup::Describe(fields);
+    fields.Add("m_roskContainer", m_roskContainer);
+}
+
+void VudiriRidozPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    Popup::Init(host, std::move(content));
+    AudioWrapper::Instance()->PostEvent("SFX/UI/Carnival/ScreenOpen");
+    UpdateRoskPanel();
+    VudiriRidozSkinClaimButton::OnSkinClaimed->Add(this, &VudiriRidozPopup::UpdateRoskPanel);
+    VudiriRidozLevelButtonSpawner::OnRewardClaimed->Add(this, &VudiriRidozPopup::UpdateRoskPanel);
+}
+
+void VudiriRidozPopup::Close()
+{
+    // TODO(features): hide the host's speech bubble's tutorial overlay
+    Popup::Close();
+}
+
+void VudiriRidozPopup::UpdateRoskPanel()
+{
+    using Status = ValentineRoskStatusContainer::RoskUnlockStatus;
+    const int percentage = VudiriRidozRewardsController::Instance()->RoskUnlockPercentage();
+    if (percentage < FullPercentage) {
+        m_roskContainer->SetPanel(Status::Locked);
+    } else {
+        m_roskContainer->SetPanel(VudiriRidozRewardsController::RoskClaimed() ? Status::Claimed : Status::Unlocked);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "menus/episodes/BirdIslandController.h"
+#include "server/records/RewardLogs.h"
+#include "ui/buttons/ButtonBase.h"
+
+#include <optional>
+
+namespace tarnwick {
+
+class Image;
+class LocalizedRichTextText;
+class ResultStarsView;
+
+/// A level of the VudiriRidoz map. It shows what the next goal of its set asks of it.
+class VudiriRidozLevelButtonView final : public ButtonBase {
+public:
+    using ClaimedState = ServerResponse::VudiriridozLevelSetClaimedState;
+
+    void Describe(Fields& fields) override;
+    void OnClick() override;
+
+    void SetLevelButtonInfo(int number, const std::string& levelName, const LevelResource& levelResource, Color bgColor,
+        Color grColor, ClaimedState setState);
+    void SetBackGroundColor(Color bgColor, Color grColor);
+    void ClearButton();
+    void SetLocked(bool locked, bool animateChange);
+    void OnScoreChanged(const std::optional<TournamentScores>& scores);
+    void RefreshButton();
+    void UpdateButtonSetStateVisuals(ClaimedState setState);
+    void SetStars(int stars);
+    void SetTotalDestruction(bool state);
+
+    int LevelNumber() const { return m_levelNumber; }
+    const std::string& LevelName() const { return m_levelName; }
+    bool Locked() const { return m_locked; }
+    bool LevelBeaten() const { return m_levelBeaten; }
+    int StarCount() const { return m_playerLevelScore ? m_playerLevelScore->stars : 0; }
+
+private:
+    Ref<LocalizedRichTextText> m_levelNumberText;
+    Ref<Image> m_MainBg;
+    Ref<Image> m_GradientBg;
+    Ref<GameObject> m_featherContainer;
+    Ref<GameObject> m_featherIcon;
+    Ref<ResultStarsView> m_starsView;
+    Ref<GameObject> m_lockElement;
+    Ref<GameObject> m_noPowerUpContainer;
+    Ref<GameObject> m_noPowerUpIcon;
+    Ref<GameObject> m_noPowerUpIconSilhouette;
+    Ref<GameObject> m_completed;
+
+    int m_levelNumber = 0;
+    std::string m_levelName;
+    LevelResource m_levelResource;
+    bool m_locked = false;
+    bool m_levelBeaten = false;
+    bool m_totalDestruction = false;
+    ClaimedState m_setState = ClaimedState::NONE;
+    std::optional<PlayerLevelScore> m_playerLevelScore;
+};
+
+/// The reward of a VudiriRidoz set: what its next goal asks, the goal's reward, and whether it can be claimed.
+class VudiriRidozRewardButtonView final : public ButtonBase {
+public:
+    using ClaimedState = ServerResponse::VudiriridozLevelSetClaimedState;
+    using LevelSet = ServerResponse::VudiriridozLevelSet;
+
+    void Describe(Fields& fields) override;
+    void OnClick() override;
+
+    void SetButtonInfo(const LevelSet& levelSet, ClaimedState claimable);
+    void UpdateView();
+    void SetClickCallback(std::function<void(Ref<VudiriRidozRewardButtonView>)> callback);
+
+    LevelSet& LevelSetState() { return m_levelSet; }
+    ClaimedState Claimable() const { return m_claimable; }
+    bool IsLocked() const { return m_claimable == ClaimedState::NONE; }
+    bool MaxClaimed() const { return m_levelSet.ClaimedState() == m_claimable; }
+    bool Completed() const { return m_levelSet.ClaimedState() == ClaimedState::NO_POWERUP_NO_ZEPHROK; }
+
+private:
+    Routine Pulse();
+
+    Ref<Image> m_buttonBg;
+    Ref<LocalizedRichTextText> m_ticketNumberText;
+    Ref<GameObject> m_starsContainer;
+    Ref<GameObject> m_meContainer;
+    Ref<GameObject> m_noMeNoPowerupContainer;
+    std::vector<Ref<GameObject>> m_stars;
+    Ref<Image> m_reward;
+    Asset<Sprite> m_ticketSprite;
+    Ref<GameObject> m_lock;
+    Ref<GameObject> m_completed;
+    Ref<GameObject> m_glow;
+
+    LevelSet m_levelSet;
+    ClaimedState m_claimable = ClaimedState::NONE;
+    std::function<void(Ref<VudiriRidozRewardButtonView>)> m_onClickCallback;
+    RoutineHandle m_pulse;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,75 @@
+#include "features/carnival/VudiriRidozLevelButtonSpawner.h"
+#include "features/carnival/VudiriRidozRewardsController.h"
+#include "menus/lobbies/VudiriRidozButtons.h"
+#include "model/play/LevelTest.h"
+
+namespace tarnwick {
+
+class VudiriRidozTest : public LevelTest {
+protected:
+    /// Opens the VudiriRidoz booth with the first levels won.
+    void OpenMapWith(const std::string& progress)
+    {
+        Play("login\nprogress 1 15 3\nprogress 23 " + progress);
+        VudiriRidozRewardsController::Instance()->Synchronize(nullptr, 0);
+        Play("scene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\nclick CarnivalIntroductionPopup/Ok\nwait "
+             "0.5");
+        Play("click DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 1");
+    }
+
+    /// Presses the set's reward button, as a click does, wherever the map is scrolled to.
+    void Claim(int set)
+    {
+        const Ref<VudiriRidozLevelButtonSpawner> map = VudiriRidozLevelButtonSpawner::Instance();
+        map->OnRewardButtonClicked(map->RewardButtons().at(static_cast<std::size_t>(set - 1)));
+        Play("wait 0.5");
+    }
+};
+
+TEST_F(VudiriRidozTest, TheGoalsOfAThreeStarredSetAreClaimedOneByOne)
+{
+    OpenMapWith("5 3");
+    const Ref<VudiriRidozRewardsController> sets = VudiriRidozRewardsController::Instance();
+    for (int goal = 1; goal <= 3; ++goal) {
+        Claim(1);
+        EXPECT_EQ(sets->GetLevelSetState(1).state, goal);
+    }
+    // The next press tells of the next goal, and claims nothing.
+    Claim(1);
+    EXPECT_EQ(sets->GetLevelSetState(1).state, 3);
+    EXPECT_EQ(sets->TicketsGained(), 5 + 6 + 7);
+    Play("expect tickets == 18");
+    // Level 6 opens with level 5 beaten, and level 7 waits for it.
+    const auto locked = [](int level) {
+        return VudiriRidozLevelButtonSpawner::Instance()
+            ->GetLevelButton((level - 1) / 5, (level - 1) % 5)
+            ->GetComponent<VudiriRidozLevelButtonView>()
+            ->Locked();
+    };
+    EXPECT_FALSE(locked(6));
+    EXPECT_TRUE(locked(7));
+}
+
+TEST_F(VudiriRidozTest, EveryGoalClaimedUnlocksTheMagiciansCostume)
+{
+    OpenMapWith("30 3 destruction");
+    for (int set = 1; set <= 6; ++set) {
+        for (int goal = 1; goal <= 5; ++goal) {
+            Claim(set);
+        }
+    }
+    const Ref<VudiriRidozRewardsController> sets = VudiriRidozRewardsController::Instance();
+    EXPECT_EQ(sets->RoskUnlockPercentage(), 100);
+    EXPECT_FALSE(VudiriRidozRewardsController::RoskClaimed());
+    Play("shot /tmp/x/rosk.png\nclick VudiriRidozPopup/Rosk/Claim\nwait 4\nshot /tmp/x/rosk2.png");
+    EXPECT_TRUE(VudiriRidozRewardsController::RoskClaimed());
+}
+
+TEST(VudiriRidozMapTest, TheLastPlayedLevelIsFocusedOnlyWhenTheMapHasIt)
+{
+    EXPECT_EQ(VudiriRidozLevelButtonSpawner::FocusedLevelIndex(7, 30), 6);
+    EXPECT_EQ(VudiriRidozLevelButtonSpawner::FocusedLevelIndex(45, 30), 0);
+    EXPECT_EQ(VudiriRidozLevelButtonSpawner::FocusedLevelIndex(0, 30), 0);
+}
+
+} // namespace tarnwick
