@@ -32,6 +32,18 @@ void CheckEpisodes(const BirdIslandEpisodes& list)
 }
 
 /// Reading a resource checks its keys.
+/// The points of a day's levels stop at the third.
+void CheckDailyChallenges(const DailyChallengeConfig& config)
+{
+    constexpr std::size_t MaximumLevels = 3;
+    for (const DailyChallenge& day : config.DailyChallenges) {
+        if (day.Levels.size() > MaximumLevels) {
+            Log::Error("The daily challenge of {} has {} levels, but a day has at most {}", day.Date, day.Levels.size(),
+                MaximumLevels);
+        }
+    }
+}
+
 void CheckResponses()
 {
     IConnectionMethods& server = NetworkProvider::ConnectionMethods();
@@ -40,7 +52,7 @@ void CheckResponses()
     server.GetShopListing(ignore, {});
     server.GetUserConfig(ignore, {});
     server.GetGoldenEggs(ignore, {});
-    server.GetDailyChallengesConfig(ignore, {});
+    server.GetDailyChallengesConfig(CheckDailyChallenges, {});
     server.GetAllEventLevels();
     server.GetAllRandomLevels();
     server.GetWeeklyChallengesConfig();
