@@ -59,6 +59,18 @@ void CheckRandomLevels(const OrderedMap<std::string, RandomLevelConfig>& configs
 }
 
 /// Reading a resource checks its keys.
+/// The points of a day's levels stop at the third.
+void CheckDailyChallenges(const DailyChallengeConfig& config)
+{
+    constexpr std::size_t MaximumLevels = 3;
+    for (const DailyChallenge& day : config.DailyChallenges) {
+        if (day.Levels.size() > MaximumLevels) {
+            Log::Error("The daily challenge of {} has {} levels, but a day has at most {}", day.Date, day.Levels.size(),
+                MaximumLevels);
+        }
+    }
+}
+
 void CheckResponses()
 {
     IConnectionMethods& server = NetworkProvider::ConnectionMethods();
@@ -67,7 +79,7 @@ void CheckResponses()
     server.GetShopListing(ignore, {});
     server.GetUserConfig(ignore, {});
     server.GetGoldenEggs(ignore, {});
-    server.GetDailyChallengesConfig(ignore, {});
+    server.GetDailyChallengesConfig(CheckDailyChallenges, {});
     server.GetAllEventLevels();
     CheckRandomLevels(server.GetAllRandomLevels());
     server.GetWeeklyChallengesConfig();

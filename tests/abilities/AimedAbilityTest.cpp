@@ -1,13 +1,18 @@
 #include "abilities/AbilityTest.h"
 #include "abilities/dash/PinkFlash.h"
 #include "abilities/dash/RoskEffects.h"
+#include "abilities/drone/SpaceBoomerang.h"
+#include "abilities/eggdroid/EggdroidDrop.h"
+#include "abilities/gravity/SpaceEggBird.h"
 #include "abilities/scream/SoundwaveShock.h"
 #include "abilities/teledash/Teledash.h"
 #include "abilities/thrust/SpaceQuenna.h"
 #include "abilities/thrust/SpaceQuennaEffects.h"
+#include "abilities/tractor/TractorBeam.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "world/aim/AimAidFirefly.h"
+#include "world/dimmer/Dimmer.h"
 #include "world/pigs/FlyingPiglettes.h"
 #include "world/teleport/Teleporter.h"
 
@@ -347,6 +352,102 @@ TEST_F(AimedAbilityTest, ANinjaPigletteSwapsAwayFromABirdButNotFromTheTeleportDa
     Play("draw 60 3 60 3\nwait 0.8\nlift\nwait 1.5");
     EXPECT_FALSE(target && target->IsAlive());
     EXPECT_TRUE(Block(1) && Block(1)->IsAlive());
+}
+
+TEST_F(AimedAbilityTest, TheSceneryDimsWhileTimeStandsStillForTheAimAndBrightensAfter)
+{
+    Start("RoskBird", {{"DecoBush", {40.0f, 1.0f}}});
+    const Ref<Dimmer> dimmer = Block(0)->GetComponent<Dimmer>();
+    ASSERT_TRUE(dimmer);
+    EXPECT_TRUE(dimmer->UsesShader());
+    Fly({30.0f, 25.0f}, {});
+    Play("draw 60 25 60 25\nwait 0.4");
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    EXPECT_EQ(dimmer->DimAmount(), 1.0f);
+    Play("lift\nwait 0.4");
+    EXPECT_EQ(dimmer->DimAmount(), 0.0f);
+}
+
+TEST_F(AimedAbilityTest, TheDroneBirdOrbitsItsDroneAndThenBouncesForThreeSecondsAtAnyFrameRate)
+{
+    for (const int fps : {60, 144}) {
+        SCOPED_TRACE(fps);
+        m_options.fps = fps;
+        Start("SpaceBoomerangBird");
+        Fly({30.0f, 40.0f}, {10.0f, 0.0f});
+        Play("tap at 60 40\nwait 0.1");
+        const Ref<SpaceBoomerang> drone = m_bird->GetComponent<SpaceBoomerang>();
+        ASSERT_EQ(drone->CurrentState(), SpaceBoomerang::DroidBirdAbilityState::Orbiting);
+        ASSERT_TRUE(drone->Beatbot());
+        EXPECT_NEAR(drone->Beatbot()->GetTransform()->Position2D().x, 40.0f, 0.5f);
+        Play("wait 0.5");
+        EXPECT_NEAR(Distance(m_bird->GetPosition(), drone->Beatbot()->GetTransform()->Position2D()), 10.0f, 0.6f);
+        Play("tap\nwait 2.8");
+        EXPECT_TRUE(drone->IsBouncingModeOn());
+        EXPECT_NEAR(Length(m_bird->GetVelocity()), 50.0f, 0.5f);
+        Play("wait 0.4");
+        EXPECT_EQ(drone->CurrentState(), SpaceBoomerang::DroidBirdAbilityState::Finished);
+    }
+}
+
+TEST_F(AimedAbilityTest, AStickAimedDroneBirdRemovedBeforeItBouncesLeavesTheLevelPausable)
+{
+    Start("SpaceBoomerangBird");
+    Fly({30.0f, 40.0f}, {10.0f, 0.0f});
+    Play("pad South\nwait 0.3");
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    Play("pad South\nwait 0.3");
+    // The drone is out; pausing stays refused until the bouncing.
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(CanPause());
+    m_bird->OnDelete(false);
+    Play("wait 0.1");
+    EXPECT_TRUE(CanPause());
+    Play("expect errors == 0");
+}
+
+TEST_F(AimedAbilityTest, ATractorBeamGrabsTheBlocksRoundItsHitAndPullsForItsTimeAtAnyFrameRate)
+{
+    for (const int fps : {60, 144}) {
+        SCOPED_TRACE(fps);
+        m_options.fps = fps;
+        Start("SpacePinkBird",
+            {{"WoodSquare2", {60.0f, 1.0f}}, {"WoodSquare2", {62.5f, 1.0f}}, {"WoodSquare2", {80.0f, 1.0f}}});
+        Fly({30.0f, 30.0f}, {5.0f, 0.0f});
+        Play("tap at 60 1\nwait 0.4");
+        const Ref<TractorBeam> beam = m_bird->GetComponent<TractorBeam>();
+        ASSERT_TRUE(beam->HasTarget());
+        const auto grabbed = [&](int index) {
+            return std::ranges::any_of(beam->HitResults(),
+                [&](const TractorBeam::HitResult& hit) { return hit.Root == Block(index)->GetTransform(); });
+        };
+        EXPECT_TRUE(grabbed(0) && grabbed(1));
+        EXPECT_FALSE(grabbed(2));
+        // The pull runs by the model's steps, whatever the frame rate.
+        const float timer = beam->RayTimer();
+        Play("wait 0.3");
+        EXPECT_NEAR(timer - beam->RayTimer(), 0.3f, 0.05f);
+        Play("wait 0.3");
+        EXPECT_LT(Block(0)->Position().x, 59.0f);
+        EXPECT_NEAR(Block(2)->Position().x, 80.0f, 0.1f);
+    }
+}
+
+TEST_F(AimedAbilityTest, TheEggDroidFliesAtTheTargetWhileTheMagpieRecoilsAndAFlockClonesDroidKeepsItsHalfPower)
+{
+    for (const bool flock : {false, true}) {
+        SCOPED_TRACE(flock);
+        Start("IronBird");
+        Fly({30.0f, 30.0f}, {5.0f, 0.0f});
+        m_bird->SetFlockBird(flock);
+        Play("tap at 60 30\nwait 0.3");
+        const Ref<BlockObject> droid = m_bird->GetComponent<EggdroidDrop>()->DroppedEggdroid();
+        ASSERT_TRUE(droid);
+        EXPECT_GT(droid->Body()->LinearVelocity().x, 10.0f);
+        EXPECT_LT(m_bird->GetVelocity().x, -5.0f);
+        EXPECT_TRUE(Physics2D::GetIgnoreCollision(m_bird->GetCollider2D(), droid->BlockCollider()));
+        EXPECT_EQ(droid->GetComponent<SpaceEggBird>()->IsFlockClone(), flock);
+    }
 }
 
 } // namespace

@@ -2,7 +2,10 @@
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SkinsController.h"
 #include "model/play/LevelTest.h"
+#include "platform/render/Sprite.h"
 #include "server/NetworkProvider.h"
+#include "vudid/birds/Bird.h"
+#include "vudid/birds/BirdAnimator.h"
 
 namespace tarnwick {
 
@@ -40,6 +43,26 @@ TEST_F(CarnivalShopTest, ABoughtAvatarIsTheProfilesAtOnce)
     Play("click ConfirmPurchasePopup/Confirm\nwait 4\nexpect tickets == 5");
     // The dearest avatars come first.
     EXPECT_EQ(VuzController::Instance()->SelectedProfile()->Avatar, "Avatar_avatar_space_owl");
+}
+
+TEST_F(CarnivalShopTest, ACostumeThatLacksASpriteKeepsTheBirdsOwnAndSaysSo)
+{
+    Play("level Levels/Abilities/RudeAwakening\nwait ready");
+    const Ref<Bird> bird = GameObject::FindObjectOfType<Bird>();
+    ASSERT_TRUE(bird);
+    const Asset<Sprite> ownCollision = bird->GetBirdAnimator()->GetSprite(BirdSprites::SpriteCollision);
+    SkinUIData costume;
+    costume.skinID = "Partial";
+    costume.birdID = bird->GetBirdType();
+    costume.skinSprites.sprites = {{"sprite", LoadAsset<Sprite>("birds/costume_wren_idle")},
+        {"spriteFlying", LoadAsset<Sprite>("birds/costume_wren_fly")}};
+    const Log::Capture log;
+    SkinsController::ApplySkin(*bird, std::make_shared<const SkinUIData>(costume));
+    EXPECT_EQ(bird->GetBirdAnimator()->GetSprite(BirdSprites::SpriteFlying), costume.skinSprites.sprites[1].sprite);
+    EXPECT_EQ(bird->GetBirdAnimator()->GetSprite(BirdSprites::SpriteCollision), ownCollision);
+    const std::vector<std::string> warnings = log.Messages(Log::Level::Warning);
+    EXPECT_EQ(std::ranges::count(warnings, "Could not find a replacement sprite for Varn's spriteCollision"), 1);
+    EXPECT_EQ(bird->BirdSkin()->skinID, "Partial");
 }
 
 } // namespace tarnwick

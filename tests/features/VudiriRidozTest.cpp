@@ -1,5 +1,6 @@
 #include "features/carnival/VudiriRidozLevelButtonSpawner.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/carnival/VudiriRidozSpeechBubble.h"
 #include "menus/lobbies/VudiriRidozButtons.h"
 #include "model/play/LevelTest.h"
 
@@ -63,6 +64,19 @@ TEST_F(VudiriRidozTest, EveryGoalClaimedUnlocksTheMagiciansCostume)
     EXPECT_FALSE(VudiriRidozRewardsController::RoskClaimed());
     Play("shot /tmp/x/rosk.png\nclick VudiriRidozPopup/Rosk/Claim\nwait 4\nshot /tmp/x/rosk2.png");
     EXPECT_TRUE(VudiriRidozRewardsController::RoskClaimed());
+}
+
+TEST_F(VudiriRidozTest, ANewPlayerMeetsTheMagicianOnce)
+{
+    OpenMapWith("0 3");
+    const auto bubble = [] { return GameObject::FindObjectOfType<VudiriRidozSpeechBubble>(); };
+    ASSERT_TRUE(bubble()->IsVisible());
+    Play("click VudiriRidozPopup/Next\nwait 0.6\nclick VudiriRidozPopup/Next\nwait 0.6\nclick "
+         "VudiriRidozPopup/Next\nwait 0.6");
+    EXPECT_FALSE(bubble()->IsVisible());
+    Play("click DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nclick "
+         "DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 1");
+    EXPECT_FALSE(bubble()->IsVisible());
 }
 
 TEST(VudiriRidozMapTest, TheLastPlayedLevelIsFocusedOnlyWhenTheMapHasIt)

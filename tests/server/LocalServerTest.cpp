@@ -81,7 +81,10 @@ TEST_F(LocalServerTest, FinishingAnEpisodeOpensTheNext)
     for (const ThemedLevel& level : EpisodeController::Instance()->FindEpisode(1)->Levels) {
         results.push_back({.level = Strings::Replace(level.Name, "Level", ""), .stars = 1, .tournamentId = 1});
     }
-    Server().SubmitCheatScores(1, {}, m_fail, {results.begin(), results.end() - 1});
+    // The whole episode takes a while to store: the game starts again only once it has.
+    bool stored = false;
+    Server().SubmitCheatScores(1, [&](int, int) { stored = true; }, m_fail, {results.begin(), results.end() - 1});
+    m_game->WaitUntil("the scores to be stored", [&] { return stored; });
     LogIn();
     EXPECT_FALSE(EpisodeController::Instance()->IsEpisodeUnlocked(2));
     EXPECT_EQ(Server().LastPlayedLevelOfOldPlayer(), std::pair(1, static_cast<int>(results.size()) - 1));

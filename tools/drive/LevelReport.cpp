@@ -90,6 +90,14 @@ int Stars(const GameModelTarnwick& model)
     return model.GoalsLeft() == 0 ? model.ScoreLevel() : 0;
 }
 
+/// What the running level's points are multiplied by; null outside a level.
+Json ScoreMultiplier()
+{
+    const Ref<GameController> controller = GameController::Find();
+    return LevelPlay::Model() && controller && controller->Options() ? Json(controller->Options()->ScoreMultiplier)
+                                                                     : Json();
+}
+
 const ReportKey endReason("endReason", EndReason);
 const ReportKey score("score", OfModel<&GameModelTarnwick::CurrentScore>);
 const ReportKey stars("stars", OfModel<Stars>);
@@ -97,6 +105,7 @@ const ReportKey goalsLeft("goalsLeft", OfModel<&GameModelTarnwick::GoalsLeft>);
 const ReportKey birdsLeft("birdsLeft", [] { return Json(LevelPlay::BirdsLeft()); });
 const ReportKey hash("hash", Hash);
 const ReportKey level("level", LevelName);
+const ReportKey scoreMultiplier("scoreMultiplier", ScoreMultiplier);
 const ReportKey timeScale("timeScale", [] { return Json(Time::TimeScale()); });
 /// Birds in the air, clones among them.
 const ReportKey birdsFlying("birdsFlying", [] {

@@ -11,6 +11,7 @@ REGISTER_COMPONENT(LaserTrail);
 REGISTER_COMPONENT(TractorBeamTrail);
 REGISTER_COMPONENT(TornadoDiveBeamTrail);
 REGISTER_COMPONENT(SpaceKrooReticle);
+REGISTER_COMPONENT(IronBirdReticle);
 
 void BeamTrail::Describe(Fields& fields)
 {
@@ -20,6 +21,12 @@ void BeamTrail::Describe(Fields& fields)
 }
 
 void LaserTrail::Describe(Fields& fields)
+{
+    BeamTrail::Describe(fields);
+    fields.Add("m_Effect", m_effect);
+}
+
+void IronBirdReticle::Describe(Fields& fields)
 {
     BeamTrail::Describe(fields);
     fields.Add("m_Effect", m_effect);

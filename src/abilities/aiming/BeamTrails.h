@@ -62,6 +62,13 @@ public:
     void Initialize(Bird& parent, Vec2 target) { Fire(parent, target, false); }
 };
 
+/// The egg-droid drop's reticle, with a launch effect at the bird when it fires.
+class IronBirdReticle final : public BeamTrail {
+public:
+    void Describe(Fields& fields) override;
+    void Initialize(Bird& parent, Vec2 target) { Fire(parent, target, true); }
+};
+
 /// The drone bird's reticle: no fired phase, so its ability hides it.
 class SpaceKrooReticle final : public BeamTrail {
 public:

@@ -21,6 +21,15 @@ void TargetedAbility::Start()
     m_controllerAiming = GetComponent<ControllerReticleAiming>();
 }
 
+void TargetedAbility::Initialize(GameModelTarnwick& model)
+{
+    SpecialtyBase::Initialize(model);
+    m_bird = GetComponent<Bird>();
+    if (m_bird) {
+        m_bird->SetReticleAiming(false);
+    }
+}
+
 Vec2 TargetedAbility::ClampTarget(Vec2 point)
 {
     const Ref<CameraManager> cameras = CameraManager::Instance();

@@ -28,6 +28,8 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+    /// On the first step: the bird, which is not aiming yet.
+    void Initialize(GameModelTarnwick& model) override;
 
     /// Fires at `target`, and then calls `FinishFiring`.
     virtual void Fire(GameModelTarnwick& model, Vec2 target) = 0;

@@ -2,6 +2,7 @@
 
 #include "abilities/AbilityTools.h"
 #include "abilities/clones/SplitAbility.h"
+#include "abilities/drone/SpaceBoomerang.h"
 #include "abilities/flight/Jetpack.h"
 #include "audio/AudioWrapper.h"
 #include "features/carnival/SkinsController.h"
@@ -143,7 +144,9 @@ void MusicNote::ApplyGreenNoteEffect(Bird& bird)
     if (!GameController::Instance()->Options()->IsEgghunt()) {
         body.SetRotation(AngleOf(up) - (bird.BirdMirrored() ? 180.0f : 0.0f));
     }
-    // TODO(abilities): a SpaceBoomerang gets Redirect
+    if (const Ref<SpaceBoomerang> drone = bird.GetComponent<SpaceBoomerang>()) {
+        drone->Redirect();
+    }
 
     Tweens::Cancel(this);
     TweenSequence(this)

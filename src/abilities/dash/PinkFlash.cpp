@@ -170,7 +170,7 @@ void PinkFlash::EnterAimMode()
     m_roskEffects = m_laserTrail->GetComponent<RoskEffects>();
     m_roskEffects->StartAiming(*m_bird, aimPoint);
     m_bird->GetBirdAnimator()->ChangeSprite(BirdSprites::SpriteSpecial2, false);
-    m_roskEffects->SetSkin();
+    m_roskEffects->SetSkin(m_bird->BirdSkin());
     for (const Ref<LineRenderer>& line : m_laserTrail->GetComponentsInChildren<LineRenderer>(Inactive::Include)) {
         line->SetEnabled(false);
     }

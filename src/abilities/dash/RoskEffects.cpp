@@ -1,5 +1,6 @@
 #include "abilities/dash/RoskEffects.h"
 
+#include "features/carnival/SkinUtil.h"
 #include "model/factory/SlingshotFactory.h"
 #include "platform/Engine.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -79,9 +80,18 @@ void RoskEffects::StartAiming(Bird& parent, Vec2)
     InitializeGhosts();
 }
 
-void RoskEffects::SetSkin()
+void RoskEffects::SetSkin(const Asset<SkinUIData>& costume)
 {
-    // TODO(features): the skin's "spriteRoskWallLeft" to "spriteRoskEndOfPath" replace the seven ghost sprites
+    const std::pair<const char*, Asset<Sprite>*> pieces[] = {{"spriteRoskWallLeft", &m_wallLeftSprite},
+        {"spriteRoskWallRight", &m_wallRightSprite}, {"spriteRoskRoofLeft", &m_roofLeftSprite},
+        {"spriteRoskRoofRight", &m_roofRightSprite}, {"spriteRoskFloorLeft", &m_floorLeftSprite},
+        {"spriteRoskFloorRight", &m_floorRightSprite}, {"spriteRoskEndOfPath", &m_endOfPathSprite}};
+    // A piece that the costume does not draw keeps the effect's own.
+    for (const auto& [key, sprite] : pieces) {
+        if (const Asset<Sprite> costumed = SkinUtil::MaybeGetSprite(costume, key)) {
+            *sprite = costumed;
+        }
+    }
 }
 
 void RoskEffects::ShowGlow(Bird& parent)

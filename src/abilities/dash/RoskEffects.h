@@ -4,6 +4,8 @@
 
 namespace tarnwick {
 
+struct SkinUIData;
+
 class Bird;
 class CircleCollider2D;
 class SpriteRenderer;
@@ -39,7 +41,8 @@ public:
 
     void StartAiming(Bird& parent, Vec2 target);
     /// The skin's ghost sprites replace the template's.
-    void SetSkin();
+    /// The bird's costume may draw the path's pieces.
+    void SetSkin(const Asset<SkinUIData>& costume);
     void UpdateGhosts(const Ghosts& ghosts);
     void UpdateTrajectory(Vec2 birdPosition, Vec2 aimDirection, const Ghosts& ghosts);
     void HideVortex();

@@ -31,9 +31,11 @@ void SpaceEggBird::SetSpecialityTriggerDistance(Vec2 start, float maxDistance)
     m_maxDistance = maxDistance;
 }
 
-bool SpaceEggBird::IsFlockClone() const
+void SpaceEggBird::Start()
 {
-    return OwnBird() && OwnBird()->FlockBird();
+    if (const Ref<Bird> bird = OwnBird()) {
+        m_isFlockClone = bird->FlockBird();
+    }
 }
 
 void SpaceEggBird::OnPhysicsStep(float, GameModelTarnwick& model)

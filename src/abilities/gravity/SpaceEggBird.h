@@ -17,9 +17,13 @@ public:
     void CreateExplosion(GameModelTarnwick& model);
     /// `maxAcceleration` is the most speed that the block may gain.
     void PullBlocks(BlockObject& block, float radius, float impulse, float maxAcceleration) const;
-    bool IsFlockClone() const;
+    bool IsFlockClone() const { return m_isFlockClone; }
+    /// For a block that carries the egg: a bird's own egg takes it from the bird when it starts.
+    void SetFlockClone(bool clone) { m_isFlockClone = clone; }
 
 private:
+    void Start() override;
+
     float m_explosionRadius = 20.0f;
     /// Its sign does not matter.
     float m_pullImpulse = -1500.0f;
@@ -30,6 +34,7 @@ private:
     float m_maxAccelerationSpace = 60.0f;
     float m_flockPowerMultiplier = 0.5f;
 
+    bool m_isFlockClone = false;
     Vec2 m_startingPosition;
     std::optional<float> m_maxDistance;
     CollisionTrigger m_trigger;

@@ -53,15 +53,6 @@ void LaserRush::OnDestroy()
     GameEvents::GamePlay::BirdCollided.RemoveAll(this);
 }
 
-void LaserRush::Initialize(GameModelTarnwick& model)
-{
-    SpecialtyBase::Initialize(model);
-    m_bird = GetComponent<Bird>();
-    if (m_bird) {
-        m_bird->SetReticleAiming(false);
-    }
-}
-
 void LaserRush::ActivateLaser(GameModelTarnwick& model, Vec2 target)
 {
     PlaySound(m_bird->GetSoundId());

@@ -23,7 +23,6 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
-    void Initialize(GameModelTarnwick& model) override;
     void Fire(GameModelTarnwick& model, Vec2 target) override { ActivateLaser(model, target); }
     Queue& AimQueueOfClass() const override;
     Ref<GameObject> TrailTemplate() const override { return m_trailTemplate; }

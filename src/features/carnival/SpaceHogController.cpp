@@ -126,12 +126,13 @@ OrderedMap<std::string, ServerResponse::SpaceHogLevel> SpaceHogController::GetCu
 std::shared_ptr<EpisodeItemData> SpaceHogController::GetEpisodeItemData() const
 {
     const std::optional<SpaceHogChallenge> challenge = GetCurrentChallenge();
+    if (!challenge) {
+        return nullptr;
+    }
     auto episode = std::make_shared<EpisodeItemData>();
     episode->World = EpisodeWorld::SpaceHog;
-    if (challenge) {
-        for (const SpaceHogLevel& level : challenge->Levels) {
-            episode->Levels.push_back({level.LevelPath, level.Theme});
-        }
+    for (const SpaceHogLevel& level : challenge->Levels) {
+        episode->Levels.push_back({level.LevelPath, level.Theme});
     }
     episode->ShortTrajectory = 1;
     episode->FolderName = "";

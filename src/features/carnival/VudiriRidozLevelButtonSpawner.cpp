@@ -4,6 +4,7 @@
 #include "cloud/VuzController.h"
 #include "cloud/bridge/InternetChecker.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/carnival/VudiriRidozSpeechBubble.h"
 #include "framework/runtime/HostedRoutine.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
@@ -31,6 +32,7 @@ namespace {
 using ClaimedState = ServerResponse::VudiriridozLevelSetClaimedState;
 
 constexpr int Retries = 3;
+constexpr float GoalIntroDelay = 0.25f;
 
 /// Whether a level has been shown unlocked in this run, by its name.
 EngineLocal<OrderedMap<std::string, bool>> unlockAnimationsShown;
@@ -184,7 +186,9 @@ void VudiriRidozLevelButtonSpawner::OnRewardButtonClicked(Ref<VudiriRidozRewardB
     }
     if (button->MaxClaimed()) {
         Log::Info("Available rewards already claimed.. showing goals for next unlockable state");
-        // TODO(features): the host's speech bubble tells of the next goal
+        if (const Ref<VudiriRidozSpeechBubble> bubble = GameObject::FindObjectOfType<VudiriRidozSpeechBubble>()) {
+            bubble->ShowRewardUnlockDescription(button->LevelSetState().state + 1, button->GetGameObject());
+        }
         return;
     }
     if (!InternetChecker::IsInternetReachable() || VuzController::Instance()->OfflineMode()) {
@@ -200,6 +204,17 @@ void VudiriRidozLevelButtonSpawner::OnRewardButtonClicked(Ref<VudiriRidozRewardB
         m_savingLog = false;
         button->UpdateView();
         UpdateView();
+        const Ref<VudiriRidozRewardsController> claimed = VudiriRidozRewardsController::Instance();
+        if (!button->Completed() && button->MaxClaimed()
+            && !claimed->SetWithSameOrGreaterState(button->LevelSetState())) {
+            const int goal = button->LevelSetState().state;
+            RoutineRunner::DoAfterRealtimeDelay(this, GoalIntroDelay, [button, goal] {
+                if (const Ref<VudiriRidozSpeechBubble> bubble
+                    = GameObject::FindObjectOfType<VudiriRidozSpeechBubble>()) {
+                    bubble->ShowGoalIntro(goal, button->GetGameObject());
+                }
+            });
+        }
         if (reward && reward->rewardType == Constants::Inventory::CarnivalCurrency) {
             const int tickets = static_cast<int>(Strings::ParseInteger(reward->value).value_or(0));
             Analytics::LogTicketGained(tickets, TicketsSource::VudiRiRidoz);

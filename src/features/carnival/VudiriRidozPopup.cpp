@@ -5,6 +5,7 @@
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/VudiriRidozLevelButtonSpawner.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/carnival/VudiriRidozSpeechBubble.h"
 #include "features/shop/DynamicShopController.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "platform/Engine.h"
@@ -86,7 +87,9 @@ void VudiriRidozPopup::Init(Ref<PopupHost> host, std::any content)
 
 void VudiriRidozPopup::Close()
 {
-    // TODO(features): hide the host's speech bubble's tutorial overlay
+    if (const Ref<VudiriRidozSpeechBubble> bubble = GetComponentInChildren<VudiriRidozSpeechBubble>()) {
+        bubble->HideTutorialOverlay();
+    }
     Popup::Close();
 }
 

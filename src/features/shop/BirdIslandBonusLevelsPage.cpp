@@ -60,6 +60,15 @@ void BirdIslandBonusLevelButton::Describe(Fields& fields)
     fields.Add("m_zurirIdidiBackground", m_zurirIdidiBackground);
     fields.Add("m_emptyFeatherIcon", m_emptyFeatherIcon);
     fields.Add("m_featherPassedIcon", m_featherPassedIcon);
+    fields.Add("m_levelNumberText", m_levelNumberText);
+}
+
+void BirdIslandBonusLevelButton::SetLevelButtonInfo(const BonusLevelData& data)
+{
+    LevelData = data;
+    if (m_levelNumberText) {
+        m_levelNumberText->SetText(data.LevelNumberOverride);
+    }
 }
 
 void BirdIslandBonusLevelButton::SetLevelType(BonusLevelType type, int requiredCount)
@@ -251,7 +260,7 @@ void BirdIslandBonusLevelsPage::SpawnBonusButton(const BonusLevelData& data)
         earned = data.EarnedFeathers ? 1 : 0;
     }
     button->SetState(state, earned);
-    button->LevelData = data;
+    button->SetLevelButtonInfo(data);
     button->CheckPreviousScore(OwnEpisodeScores(data.EpisodeId));
     const int column = m_twoRows ? index % m_buttonsPerRow : index;
     if (column % 2 == 1) {

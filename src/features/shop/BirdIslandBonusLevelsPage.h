@@ -41,7 +41,8 @@ public:
 
     void SetLevelType(BonusLevelType type, int requiredCount);
     void SetState(BonusButtonState state, int earnedCount);
-    void SetLevelButtonInfo(const BonusLevelData& data) { LevelData = data; }
+    /// Also shows the level's number override, when the button has a place for it.
+    void SetLevelButtonInfo(const BonusLevelData& data);
     void CheckPreviousScore(const std::vector<PlayerLevelScore>* scores);
     void ToggleTooltip();
     void HideTooltip();
@@ -57,6 +58,7 @@ private:
     Ref<GameObject> m_zurirIdidiBackground;
     Ref<GameObject> m_emptyFeatherIcon;
     Ref<GameObject> m_featherPassedIcon;
+    Ref<TextLabel> m_levelNumberText;
     BonusButtonState m_state = BonusButtonState::Locked;
     BonusLevelType m_levelType = BonusLevelType::SpaceEgg;
     std::optional<PlayerLevelScore> m_playerLevelScore;

@@ -117,6 +117,8 @@ void PostGameCompleteDailyChallengePopup::InitializeStreakStateView()
         button->SetLevelButtonInfo(i + 1, name, resource, Color::Clear(), Color::Clear(),
             dailyChallenge->PointsForPosition(static_cast<std::size_t>(i)));
         button->SetTicketsAcquired(i <= levelIndex || island->GetPlayerLevelScore(name).has_value());
+        // The day's levels only show here; the result's own buttons lead on.
+        button->SetButtonInteractableOverride(false);
         ++i;
     }
 }

@@ -1,5 +1,6 @@
 #include "menus/lobbies/DailyChallengeLobbyPopup.h"
 
+#include "features/carnival/VudiriRidozSpeechBubble.h"
 #include "framework/shell/SceneChanger.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -41,8 +42,12 @@ void DailyChallengeLobbyPopup::Init(Ref<PopupHost> host, std::any content)
 
 bool DailyChallengeLobbyPopup::OnBackButtonPressed()
 {
-    // TODO(features): while the VudiriRidoz host's speech bubble shows, the key hides it instead
-    SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
+    const Ref<VudiriRidozSpeechBubble> bubble = GameObject::FindObjectOfType<VudiriRidozSpeechBubble>();
+    if (bubble && bubble->IsVisible()) {
+        bubble->OnHideButtonClicked();
+    } else {
+        SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
+    }
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "cloud/VuzController.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
-#include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/RandomLevelController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -241,12 +240,10 @@ void MainMenuButtonsPopup::SetCarnivalIndicators()
         return;
     }
     const Ref<FortuneWheelController> wheel = FortuneWheelController::Find();
-    const Ref<SpaceHogController> spaceHog = SpaceHogController::Find();
     if (wheel && wheel->Available()) {
         m_carnivalButton->SetIndicatorActive(Indicator::SlingVevizevurAvailable, true);
-    } else if (spaceHog && spaceHog->ReadyToActivate()) {
-        m_carnivalButton->SetIndicatorActive(Indicator::SpaceHogRefresh, true);
     }
+    // TODO(features): else, once the space hogs' booth opens, a ready zap shows the SpaceHogRefresh badge
 }
 
 void MainMenuButtonsPopup::InputModeChanged()

@@ -57,12 +57,12 @@ void DailyChallengeLobbyMenuRoot::Describe(Fields& fields)
 DailyChallengeLobbyMenuRoot::Offers DailyChallengeLobbyMenuRoot::CurrentOffers()
 {
     const Ref<DailyChallengeController> dailyChallenge = DailyChallengeController::Find();
-    const Ref<SpaceHogController> spaceHog = SpaceHogController::Find();
     const Ref<FortuneWheelController> wheel = FortuneWheelController::Find();
     return {
         .wheelAvailable = wheel && wheel->Available(),
         .dayLevelsCompleted = dailyChallenge && dailyChallenge->CurrentDayLevelsCompleted(),
-        .spaceHogReady = spaceHog && spaceHog->ReadyToActivate(),
+        // TODO(features): the space hogs' booth, once it opens, is where a ready zap leads
+        .spaceHogReady = false,
         .roskClaimed = VudiriRidozRewardsController::RoskClaimed(),
     };
 }

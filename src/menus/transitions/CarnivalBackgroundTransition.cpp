@@ -30,7 +30,11 @@ void PrepareMode(CarnivalTransitionView view)
         }
         GameController::Instance()->SetGameMode(GameMode::DailyChallenge);
     } else if (view == CarnivalTransitionView::SpaceHog) {
-        island->SetCustomEpisodeData(SpaceHogController::Instance()->GetEpisodeItemData());
+        if (const EpisodeItemDataPtr week = SpaceHogController::Instance()->GetEpisodeItemData()) {
+            island->SetCustomEpisodeData(week);
+        } else {
+            island->ClearEpisodeSelection();
+        }
         GameController::Instance()->SetGameMode(GameMode::SpaceHog);
     } else if (view == CarnivalTransitionView::VudiriRidoz) {
         if (EpisodeController::Instance()->EpisodeInfoList.Find(Constants::EpisodeIds::ABRA_CA_BACON) != nullptr) {

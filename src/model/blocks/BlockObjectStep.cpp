@@ -75,7 +75,11 @@ void BlockObject::StepBody(bool settling, float step)
         m_body->SetCollisionDetectionMode(detection);
     }
     if (m_settings.UseLinearDrag && !m_useCustomLinearDrag && BlockId() != "POWERUP_TNT") {
-        m_body->SetLinearDamping(speed <= DriftingSpeed ? DriftingDamping : FlyingDamping);
+        // Setting it hands every setting of the body to the solver again, in every step of every block.
+        if (const float damping = speed <= DriftingSpeed ? DriftingDamping : FlyingDamping;
+            m_body->LinearDamping() != damping) {
+            m_body->SetLinearDamping(damping);
+        }
     }
     if (m_constantForce != Vec2(0.0f)) {
         ApplyConstantForce(step);

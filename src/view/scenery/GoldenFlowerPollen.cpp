@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/IBird.h"
+#include "world/hazards/HeliumBalloon.h"
 
 namespace tarnwick {
 
@@ -55,7 +56,9 @@ void GoldenFlowerPollen::Gild(BlockObject& block) const
     if (GoldPhysicsMaterial) {
         block.Body()->SetSharedMaterial(GoldPhysicsMaterial);
     }
-    // TODO(world): a HeliumBalloon on the block stops lifting
+    if (const Ref<HeliumBalloon> balloon = block.GetComponent<HeliumBalloon>()) {
+        balloon->StopLifting();
+    }
 }
 
 void GoldenFlowerPollen::ShowGold(BlockObject& block) const

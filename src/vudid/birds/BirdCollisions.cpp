@@ -1,6 +1,7 @@
 // A bird only records its contacts. Damage and score are worked out in the model's step, with the velocities that
 // both parties had before it.
 
+#include "abilities/drone/SpaceBoomerang.h"
 #include "abilities/explosives/FreezeBomb.h"
 #include "abilities/flight/Backflip.h"
 #include "abilities/parachute/ParachuteSpecialty.h"
@@ -106,7 +107,9 @@ float Bird::ResolveCollision(
     if (const Ref<Backflip> backflip = m_specialty.As<Backflip>()) {
         backflip->PrepareToHandleCollision();
     }
-    // TODO(abilities): SpaceKroo's SpaceBoomerang::HandleCollision
+    if (const Ref<SpaceBoomerang> drone = m_specialty.As<SpaceBoomerang>()) {
+        drone->HandleCollision(collision);
+    }
     if (const auto ability = m_specialty.As<SpecialtyBase>(); ability && ability->HasActiveBeamCharge()) {
         ability->DiscardBeamCharge();
     }

@@ -2,6 +2,7 @@
 
 #include "abilities/ISpecialty.h"
 #include "abilities/dash/PinkFlash.h"
+#include "abilities/drone/SpaceBoomerang.h"
 #include "abilities/parachute/ParachuteSpecialty.h"
 #include "abilities/puff/Puffer.h"
 #include "abilities/summons/ZephrokSardine.h"
@@ -222,7 +223,9 @@ bool Bird::StaysInPlay(float step)
 void Bird::LeaveLevel()
 {
     Log::Info("This bird has hit a level boundary: {}", ObjectName());
-    // TODO(abilities): a SpaceBoomerang stops its spin sound
+    if (const Ref<SpaceBoomerang> drone = m_specialty.As<SpaceBoomerang>(); drone && drone->IsBouncingModeOn()) {
+        drone->DisableSpinAudio();
+    }
     if (IsFlying()) {
         GameEvents::GamePlay::BirdCollided.Raise(this);
     }

@@ -11,6 +11,7 @@
 #include "platform/physics/Physics.h"
 #include "view/camera/CameraShaker.h"
 #include "vudid/birds/Bird.h"
+#include "world/hazards/HeliumBalloon.h"
 
 namespace tarnwick {
 namespace {
@@ -138,7 +139,9 @@ Routine ZephrokAttack::KillPigs(Ref<GameModelTarnwick> model)
             pig->OnEagleHit(PigKillDamage);
         }
     }
-    // TODO(world): pop every HeliumBalloon
+    for (const Ref<HeliumBalloon>& balloon : GameObject::FindObjectsOfType<HeliumBalloon>()) {
+        balloon->Pop();
+    }
 }
 
 void ZephrokAttack::LateUpdate()

@@ -1,5 +1,6 @@
 #include "vudid/slingshot/SlingshotForceField.h"
 
+#include "abilities/tractor/TractorBeam.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/particles/ParticleSystem.h"
@@ -26,7 +27,7 @@ void SlingshotForceField::Initialize(Ref<Transform> area, Ref<Transform> waves, 
     m_waveParticles = waves->GetComponent<ParticleSystem>();
     m_forceFieldSprite = glow->GetComponent<SpriteRenderer>();
     glow->GetGameObject()->SetActive(true);
-    // TODO(abilities): TractorBeamActivated listens to TractorBeam::TractorBeamActivatedCallback
+    TractorBeam::TractorBeamActivatedCallback().Add(this, &SlingshotForceField::TractorBeamActivated);
 }
 
 void SlingshotForceField::TractorBeamActivated(const std::vector<Ref<BlockObject>>& blocks)

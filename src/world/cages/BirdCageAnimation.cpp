@@ -1,9 +1,11 @@
 #include "world/cages/BirdCageAnimation.h"
 
+#include "features/carnival/SkinsController.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
+#include "world/cages/CageMechanic.h"
 
 namespace tarnwick {
 
@@ -24,8 +26,11 @@ void BirdCageAnimation::Start()
         m_defaultSkin = renderer->GetSprite();
     }
     if (renderer && m_blockObj) {
-        // TODO(features): SkinsController::ApplyCageBirdSkin shows the player's skin of the caged bird's kind
-        ApplyDefaultSkin();
+        const Ref<SkinsController> skins = SkinsController::Find();
+        const BirdType caged = CageMechanic::GetBirdType(m_blockObj->BlockId());
+        if (!skins || !skins->ApplyCageBirdSkin(*renderer, caged)) {
+            ApplyDefaultSkin();
+        }
     }
     m_jumpRoutine.Stop();
     m_jumpRoutine = StartRoutine(Hop());

@@ -20,7 +20,13 @@ void Hover::OnPhysicsStep(float dt, GameModelTarnwick&)
     m_time += dt;
     const float offset = m_range * std::sin(m_time * m_speed * 2.0f * Pi);
     if (m_body) {
-        m_body->SetPosition(m_body->Position() + Vec2(0.0f, offset - m_previousOffset));
+        // A kinematic platform is swept there, so that what stands on it rides along instead of being jolted.
+        const Vec2 target = m_body->Position() + Vec2(0.0f, offset - m_previousOffset);
+        if (m_body->BodyType() == RigidbodyType2D::Kinematic) {
+            m_body->MovePosition(target);
+        } else {
+            m_body->SetPosition(target);
+        }
     }
     m_previousOffset = offset;
 }

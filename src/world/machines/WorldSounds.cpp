@@ -14,6 +14,7 @@ REGISTER_COMPONENT(Extinguish);
 REGISTER_COMPONENT(MosquitoWingsAudio);
 REGISTER_COMPONENT(TrampolineAudio);
 REGISTER_COMPONENT(WindTurbineAudio);
+REGISTER_COMPONENT(SteamAudioEffect);
 
 namespace {
 
@@ -61,6 +62,13 @@ void WindTurbineAudio::OnTriggerEnter2D(Ref<Collider2D> other)
 {
     if (other && IsControllableObject(*OwnerOf(*other))) {
         AudioWrapper::Instance()->PostEvent(ActivateSound, GetGameObject());
+    }
+}
+
+void SteamAudioEffect::OnTriggerEnter2D(Ref<Collider2D> other)
+{
+    if (other && IsControllableObject(*other->GetGameObject())) {
+        AudioWrapper::Instance()->PostEvent(BurstSound, GetGameObject());
     }
 }
 

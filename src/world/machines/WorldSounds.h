@@ -38,4 +38,12 @@ public:
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
 };
 
+/// A steam vent's hiss as a bird passes through it.
+class SteamAudioEffect final : public Component {
+public:
+    static constexpr std::string_view BurstSound = "SFX/Gameplay/SteamBurst";
+
+    void OnTriggerEnter2D(Ref<Collider2D> other) override;
+};
+
 } // namespace tarnwick

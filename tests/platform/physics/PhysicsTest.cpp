@@ -245,6 +245,30 @@ TEST_F(PhysicsTest, TriggersNoticeBodiesThatAreNotDynamicAndTellTheBodyAboveThem
     }
 }
 
+TEST_F(PhysicsTest, AComponentThatComesWhileAContactLastsHearsItsStays)
+{
+    const auto plain = [](std::string_view name, Vec2 position, Vec2 size) {
+        const Ref<GameObject> object = GameObject::Create(name);
+        object->GetTransform()->SetPosition(position);
+        object->AddComponent<BoxCollider2D>()->SetSize(size);
+        return object;
+    };
+    plain("Ground", {0.0f, -1.0f}, {200.0f, 2.0f});
+    const Ref<GameObject> box = plain("Box", {0.0f, 0.5f}, Vec2(1.0f));
+    box->AddComponent<Rigidbody2D>()->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+    // Long enough for every component there to have found that it hears no stay.
+    Steps(30);
+    const Ref<Recorder> late = box->AddComponent<Recorder>();
+    Steps(10);
+    EXPECT_GE(late->stays, 9);
+
+    DestroyImmediate(late);
+    Steps(1);
+    const Ref<Recorder> again = box->AddComponent<Recorder>();
+    Steps(10);
+    EXPECT_GE(again->stays, 9);
+}
+
 TEST_F(PhysicsTest, EachKindOfFilterLetsASleepingBodyFallThrough)
 {
     const int layer = Layers::NameToLayer("Vudid");

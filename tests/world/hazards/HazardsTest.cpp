@@ -1,14 +1,23 @@
 #include "abilities/AbilityTools.h"
+#include "abilities/explosives/Dorrow.h"
+#include "abilities/explosives/Radiation.h"
+#include "abilities/tractor/TractorCone.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
+#include "model/level/LevelManager.h"
+#include "platform/physics/ConstantForce2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 #include "vudid/birds/Bird.h"
+#include "world/hazards/Bubbles.h"
+#include "world/hazards/HeliumBalloon.h"
 #include "world/hazards/Lava.h"
 #include "world/hazards/Propulsion.h"
+#include "world/hazards/RadiationField.h"
 #include "world/machines/CleanUp.h"
 
 namespace tarnwick {
@@ -151,6 +160,211 @@ TEST_F(HazardsTest, TwoBirdsThatLandInLavaOneAfterTheOtherBothSinkAndAreGone)
     for (const Ref<Bird>& bird : birds) {
         EXPECT_FALSE(bird && bird->IsActiveAndEnabled());
     }
+}
+
+class BalloonTest : public testing::Test {
+protected:
+    BalloonTest()
+    {
+        m_driver.Run(fmt::format("level {}/tests/levels/hazards/Balloons.json\nwait ready", SourceFolder().string()));
+    }
+    static Ref<BlockObject> Block(std::string_view name) { return LevelPlay::Model()->LevelManager().FindBlock(name); }
+    static Ref<HeliumBalloon> Balloon(std::string_view name) { return Block(name)->GetComponent<HeliumBalloon>(); }
+
+    Driver m_driver;
+};
+
+TEST_F(BalloonTest, EachBalloonCarriesItsShareOfTheStructureAndAFixedLiftUpToTheSpeedLimit)
+{
+    const Ref<HeliumBalloon> single = Balloon("single");
+    ASSERT_TRUE(single->IsReady());
+    EXPECT_EQ(single->BalloonCount(), 1);
+    EXPECT_NEAR(single->TotalMass(), Block("single")->Body()->Mass() + Block("load")->Body()->Mass(), 1e-3f);
+    for (const std::string_view name : {"left", "right"}) {
+        EXPECT_EQ(Balloon(name)->BalloonCount(), 2) << name;
+        EXPECT_NEAR(Balloon(name)->TotalMass(),
+            Block("left")->Body()->Mass() + Block("right")->Body()->Mass() + Block("crate")->Body()->Mass(), 1e-3f);
+    }
+    EXPECT_FALSE(single->Bobbing());
+
+    const float start = Block("load")->Position().y;
+    float fastest = 0.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        m_driver.Frames(1);
+        fastest = std::max(fastest, Length(Block("single")->Body()->LinearVelocity()));
+    }
+    EXPECT_GT(Block("load")->Position().y, start + 5.0f);
+    EXPECT_LE(fastest, HeliumBalloon::MaxBalloonVelocity + 0.01f);
+}
+
+TEST_F(BalloonTest, ABalloonThatTipsOverLetsGoOfItsLoadOnceAndRisesAlone)
+{
+    const Ref<HeliumBalloon> single = Balloon("single");
+    Block("single")->Body()->SetRotation(120.0f);
+    m_driver.Frames(2);
+    EXPECT_TRUE(single->TippedOver());
+    EXPECT_EQ(single->BalloonCount(), 1);
+    EXPECT_NEAR(single->TotalMass(), Block("single")->Body()->Mass(), 1e-3f);
+    EXPECT_TRUE(Block("single")->JointConnections().empty());
+}
+
+TEST_F(BalloonTest, APoppedOrGildedBalloonLiftsNoMore)
+{
+    Balloon("left")->Pop();
+    m_driver.Frames(2);
+    EXPECT_FALSE(Block("left") && Block("left")->IsAlive());
+    Balloon("single")->StopLifting();
+    EXPECT_FALSE(Balloon("single")->CanLift());
+    EXPECT_TRUE(Block("single")->JointConnections().empty());
+}
+
+TEST_F(HazardsTest, ARadiationFieldGrowsToItsRadiusAndPulsesBetweenItsLimits)
+{
+    const Ref<RadiationField> field = Spawn("RadioactiveAsteroid")->GetComponent<RadiationField>();
+    m_driver.Frames(1);
+    EXPECT_FLOAT_EQ(field->MaxRadius(), 9.0f);
+    EXPECT_GT(field->AlphaDirection(), 0.0f);
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int frame = 0; frame < 600; ++frame) {
+        m_driver.Frames(1);
+        if (frame > 150) {
+            lowest = std::min(lowest, field->Alpha());
+            highest = std::max(highest, field->Alpha());
+        }
+    }
+    EXPECT_FLOAT_EQ(field->Radius(), 9.0f);
+    EXPECT_NEAR(lowest, 0.35f, 0.01f);
+    EXPECT_NEAR(highest, 0.75f, 0.01f);
+}
+
+TEST_F(HazardsTest, APigInTheFieldSwellsAndBurstsAFrozenOneShattersAndOtherBlocksAreLeftAlone)
+{
+    Spawn("RadioactiveAsteroid");
+    m_driver.Wait(1.0);
+    const Ref<BlockObject> pig = Spawn("MediumPiglette", {5.0f, 0.0f});
+    const Ref<BlockObject> frozen = Spawn("MediumPiglette", {-5.0f, 0.0f});
+    for (const Ref<BlockObject>& goal : {pig, frozen}) {
+        goal->SetIsLevelGoal(true);
+    }
+    frozen->SetAlteredState(AlteredState::Frozen);
+    const Ref<BlockObject> crate = Spawn("WoodSquare2", {0.0f, 5.0f});
+    const Vec3 scale = pig->GetTransform()->LocalScale();
+    m_driver.Wait(0.2);
+    EXPECT_TRUE(pig->IsMutated());
+    EXPECT_FALSE(frozen && frozen->IsAlive());
+    EXPECT_EQ(crate->GetAlteredState(), AlteredState::Normal);
+    m_driver.Wait(0.3);
+    EXPECT_NEAR(pig->GetTransform()->LocalScale().x, scale.x * 2.0f, 1e-3f);
+    m_driver.Wait(3.5);
+    EXPECT_FALSE(pig && pig->IsAlive());
+}
+
+TEST_F(HazardsTest, ARadioactiveBlastMakesNearStoneBrittleBreaksIceAndOnlyHurtsTheRest)
+{
+    const Ref<BlockObject> asteroid = Spawn("RadioactiveAsteroid");
+    const Ref<BlockObject> stone = Spawn("StoneSquare2", {4.0f, 0.0f});
+    const Ref<BlockObject> ice = Spawn("IceSquare2", {-4.0f, 0.0f});
+    const Ref<BlockObject> wood = Spawn("WoodSquare2", {0.0f, 4.0f});
+    const Ref<BlockObject> far = Spawn("StoneSquare2", {0.0f, -10.0f});
+    m_driver.Frames(1);
+    asteroid->GetComponent<RadiationBomb>()->Activate(*LevelPlay::Model(), nullptr);
+    m_driver.Frames(2);
+    EXPECT_FALSE(stone->IsAlive());
+    EXPECT_FALSE(ice && ice->IsAlive());
+    EXPECT_TRUE(wood->IsAlive());
+    EXPECT_TRUE(far->IsAlive());
+    int radiated = 0;
+    AbilityTools::ForEachBlock(
+        *LevelPlay::Model(), [&](BlockObject& block) { radiated += block.BlockId() == "RadiatedSquare2"; });
+    EXPECT_EQ(radiated, 1);
+    EXPECT_FALSE(asteroid && asteroid->IsAlive());
+}
+
+TEST_F(HazardsTest, AJelloBoxToughensCoatedBlocksWithinItsReachEachTimeItGoesOff)
+{
+    const Ref<BlockObject> box = Spawn("JelloBox");
+    const Ref<BlockObject> edge = Spawn("JelloSquare2", {16.0f, 0.0f});
+    const Ref<BlockObject> beyond = Spawn("JelloSquare2", {-16.5f, 0.0f});
+    const Ref<BlockObject> plain = Spawn("WoodSquare2", {0.0f, 3.0f});
+    m_driver.Frames(1);
+    const float strength = edge->MaxStrength();
+    const Ref<Jello> jello = box->GetComponent<Jello>();
+    jello->Explode(*LevelPlay::Model());
+    EXPECT_FLOAT_EQ(edge->MaxStrength(), strength * 1.5f);
+    EXPECT_EQ(edge->SoundId(), "JelloBlock");
+    EXPECT_FLOAT_EQ(beyond->MaxStrength(), strength);
+    EXPECT_FLOAT_EQ(plain->MaxStrength(), plain->Strength());
+    jello->Explode(*LevelPlay::Model());
+    EXPECT_FLOAT_EQ(edge->MaxStrength(), strength * 2.25f);
+}
+
+TEST_F(BalloonTest, BubblesRiseFromTheSpawnerAfterAMomentAndTurnTheirDriftRoundEveryFourSeconds)
+{
+    m_driver.Run("level Levels/AcornMoons/BubbleLift\nwait ready");
+    const Ref<Eggsteroid285BubbleSpawner> spawner = GameObject::FindObjectsOfType<Eggsteroid285BubbleSpawner>().front();
+    m_driver.WaitUntil("a bubble", [&] { return !spawner->Bubbles().empty(); });
+    const Ref<BlockObject> bubble = spawner->Bubbles().front();
+    EXPECT_EQ(bubble->Name(), "BLOCK_BONUS_BB_BUBBLE_1_0");
+    EXPECT_EQ(spawner->Alive(), 1);
+    const float start = bubble->Position().y;
+    m_driver.Wait(0.5);
+    EXPECT_EQ(bubble->Body()->BodyType(), RigidbodyType2D::Dynamic);
+    EXPECT_GT(bubble->Position().y, start);
+    const Ref<ConstantForce2D> drift = bubble->GetComponent<ConstantForce2D>();
+    const float side = drift->Force().x;
+    EXPECT_EQ(std::abs(side), 1.0f);
+    // Above the pit's walls, where nothing pops it.
+    bubble->Body()->SetPosition(Vec2(bubble->Position().x, 20.0f));
+    m_driver.Wait(4.0);
+    EXPECT_EQ(drift->Force().x, -side);
+}
+
+TEST_F(HazardsTest, ATractorConeBeamsInTheNearestBlockOnEachSideAndGoesOffOnlyOnce)
+{
+    const Ref<BlockObject> cone = Spawn("AsteroidEnergy");
+    const Ref<BlockObject> above = Spawn("WoodSquare2", {0.0f, 6.0f});
+    const Ref<BlockObject> higher = Spawn("WoodSquare2", {1.0f, 10.0f});
+    const Ref<BlockObject> below = Spawn("WoodSquare2", {0.5f, -8.0f});
+    const Ref<BlockObject> far = Spawn("MetalSquare4", {12.0f, 0.0f});
+    m_driver.Frames(2);
+    const Ref<TractorCone> tractor = cone->GetComponent<TractorCone>();
+    Collision2D knock;
+    knock.rigidbody = higher->Body();
+    tractor->OnCollided(knock);
+    m_driver.Frames(2);
+    ASSERT_TRUE(tractor->IsActive());
+    EXPECT_EQ(tractor->Held(0), above->Body());
+    EXPECT_EQ(tractor->Held(1), below->Body());
+    m_driver.Wait(0.5);
+    EXPECT_GT(above->Body()->LinearVelocity().y, 0.5f);
+    EXPECT_LT(below->Body()->LinearVelocity().y, -0.5f + 1.0f);
+
+    m_driver.WaitUntil("the cone to go off", [&] { return tractor->HasExploded(); });
+    const float afterBlast = far->Strength();
+    m_driver.Wait(1.0);
+    EXPECT_FALSE(cone && cone->IsAlive());
+    EXPECT_FLOAT_EQ(far->Strength(), afterBlast);
+
+    // The damage of one blast, measured on a block as far from a blast of the same numbers elsewhere.
+    const Ref<BlockObject> control = Spawn("MetalSquare4", {112.0f, 0.0f});
+    const Ref<GameObject> origin = GameObject::Create("Origin");
+    origin->GetTransform()->SetPosition(Sky + Vec2(100.0f, 0.0f));
+    Dorrow::ApplyExplosion(*origin->GetTransform(), control,
+        Blast{.radius = 22.0f, .force = 30000.0f, .damageRadius = 16.0f, .damage = 2000.0f}, 0.1f);
+    EXPECT_LT(afterBlast, far->MaxStrength());
+    EXPECT_NEAR(far->MaxStrength() - afterBlast, control->MaxStrength() - control->Strength(), 1.0f);
+}
+
+TEST_F(HazardsTest, ATractorConeBrokenByDamageGoesOffInsteadOfGrabbing)
+{
+    const Ref<BlockObject> cone = Spawn("AsteroidEnergy");
+    const Ref<BlockObject> far = Spawn("MetalSquare4", {12.0f, 0.0f});
+    m_driver.Frames(2);
+    cone->OnHit(cone->MaxStrength() + 100.0f);
+    m_driver.Frames(3);
+    EXPECT_FALSE(cone && cone->IsAlive());
+    EXPECT_LT(far->Strength(), far->MaxStrength());
 }
 
 } // namespace

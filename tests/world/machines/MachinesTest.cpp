@@ -14,20 +14,29 @@ class MachinesTest : public BlockWorldTest {};
 TEST_F(MachinesTest, AHoverBobsAlongASineAndOnlyMovesByItsChange)
 {
     Place("raft", "HoverPlatform", {0, 10});
-    Place("still", "HoverPlatform", {20, 10});
+    Place("drift", "HoverPlatform", {20, 10});
+    Place("still", "HoverPlatform", {40, 10});
     ASSERT_TRUE(Build());
-    const Ref<Hover> hover = Block("raft")->GetComponent<Hover>();
-    ASSERT_TRUE(hover);
-    hover->SetSpeed(1.0f);
-    hover->SetRange(2.0f);
+    for (const std::string_view name : {"raft", "drift"}) {
+        const Ref<Hover> hover = Block(name)->GetComponent<Hover>();
+        ASSERT_TRUE(hover);
+        hover->SetSpeed(1.0f);
+        hover->SetRange(2.0f);
+    }
     Block("still")->GetComponent<Hover>()->SetRange(0.0f);
+    // A body that something else moves as well drifts on while it bobs.
+    const Ref<Rigidbody2D> drift = Block("drift")->Body();
+    drift->SetBodyType(RigidbodyType2D::Dynamic);
+    drift->SetGravityScale(0.0f);
+    drift->SetLinearVelocity(Vec2(2.0f, 0.0f));
 
     Step(15);
-    EXPECT_NEAR(Block("raft")->Body()->Position().y, 12.0f, 0.02f);
-    // Something else moving the body adds to the bob instead of being undone.
-    Block("raft")->Body()->SetPosition(Block("raft")->Body()->Position() + Vec2(0.0f, 3.0f));
+    EXPECT_NEAR(Block("raft")->Body()->Position().y, 12.0f, 0.1f);
+    EXPECT_NEAR(drift->Position().y, 12.0f, 0.02f);
     Step(15);
-    EXPECT_NEAR(Block("raft")->Body()->Position().y, 13.0f, 0.05f);
+    EXPECT_NEAR(Block("raft")->Body()->Position().y, 10.0f, 0.25f);
+    EXPECT_NEAR(drift->Position().y, 10.0f, 0.02f);
+    EXPECT_NEAR(drift->Position().x, 21.0f, 0.05f);
     EXPECT_FLOAT_EQ(Block("still")->Body()->Position().y, 10.0f);
 }
 
