@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 #include "platform/content/ContentCheck.h"
+#include "platform/content/Resources.h"
 #include "server/NetworkProvider.h"
 #include "server/ServerSettings.h"
 #include "server/local/GameDocuments.h"
@@ -31,6 +32,32 @@ void CheckEpisodes(const BirdIslandEpisodes& list)
     }
 }
 
+/// A daily level's name ends up in its seed text, which the scores keep with "Level" taken out and compare raw.
+void CheckRandomLevels(const OrderedMap<std::string, RandomLevelConfig>& configs)
+{
+    std::set<std::string> names;
+    for (const auto& [key, config] : configs) {
+        const bool hasRegular = std::ranges::any_of(config.Levels, [](const RandomLevels& e) { return !e.Tutorial; });
+        const bool hasTutorial = std::ranges::any_of(config.Levels, [](const RandomLevels& e) { return e.Tutorial; });
+        if ((config.LevelsPerDay > 0 && !hasRegular) || !hasTutorial) {
+            Log::Error("The daily levels of {} need a regular and a tutorial pool", key);
+        }
+        for (const RandomLevels& entry : config.Levels) {
+            const std::string& name = entry.Level;
+            const auto has = [&name](std::string_view part) { return name.find(part) != std::string::npos; };
+            if (name.empty() || has("Level") || has(".json") || has(".lua") || has("#")) {
+                Log::Error(
+                    "The daily level \"{}\" of {} may not contain \"Level\", \".json\", \".lua\" or \"#\"", name, key);
+            } else if (!Resources::Exists(config.Folder + name)) {
+                Log::Error("The daily level {} of {} has no file in {}", name, key, config.Folder);
+            }
+            if (!names.insert(name).second) {
+                Log::Error("The daily level {} of {} is listed twice", name, key);
+            }
+        }
+    }
+}
+
 /// Reading a resource checks its keys.
 /// The points of a day's levels stop at the third.
 void CheckDailyChallenges(const DailyChallengeConfig& config)
@@ -54,7 +81,7 @@ void CheckResponses()
     server.GetGoldenEggs(ignore, {});
     server.GetDailyChallengesConfig(CheckDailyChallenges, {});
     server.GetAllEventLevels();
-    server.GetAllRandomLevels();
+    CheckRandomLevels(server.GetAllRandomLevels());
     server.GetWeeklyChallengesConfig();
     server.GetFortuneWheelConfiguration();
     server.GetHolidayCalendarRewardsConfig();

@@ -260,6 +260,36 @@ TEST_P(CachingConnectorTest, DamagedCacheFileIsSetAsideAndMergedWithTheStore)
     }
 }
 
+TEST_P(CachingConnectorTest, DocumentLostBesideUnsentChangesIsMergedBackAndOnlyADeletionReachesTheStore)
+{
+    Start("a");
+    Save("notes", "1");
+    Save("gone", "2");
+    Start("a", true);
+    Save("unsent", "3");
+    EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->DeleteGame("gone", ok, fail); }), 0);
+    fs::remove(ZoneFolder("a") / "notes");
+
+    EXPECT_EQ(Start("a"), Pending);
+    ASSERT_TRUE(m_conflict);
+    SavedGames merged = m_conflict->first;
+    PutGame(merged, *FindGame(m_conflict->second, "notes"));
+    EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->ResolveConflict(merged, ok, fail); }), 0);
+    EXPECT_EQ(Content("notes"), "1");
+    EXPECT_EQ(StoredContent("notes"), "1");
+    EXPECT_EQ(StoredContent("unsent"), "3");
+    EXPECT_EQ(StoredContent("gone"), "missing");
+
+    // A deletion with nothing lost is pushed as before.
+    Start("a");
+    Save("gone", "4");
+    Start("a", true);
+    EXPECT_EQ(Call([&](auto ok, auto fail) { m_connector->DeleteGame("gone", ok, fail); }), 0);
+    EXPECT_EQ(Start("a"), 0);
+    EXPECT_EQ(StoredContent("gone"), "missing");
+    EXPECT_EQ(StoredContent("notes"), "1");
+}
+
 TEST_P(CachingConnectorTest, FailedWriteIsReportedAndWipesNothing)
 {
     Start("a", true);

@@ -224,6 +224,29 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
     }
 }
 
+TEST_F(DamagedSavesTest, DocumentWithoutTheListsThatWinsChangeIsSetAsideAndWinsAreKept)
+{
+    MakeProgress();
+    const fs::path zone = m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone;
+    for (const auto& [name, content] : {std::pair("getitems", "{}"), {"getitems", R"({"items":[{"i":"x"}]})"},
+             {"getEpisodesState", "{}"}, {"getEpisodesState", R"({"episodes":[{"lk":false}]})"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", name, content));
+        Restore();
+        const std::string text = Files::Read(zone / name);
+        Files::Replace(zone / name, text.substr(0, text.find('\n')) + "\n" + content + "\n");
+
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_MESSAGE"});
+        EXPECT_EQ(Shown(), m_progress);
+        EXPECT_TRUE(fs::exists(
+            m_folder.Path() / "a/CloudKitBridge/private/Damaged" / m_zone / (std::string(name) + ".damaged")));
+        const Log::Capture log;
+        Win(3, 2);
+        EXPECT_EQ(StarsOf(3), 2);
+        EXPECT_GT(Amount(), m_progress.coins);
+        EXPECT_FALSE(log.Contains(Log::Level::Warning, "SubmitScore"));
+    }
+}
+
 TEST_F(DamagedSavesTest, FolderThatCannotBeWrittenIsPlayedAfterOneWord)
 {
     MakeProgress();

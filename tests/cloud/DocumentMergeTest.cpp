@@ -77,4 +77,24 @@ TEST(DocumentMerge, PublicZoneMergesProfilesBoardsAndAchievements)
     EXPECT_EQ(Merged(games, "achievements").At("achs").Size(), 2u);
 }
 
+TEST(DocumentMerge, DocumentReadsAsItsRecordOnlyWithTheListsThatTheGameChanges)
+{
+    const std::tuple<const char*, const char*, bool> documents[]{
+        {"getitems", R"({"items":[{"i":"a","gq":1,"uq":0}],"paidStars":{}})", true},
+        {"getitems", "{}", false},
+        {"getitems", R"({"coins":90})", false},
+        {"getitems", R"({"items":[{"i":"a"}]})", false},
+        {"getitems", "[7]", false},
+        {"getEpisodesState", R"({"episodes":[{"id":1,"lk":false}]})", true},
+        {"getEpisodesState", "{}", false},
+        {"getEpisodesState", R"({"episodes":[{"lk":false}]})", false},
+        {"scores", "{}", true},
+        {"scores", "[7]", false},
+        {"notes", "[7]", true},
+    };
+    for (const auto& [name, content, reads] : documents) {
+        EXPECT_EQ(DocumentMerge::ReadsAsItsRecord(name, content), reads) << name << " " << content;
+    }
+}
+
 } // namespace tarnwick

@@ -277,57 +277,65 @@ TEST_F(SavedProgressTest, LastPlayedLevelIsTheNewerOfProfileAndSetting)
 TEST_F(SavedProgressTest, KillAtEveryChangeOfAFailingSaveLosesNoResultAndPaysTheCoinsOnce)
 {
     namespace fs = std::filesystem;
-    const std::vector<int> before = InChild([this](int reportPipe) {
-        LogIn();
-        Win(1, 1);
-        const int coins = Amount();
-        [[maybe_unused]] const auto written = write(reportPipe, &coins, sizeof coins);
-        _exit(EXIT_SUCCESS);
-    });
-    ASSERT_EQ(before.size(), 1u);
-    const int paid = before.front() + DummyConnectionMethods::CoinsReceived(1, 3, 0);
-    ScratchFolder kept;
-    fs::copy(m_folder.Path(), kept.Path(), fs::copy_options::recursive);
-
-    // Each round dies one change later in the same save; the last one lives.
-    bool lived = false;
-    int killAt = 1;
-    for (; !lived; ++killAt) {
-        ASSERT_LT(killAt, 100) << "the save never ends";
+    // A player who has won before has an inventory stored; a new player's first win stores the first one.
+    for (const bool hasWonBefore : {true, false}) {
+        SCOPED_TRACE(hasWonBefore ? "a player who has won before" : "a new player's first win");
         fs::remove_all(m_folder.Path());
-        fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
-        const std::vector<int> round
-            = InChild([this, killAt](int reportPipe) { WinUntilKilledAt(killAt, reportPipe); });
-        const bool isConfirmed = !round.empty() && round.front() == 1;
-        lived = round.size() == 2;
-
-        // With the store mended, the next start pays what the kill kept back, and a replay nothing more; a new device
-        // sees the same.
-        const std::vector<int> after = InChild([this](int reportPipe) {
+        fs::create_directories(m_folder.Path());
+        const std::vector<int> before = InChild([this, hasWonBefore](int reportPipe) {
             LogIn();
-            std::vector<int> seen{StarsOf(2), Amount()};
-            Win(2, 3);
-            seen.push_back(Amount());
-            LogIn("new");
-            seen.insert(seen.end(), {StarsOf(2), Amount()});
-            for (const int value : seen) {
-                [[maybe_unused]] const auto written = write(reportPipe, &value, sizeof value);
+            if (hasWonBefore) {
+                Win(1, 1);
             }
+            const int coins = Amount();
+            [[maybe_unused]] const auto written = write(reportPipe, &coins, sizeof coins);
             _exit(EXIT_SUCCESS);
         });
-        ASSERT_EQ(after.size(), 5u) << "kill " << killAt;
-        if (isConfirmed) {
-            EXPECT_EQ(after[0], 3) << "kill " << killAt;
+        ASSERT_EQ(before.size(), 1u);
+        const int paid = before.front() + DummyConnectionMethods::CoinsReceived(1, 3, 0);
+        ScratchFolder kept;
+        fs::copy(m_folder.Path(), kept.Path(), fs::copy_options::recursive);
+
+        // Each round dies one change later in the same save; the last one lives.
+        bool lived = false;
+        int killAt = 1;
+        for (; !lived; ++killAt) {
+            ASSERT_LT(killAt, 100) << "the save never ends";
+            fs::remove_all(m_folder.Path());
+            fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
+            const std::vector<int> round
+                = InChild([this, killAt](int reportPipe) { WinUntilKilledAt(killAt, reportPipe); });
+            const bool isConfirmed = !round.empty() && round.front() == 1;
+            lived = round.size() == 2;
+
+            // With the store mended, the next start pays what the kill kept back, and a replay nothing more; a new
+            // device sees the same.
+            const std::vector<int> after = InChild([this](int reportPipe) {
+                LogIn();
+                std::vector<int> seen{StarsOf(2), Amount()};
+                Win(2, 3);
+                seen.push_back(Amount());
+                LogIn("new");
+                seen.insert(seen.end(), {StarsOf(2), Amount()});
+                for (const int value : seen) {
+                    [[maybe_unused]] const auto written = write(reportPipe, &value, sizeof value);
+                }
+                _exit(EXIT_SUCCESS);
+            });
+            ASSERT_EQ(after.size(), 5u) << "kill " << killAt;
+            if (isConfirmed) {
+                EXPECT_EQ(after[0], 3) << "kill " << killAt;
+            }
+            // Stars that reached the disk have their coins by the end of the start.
+            if (after[0] == 3) {
+                EXPECT_EQ(after[1], paid) << "kill " << killAt;
+            }
+            EXPECT_EQ(after[2], paid) << "kill " << killAt;
+            EXPECT_EQ(after[3], 3) << "kill " << killAt;
+            EXPECT_EQ(after[4], paid) << "kill " << killAt;
         }
-        // Stars that reached the disk have their coins by the end of the start.
-        if (after[0] == 3) {
-            EXPECT_EQ(after[1], paid) << "kill " << killAt;
-        }
-        EXPECT_EQ(after[2], paid) << "kill " << killAt;
-        EXPECT_EQ(after[3], 3) << "kill " << killAt;
-        EXPECT_EQ(after[4], paid) << "kill " << killAt;
+        EXPECT_GT(killAt, 4);
     }
-    EXPECT_GT(killAt, 4);
 }
 
 TEST_F(SavedProgressTest, NoConfirmedResultIsLostWhenTheProcessIsKilled)

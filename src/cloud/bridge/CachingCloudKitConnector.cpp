@@ -436,35 +436,39 @@ void CachingCloudKitConnector::SynchronizeZone(const Selection& selection)
         RaiseConflict(selection);
     } else if (cacheChanged) {
         note("Modification in cache but not in cloud. Update cloud.");
-        PushToCloud(
-            selection.Name(), [this, selection] { FinishSelection(selection); }, selection.error);
+        UnlessDocumentsAreGone(selection, [this, selection] {
+            PushToCloud(
+                selection.Name(), [this, selection] { FinishSelection(selection); }, selection.error);
+        });
     } else if (cloudChanged) {
         note("Modification in cloud but not in cache. Update cache.");
         RefillFromCloud(selection);
     } else {
         note("No modification in either cache nor cloud. Load games from cache.");
-        FinishUnlessDocumentsAreGone(selection);
+        UnlessDocumentsAreGone(selection, [this, selection] { FinishSelection(selection); });
     }
 }
 
-/// A document that the cloud holds and the cache lacks, though neither side changed, was lost from the disk: the two
-/// are merged. When the cloud cannot say, the cache serves as it is.
-void CachingCloudKitConnector::FinishUnlessDocumentsAreGone(const Selection& selection)
+/// A document that the cloud holds and the cache lacks, though the cache did not delete it, was lost from the disk:
+/// the two are merged, so that a push never deletes the cloud's copy for it. When the cloud cannot say, `then` runs.
+void CachingCloudKitConnector::UnlessDocumentsAreGone(const Selection& selection, Callback<> then)
 {
-    const auto compare = [this, selection](const SavedGames& cloudGames) {
+    const auto compare = [this, selection, then](const SavedGames& cloudGames) {
         SavedGames cachedGames;
         if (!ReadCache([&] { cachedGames = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
             return;
         }
-        const auto isGone = [&](const SavedGame& game) { return !FindGame(cachedGames, game.name); };
+        const auto isGone = [&](const SavedGame& game) {
+            return !FindGame(cachedGames, game.name) && !m_cache->WasDeleted(selection.Name(), game.name);
+        };
         if (std::ranges::any_of(cloudGames, isGone)) {
             Log::Warning("Documents of {} are missing from the disk, and are taken from the cloud", selection.Name());
             RaiseConflict(selection);
         } else {
-            FinishSelection(selection);
+            then();
         }
     };
-    m_cloud->LoadGames(compare, [this, selection](int, const std::string&) { FinishSelection(selection); });
+    m_cloud->LoadGames(compare, [then](int, const std::string&) { then(); });
 }
 
 bool CachingCloudKitConnector::WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames)

@@ -93,7 +93,8 @@ private:
     void UploadDifferences(const std::string& zone, const SavedGames& cached, const SavedGames& cloud,
         Callback<> success, CloudErrorCallback error);
     void RaiseConflict(const Selection& selection);
-    void FinishUnlessDocumentsAreGone(const Selection& selection);
+    /// Runs `then` unless the cloud holds a document that the cache lost; then the two are merged.
+    void UnlessDocumentsAreGone(const Selection& selection, Callback<> then);
     bool WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames);
     /// Plays `games` when given, else the cached documents.
     void FinishSelection(const Selection& selection, const SavedGames* games = nullptr);

@@ -26,6 +26,7 @@ constexpr const char* CloudTimesFolder = "CloudTimes";
 constexpr const char* StagingFolder = "Staging";
 constexpr const char* DamagedFolder = "Damaged";
 constexpr const char* RefillFolder = "Refill";
+constexpr const char* DeletedDocumentsFolder = "DeletedDocuments";
 constexpr const char* CorruptedFile = "corrupted";
 constexpr const char* UserIdFile = "user_id";
 constexpr const char* LastSyncFile = "last_sync";
@@ -316,6 +317,7 @@ void CloudCache::WriteZone(const CachedZoneInfo& zone, const SavedGames& documen
 
 void CloudCache::RemoveZone(const std::string& zone)
 {
+    fs::remove_all(m_root / DeletedDocumentsFolder / zone);
     const fs::path discarded = m_root / StagingFolder / ZonesFolder;
     if (fs::exists(ZoneFolder(zone))) {
         fs::remove_all(discarded);
@@ -335,11 +337,13 @@ void CloudCache::SetSynchronized(const std::string& zone, double time)
 {
     SetLastSync(zone, time);
     Write(ZoneFolder(zone) / LastOperationFile, NumberText(time));
+    fs::remove_all(m_root / DeletedDocumentsFolder / zone);
 }
 
 void CloudCache::WriteDocument(const std::string& zone, const SavedGame& document)
 {
     SetUnsentChanges(zone, true);
+    fs::remove(m_root / DeletedDocumentsFolder / zone / FileNameOf(document.name));
     Write(ZoneFolder(zone) / FileNameOf(document.name), DocumentText(document));
     Write(ZoneFolder(zone) / LastOperationFile, NumberText(document.modificationDate));
 }
@@ -347,6 +351,8 @@ void CloudCache::WriteDocument(const std::string& zone, const SavedGame& documen
 void CloudCache::DeleteDocument(const std::string& zone, const SavedGame& document)
 {
     SetUnsentChanges(zone, true);
+    fs::create_directories(m_root / DeletedDocumentsFolder / zone);
+    Write(m_root / DeletedDocumentsFolder / zone / FileNameOf(document.name), "1");
     fs::remove(ZoneFolder(zone) / FileNameOf(document.name));
     Write(ZoneFolder(zone) / LastOperationFile, NumberText(document.modificationDate));
 }
@@ -355,6 +361,12 @@ bool CloudCache::HasUnsentChanges(const std::string& zone) const
 {
     std::error_code unreadable;
     return fs::exists(m_root / UnsentZonesFolder / zone, unreadable) || unreadable;
+}
+
+bool CloudCache::WasDeleted(const std::string& zone, const std::string& name) const
+{
+    std::error_code unreadable;
+    return fs::exists(m_root / DeletedDocumentsFolder / zone / FileNameOf(name), unreadable) && !unreadable;
 }
 
 void CloudCache::SetUnsentChanges(const std::string& zone, bool unsent)

@@ -68,6 +68,9 @@ public:
 
     bool HasUnsentChanges(const std::string& zone) const;
     void SetUnsentChanges(const std::string& zone, bool unsent);
+    /// Whether the document was deleted here since the zone was last synchronised. A document that the cache lacks
+    /// without it was lost from the disk, and the cloud's copy must not be deleted for it.
+    bool WasDeleted(const std::string& zone, const std::string& name) const;
 
     /// Nothing when it was never noted, or cannot be read.
     std::optional<double> KnownCloudTime(const std::string& zone) const;

@@ -7,6 +7,8 @@
 #include "server/records/RecordJson.h"
 #include "server/records/ServerResponse.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace tarnwick::DocumentMerge {
@@ -108,6 +110,35 @@ void ReadAs(const Json& tree)
         throw JsonError("expected an object");
     }
     ReadRecord<T>(tree);
+}
+
+/// Throws unless `key` holds a list of objects that each have `elementKeys`: the game changes such a list in place, and
+/// a record without it would read as empty and take no change.
+void RequireList(const Json& tree, std::string_view key, std::initializer_list<std::string_view> elementKeys)
+{
+    const Json* list = tree.Find(key);
+    if (list == nullptr || !list->IsArray()) {
+        throw JsonError(fmt::format("\"{}\" is no list", key));
+    }
+    for (const Json& element : list->Items()) {
+        for (const std::string_view elementKey : elementKeys) {
+            if (!element.IsObject() || !element.Contains(elementKey)) {
+                throw JsonError(fmt::format("an element of \"{}\" has no \"{}\"", key, elementKey));
+            }
+        }
+    }
+}
+
+void ReadAsInventory(const Json& tree)
+{
+    ReadAs<Inventory>(tree);
+    RequireList(tree, "items", {"i", "gq", "uq"});
+}
+
+void ReadAsEpisodesState(const Json& tree)
+{
+    ReadAs<BirdIslandEpisodesState>(tree);
+    RequireList(tree, "episodes", {"id"});
 }
 
 /// Whether keys and elements that only the cloud's tree has are added to a merged record.
@@ -317,8 +348,8 @@ bool ReadsAsItsRecord(const std::string& name, const std::string& content)
     using Reader = void (*)(const Json&);
     const std::map<std::string_view, Reader> readers{
         {Names::Scores, ReadAs<ScoresDocument>},
-        {Names::EpisodesState, ReadAs<BirdIslandEpisodesState>},
-        {Names::Inventory, ReadAs<Inventory>},
+        {Names::EpisodesState, ReadAsEpisodesState},
+        {Names::Inventory, ReadAsInventory},
         {Names::MilestonesRewardLog, ReadAs<MilestonesRewardLog>},
         {Names::LevelLeaderboard, ReadAs<LevelLeaderboardData>},
         {Names::Achievements, ReadAs<SavedAchievements>},

@@ -1,5 +1,6 @@
 #include "framework/reminders/ReminderNotificationController.h"
 
+#include "features/carnival/random/RandomLevelController.h"
 #include "framework/reminders/LocalNotificationUtility.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -134,7 +135,13 @@ void ReminderNotificationController::SetAllNotifications()
     Log::Info("Refresh notification schedule");
     SetChurnNotifications();
     SetCarnivalNotifications();
-    // TODO(features): SetEventNotifications for the coming event, and SetBonusLevelNotification on the golden island
+    // TODO(features): SetEventNotifications for the coming event
+    const Ref<RandomLevelController> levels = RandomLevelController::Find();
+    if (levels && levels->IsDadaruRavudeUnlocked()) {
+        if (const std::optional<DateTime> reset = levels->GetNextDadaruRavudeReset()) {
+            SetBonusLevelNotification(*reset);
+        }
+    }
 }
 
 void ReminderNotificationController::SetEventNotifications(

@@ -46,6 +46,15 @@ bool DadaruRavudeViewChangeButton::IsEventsView()
     return shownView->isEvents;
 }
 
+void DadaruRavudeViewChangeButton::TryPresetToEventsView()
+{
+    const Ref<VuzController> cloud = VuzController::Instance();
+    if (cloud->CheckProfileFlag(WatchtowerUnlockAnimationShownFlag)) {
+        shownView->isEvents = true;
+        shownView->player = cloud->SelectedProfile()->OriginalName;
+    }
+}
+
 std::string DadaruRavudeViewChangeButton::CounterText(const IIslandDailyLevels::Today& today)
 {
     if (today.isTutorial && today.open == today.levels) {
@@ -81,7 +90,6 @@ void DadaruRavudeViewChangeButton::Describe(Fields& fields)
 void DadaruRavudeViewChangeButton::Start()
 {
     ButtonBase::Start();
-    // TODO(features): the random levels' controller offers IIslandDailyLevels; then the lobby gets its watchtower
     m_levels = GameObject::FindObjectOfType<IIslandDailyLevels>();
     m_originalMaterial = m_towerImage->GetMaterial();
     const std::string& player = VuzController::Instance()->SelectedProfile()->OriginalName;

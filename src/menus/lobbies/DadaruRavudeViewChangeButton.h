@@ -39,6 +39,8 @@ public:
 
     /// Outlasts scene changes, but not a change of profile.
     static bool IsEventsView();
+    /// Opens the lobby on its daily levels next time, once the player has seen the watchtower open.
+    static void TryPresetToEventsView();
     /// Such as "2/3".
     static std::string CounterText(const IIslandDailyLevels::Today& today);
 

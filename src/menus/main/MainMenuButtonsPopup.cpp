@@ -3,6 +3,7 @@
 #include "cloud/VuzController.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/random/RandomLevelController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/episodes/EpisodeController.h"
@@ -142,8 +143,8 @@ bool MainMenuButtonsPopup::ShouldShowDadaruRavudeIndicator()
 
 bool MainMenuButtonsPopup::ShouldShowDadaruRavudeBonusLevelIndicator()
 {
-    // TODO(features): whether the random-level controller has daily levels of the golden island to play
-    return false;
+    const Ref<RandomLevelController> levels = RandomLevelController::Find();
+    return levels && levels->HasPlayableDadaruRavudeLevels();
 }
 
 bool MainMenuButtonsPopup::ShouldShowCarnivalIndicator()

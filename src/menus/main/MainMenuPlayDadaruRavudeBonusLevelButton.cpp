@@ -1,6 +1,8 @@
 #include "menus/main/MainMenuPlayDadaruRavudeBonusLevelButton.h"
 
+#include "features/carnival/random/RandomLevelController.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/SceneChanger.h"
 #include "menus/main/EntryButtons.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
@@ -47,8 +49,13 @@ void MainMenuPlayDadaruRavudeBonusLevelButton::OnClick()
         return;
     }
     ButtonBase::OnClick();
-    // TODO(features): when the random-level controller has the daily levels open, preset the lobby to them and go there
-    Log::Warning("Zavivi Zizidu bonus levels are locked");
+    const Ref<RandomLevelController> levels = RandomLevelController::Find();
+    if (!levels || !levels->IsDadaruRavudeUnlocked()) {
+        Log::Warning("Zavivi Zizidu bonus levels are locked");
+        return;
+    }
+    DadaruRavudeViewChangeButton::TryPresetToEventsView();
+    SceneChanger::LoadSceneByTag(SceneTag::DadaruRavudeLobby);
 }
 
 } // namespace tarnwick

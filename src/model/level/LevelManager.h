@@ -88,6 +88,8 @@ private:
     struct PendingSlot;
     /// Fills the level's slots, then settles its star limits and its bird pool.
     bool FillSpawnSlots();
+    /// The regional birds of the level's world that the player may be given.
+    std::vector<std::string> GetUnlockedVudid() const;
     bool FillSlot(const PendingSlot& pending, SpawnContext& context, std::vector<PendingSlot>& worklist);
     bool CreateTemplate(const SpawnSlot& slot, const LevelSpawnSlot::Spawnable& spawn);
     bool MergeFragment(

@@ -1,5 +1,7 @@
 // LevelManager: filling the spawn slots of a generated level, and the star limits that follow from them.
 
+#include "features/carnival/random/RandomLevelController.h"
+#include "hud/tutorials/TutorialsController.h"
 #include "model/GameController.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
@@ -8,6 +10,7 @@
 #include "model/rules/Score.h"
 #include "model/spawn/SpawnContext.h"
 #include "platform/Engine.h"
+#include "vudid/birds/Bird.h"
 
 namespace tarnwick {
 namespace {
@@ -92,10 +95,31 @@ bool LevelManager::FillSpawnSlots()
     }
     SettleScoreLimits();
     if (m_birdPool.IsInUse()) {
-        // TODO(features): the unlocked ones among RandomLevelController's regional birds
-        m_birdPool.Finalize(*m_seed, {});
+        m_birdPool.Finalize(*m_seed, GetUnlockedVudid());
     }
     return succeeded;
+}
+
+std::vector<std::string> LevelManager::GetUnlockedVudid() const
+{
+    std::vector<std::string> unlocked;
+    const Ref<RandomLevelController> controller = RandomLevelController::Find();
+    // A generated level of a world without regional birds keeps the birds that its fragments list.
+    const std::vector<RegionalBird>* regional = controller ? controller->FindRegionalVudid(m_options->World) : nullptr;
+    if (regional == nullptr) {
+        return unlocked;
+    }
+    const bool hasTutorials = TutorialsController::IsInitialized();
+    for (const RegionalBird& bird : *regional) {
+        BirdType type{};
+        if (!Bird::ResolveBirdType(bird.Name, type)) {
+            continue;
+        }
+        if (bird.UnlockedByDefault || !hasTutorials || TutorialsController::IsTutorialShown(type)) {
+            unlocked.push_back(bird.Name);
+        }
+    }
+    return unlocked;
 }
 
 bool LevelManager::FillSlot(const PendingSlot& pending, SpawnContext& context, std::vector<PendingSlot>& worklist)

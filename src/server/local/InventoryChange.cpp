@@ -31,6 +31,10 @@ InventoryChange::InventoryChange(GatedStep& step)
     const std::optional<Json> stored = step.Document(DocumentNames::Inventory);
     m_isStored = stored.has_value();
     m_document = stored.value_or(ToJson(m_inventory));
+    if (!m_isStored) {
+        // No result has had its coins stored yet, so the stars that the scores already hold are all owed.
+        m_document[PaidStarsMember] = Json::Object();
+    }
 
     for (Item& item : m_inventory.items) {
         // Both counts only grow, so the larger one is the newer.

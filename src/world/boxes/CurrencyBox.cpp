@@ -1,11 +1,14 @@
 #include "world/boxes/CurrencyBox.h"
 
+#include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "cloud/profiles/PlayerProfile.h"
+#include "features/carnival/random/CurrencyBoxController.h"
 #include "framework/shell/GameEvents.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace tarnwick {
@@ -27,9 +30,19 @@ void CurrencyBox::Start()
     if (!m_blockObj) {
         return;
     }
-    // TODO(features): with a CurrencyBoxController, IsBoxClaimedInCurrentLevel decides, and a claimed box shows
-    // m_claimedSprite
-    m_claimed = false;
+    const Ref<CurrencyBoxController> controller = CurrencyBoxController::Find();
+    m_claimed = controller && controller->IsBoxClaimedInCurrentLevel(m_blockObj->Name());
+    if (!m_claimed || !m_claimedSprite) {
+        return;
+    }
+    std::vector<DamageSprite> sprites = m_blockObj->DamageSprites();
+    if (!sprites.empty()) {
+        sprites.front().sprite = m_claimedSprite;
+        m_blockObj->SetDamageSprites(std::move(sprites));
+    }
+    if (const Ref<SpriteRenderer> renderer = m_blockObj->GetSpriteRenderer()) {
+        renderer->SetSprite(m_claimedSprite);
+    }
 }
 
 void CurrencyBox::OnEnable()
@@ -42,8 +55,15 @@ void CurrencyBox::BlockDestroyed(Ref<BlockObject> block)
     if (m_claimed || !block || block != m_blockObj) {
         return;
     }
-    // TODO(features): CurrencyBoxController::OnBoxClaimed pays m_currencyAmount of m_currency and m_currencySound plays
-    Log::Warning("Could not find CurrencyBoxController instance for block {}", block->Name());
+    const Ref<CurrencyBoxController> controller = CurrencyBoxController::Find();
+    if (!controller) {
+        Log::Warning("Could not find CurrencyBoxController instance for block {}", block->Name());
+        return;
+    }
+    if (m_currencyAmount > 0) {
+        controller->OnBoxClaimed(m_currencyAmount, static_cast<tarnwick::BoxCurrencyType>(m_currency), block);
+        AudioWrapper::Instance()->PostEvent(m_currencySound, GetGameObject());
+    }
 }
 
 void Rescuable::Describe(Fields& fields)
