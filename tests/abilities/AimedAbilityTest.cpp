@@ -129,6 +129,15 @@ TEST_F(AimedAbilityTest, AFireflyLightsWhileTheFrozenAimPassesThroughIt)
     EXPECT_FALSE(lit(0));
 }
 
+TEST_F(AimedAbilityTest, FirefliesDoNotBobInStep)
+{
+    Start("RoskBird", {{"AimAidFirefly", {45.0f, 20.0f}}, {"AimAidFirefly", {55.0f, 20.0f}}});
+    Play("wait 1.3");
+    const float first = Block(0)->GetTransform()->Position().y;
+    const float second = Block(1)->GetTransform()->Position().y;
+    EXPECT_GT(std::abs(first - second), 0.001f);
+}
+
 TEST_F(AimedAbilityTest, ABirdRemovedWhileAimingGivesBackTimeAndPausing)
 {
     Start("RoskBird");

@@ -1,5 +1,6 @@
 #include "abilities/AbilityTest.h"
 #include "abilities/aiming/ControllerReticleAiming.h"
+#include "abilities/beams/LightBeam.h"
 #include "abilities/drills/DrillBase.h"
 #include "abilities/explosives/ExplosiveProjectiles.h"
 #include "abilities/flight/Jetpack.h"
@@ -142,6 +143,17 @@ TEST_F(BirdPowersTest, ABeamChargesBothDrills)
             EXPECT_TRUE(test.isAffected(*bystander));
         }
     }
+}
+
+TEST_F(BirdPowersTest, ABeamOfAnUnknownColourChargesNothing)
+{
+    Start("TazzleBird", {{"WoodSquare2", {34.5f, 1.0f}}, {"LightBeamRed", {30.0f, 14.0f}}});
+    ReadContext context;
+    FieldsOf(*Block(1)->GetComponent<LightBeam>()).Read(Json::Parse(R"({"beamType": 7})"), context);
+    Fly({30.0f, 9.0f}, {0.0f, -5.0f});
+    Play("wait 0.05");
+    EXPECT_FALSE(m_bird->GetComponent<DrillBase>()->HasActiveBeamCharge());
+    Play("expect errors == 0");
 }
 
 TEST_F(BirdPowersTest, JarsTakeTheWeightAwayForAWhile)

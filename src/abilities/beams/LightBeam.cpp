@@ -29,7 +29,11 @@ const BeamKind& KindOf(LightBeam::LightBeamType type)
         {LightBeam::BlueBeam, BeamChargeElement::Ice, "SFX/Gameplay/CrystalLightBeam/Ice"},
         {LightBeam::PurpleBeam, BeamChargeElement::Gravity, "SFX/Gameplay/CrystalLightBeam/Gravity"},
     }};
-    return Kinds.at(static_cast<std::size_t>(type));
+    // A level may store a beam type that is none of the three: it sounds like the purple beam and charges nothing.
+    static constexpr BeamKind Unknown{
+        LightBeam::PurpleBeam, BeamChargeElement::None, "SFX/Gameplay/CrystalLightBeam/Gravity"};
+    const auto index = static_cast<std::size_t>(type);
+    return index < Kinds.size() ? Kinds[index] : Unknown;
 }
 
 } // namespace
@@ -64,14 +68,21 @@ void LightBeam::OnTriggerEnter2D(Ref<Collider2D> other)
     Log::Info("Bird touched the beam: {}", EnumName(bird->GetBirdType()));
     AudioWrapper::Instance()->PostEvent(KindOf(m_beamType).sound, GetGameObject());
     const BeamChargeElement element = KindOf(m_beamType).element;
+    if (element == BeamChargeElement::None) {
+        return;
+    }
+    // Every ability of the bird that takes a charge gets it, dash first, then the drills, the scream and the teleport.
     if (const Ref<PinkFlash> dash = bird->GetComponent<PinkFlash>()) {
         dash->StartBeamCharge(element);
-    } else if (const Ref<SoundwaveShock> scream = bird->GetComponent<SoundwaveShock>()) {
-        scream->StartBeamCharge(element);
-    } else if (const Ref<Teledash> teledash = bird->GetComponent<Teledash>()) {
-        teledash->StartBeamCharge(element);
-    } else if (const Ref<DrillBase> drill = bird->GetComponent<DrillBase>()) {
+    }
+    for (const Ref<DrillBase>& drill : bird->GetComponents<DrillBase>()) {
         drill->StartBeamCharge(element);
+    }
+    if (const Ref<SoundwaveShock> scream = bird->GetComponent<SoundwaveShock>()) {
+        scream->StartBeamCharge(element);
+    }
+    if (const Ref<Teledash> teledash = bird->GetComponent<Teledash>()) {
+        teledash->StartBeamCharge(element);
     }
 }
 

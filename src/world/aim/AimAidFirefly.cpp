@@ -9,6 +9,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/Bird.h"
 
+#include <bit>
+#include <cstdint>
 #include <numbers>
 
 namespace tarnwick {
@@ -64,6 +66,10 @@ Routine AimAidFirefly::Begin()
         m_spriteRenderer = GetComponentInChildren<SpriteRenderer>();
     }
     m_blockObject = GetComponent<BlockObject>();
+    // Seeded by where it stands, so that fireflies do not bob and flutter in step, and a replay looks the same.
+    const Vec3 where = GetTransform()->Position();
+    m_random = RandomSource(m_random.Next() ^ std::bit_cast<std::uint32_t>(where.x)
+        ^ (std::uint64_t{std::bit_cast<std::uint32_t>(where.y)} << 32));
     m_phase = m_random.Range(MinPhase, MaxPhase);
     m_amplitude *= m_random.Range(MinVariation, MaxVariation);
     m_frequency *= m_random.Range(MinVariation, MaxVariation);
