@@ -83,7 +83,7 @@ void OutOfVudidOfferPopup::Describe(Fields& fields)
 
 void OutOfVudidOfferPopup::OnEnable()
 {
-    CageMechanic::OnCageUnlockedEvent.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
+    CageMechanic::OnCageUnlockedEvent.Add(this, &OutOfVudidOfferPopup::CageBirdUnlocked);
     PowerupButtons::OnPowerToggleClicked.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     GameEvents::Zephrok::Activated.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     GameEvents::InventoryEvents::PowerUpUseSelected.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
@@ -94,6 +94,7 @@ void OutOfVudidOfferPopup::OnDisable()
     if (!Application::IsQuitting()) {
         StopTimerRoutines();
     }
+    CageMechanic::OnCageUnlockedEvent.RemoveAll(this);
     PowerupButtons::OnPowerToggleClicked.RemoveAll(this);
     GameEvents::Zephrok::Activated.RemoveAll(this);
     GameEvents::InventoryEvents::PowerUpUseSelected.RemoveAll(this);
@@ -241,6 +242,13 @@ void OutOfVudidOfferPopup::StopTimerRoutines()
         routine.Stop();
     }
     StopPowerButtonAnimation();
+}
+
+void OutOfVudidOfferPopup::CageBirdUnlocked()
+{
+    if (!LevelCompleted()) {
+        StopTimerRoutines();
+    }
 }
 
 void OutOfVudidOfferPopup::OnStandaloneEndLevelButtonPressed()

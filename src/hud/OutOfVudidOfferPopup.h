@@ -22,6 +22,8 @@ public:
     void StartFill();
     void StopFill();
     void StopTimerRoutines();
+    /// A freed bird may still turn a lost level around; a won level keeps it as a bonus and ends all the same.
+    void CageBirdUnlocked();
     /// Any press of a key or button stops the countdown.
     void StartInputDetection();
     void StopInputDetection() { m_inputRoutine.Stop(); }

@@ -18,6 +18,7 @@
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
 #include "vudid/slingshot/SlingshotBase.h"
+#include "world/cages/CageMechanic.h"
 
 namespace tarnwick {
 
@@ -111,6 +112,26 @@ TEST_F(LevelScreensTest, APowerUpTakenAfterAWinLetsTheSlingshotShootAndTheNextEn
     EXPECT_TRUE(GameController::IsGameEnding());
     Play("wait finished\nexpect endReason == GoalsCompleted");
     EXPECT_EQ(Model().EndBonus(), Score::BirdSpare);
+}
+
+// A freed bird could still turn a loss around; a won level only keeps it as a bonus, so its end runs on.
+TEST_F(LevelScreensTest, ACagedBirdFreedDuringTheCountdownHoldsOnlyALostLevelsEnd)
+{
+    Start();
+    Play(Hit);
+    Play("wait popup OutOfVudidOfferPopup\nwait 1.5");
+    CageMechanic::OnCageUnlockedEvent.Raise();
+    Play("wait 7");
+    EXPECT_TRUE(GameController::IsGameEnding());
+
+    Reset();
+    Start();
+    RunOutOfBirds();
+    Play("wait 6");
+    CageMechanic::OnCageUnlockedEvent.Raise();
+    Play("wait 15");
+    EXPECT_FALSE(GameController::IsGameEnding());
+    Play("click OutOfVudidOfferPopup/End\nwait popup PostGameFailedPopup");
 }
 
 TEST_F(LevelScreensTest, InArabicTheLossTipReadsFromItsOwlOnTheRight)

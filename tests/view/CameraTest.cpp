@@ -116,6 +116,17 @@ TEST_F(CameraTest, KeysPullAStickThatStaysWhereItIsLeft)
     EXPECT_EQ(Launches(), 1);
 }
 
+TEST_F(CameraTest, BackspaceOnlyLetsGoOfAPullAndEPressesTheZoomButton)
+{
+    m_driver.Run("key Left 0.8\nkey Backspace\nwait 0.5\nexpect paused == false\nkey Space\nwait 0.5");
+    EXPECT_EQ(Launches(), 0);
+    const float zoom = m_camera->GetZoomPercentage();
+    m_driver.Run("key E\nwait 1.5");
+    EXPECT_GT(std::abs(m_camera->GetZoomPercentage() - zoom), 20.0f);
+    m_driver.Run("key E\nwait 1.5");
+    EXPECT_NEAR(m_camera->GetZoomPercentage(), zoom, 1.0f);
+}
+
 // The bird can be reached before the camera has come back from the castle.
 TEST(CameraPullTest, PullBegunOnTheWayToTheSlingshotBringsThePouchIntoSight)
 {

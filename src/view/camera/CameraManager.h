@@ -97,8 +97,9 @@ public:
     void HandleTap();
     void HandleSwipe(const TouchInput& touch);
     void HandleSemiSwipe(const TouchInput& touch);
-    /// Goes to the view that is further away.
+    /// After a resize: the view that is shown or on its way stays shown; a camera that follows a bird goes on.
     void KeepViewAfterResize();
+    /// Goes to the view that is further away.
     void HandleSlide();
     void FocusClosestCamera();
     void FocusCameraInDirection(Vec2 direction);
