@@ -6,6 +6,7 @@
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "model/factory/BlockFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -323,6 +324,25 @@ TEST_F(SpecialBlocksTest, ARescueIsStoredForTheProfileAndTheBlockIsLeftOutFromTh
     Play("Rewards");
     EXPECT_FALSE(Block("trapped"));
     KeyValueStore::DeleteKey(key);
+}
+
+TEST_F(SpecialBlocksTest, ACurrencyBoxShownAgainHearsItsDestructionOnce)
+{
+    Play("Rewards");
+    const Ref<GameObject> box = BlockFactory::Instance()->CreateDynamicObject("BLOCK_CURRENCY_BOX", {110, -1});
+    ASSERT_TRUE(box);
+    const Ref<BlockObject> block = box->GetComponent<BlockObject>();
+    Model().LevelManager().AddBlock(block);
+    m_driver.Wait(0.1);
+    box->SetActive(false);
+    box->SetActive(true);
+
+    const Log::Capture log;
+    Model().DestroyBlock(block);
+    EXPECT_EQ(
+        std::ranges::count_if(log.Messages(Log::Level::Warning),
+            [](const std::string& message) { return message.find("CurrencyBoxController") != std::string::npos; }),
+        1);
 }
 
 } // namespace
