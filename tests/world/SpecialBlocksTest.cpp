@@ -223,6 +223,32 @@ TEST_F(SpecialBlocksTest, AnEggIsCollectedOnceAndFliesToTheQueue)
     EXPECT_EQ(CountBlocks("BLOCK_EGGHUNT_COLLECTABLE_EGG"), 1);
 }
 
+TEST_F(SpecialBlocksTest, ACollectedEggTurnsUprightTheShortWay)
+{
+    Play("Rewards");
+    const Ref<BlockObject> egg = Block("egg");
+    // An egg that has rolled about twice, and lies turned 10 degrees back.
+    egg->GetTransform()->SetAngle(710.0f);
+    egg->GetComponent<EggHuntEggBlock>()->Collect(nullptr);
+    Ref<BlockObject> flying;
+    for (const Ref<BlockObject>& block : Model().LevelManager().Blocks()) {
+        if (block && block->BlockId() == "BLOCK_EGGHUNT_COLLECTABLE_EGG") {
+            flying = block;
+        }
+    }
+    ASSERT_TRUE(flying);
+    float previous = flying->GetTransform()->Angle();
+    float turned = 0.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        m_driver.Frames(1);
+        const float angle = flying->GetTransform()->Angle();
+        turned += std::abs(DeltaAngle(previous, angle));
+        previous = angle;
+    }
+    EXPECT_NEAR(DeltaAngle(0.0f, previous), 0.0f, 0.01f);
+    EXPECT_LE(turned, 10.01f);
+}
+
 TEST_F(SpecialBlocksTest, APigBoxBurstsBelowHalfItsStrengthAndStaysAGoalUntilItsPigleteDies)
 {
     Play("Rewards");
