@@ -6,6 +6,7 @@
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "model/factory/BlockFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -222,6 +223,32 @@ TEST_F(SpecialBlocksTest, AnEggIsCollectedOnceAndFliesToTheQueue)
     EXPECT_EQ(CountBlocks("BLOCK_EGGHUNT_COLLECTABLE_EGG"), 1);
 }
 
+TEST_F(SpecialBlocksTest, ACollectedEggTurnsUprightTheShortWay)
+{
+    Play("Rewards");
+    const Ref<BlockObject> egg = Block("egg");
+    // An egg that has rolled about twice, and lies turned 10 degrees back.
+    egg->GetTransform()->SetAngle(710.0f);
+    egg->GetComponent<EggHuntEggBlock>()->Collect(nullptr);
+    Ref<BlockObject> flying;
+    for (const Ref<BlockObject>& block : Model().LevelManager().Blocks()) {
+        if (block && block->BlockId() == "BLOCK_EGGHUNT_COLLECTABLE_EGG") {
+            flying = block;
+        }
+    }
+    ASSERT_TRUE(flying);
+    float previous = flying->GetTransform()->Angle();
+    float turned = 0.0f;
+    for (int frame = 0; frame < 240; ++frame) {
+        m_driver.Frames(1);
+        const float angle = flying->GetTransform()->Angle();
+        turned += std::abs(DeltaAngle(previous, angle));
+        previous = angle;
+    }
+    EXPECT_NEAR(DeltaAngle(0.0f, previous), 0.0f, 0.01f);
+    EXPECT_LE(turned, 10.01f);
+}
+
 TEST_F(SpecialBlocksTest, APigBoxBurstsBelowHalfItsStrengthAndStaysAGoalUntilItsPigleteDies)
 {
     Play("Rewards");
@@ -323,6 +350,25 @@ TEST_F(SpecialBlocksTest, ARescueIsStoredForTheProfileAndTheBlockIsLeftOutFromTh
     Play("Rewards");
     EXPECT_FALSE(Block("trapped"));
     KeyValueStore::DeleteKey(key);
+}
+
+TEST_F(SpecialBlocksTest, ACurrencyBoxShownAgainHearsItsDestructionOnce)
+{
+    Play("Rewards");
+    const Ref<GameObject> box = BlockFactory::Instance()->CreateDynamicObject("BLOCK_CURRENCY_BOX", {110, -1});
+    ASSERT_TRUE(box);
+    const Ref<BlockObject> block = box->GetComponent<BlockObject>();
+    Model().LevelManager().AddBlock(block);
+    m_driver.Wait(0.1);
+    box->SetActive(false);
+    box->SetActive(true);
+
+    const Log::Capture log;
+    Model().DestroyBlock(block);
+    EXPECT_EQ(
+        std::ranges::count_if(log.Messages(Log::Level::Warning),
+            [](const std::string& message) { return message.find("CurrencyBoxController") != std::string::npos; }),
+        1);
 }
 
 } // namespace

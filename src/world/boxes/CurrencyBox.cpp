@@ -50,6 +50,12 @@ void CurrencyBox::OnEnable()
     GameEvents::GamePlay::BlockDestroyed.Add(this, &CurrencyBox::BlockDestroyed);
 }
 
+void CurrencyBox::OnDisable()
+{
+    // Hidden, it hears nothing; shown again, it must not hear each destruction twice.
+    GameEvents::GamePlay::BlockDestroyed.Remove(this, &CurrencyBox::BlockDestroyed);
+}
+
 void CurrencyBox::BlockDestroyed(Ref<BlockObject> block)
 {
     if (m_claimed || !block || block != m_blockObj) {

@@ -26,6 +26,7 @@ public:
 private:
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     BoxCurrencyType m_currency = BoxCurrencyType::VirtualCurrency;
     int m_currencyAmount = 10;

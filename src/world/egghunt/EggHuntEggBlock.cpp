@@ -231,7 +231,8 @@ void Hit(Ref<Transform> eggTransform, Ref<Transform> pigTransform)
     collection->eggBlock = eggBlock;
     collection->targetPosition = model->GetDynamicPosition();
     copy->GetTransform()->SetPositionAndAngle(eggTransform->Position2D(), eggTransform->Angle());
-    collection->originalRotation = eggTransform->Angle();
+    // A rolled egg may have turned many times: it turns upright the short way.
+    collection->originalRotation = DeltaAngle(0.0f, eggTransform->Angle());
     collection->eggSpriteRenderer = eggBlock->GetSpriteRenderer();
     collection->startColor = collection->eggSpriteRenderer->GetColor();
     collection->eggSpriteRenderer->SetSortingLayerName("WorldScores");
