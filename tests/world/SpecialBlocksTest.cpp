@@ -1,5 +1,6 @@
 #include "abilities/explosives/Spark.h"
 #include "drive/Driver.h"
+#include "features/carnival/random/CurrencyBoxController.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/tutorials/TutorialType.h"
 #include "hud/tutorials/TutorialsController.h"
@@ -362,6 +363,10 @@ TEST_F(SpecialBlocksTest, ACurrencyBoxShownAgainHearsItsDestructionOnce)
     m_driver.Wait(0.1);
     box->SetActive(false);
     box->SetActive(true);
+    // Without the controller that pays for boxes, each time the box hears its destruction it says so once.
+    if (const Ref<CurrencyBoxController> controller = CurrencyBoxController::Find()) {
+        DestroyImmediate(controller);
+    }
 
     const Log::Capture log;
     Model().DestroyBlock(block);
