@@ -83,11 +83,14 @@ protected:
 
     /// Starts the game as a player does, accepts the terms when they are asked, and presses the first button of every
     /// message; returns the keys of those messages once the main menu is there.
-    std::vector<std::string> StartToMainMenu()
+    std::vector<std::string> StartToMainMenu(bool offline = false)
     {
         constexpr int LongestStartFrames = 60 * 60;
         constexpr int FramesAStep = 10;
         Launch();
+        if (offline) {
+            VuzController::Instance()->SetGameInOfflineMode();
+        }
         Resources::Define("Scenes/MainMenuScene", "{}");
         SceneManager::LoadScene("LoadingScene");
         std::vector<std::string> messages;
@@ -220,6 +223,36 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
             if (damage == Damage::LinkedOut) {
                 EXPECT_EQ(Files::Read(Outside()), spoiled);
             }
+        }
+    }
+}
+
+TEST_F(DamagedSavesTest, ProfileDamagedOfflineIsPlayedOnAndTakenFromTheStoreOnline)
+{
+    MakeProgress();
+    const fs::path profile
+        = m_folder.Path() / "a/CloudKitBridge/private/Zones/public_zone" / ("profile__" + m_progress.player);
+    for (const Damage damage : {Damage::WrongShape, Damage::RandomBytes, Damage::Emptied, Damage::Deleted}) {
+        SCOPED_TRACE(NameOf(damage));
+        Restore();
+        const std::string good = Files::Read(profile);
+        Spoil(profile, damage);
+
+        // Offline the zone still holds the progress: the player is neither made new nor sent to the first level.
+        EXPECT_LE(StartToMainMenu(true).size(), 1u);
+        EXPECT_EQ(Shown(), m_progress);
+        EXPECT_EQ(VuzController::Instance()->ListedProfiles().size(), 1u);
+        Win(3, 2);
+        EXPECT_EQ(StarsOf(3), 2);
+
+        if (damage != Damage::Deleted) {
+            EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+            EXPECT_EQ(StarsOf(3), 2);
+            EXPECT_EQ(VuzController::Instance()->ListedProfiles().size(), 1u);
+            const fs::path aside = m_folder.Path() / "a/CloudKitBridge/private/Damaged/public_zone"
+                / ("profile__" + m_progress.player + ".damaged");
+            ASSERT_TRUE(fs::exists(aside));
+            EXPECT_NE(Files::Read(aside), good);
         }
     }
 }
