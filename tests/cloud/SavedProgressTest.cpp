@@ -219,6 +219,24 @@ TEST_F(SavedProgressTest, FullDiskIsReportedAndCostsNoEarlierProgress)
     EXPECT_EQ(Stars(), (std::vector{3, 0, 0}));
 }
 
+TEST_F(SavedProgressTest, EmptiedStoreRefilledByAnotherDeviceKeepsWhatOnlyThisDeviceHeld)
+{
+    LogIn("a");
+    Win(1, 3);
+    LogIn("b");
+    LogIn("a");
+    Win(3, 2);
+    m_game.reset();
+    Files::Replace(m_folder.Path() / "records.sqlite", "");
+
+    LogIn("b");
+    EXPECT_EQ(Stars(), (std::vector{3, 0, 0}));
+    LogIn("a");
+    EXPECT_EQ(Stars(), (std::vector{3, 0, 2}));
+    LogIn("new");
+    EXPECT_EQ(Stars(), (std::vector{3, 0, 2}));
+}
+
 TEST_F(SavedProgressTest, DamagedStoreIsLeftAloneAndTheCacheServes)
 {
     LogIn();

@@ -166,13 +166,24 @@ void CachingCloudKitConnector::CheckUserId(Callback<> success, CloudErrorCallbac
 }
 
 /// A store that holds no zone at all has lost its account, or has never been used: either way what the cache holds
-/// is kept and sent to it.
+/// is kept and sent to it, and the store takes the account that the cache was filled for. So another device that
+/// shares the store still finds its own account there, and keeps what only it holds.
 void CachingCloudKitConnector::BindCache(const std::string& userId, Callback<> success, CloudErrorCallback error)
 {
-    const auto bind = [=, this](const std::vector<ZoneInfo>& cloudZones) {
-        if (WriteCache([&] { m_cache->BindToUser(userId, cloudZones.empty()); }, error)) {
+    const auto bindTo = [=, this](const std::string& id, bool cloudIsEmpty) {
+        if (WriteCache([&] { m_cache->BindToUser(id, cloudIsEmpty); }, error)) {
             success();
         }
+    };
+    const auto bind = [=, this](const std::vector<ZoneInfo>& cloudZones) {
+        const std::optional<std::string> heldId = m_cache->BoundUserId();
+        if (!cloudZones.empty() || !heldId) {
+            bindTo(userId, cloudZones.empty());
+            return;
+        }
+        m_cloud->AdoptUserId(
+            *heldId, [=](const std::string& id) { bindTo(id, true); },
+            [=](int, const std::string&) { bindTo(userId, true); });
     };
     m_cloud->FetchAllZones(bind, error);
 }
@@ -697,6 +708,12 @@ void CachingCloudKitConnector::ToggleForceServiceNotReachable(bool active)
 void CachingCloudKitConnector::FetchUserId(Callback<const std::string&> success, CloudErrorCallback error)
 {
     m_cloud->FetchUserId(success, error);
+}
+
+void CachingCloudKitConnector::AdoptUserId(
+    const std::string& userId, Callback<const std::string&> success, CloudErrorCallback error)
+{
+    m_cloud->AdoptUserId(userId, success, error);
 }
 
 void CachingCloudKitConnector::LoadAchievements(

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace tarnwick {
@@ -221,7 +222,7 @@ void CloudCache::MarkCorrupted()
 void CloudCache::BindToUser(const std::string& userId, bool cloudIsEmpty)
 {
     const fs::path file = m_root / ZonesFolder / UserIdFile;
-    if (IsBoundTo(userId)) {
+    if (IsBoundTo(userId) && !cloudIsEmpty) {
         return;
     }
     if (cloudIsEmpty) {
@@ -240,6 +241,23 @@ void CloudCache::BindToUser(const std::string& userId, bool cloudIsEmpty)
         Wipe();
     }
     Write(file, userId);
+}
+
+std::optional<std::string> CloudCache::BoundUserId() const
+{
+    const fs::path file = m_root / ZonesFolder / UserIdFile;
+    constexpr size_t LongestId = 128;
+    const auto isIdCharacter
+        = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; };
+    try {
+        const std::string id = fs::exists(file) ? Files::Read(file) : "";
+        if (!id.empty() && id.size() <= LongestId && std::ranges::all_of(id, isIdCharacter)) {
+            return id;
+        }
+    } catch (const fs::filesystem_error&) {
+        // An id that cannot be read names no account.
+    }
+    return std::nullopt;
 }
 
 bool CloudCache::IsBoundTo(const std::string& userId) const
@@ -342,9 +360,10 @@ void CloudCache::SetSynchronized(const std::string& zone, double time)
 
 void CloudCache::WriteDocument(const std::string& zone, const SavedGame& document)
 {
+    const fs::path file = ZoneFolder(zone) / FileNameOf(document.name);
     SetUnsentChanges(zone, true);
     fs::remove(m_root / DeletedDocumentsFolder / zone / FileNameOf(document.name));
-    Write(ZoneFolder(zone) / FileNameOf(document.name), DocumentText(document));
+    Write(file, DocumentText(document));
     Write(ZoneFolder(zone) / LastOperationFile, NumberText(document.modificationDate));
 }
 

@@ -42,6 +42,8 @@ public:
     /// all, as a store that lost its account, every zone stays and is sent again.
     void BindToUser(const std::string& userId, bool cloudIsEmpty);
     bool IsBoundTo(const std::string& userId) const;
+    /// The account that the cache was filled for; none when that cannot be read as an id.
+    std::optional<std::string> BoundUserId() const;
 
     /// A zone whose times cannot be read counts as changed since it was last synchronised.
     std::vector<CachedZoneInfo> ReadZones();
