@@ -237,6 +237,23 @@ TEST_F(SavedProgressTest, EmptiedStoreRefilledByAnotherDeviceKeepsWhatOnlyThisDe
     EXPECT_EQ(Stars(), (std::vector{3, 0, 2}));
 }
 
+TEST_F(SavedProgressTest, DocumentLostFromTheDiskAndWrittenAnewOfflineIsMergedWithTheStore)
+{
+    LogIn("a");
+    Win(1, 3);
+    Win(2, 2);
+    const std::string zone = "player__" + Cloud()->SelectedProfile()->OriginalName;
+    m_game.reset();
+    std::filesystem::remove(m_folder.Path() / "a/CloudKitBridge/private/Zones" / zone / "scores");
+
+    LogInOffline("a");
+    Win(3, 1);
+    LogIn("a");
+    EXPECT_EQ(Stars(), (std::vector{3, 2, 1}));
+    LogIn("new");
+    EXPECT_EQ(Stars(), (std::vector{3, 2, 1}));
+}
+
 TEST_F(SavedProgressTest, DamagedStoreIsLeftAloneAndTheCacheServes)
 {
     LogIn();

@@ -671,8 +671,19 @@ void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::
     }
     const std::string zone = m_selectedZone->name;
     m_uploads->ExpectChange(zone);
+    // Offline, a document new to a zone that was synchronised may have been lost from the disk: the zone's next
+    // selection online merges it with the cloud's copy, which a push would overwrite.
+    const CachedZoneInfo* cached = FindCachedZone(zone);
+    const bool mayBeLost = !m_cloud->IsServiceReachable() && cached && cached->LastSync > 0
+        && !FindGame(m_cachedGames, saveName) && !m_cache->WasDeleted(zone, saveName);
+    const auto write = [&] {
+        if (mayBeLost) {
+            m_cache->SetNeedsRefill(zone);
+        }
+        m_cache->WriteDocument(zone, game);
+    };
     // A cache that cannot be written keeps the change for this run, and the cloud for good.
-    if (!m_cache->IsReadOnly() && !WriteCache([&] { m_cache->WriteDocument(zone, game); }, error)) {
+    if (!m_cache->IsReadOnly() && !WriteCache(write, error)) {
         return;
     }
     PutGame(m_cachedGames, game);

@@ -200,6 +200,11 @@ bool CloudCache::NeedsRefill(const std::string& zone) const
     return fs::exists(m_root / RefillFolder / zone, unreadable) || unreadable;
 }
 
+void CloudCache::SetNeedsRefill(const std::string& zone)
+{
+    Write(m_root / RefillFolder / zone, "1");
+}
+
 void CloudCache::SetRefilled(const std::string& zone)
 {
     fs::remove(m_root / RefillFolder / zone);

@@ -53,6 +53,8 @@ public:
     void SetAsideDocument(const std::string& zone, const std::string& name);
     bool NeedsRefill(const std::string& zone) const;
     void SetRefilled(const std::string& zone);
+    /// Makes the zone's next selection online merge it with the cloud's copy.
+    void SetNeedsRefill(const std::string& zone);
     /// How many damaged files have been set aside since the game started.
     static int SetAsideCount();
     /// Leaves a zone that exists as it is.
