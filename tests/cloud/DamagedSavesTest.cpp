@@ -2,6 +2,8 @@
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "framework/shell/SettingsManager.h"
 #include "platform/core/Random.h"
+#include "platform/services/LocalRecordStore.h"
+#include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "server/records/DocumentNames.h"
 #include "server/records/LevelLeaderboardData.h"
@@ -255,6 +257,21 @@ TEST_F(DamagedSavesTest, ProfileDamagedOfflineIsPlayedOnAndTakenFromTheStoreOnli
             EXPECT_NE(Files::Read(aside), good);
         }
     }
+}
+
+TEST_F(DamagedSavesTest, DamagedFileThatHeldUnsentProgressSaysThatItIsLost)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    Services::LocalRecords().SetFault({{4, LocalRecordStore::Calls::Writes}});
+    Win(3, 2);
+    Services::LocalRecords().SetFault({});
+    m_game.reset();
+    Spoil(m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone / "scores", Damage::RandomBytes);
+
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
+    EXPECT_EQ(std::pair(StarsOf(1), StarsOf(2)), std::pair(3, 2));
 }
 
 TEST_F(DamagedSavesTest, DocumentWithoutTheListsThatWinsChangeIsSetAsideAndWinsAreKept)

@@ -93,6 +93,7 @@ std::string DocumentText(const SavedGame& document)
 }
 
 EngineLocal<int> setAsideCount;
+EngineLocal<int> unsentSetAsideCount;
 EngineLocal<bool> anyReadOnly;
 
 /// In name order, so that no run depends on the file system's.
@@ -178,8 +179,12 @@ void CloudCache::Wipe()
 void CloudCache::SetAside(const fs::path& file, const std::string& zone)
 {
     try {
+        const std::string name = file.filename().string();
+        const bool heldUnsent
+            = IsValidZoneName(zone) && HasUnsentChanges(zone) && name != LastSyncFile && name != LastOperationFile;
         const fs::path aside = Files::SetAside(file, m_root / DamagedFolder / zone);
         ++*setAsideCount;
+        *unsentSetAsideCount += heldUnsent ? 1 : 0;
         Log::Warning("{} is damaged and has been set aside as {}", file.string(), aside.string());
         if (IsValidZoneName(zone)) {
             Write(m_root / RefillFolder / zone, "1");
@@ -213,6 +218,11 @@ void CloudCache::SetRefilled(const std::string& zone)
 int CloudCache::SetAsideCount()
 {
     return *setAsideCount;
+}
+
+int CloudCache::UnsentSetAsideCount()
+{
+    return *unsentSetAsideCount;
 }
 
 void CloudCache::MarkCorrupted()

@@ -57,6 +57,8 @@ public:
     void SetNeedsRefill(const std::string& zone);
     /// How many damaged files have been set aside since the game started.
     static int SetAsideCount();
+    /// How many of those held changes that the cloud had not confirmed, which no copy elsewhere can give back.
+    static int UnsentSetAsideCount();
     /// Leaves a zone that exists as it is.
     void CreateZone(const std::string& zone);
     /// Replaces the whole zone in one step.
