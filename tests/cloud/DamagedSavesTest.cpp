@@ -274,6 +274,23 @@ TEST_F(DamagedSavesTest, DamagedFileThatHeldUnsentProgressSaysThatItIsLost)
     EXPECT_EQ(std::pair(StarsOf(1), StarsOf(2)), std::pair(3, 2));
 }
 
+TEST_F(DamagedSavesTest, InventoryDamagedInBothCopiesIsSetAsideAndWinsAreSavedAgain)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    PutDocument("getitems", "{}");
+    m_game.reset();
+
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
+    EXPECT_TRUE(fs::exists(m_folder.Path() / "a/CloudKitBridge/private/Damaged" / m_zone / "getitems.damaged"));
+    Win(3, 2);
+    const int coins = Amount();
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+    EXPECT_EQ(Amount(), coins);
+    EXPECT_EQ(StarsOf(3), 2);
+}
+
 TEST_F(DamagedSavesTest, DocumentWithoutTheListsThatWinsChangeIsSetAsideAndWinsAreKept)
 {
     MakeProgress();

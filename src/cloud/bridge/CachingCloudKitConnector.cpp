@@ -10,6 +10,9 @@
 namespace tarnwick {
 namespace {
 
+/// The level leaderboard, whose readers start it anew when it cannot be read; it holds no progress.
+constexpr std::string_view StartedAnewWhenUnreadable = "level_leaderboard";
+
 /// Times closer than this many seconds are the very same.
 constexpr double SameInstant = 0.0001;
 
@@ -422,14 +425,17 @@ void CachingCloudKitConnector::VerifyCachedDocuments(const Selection& selection)
     m_cloud->LoadGames(compare, selection.error);
 }
 
-/// What the cloud holds as well is left, since nothing better is known: its readers report it.
+/// A document damaged in the cloud as well is set aside too, as a copy that nothing can give back, and the game
+/// starts it anew; a leaderboard is left, since its readers start it anew and nothing of progress is lost with it.
 void CachingCloudKitConnector::SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames)
 {
     for (const SavedGame& game : m_cache->ReadDocuments(zone)) {
         const SavedGame* cloudGame = FindGame(cloudGames, game.name);
-        if (!m_isWellFormed(game.name, game.content) && (!cloudGame || cloudGame->content != game.content)) {
-            m_cache->SetAsideDocument(zone, game.name);
+        const bool isOnlyCopy = cloudGame && cloudGame->content == game.content;
+        if (m_isWellFormed(game.name, game.content) || (isOnlyCopy && game.name == StartedAnewWhenUnreadable)) {
+            continue;
         }
+        m_cache->SetAsideDocument(zone, game.name, isOnlyCopy);
     }
 }
 
@@ -602,13 +608,20 @@ void CachingCloudKitConnector::ResolveConflict(
 
     // The time of the last synchronisation stays, and with it the conflict, until the push has succeeded.
     const Selection selection = *m_conflict;
+    // A document that neither side could read was set aside, and is not taken back from the cloud.
+    SavedGames games = resolvedGames;
+    if (m_isWellFormed) {
+        std::erase_if(games, [this](const SavedGame& game) {
+            return !m_isWellFormed(game.name, game.content) && game.name != StartedAnewWhenUnreadable;
+        });
+    }
     const auto store = [&] {
         m_uploads->DropOperationsOf(selection.Name());
         m_cache->SetUnsentChanges(selection.Name(), true);
         m_cache->SetRefilled(selection.Name());
-        m_cache->WriteZone({{selection.Name(), NowInWholeSeconds()}, selection.cachedZone->LastSync}, resolvedGames);
+        m_cache->WriteZone({{selection.Name(), NowInWholeSeconds()}, selection.cachedZone->LastSync}, games);
     };
-    if (!HaveValidNames(resolvedGames, error) || !WriteCache(store, error)) {
+    if (!HaveValidNames(games, error) || !WriteCache(store, error)) {
         return;
     }
 

@@ -194,8 +194,9 @@ void CloudCache::SetAside(const fs::path& file, const std::string& zone)
     }
 }
 
-void CloudCache::SetAsideDocument(const std::string& zone, const std::string& name)
+void CloudCache::SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy)
 {
+    *unsentSetAsideCount += isOnlyCopy ? 1 : 0;
     SetAside(ZoneFolder(zone) / FileNameOf(name), zone);
 }
 

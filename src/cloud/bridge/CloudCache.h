@@ -50,7 +50,8 @@ public:
     /// A document that cannot be read is set aside, and the zone is to be refilled.
     SavedGames ReadDocuments(const std::string& zone);
     /// Moves the document out of the zone, into the folder of damaged files, and has the zone refilled.
-    void SetAsideDocument(const std::string& zone, const std::string& name);
+    /// `isOnlyCopy` tells that no copy elsewhere can give the document back.
+    void SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy = false);
     bool NeedsRefill(const std::string& zone) const;
     void SetRefilled(const std::string& zone);
     /// Makes the zone's next selection online merge it with the cloud's copy.
