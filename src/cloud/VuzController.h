@@ -135,6 +135,8 @@ private:
     CloudErrorCallback ConflictErrorHandler(const char* messageKey, Callback<> retry);
 
     static PlayerProfilePtr ReadProfileDocument(const SavedGame& document);
+    /// Adds a profile for each player zone that no listed profile names.
+    void ListProfilesOfZones(const std::vector<ZoneInfo>& zones);
     void SelectListedPlayer(const std::string& originalName, Callback<> success, FailCallback fail);
     void MarkShown(bool PlayerProfile::*flag);
 

@@ -75,6 +75,19 @@ PlayerProfilePtr VuzController::ReadProfileDocument(const SavedGame& document)
     return profile;
 }
 
+void VuzController::ListProfilesOfZones(const std::vector<ZoneInfo>& zones)
+{
+    const std::string_view zonePrefix = DocumentNames::PlayerZonePrefix;
+    for (const ZoneInfo& zone : zones) {
+        const std::string originalName = zone.name.substr(zonePrefix.size());
+        if (!zone.name.starts_with(zonePrefix) || std::ranges::any_of(m_listedProfiles, Named(originalName))) {
+            continue;
+        }
+        Log::Warning("The profile of {} cannot be read, so it is played under its zone's name", zone.name);
+        m_listedProfiles.push_back(ReadProfileDocument({DocumentNames::ProfilePrefix + originalName, 0, "{}"}));
+    }
+}
+
 Task<> VuzController::GetProfiles(Callback<const PlayerProfiles&> success, FailCallback fail)
 {
     if (std::exchange(m_bypassProfileLoads, false)) {
@@ -90,7 +103,18 @@ Task<> VuzController::GetProfiles(Callback<const PlayerProfiles&> success, FailC
                 m_listedProfiles.push_back(ReadProfileDocument(document));
             }
         }
-        success(PlayerProfiles(m_listedProfiles));
+        if (!m_offlineMode) {
+            success(PlayerProfiles(m_listedProfiles));
+            return;
+        }
+        // Offline a damaged profile document is set aside until the store's copy can be had: its zone still holds
+        // the progress, and is played under a profile read from the zone's name.
+        const auto answer = [this, success] { success(PlayerProfiles(m_listedProfiles)); };
+        const auto listZones = [this, answer](const std::vector<ZoneInfo>& zones) {
+            ListProfilesOfZones(zones);
+            answer();
+        };
+        Connectors::PlayerZoneInstance()->FetchAllZones(listZones, [answer](int, const std::string&) { answer(); });
     };
     try {
         Connectors::PublicZoneInstance()->LoadGames(list, ToErrorHandler(fail));

@@ -2,6 +2,8 @@
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "framework/shell/SettingsManager.h"
 #include "platform/core/Random.h"
+#include "platform/services/LocalRecordStore.h"
+#include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "server/records/DocumentNames.h"
 #include "server/records/LevelLeaderboardData.h"
@@ -83,11 +85,14 @@ protected:
 
     /// Starts the game as a player does, accepts the terms when they are asked, and presses the first button of every
     /// message; returns the keys of those messages once the main menu is there.
-    std::vector<std::string> StartToMainMenu()
+    std::vector<std::string> StartToMainMenu(bool offline = false)
     {
         constexpr int LongestStartFrames = 60 * 60;
         constexpr int FramesAStep = 10;
         Launch();
+        if (offline) {
+            VuzController::Instance()->SetGameInOfflineMode();
+        }
         Resources::Define("Scenes/MainMenuScene", "{}");
         SceneManager::LoadScene("LoadingScene");
         std::vector<std::string> messages;
@@ -222,6 +227,68 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
             }
         }
     }
+}
+
+TEST_F(DamagedSavesTest, ProfileDamagedOfflineIsPlayedOnAndTakenFromTheStoreOnline)
+{
+    MakeProgress();
+    const fs::path profile
+        = m_folder.Path() / "a/CloudKitBridge/private/Zones/public_zone" / ("profile__" + m_progress.player);
+    for (const Damage damage : {Damage::WrongShape, Damage::RandomBytes, Damage::Emptied, Damage::Deleted}) {
+        SCOPED_TRACE(NameOf(damage));
+        Restore();
+        const std::string good = Files::Read(profile);
+        Spoil(profile, damage);
+
+        // Offline the zone still holds the progress: the player is neither made new nor sent to the first level.
+        EXPECT_LE(StartToMainMenu(true).size(), 1u);
+        EXPECT_EQ(Shown(), m_progress);
+        EXPECT_EQ(VuzController::Instance()->ListedProfiles().size(), 1u);
+        Win(3, 2);
+        EXPECT_EQ(StarsOf(3), 2);
+
+        if (damage != Damage::Deleted) {
+            EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+            EXPECT_EQ(StarsOf(3), 2);
+            EXPECT_EQ(VuzController::Instance()->ListedProfiles().size(), 1u);
+            const fs::path aside = m_folder.Path() / "a/CloudKitBridge/private/Damaged/public_zone"
+                / ("profile__" + m_progress.player + ".damaged");
+            ASSERT_TRUE(fs::exists(aside));
+            EXPECT_NE(Files::Read(aside), good);
+        }
+    }
+}
+
+TEST_F(DamagedSavesTest, DamagedFileThatHeldUnsentProgressSaysThatItIsLost)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    Services::LocalRecords().SetFault({{4, LocalRecordStore::Calls::Writes}});
+    Win(3, 2);
+    Services::LocalRecords().SetFault({});
+    m_game.reset();
+    Spoil(m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone / "scores", Damage::RandomBytes);
+
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
+    EXPECT_EQ(std::pair(StarsOf(1), StarsOf(2)), std::pair(3, 2));
+}
+
+TEST_F(DamagedSavesTest, InventoryDamagedInBothCopiesIsSetAsideAndWinsAreSavedAgain)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    PutDocument("getitems", "{}");
+    m_game.reset();
+
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
+    EXPECT_TRUE(fs::exists(m_folder.Path() / "a/CloudKitBridge/private/Damaged" / m_zone / "getitems.damaged"));
+    Win(3, 2);
+    const int coins = Amount();
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+    EXPECT_EQ(Amount(), coins);
+    EXPECT_EQ(StarsOf(3), 2);
 }
 
 TEST_F(DamagedSavesTest, DocumentWithoutTheListsThatWinsChangeIsSetAsideAndWinsAreKept)

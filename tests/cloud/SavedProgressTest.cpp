@@ -219,6 +219,41 @@ TEST_F(SavedProgressTest, FullDiskIsReportedAndCostsNoEarlierProgress)
     EXPECT_EQ(Stars(), (std::vector{3, 0, 0}));
 }
 
+TEST_F(SavedProgressTest, EmptiedStoreRefilledByAnotherDeviceKeepsWhatOnlyThisDeviceHeld)
+{
+    LogIn("a");
+    Win(1, 3);
+    LogIn("b");
+    LogIn("a");
+    Win(3, 2);
+    m_game.reset();
+    Files::Replace(m_folder.Path() / "records.sqlite", "");
+
+    LogIn("b");
+    EXPECT_EQ(Stars(), (std::vector{3, 0, 0}));
+    LogIn("a");
+    EXPECT_EQ(Stars(), (std::vector{3, 0, 2}));
+    LogIn("new");
+    EXPECT_EQ(Stars(), (std::vector{3, 0, 2}));
+}
+
+TEST_F(SavedProgressTest, DocumentLostFromTheDiskAndWrittenAnewOfflineIsMergedWithTheStore)
+{
+    LogIn("a");
+    Win(1, 3);
+    Win(2, 2);
+    const std::string zone = "player__" + Cloud()->SelectedProfile()->OriginalName;
+    m_game.reset();
+    std::filesystem::remove(m_folder.Path() / "a/CloudKitBridge/private/Zones" / zone / "scores");
+
+    LogInOffline("a");
+    Win(3, 1);
+    LogIn("a");
+    EXPECT_EQ(Stars(), (std::vector{3, 2, 1}));
+    LogIn("new");
+    EXPECT_EQ(Stars(), (std::vector{3, 2, 1}));
+}
+
 TEST_F(SavedProgressTest, DamagedStoreIsLeftAloneAndTheCacheServes)
 {
     LogIn();
@@ -233,17 +268,20 @@ TEST_F(SavedProgressTest, DamagedStoreIsLeftAloneAndTheCacheServes)
     EXPECT_EQ(Files::Read(m_folder.Path() / "records.sqlite"), garbage);
 }
 
-TEST_F(SavedProgressTest, GarbledDocumentIsReportedAndNotOverwritten)
+TEST_F(SavedProgressTest, GarbledDocumentInBothCopiesIsSetAsideAndStartedAnew)
 {
     LogIn();
-    PutDocument("scores", R"({"1":{"levelSc)");
-    Launch();
-    BeginLogin();
-    AnswerDialog("PLAYER_PROFILE_RETRIEVE_ERROR");
-    FinishLogin();
+    const std::string garbled = R"({"1":{"levelSc)";
+    PutDocument("scores", garbled);
+    const std::string zone = "player__" + Cloud()->SelectedProfile()->OriginalName;
+    LogIn();
     Win(1, 1);
-    AnswerDialog("PLAYER_PROFILE_SAVE_SCORE_ERROR");
-    EXPECT_THROW(Document("scores"), JsonError);
+    EXPECT_EQ(StarsOf(1), 1);
+    const std::string aside
+        = Files::Read(m_folder.Path() / "a/CloudKitBridge/private/Damaged" / zone / "scores.damaged");
+    EXPECT_TRUE(aside.ends_with(garbled + "\n")) << aside;
+    LogIn("new");
+    EXPECT_EQ(StarsOf(1), 1);
 }
 
 TEST_F(SavedProgressTest, GameOlderThanTheMinimumVersionStops)

@@ -10,6 +10,9 @@
 namespace tarnwick {
 namespace {
 
+/// The level leaderboard, whose readers start it anew when it cannot be read; it holds no progress.
+constexpr std::string_view StartedAnewWhenUnreadable = "level_leaderboard";
+
 /// Times closer than this many seconds are the very same.
 constexpr double SameInstant = 0.0001;
 
@@ -166,13 +169,24 @@ void CachingCloudKitConnector::CheckUserId(Callback<> success, CloudErrorCallbac
 }
 
 /// A store that holds no zone at all has lost its account, or has never been used: either way what the cache holds
-/// is kept and sent to it.
+/// is kept and sent to it, and the store takes the account that the cache was filled for. So another device that
+/// shares the store still finds its own account there, and keeps what only it holds.
 void CachingCloudKitConnector::BindCache(const std::string& userId, Callback<> success, CloudErrorCallback error)
 {
-    const auto bind = [=, this](const std::vector<ZoneInfo>& cloudZones) {
-        if (WriteCache([&] { m_cache->BindToUser(userId, cloudZones.empty()); }, error)) {
+    const auto bindTo = [=, this](const std::string& id, bool cloudIsEmpty) {
+        if (WriteCache([&] { m_cache->BindToUser(id, cloudIsEmpty); }, error)) {
             success();
         }
+    };
+    const auto bind = [=, this](const std::vector<ZoneInfo>& cloudZones) {
+        const std::optional<std::string> heldId = m_cache->BoundUserId();
+        if (!cloudZones.empty() || !heldId) {
+            bindTo(userId, cloudZones.empty());
+            return;
+        }
+        m_cloud->AdoptUserId(
+            *heldId, [=](const std::string& id) { bindTo(id, true); },
+            [=](int, const std::string&) { bindTo(userId, true); });
     };
     m_cloud->FetchAllZones(bind, error);
 }
@@ -411,14 +425,17 @@ void CachingCloudKitConnector::VerifyCachedDocuments(const Selection& selection)
     m_cloud->LoadGames(compare, selection.error);
 }
 
-/// What the cloud holds as well is left, since nothing better is known: its readers report it.
+/// A document damaged in the cloud as well is set aside too, as a copy that nothing can give back, and the game
+/// starts it anew; a leaderboard is left, since its readers start it anew and nothing of progress is lost with it.
 void CachingCloudKitConnector::SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames)
 {
     for (const SavedGame& game : m_cache->ReadDocuments(zone)) {
         const SavedGame* cloudGame = FindGame(cloudGames, game.name);
-        if (!m_isWellFormed(game.name, game.content) && (!cloudGame || cloudGame->content != game.content)) {
-            m_cache->SetAsideDocument(zone, game.name);
+        const bool isOnlyCopy = cloudGame && cloudGame->content == game.content;
+        if (m_isWellFormed(game.name, game.content) || (isOnlyCopy && game.name == StartedAnewWhenUnreadable)) {
+            continue;
         }
+        m_cache->SetAsideDocument(zone, game.name, isOnlyCopy);
     }
 }
 
@@ -591,13 +608,20 @@ void CachingCloudKitConnector::ResolveConflict(
 
     // The time of the last synchronisation stays, and with it the conflict, until the push has succeeded.
     const Selection selection = *m_conflict;
+    // A document that neither side could read was set aside, and is not taken back from the cloud.
+    SavedGames games = resolvedGames;
+    if (m_isWellFormed) {
+        std::erase_if(games, [this](const SavedGame& game) {
+            return !m_isWellFormed(game.name, game.content) && game.name != StartedAnewWhenUnreadable;
+        });
+    }
     const auto store = [&] {
         m_uploads->DropOperationsOf(selection.Name());
         m_cache->SetUnsentChanges(selection.Name(), true);
         m_cache->SetRefilled(selection.Name());
-        m_cache->WriteZone({{selection.Name(), NowInWholeSeconds()}, selection.cachedZone->LastSync}, resolvedGames);
+        m_cache->WriteZone({{selection.Name(), NowInWholeSeconds()}, selection.cachedZone->LastSync}, games);
     };
-    if (!HaveValidNames(resolvedGames, error) || !WriteCache(store, error)) {
+    if (!HaveValidNames(games, error) || !WriteCache(store, error)) {
         return;
     }
 
@@ -660,8 +684,19 @@ void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::
     }
     const std::string zone = m_selectedZone->name;
     m_uploads->ExpectChange(zone);
+    // Offline, a document new to a zone that was synchronised may have been lost from the disk: the zone's next
+    // selection online merges it with the cloud's copy, which a push would overwrite.
+    const CachedZoneInfo* cached = FindCachedZone(zone);
+    const bool mayBeLost = !m_cloud->IsServiceReachable() && cached && cached->LastSync > 0
+        && !FindGame(m_cachedGames, saveName) && !m_cache->WasDeleted(zone, saveName);
+    const auto write = [&] {
+        if (mayBeLost) {
+            m_cache->SetNeedsRefill(zone);
+        }
+        m_cache->WriteDocument(zone, game);
+    };
     // A cache that cannot be written keeps the change for this run, and the cloud for good.
-    if (!m_cache->IsReadOnly() && !WriteCache([&] { m_cache->WriteDocument(zone, game); }, error)) {
+    if (!m_cache->IsReadOnly() && !WriteCache(write, error)) {
         return;
     }
     PutGame(m_cachedGames, game);
@@ -697,6 +732,12 @@ void CachingCloudKitConnector::ToggleForceServiceNotReachable(bool active)
 void CachingCloudKitConnector::FetchUserId(Callback<const std::string&> success, CloudErrorCallback error)
 {
     m_cloud->FetchUserId(success, error);
+}
+
+void CachingCloudKitConnector::AdoptUserId(
+    const std::string& userId, Callback<const std::string&> success, CloudErrorCallback error)
+{
+    m_cloud->AdoptUserId(userId, success, error);
 }
 
 void CachingCloudKitConnector::LoadAchievements(

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace tarnwick {
@@ -92,6 +93,7 @@ std::string DocumentText(const SavedGame& document)
 }
 
 EngineLocal<int> setAsideCount;
+EngineLocal<int> unsentSetAsideCount;
 EngineLocal<bool> anyReadOnly;
 
 /// In name order, so that no run depends on the file system's.
@@ -177,8 +179,12 @@ void CloudCache::Wipe()
 void CloudCache::SetAside(const fs::path& file, const std::string& zone)
 {
     try {
+        const std::string name = file.filename().string();
+        const bool heldUnsent
+            = IsValidZoneName(zone) && HasUnsentChanges(zone) && name != LastSyncFile && name != LastOperationFile;
         const fs::path aside = Files::SetAside(file, m_root / DamagedFolder / zone);
         ++*setAsideCount;
+        *unsentSetAsideCount += heldUnsent ? 1 : 0;
         Log::Warning("{} is damaged and has been set aside as {}", file.string(), aside.string());
         if (IsValidZoneName(zone)) {
             Write(m_root / RefillFolder / zone, "1");
@@ -188,8 +194,9 @@ void CloudCache::SetAside(const fs::path& file, const std::string& zone)
     }
 }
 
-void CloudCache::SetAsideDocument(const std::string& zone, const std::string& name)
+void CloudCache::SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy)
 {
+    *unsentSetAsideCount += isOnlyCopy ? 1 : 0;
     SetAside(ZoneFolder(zone) / FileNameOf(name), zone);
 }
 
@@ -197,6 +204,11 @@ bool CloudCache::NeedsRefill(const std::string& zone) const
 {
     std::error_code unreadable;
     return fs::exists(m_root / RefillFolder / zone, unreadable) || unreadable;
+}
+
+void CloudCache::SetNeedsRefill(const std::string& zone)
+{
+    Write(m_root / RefillFolder / zone, "1");
 }
 
 void CloudCache::SetRefilled(const std::string& zone)
@@ -207,6 +219,11 @@ void CloudCache::SetRefilled(const std::string& zone)
 int CloudCache::SetAsideCount()
 {
     return *setAsideCount;
+}
+
+int CloudCache::UnsentSetAsideCount()
+{
+    return *unsentSetAsideCount;
 }
 
 void CloudCache::MarkCorrupted()
@@ -221,7 +238,7 @@ void CloudCache::MarkCorrupted()
 void CloudCache::BindToUser(const std::string& userId, bool cloudIsEmpty)
 {
     const fs::path file = m_root / ZonesFolder / UserIdFile;
-    if (IsBoundTo(userId)) {
+    if (IsBoundTo(userId) && !cloudIsEmpty) {
         return;
     }
     if (cloudIsEmpty) {
@@ -240,6 +257,23 @@ void CloudCache::BindToUser(const std::string& userId, bool cloudIsEmpty)
         Wipe();
     }
     Write(file, userId);
+}
+
+std::optional<std::string> CloudCache::BoundUserId() const
+{
+    const fs::path file = m_root / ZonesFolder / UserIdFile;
+    constexpr size_t LongestId = 128;
+    const auto isIdCharacter
+        = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_'; };
+    try {
+        const std::string id = fs::exists(file) ? Files::Read(file) : "";
+        if (!id.empty() && id.size() <= LongestId && std::ranges::all_of(id, isIdCharacter)) {
+            return id;
+        }
+    } catch (const fs::filesystem_error&) {
+        // An id that cannot be read names no account.
+    }
+    return std::nullopt;
 }
 
 bool CloudCache::IsBoundTo(const std::string& userId) const
@@ -342,9 +376,10 @@ void CloudCache::SetSynchronized(const std::string& zone, double time)
 
 void CloudCache::WriteDocument(const std::string& zone, const SavedGame& document)
 {
+    const fs::path file = ZoneFolder(zone) / FileNameOf(document.name);
     SetUnsentChanges(zone, true);
     fs::remove(m_root / DeletedDocumentsFolder / zone / FileNameOf(document.name));
-    Write(ZoneFolder(zone) / FileNameOf(document.name), DocumentText(document));
+    Write(file, DocumentText(document));
     Write(ZoneFolder(zone) / LastOperationFile, NumberText(document.modificationDate));
 }
 

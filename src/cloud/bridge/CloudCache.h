@@ -42,17 +42,24 @@ public:
     /// all, as a store that lost its account, every zone stays and is sent again.
     void BindToUser(const std::string& userId, bool cloudIsEmpty);
     bool IsBoundTo(const std::string& userId) const;
+    /// The account that the cache was filled for; none when that cannot be read as an id.
+    std::optional<std::string> BoundUserId() const;
 
     /// A zone whose times cannot be read counts as changed since it was last synchronised.
     std::vector<CachedZoneInfo> ReadZones();
     /// A document that cannot be read is set aside, and the zone is to be refilled.
     SavedGames ReadDocuments(const std::string& zone);
     /// Moves the document out of the zone, into the folder of damaged files, and has the zone refilled.
-    void SetAsideDocument(const std::string& zone, const std::string& name);
+    /// `isOnlyCopy` tells that no copy elsewhere can give the document back.
+    void SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy = false);
     bool NeedsRefill(const std::string& zone) const;
     void SetRefilled(const std::string& zone);
+    /// Makes the zone's next selection online merge it with the cloud's copy.
+    void SetNeedsRefill(const std::string& zone);
     /// How many damaged files have been set aside since the game started.
     static int SetAsideCount();
+    /// How many of those held changes that the cloud had not confirmed, which no copy elsewhere can give back.
+    static int UnsentSetAsideCount();
     /// Leaves a zone that exists as it is.
     void CreateZone(const std::string& zone);
     /// Replaces the whole zone in one step.

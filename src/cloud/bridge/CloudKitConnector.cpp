@@ -192,6 +192,12 @@ void CloudKitConnector::FetchUserId(Callback<const std::string&> success, CloudE
     Enqueue<std::string>(success, error, [](auto done) { Services::Records().FetchUserId(done); });
 }
 
+void CloudKitConnector::AdoptUserId(
+    const std::string& userId, Callback<const std::string&> success, CloudErrorCallback error)
+{
+    Enqueue<std::string>(success, error, [userId](auto done) { Services::Records().AdoptUserId(userId, done); });
+}
+
 void CloudKitConnector::FetchAllZones(Callback<const std::vector<ZoneInfo>&> success, CloudErrorCallback error)
 {
     Enqueue<std::vector<ZoneInfo>>(

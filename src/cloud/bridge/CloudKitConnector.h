@@ -33,6 +33,8 @@ public:
     void Initialize(Callback<> success, CloudErrorCallback error, bool checkUserId, bool authenticateGameCenter,
         VuzDatabaseType databaseType) override;
     void FetchUserId(Callback<const std::string&> success, CloudErrorCallback error) override;
+    void AdoptUserId(
+        const std::string& userId, Callback<const std::string&> success, CloudErrorCallback error) override;
     void FetchAllZones(Callback<const std::vector<ZoneInfo>&> success, CloudErrorCallback error) override;
     void SaveZone(const std::string& zoneName, Callback<> success, CloudErrorCallback error) override;
     void DeleteZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error) override;

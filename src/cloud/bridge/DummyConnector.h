@@ -21,6 +21,10 @@ public:
 
     void Initialize(Callback<> success, CloudErrorCallback, bool, bool, VuzDatabaseType) override { success(); }
     void FetchUserId(Callback<const std::string&> success, CloudErrorCallback) override { success(""); }
+    void AdoptUserId(const std::string&, Callback<const std::string&> success, CloudErrorCallback) override
+    {
+        success("");
+    }
     void FetchAllZones(Callback<const std::vector<ZoneInfo>&> success, CloudErrorCallback error) override;
     void SaveZone(const std::string& zoneName, Callback<> success, CloudErrorCallback error) override;
     void DeleteZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error) override;

@@ -33,6 +33,9 @@ public:
         VuzDatabaseType databaseType)
         = 0;
     virtual void FetchUserId(Callback<const std::string&> success, CloudErrorCallback error) = 0;
+    /// Gives a store without any zone that account id; answers the id that the store holds then.
+    virtual void AdoptUserId(const std::string& userId, Callback<const std::string&> success, CloudErrorCallback error)
+        = 0;
 
     /// Must precede SelectZone, which only knows the zones of the last listing.
     virtual void FetchAllZones(Callback<const std::vector<ZoneInfo>&> success, CloudErrorCallback error) = 0;

@@ -33,6 +33,12 @@ public:
 
     std::string UserId() { return std::get<std::string>(Open().Run("SELECT id FROM account").at(0)[0]); }
 
+    std::string AdoptUserId(const std::string& userId)
+    {
+        Open().Run("UPDATE account SET id = ? WHERE NOT EXISTS (SELECT 1 FROM zones)", {userId});
+        return UserId();
+    }
+
     std::vector<Zone> Zones(const std::string& context)
     {
         std::vector<Zone> zones;
@@ -255,6 +261,11 @@ void LocalRecordStore::SetOperationTimeout(double seconds)
 void LocalRecordStore::FetchUserId(ServiceCompletion<std::string> done)
 {
     Call(Calls::UserId, done, [](Tables& tables) { return tables.UserId(); });
+}
+
+void LocalRecordStore::AdoptUserId(const std::string& userId, ServiceCompletion<std::string> done)
+{
+    Call(Calls::UserId, done, [=](Tables& tables) { return tables.AdoptUserId(userId); });
 }
 
 void LocalRecordStore::FetchAllZones(const std::string& context, ServiceCompletion<std::vector<Zone>> done)

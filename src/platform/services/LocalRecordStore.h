@@ -40,6 +40,7 @@ public:
     std::string Initialize(int databaseType) override;
     void SetOperationTimeout(double seconds) override;
     void FetchUserId(ServiceCompletion<std::string> done) override;
+    void AdoptUserId(const std::string& userId, ServiceCompletion<std::string> done) override;
     void FetchAllZones(const std::string& context, ServiceCompletion<std::vector<Zone>> done) override;
     void SaveZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) override;
     void DeleteZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) override;

@@ -33,6 +33,8 @@ public:
     virtual void SetOperationTimeout(double seconds) = 0;
 
     virtual void FetchUserId(ServiceCompletion<std::string> done) = 0;
+    /// Gives a store that holds no zone at all that account id, as one that lost its own; answers the id it holds.
+    virtual void AdoptUserId(const std::string& userId, ServiceCompletion<std::string> done) = 0;
     virtual void FetchAllZones(const std::string& context, ServiceCompletion<std::vector<Zone>> done) = 0;
     virtual void SaveZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) = 0;
     virtual void DeleteZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) = 0;

@@ -38,6 +38,7 @@ struct SharedState {
     bool forcefulReLogin = false;
     /// How many of the set-aside files the player has been told of.
     int setAsideFilesTold = 0;
+    int unsentSetAsideFilesTold = 0;
     bool toldOfReadOnlyFolder = false;
 };
 
@@ -233,7 +234,11 @@ void LoginController::TellOfSetAsideFiles(Callback<> then)
     }
     // Offline the set-aside documents are missing until the store can be reached and merged with.
     const bool isRestored = !VuzController::Instance()->OfflineMode();
-    const char* message = isRestored ? "SAVE_FILE_SET_ASIDE_MESSAGE" : "SAVE_FILE_SET_ASIDE_OFFLINE_MESSAGE";
+    const int unsentSetAside = CloudCache::UnsentSetAsideCount();
+    const bool isPartlyLost = unsentSetAside != std::exchange(shared->unsentSetAsideFilesTold, unsentSetAside);
+    const char* message = isPartlyLost ? "SAVE_FILE_SET_ASIDE_LOST_MESSAGE"
+        : isRestored                   ? "SAVE_FILE_SET_ASIDE_MESSAGE"
+                                       : "SAVE_FILE_SET_ASIDE_OFFLINE_MESSAGE";
     PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
         .TitleLocalizationKey = isReadOnly ? "PROGRESS_NOT_KEPT_TITLE" : "SAVE_FILE_SET_ASIDE_TITLE",
         .MessageLocalizationKey = isReadOnly ? "PROGRESS_NOT_KEPT_MESSAGE" : message,
