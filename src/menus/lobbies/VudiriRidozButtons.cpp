@@ -264,8 +264,10 @@ void VudiriRidozRewardButtonView::UpdateView()
         break;
     case ClaimedState::NO_POWERUP_NO_ZEPHROK:
         Show(m_completed, true);
+        Show(m_reward->GetGameObject(), false);
         return;
     }
+    Show(m_reward->GetGameObject(), true);
     Show(m_ticketNumberText->GetGameObject(), !isCostume);
     Show(m_lock, state == m_claimable);
     Show(m_glow, state != m_claimable);

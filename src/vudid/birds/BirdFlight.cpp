@@ -12,6 +12,7 @@
 #include "model/GameOptions.h"
 #include "model/blocks/BlockDefinition.h"
 #include "platform/Engine.h"
+#include "platform/core/CachedCast.h"
 #include "platform/physics/Physics.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
@@ -235,9 +236,14 @@ void Bird::LeaveLevel()
 void Bird::SetCachedVelocity()
 {
     m_cachedPrevStepVelocity = GetVelocity();
-    if (const Ref<PinkFlash> dash = m_specialty.As<PinkFlash>()) {
+    // Asked for every bird in every step, so the runtime's answers are kept by type.
+    ISpecialty* const specialty = m_specialty.Get();
+    if (specialty == nullptr) {
+        return;
+    }
+    if (PinkFlash* const dash = CachedCast<PinkFlash>(*specialty)) {
         dash->OverrideLinearVelocity(m_cachedPrevStepVelocity);
-    } else if (const Ref<SpaceQuenna> thrust = m_specialty.As<SpaceQuenna>()) {
+    } else if (SpaceQuenna* const thrust = CachedCast<SpaceQuenna>(*specialty)) {
         thrust->OverrideLinearVelocity(m_cachedPrevStepVelocity);
     }
 }
