@@ -181,16 +181,12 @@ Routine CurrencyBoxController::ResubmitRoutine()
 
 void CurrencyBoxController::MaybePruneAcquisitions()
 {
-    const Ref<VuzController> cloud = VuzController::Find();
-    if (!cloud || !cloud->SelectedProfile() || cloud->SelectedProfile()->OriginalName.empty()) {
+    const std::optional<std::string> profile = RandomLevelController::ProfileToPrune(*prunedProfile);
+    if (!profile) {
         return;
     }
-    const std::string name = cloud->SelectedProfile()->OriginalName;
-    if (*prunedProfile == name) {
-        return;
-    }
-    *prunedProfile = name;
-    const std::string cutOff = RandomLevelController::Clock().AddDays(-PruneRetentionDays).Format(DateFormat);
+    const std::string cutOff = RandomLevelController::PruneCutOff(PruneRetentionDays);
+    const std::string name = *profile;
     NetworkProvider::ConnectionMethods().PruneRandomLevelBlockAcquisitions(
         [cutOff, name] { Log::Info("Pruned currency box acquisitions older than {} for profile {}", cutOff, name); },
         [](const ManagedError::ErrorData& error) {

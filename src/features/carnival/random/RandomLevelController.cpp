@@ -236,18 +236,28 @@ void RandomLevelController::MarkRandomLevelOpened(const std::string& seed)
         mark);
 }
 
-void RandomLevelController::MaybePruneOpenedLevels()
+std::optional<std::string> RandomLevelController::ProfileToPrune(std::optional<std::string>& lastPruned)
 {
     const Ref<VuzController> cloud = VuzController::Find();
-    if (!cloud || !cloud->SelectedProfile() || cloud->SelectedProfile()->OriginalName.empty()) {
+    if (!cloud || !cloud->SelectedProfile() || cloud->SelectedProfile()->OriginalName.empty()
+        || lastPruned == cloud->SelectedProfile()->OriginalName) {
+        return std::nullopt;
+    }
+    lastPruned = cloud->SelectedProfile()->OriginalName;
+    return lastPruned;
+}
+
+std::string RandomLevelController::PruneCutOff(int retentionDays)
+{
+    return Clock().AddDays(-retentionDays).Format(DateFormat);
+}
+
+void RandomLevelController::MaybePruneOpenedLevels()
+{
+    if (!ProfileToPrune(*prunedProfile)) {
         return;
     }
-    const std::string& name = cloud->SelectedProfile()->OriginalName;
-    if (*prunedProfile == name) {
-        return;
-    }
-    *prunedProfile = name;
-    const std::string cutOff = Clock().AddDays(-OpenedLevelsRetentionDays).Format(DateFormat);
+    const std::string cutOff = PruneCutOff(OpenedLevelsRetentionDays);
     NetworkProvider::ConnectionMethods().PruneRandomLevelsOpened(
         nullptr,
         [](const ManagedError::ErrorData& error) {

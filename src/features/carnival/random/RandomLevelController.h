@@ -58,6 +58,10 @@ public:
     static constexpr auto UnlockLevelName = "Chapter01_L27";
 
     static DateTime Clock();
+    /// The selected profile, when old records have not been pruned for it in this run yet; it is then noted in
+    /// `lastPruned`. The cut-off keeps today and the `retentionDays` days before it, as "dd.MM.yyyy".
+    static std::optional<std::string> ProfileToPrune(std::optional<std::string>& lastPruned);
+    static std::string PruneCutOff(int retentionDays);
     /// "yyyyMMdd" of the UTC date; every world rolls over at once.
     static std::string TimeToSeed(const Config& config, DateTime time);
     /// The next UTC midnight.

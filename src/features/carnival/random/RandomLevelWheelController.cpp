@@ -1,6 +1,5 @@
 #include "features/carnival/random/RandomLevelWheelController.h"
 
-#include "cloud/VuzController.h"
 #include "features/carnival/random/RandomLevelController.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
@@ -57,16 +56,10 @@ void RandomLevelWheelController::ClaimReward(const std::string& levelSeed)
 
 void RandomLevelWheelController::MaybePruneRewardsClaimed()
 {
-    const Ref<VuzController> cloud = VuzController::Find();
-    if (!cloud || !cloud->SelectedProfile() || cloud->SelectedProfile()->OriginalName.empty()) {
+    if (!RandomLevelController::ProfileToPrune(*prunedProfile)) {
         return;
     }
-    const std::string& name = cloud->SelectedProfile()->OriginalName;
-    if (*prunedProfile == name) {
-        return;
-    }
-    *prunedProfile = name;
-    const std::string cutOff = RandomLevelController::Clock().AddDays(-PruneRetentionDays).Format(DateFormat);
+    const std::string cutOff = RandomLevelController::PruneCutOff(PruneRetentionDays);
     NetworkProvider::ConnectionMethods().PruneRandomLevelRewardsClaimed(
         nullptr,
         [](const ManagedError::ErrorData& error) {
