@@ -85,15 +85,8 @@ void PinkFlash::Describe(Fields& fields)
     fields.Add("fireBeamChargeEffect", m_fireBeamChargeEffect);
     fields.Add("gravityBeamChargeEffect", m_gravityBeamChargeEffect);
     fields.Add("iceFreezeRadius", m_iceFreezeRadius);
-    fields.Add("fireExplosionRadius", m_fireBlast.radius);
-    fields.Add("fireExplosionForce", m_fireBlast.force);
-    fields.Add("fireExplosionDamageRadius", m_fireBlast.damageRadius);
-    fields.Add("fireExplosionDamage", m_fireBlast.damage);
-    fields.Add("gravityBurstRadius", m_gravityBurst.radius);
-    fields.Add("gravityReverseDuration", m_gravityBurst.liftDuration);
-    fields.Add("gravityLiftForce", m_gravityBurst.liftForce);
-    fields.Add("gravityLiftEndDamage", m_gravityBurst.liftEndDamage);
-    fields.Add("gravityGlow", m_gravityBurst.glow);
+    m_fireBlast.DescribeAsFireCharge(fields);
+    m_gravityBurst.Describe(fields);
     fields.Add("TouchAimLerpSensitivity", m_touchAimLerpSensitivity);
     fields.Add("TouchAimSnapThreshold", m_touchAimSnapThreshold);
     fields.Add("AimLineLerpSpeed", m_aimLineLerpSpeed);

@@ -37,11 +37,7 @@ void DrillBase::Describe(Fields& fields)
     fields.Add("iceBeamChargeEffect", m_iceBeamChargeEffect);
     fields.Add("fireBeamChargeEffect", m_fireBeamChargeEffect);
     fields.Add("gravityBeamChargeEffect", m_gravityBeamChargeEffect);
-    fields.Add("gravityBurstRadius", m_gravityBurst.radius);
-    fields.Add("gravityReverseDuration", m_gravityBurst.liftDuration);
-    fields.Add("gravityLiftForce", m_gravityBurst.liftForce);
-    fields.Add("gravityLiftEndDamage", m_gravityBurst.liftEndDamage);
-    fields.Add("gravityGlow", m_gravityBurst.glow);
+    m_gravityBurst.Describe(fields);
 }
 
 void DrillBase::Awake()

@@ -27,10 +27,7 @@ void VortexSpin::Describe(Fields& fields)
     fields.Add("_abilityAimSound", m_abilityAimSound);
     fields.Add("_abilityActiveSound", m_abilityActiveSound);
     fields.Add("iceFreezeRadius", m_iceFreezeRadius);
-    fields.Add("fireExplosionRadius", m_fireBlast.radius);
-    fields.Add("fireExplosionForce", m_fireBlast.force);
-    fields.Add("fireExplosionDamageRadius", m_fireBlast.damageRadius);
-    fields.Add("fireExplosionDamage", m_fireBlast.damage);
+    m_fireBlast.DescribeAsFireCharge(fields);
 }
 
 void VortexSpin::OnDisable()

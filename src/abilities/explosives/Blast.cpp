@@ -20,6 +20,14 @@ void Blast::Describe(Fields& fields)
     fields.Add("m_explosionDamage", damage);
 }
 
+void Blast::DescribeAsFireCharge(Fields& fields)
+{
+    fields.Add("fireExplosionRadius", radius);
+    fields.Add("fireExplosionForce", force);
+    fields.Add("fireExplosionDamageRadius", damageRadius);
+    fields.Add("fireExplosionDamage", damage);
+}
+
 Blast Blast::Scaled(float factor) const
 {
     return {radius * factor, force * factor, damageRadius * factor, damage * factor, spinObjects, preserveVelocity};

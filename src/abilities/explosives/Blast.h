@@ -25,6 +25,8 @@ struct Blast {
 
     /// "m_explosionRadius", "m_explosionForce", "m_explosionDamageRadius" and "m_explosionDamage".
     void Describe(Fields& fields);
+    /// "fireExplosionRadius" and the rest: the blast of a light beam's fire charge on the abilities that take one.
+    void DescribeAsFireCharge(Fields& fields);
     /// With all four numbers multiplied.
     Blast Scaled(float factor) const;
 

@@ -10,6 +10,15 @@
 
 namespace tarnwick {
 
+void GravityBurst::Describe(Fields& fields)
+{
+    fields.Add("gravityBurstRadius", radius);
+    fields.Add("gravityReverseDuration", liftDuration);
+    fields.Add("gravityLiftForce", liftForce);
+    fields.Add("gravityLiftEndDamage", liftEndDamage);
+    fields.Add("gravityGlow", glow);
+}
+
 REGISTER_COMPONENT(AntiGravityEffect);
 
 Ref<AntiGravityEffect> AntiGravityEffect::On(const BlockObject& block)

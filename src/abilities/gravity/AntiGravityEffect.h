@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+class Fields;
 class Rigidbody2D;
 class SpriteRenderer;
 
@@ -17,6 +18,9 @@ struct GravityBurst {
     float liftForce = 2.8f;
     float liftEndDamage = 1.0f;
     AntiGravity::GlowSettings glow;
+
+    /// "gravityBurstRadius" and the rest, as the abilities that take a light beam's gravity charge name them.
+    void Describe(Fields& fields);
 };
 
 /// Makes the block that it is added to glow, and float or rise, for a time. Then it removes itself.

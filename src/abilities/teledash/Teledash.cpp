@@ -62,15 +62,8 @@ void Teledash::Describe(Fields& fields)
     fields.Add("fireBeamChargeEffect", m_fireBeamChargeEffect);
     fields.Add("gravityBeamChargeEffect", m_gravityBeamChargeEffect);
     fields.Add("iceFreezeRadius", m_iceFreezeRadius);
-    fields.Add("fireExplosionRadius", m_fireBlast.radius);
-    fields.Add("fireExplosionForce", m_fireBlast.force);
-    fields.Add("fireExplosionDamageRadius", m_fireBlast.damageRadius);
-    fields.Add("fireExplosionDamage", m_fireBlast.damage);
-    fields.Add("gravityBurstRadius", m_gravityBurst.radius);
-    fields.Add("gravityReverseDuration", m_gravityBurst.liftDuration);
-    fields.Add("gravityLiftForce", m_gravityBurst.liftForce);
-    fields.Add("gravityLiftEndDamage", m_gravityBurst.liftEndDamage);
-    fields.Add("gravityGlow", m_gravityBurst.glow);
+    m_fireBlast.DescribeAsFireCharge(fields);
+    m_gravityBurst.Describe(fields);
 }
 
 void Teledash::Start()
