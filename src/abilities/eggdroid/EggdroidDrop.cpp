@@ -4,6 +4,7 @@
 #include "abilities/aiming/BeamTrails.h"
 #include "abilities/gravity/SpaceEggBird.h"
 #include "abilities/portals/Portal.h"
+#include "features/carnival/SkinUtil.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -124,7 +125,7 @@ Ref<BlockObject> EggdroidDrop::DropEggdroid()
     if (const Ref<SpaceEggBird> egg = object->GetComponent<SpaceEggBird>()) {
         egg->SetFlockClone(m_bird->FlockBird());
     }
-    // TODO(features): the bird's skin gives the droid its "spriteProjectile"
+    SkinUtil::MaybeOverrideSprite(m_bird->BirdSkin(), *droid, "spriteProjectile");
     const Ref<BlockObject> self = droid;
     droid->AddCollisionResolver(droid, [self](const Collision2D& collision) {
         const Ref<GameObject> other = collision.gameObject;
