@@ -12,7 +12,9 @@ class PhysicsScene2D;
 class VirtualBird;
 class VirtualField;
 class VirtualGravityField;
+class TubeMotor;
 class VirtualPortal;
+class VirtualTube;
 class VirtualWaterField;
 struct GameOptions;
 
@@ -44,6 +46,7 @@ private:
     void Update() override;
     void CopyLevel();
     void CreateVirtualGravityField(Ref<GravityField> field);
+    void CreateVirtualTube(Ref<TubeMotor> tube);
     void DisableVirtualGravityField(Ref<GravityField> field);
     void LinkPortals();
     /// The gravity fields, then the water fields.
@@ -60,6 +63,7 @@ private:
     std::vector<Ref<VirtualGravityField>> m_virtualGravityFields;
     std::vector<Ref<VirtualWaterField>> m_virtualWaterFields;
     std::vector<Ref<VirtualPortal>> m_virtualPortals;
+    std::vector<Ref<VirtualTube>> m_virtualTubes;
     bool m_useSpacePhysics = false;
 
     BirdType m_lastBird = BirdType::Undefined;

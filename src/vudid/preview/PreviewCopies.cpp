@@ -9,8 +9,10 @@
 #include "vudid/preview/BirdGravitySimulation.h"
 #include "vudid/preview/VirtualFields.h"
 #include "vudid/preview/VirtualPortal.h"
+#include "vudid/preview/VirtualTube.h"
 #include "world/fields/GravityField.h"
 #include "world/fields/WaterField.h"
+#include "world/tubes/TubeMotor.h"
 
 namespace tarnwick {
 namespace {
@@ -46,12 +48,18 @@ void BirdGravitySimulation::CopyLevel()
             m_virtualWaterFields.push_back(CopyInto<VirtualWaterField>(*m_physicsScene, water));
         } else if (const auto portal = block->GetComponent<Portal>()) {
             m_virtualPortals.push_back(CopyInto<VirtualPortal>(*m_physicsScene, portal));
+        } else if (const auto tube = block->GetComponent<TubeMotor>()) {
+            CreateVirtualTube(tube);
         }
-        // TODO(world): a TubeMotor gets a VirtualTube
     }
     LinkPortals();
     GravityField::OnCreatedAtRuntime.Add(this, &BirdGravitySimulation::CreateVirtualGravityField);
     GravityField::OnRemoved.Add(this, &BirdGravitySimulation::DisableVirtualGravityField);
+}
+
+void BirdGravitySimulation::CreateVirtualTube(Ref<TubeMotor> tube)
+{
+    m_virtualTubes.push_back(CopyInto<VirtualTube>(*m_physicsScene, tube));
 }
 
 void BirdGravitySimulation::CreateVirtualGravityField(Ref<GravityField> field)
@@ -93,6 +101,9 @@ void BirdGravitySimulation::Update()
     }
     for (const Ref<VirtualGravityField>& field : m_virtualGravityFields) {
         m_invalidate |= field->Sync();
+    }
+    for (const Ref<VirtualTube>& tube : m_virtualTubes) {
+        m_invalidate |= tube->Sync();
     }
     // TODO(world): a clam portal's copy follows its real portal's pair while the clam is open
 }
