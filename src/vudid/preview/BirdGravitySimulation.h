@@ -12,6 +12,7 @@ class PhysicsScene2D;
 class VirtualBird;
 class VirtualField;
 class VirtualGravityField;
+class Portal;
 class TubeMotor;
 class VirtualPortal;
 class VirtualTube;
@@ -44,6 +45,7 @@ private:
     };
 
     void Update() override;
+    void OnDisable() override;
     void CopyLevel();
     void CreateVirtualGravityField(Ref<GravityField> field);
     void CreateVirtualTube(Ref<TubeMotor> tube);
@@ -64,6 +66,8 @@ private:
     std::vector<Ref<VirtualWaterField>> m_virtualWaterFields;
     std::vector<Ref<VirtualPortal>> m_virtualPortals;
     std::vector<Ref<VirtualTube>> m_virtualTubes;
+    /// Every real portal with its copy.
+    std::vector<std::pair<Ref<Portal>, Ref<VirtualPortal>>> m_portalMapping;
     bool m_useSpacePhysics = false;
 
     BirdType m_lastBird = BirdType::Undefined;

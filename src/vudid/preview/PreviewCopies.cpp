@@ -12,6 +12,7 @@
 #include "vudid/preview/VirtualTube.h"
 #include "world/fields/GravityField.h"
 #include "world/fields/WaterField.h"
+#include "world/portals/ClamPortal.h"
 #include "world/tubes/TubeMotor.h"
 
 namespace tarnwick {
@@ -92,6 +93,10 @@ void BirdGravitySimulation::LinkPortals()
             portal->Link(*pair);
         }
     }
+    m_portalMapping.clear();
+    for (const Ref<VirtualPortal>& portal : m_virtualPortals) {
+        m_portalMapping.emplace_back(portal->Parent(), portal);
+    }
 }
 
 void BirdGravitySimulation::Update()
@@ -105,7 +110,18 @@ void BirdGravitySimulation::Update()
     for (const Ref<VirtualTube>& tube : m_virtualTubes) {
         m_invalidate |= tube->Sync();
     }
-    // TODO(world): a clam portal's copy follows its real portal's pair while the clam is open
+    for (const Ref<VirtualPortal>& portal : m_virtualPortals) {
+        if (IsDynamic(*portal)) {
+            portal->UpdateLink(m_portalMapping);
+        }
+    }
+}
+
+void BirdGravitySimulation::OnDisable()
+{
+    GravityField::OnCreatedAtRuntime.Remove(this, &BirdGravitySimulation::CreateVirtualGravityField);
+    GravityField::OnRemoved.Remove(this, &BirdGravitySimulation::DisableVirtualGravityField);
+    ClamPortalMechanic::Clear();
 }
 
 std::vector<Ref<VirtualField>> BirdGravitySimulation::VirtualFields() const
