@@ -1,5 +1,9 @@
 #include "view/GameView.h"
 
+#include "debug/menu/DebugPopups.h"
+#include "debug/random/DebugRandomLevel.h"
+#include "framework/shell/BuildConfig.h"
+#include "model/GameController.h"
 #include "audio/AudioWrapper.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/HudPopups.h"
@@ -214,6 +218,21 @@ void GameView::ShowHudPopups(const GameModelTarnwick&)
     }
     if (m_options->AvailableEagle != EagleType::None) {
         PopupHost::Show<ZephrokButtonPopup>();
+    }
+    if (BuildConfig::AreCheatsEnabled()) {
+        PopupHost::Show<IngameDebugPopup>(m_options);
+    }
+}
+
+void GameView::ShowHudDebugInfo()
+{
+    PopupHost::Show<DebugIngameInfoPopup>();
+}
+
+void GameView::TryShowRandomLevelDebugInfo()
+{
+    if (GameController::Instance()->GameMode() == GameMode::Random) {
+        PopupHost::Show<DebugRandomLevelInfoPopup>();
     }
 }
 

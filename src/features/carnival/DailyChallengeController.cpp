@@ -1,5 +1,6 @@
 #include "features/carnival/DailyChallengeController.h"
 
+#include "debug/menu/DebugOverrides.h"
 #include "features/carnival/AvatarsController.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SkinsController.h"
@@ -158,7 +159,9 @@ int DailyChallengeController::PointsForStrike(int count)
 
 std::string DailyChallengeController::Today()
 {
-    // TODO(debug): the debug tools' custom date, while it is switched on, is today instead
+    if (std::optional<std::string> chosen = DebugBirdTossDropdown::ActiveDate()) {
+        return std::move(*chosen);
+    }
     return DateTime::FromUnixSeconds(ServerTimeManager::LastServerUtcInSeconds()).Format(DateFormat);
 }
 

@@ -2,6 +2,8 @@
 
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "debug/menu/DebugPopups.h"
+#include "framework/shell/BuildConfig.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "hud/input/LobbyInputManager.h"
 #include "menus/episodes/EpisodeController.h"
@@ -31,6 +33,10 @@ void MainMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     PopupHost::Show<MainMenuLobbyPopup>();
+    if (BuildConfig::AreCheatsEnabled()) {
+        PopupHost::Show<LobbyDebugButton>();
+        PopupHost::Show<LobbyDebugGainLevelButton>();
+    }
     AnalyticsController::SetFreshFlowEnded();
     // TODO(features): the popup that ends an egg hunt comes first when it is due, and the news once it has closed
     ShowWhatsNewPopup();
