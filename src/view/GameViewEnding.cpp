@@ -2,6 +2,7 @@
 
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
+#include "features/shop/GoldenEggPopups.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/AimingHintPopups.h"
@@ -113,7 +114,9 @@ void GameView::ShowGameEndPrompt(const OutputGameEndPrompt& output)
         return;
     }
     const Ref<OutOfVudidOfferPopup> offer = PopupHost::GetOrShow<OutOfVudidOfferPopup>();
-    // TODO(features): close the golden eggs' tutorial
+    if (const Ref<GoldenEggsTutorialPopup> tutorial = PopupHost::Get<GoldenEggsTutorialPopup>()) {
+        tutorial->Close();
+    }
     KeepBelowBlockingPopups(*offer);
     if (GameController::Instance()->IsShopOpen) {
         // The shop shows the popups that it hid again as it closes, this one with them.

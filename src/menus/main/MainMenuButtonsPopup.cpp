@@ -1,5 +1,8 @@
 #include "menus/main/MainMenuButtonsPopup.h"
 
+#include "features/shop/GoldenEggsController.h"
+#include "menus/goldeneggs/GoldenEggsButtonSpawner.h"
+
 #include "cloud/VuzController.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
@@ -221,7 +224,12 @@ void MainMenuButtonsPopup::SetButtonIndicators()
             return;
         }
     }
-    // TODO(features): else an unplayed golden egg, or the golden eggs' last page still to be shown open
+    const bool goldenEggsWait = GoldenEggsController::AnyGoldenEggUnplayed()
+        || (GoldenEggsButtonSpawner::LastPageUnlocked() && GoldenEggsButtonSpawner::PlayLastPageAnimation());
+    if (m_goldenEggsButton && goldenEggsWait) {
+        m_goldenEggsButton->SetIndicatorActive(true);
+        return;
+    }
     if (ShouldShowDadaruRavudeBonusLevelIndicator()) {
         m_episodesButton->SetIndicatorActive(EpisodeButtonIndicator::DadaruRavudeBonusLevels, true);
         return;

@@ -5,6 +5,7 @@
 #include "hud/input/LobbyInputManager.h"
 #include "menus/calendar/HolidayCalendarPopup.h"
 #include "menus/common/IntroductionPopups.h"
+#include "menus/goldeneggs/GoldenEggsLevelSelectPopup.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
@@ -20,7 +21,7 @@ void GoldenEggsLobbyMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
-    // TODO(features): show the golden eggs' level selection
+    PopupHost::Show<GoldenEggsLevelSelectPopup>();
 }
 
 void HolidayCalendarLobbyMenuRoot::OnStart()
