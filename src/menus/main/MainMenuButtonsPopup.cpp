@@ -6,6 +6,7 @@
 #include "cloud/VuzController.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/RandomLevelController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -250,8 +251,12 @@ void MainMenuButtonsPopup::SetCarnivalIndicators()
     const Ref<FortuneWheelController> wheel = FortuneWheelController::Find();
     if (wheel && wheel->Available()) {
         m_carnivalButton->SetIndicatorActive(Indicator::SlingVevizevurAvailable, true);
+        return;
     }
-    // TODO(features): else, once the space hogs' booth opens, a ready zap shows the SpaceHogRefresh badge
+    const Ref<SpaceHogController> spaceHog = SpaceHogController::Find();
+    if (spaceHog && spaceHog->ReadyToActivate()) {
+        m_carnivalButton->SetIndicatorActive(Indicator::SpaceHogRefresh, true);
+    }
 }
 
 void MainMenuButtonsPopup::InputModeChanged()
