@@ -2,6 +2,7 @@
 
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/AimingHintPopups.h"
@@ -295,8 +296,13 @@ void GameView::OnGoalsCompleted(const OutputGameFinished& output)
             ->Prepare();
         return;
     }
-    if (GameController::IsSpaceHog() || GameController::IsWeeklyEvent() || GameController::IsRandomLevel()) {
-        // TODO(features): change to the space hogs', the event's or the random level's complete screen and prepare it
+    if (GameController::IsRandomLevel()) {
+        ShowResult<PostGameCompleteRandomLevelPopup>(MenuStateController::MenuStateName::GameMenuRandomLevelCompleted)
+            ->Prepare(output);
+        return;
+    }
+    if (GameController::IsSpaceHog() || GameController::IsWeeklyEvent()) {
+        // TODO(features): change to the space hogs' or the event's complete screen and prepare it
         return;
     }
     ShowResult<PostGameCompletePopup>(MenuStateController::MenuStateName::GameMenuCompleted)->Prepare(output);

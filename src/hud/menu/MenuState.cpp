@@ -1,6 +1,7 @@
 #include "hud/menu/MenuState.h"
 
 #include "audio/AudioMixerWrapper.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "hud/HudPopups.h"
 #include "hud/HudTools.h"
 #include "hud/eagle/PostGameZephrokHighscorePopup.h"
@@ -37,7 +38,8 @@ class PostGameCompleteMenuState final : public MenuStatePopup<PostGameCompletePo
 class PostGameFailedMenuState final : public MenuStatePopup<PostGameFailedPopup> {};
 class PostGameZephrokHighscoreMenuState final : public MenuStatePopup<PostGameZephrokHighscorePopup> {};
 class PostGameDailyChallengeCompletedMenuState final : public MenuStatePopup<PostGameCompleteDailyChallengePopup> {};
-// TODO(features): the states of the space hogs', the events' and the random levels' results
+class PostGameRandomLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteRandomLevelPopup> {};
+// TODO(features): the states of the space hogs' and the events' results
 
 REGISTER_COMPONENT(MenuStateMainHud);
 REGISTER_COMPONENT(PauseMenuState);
@@ -45,6 +47,7 @@ REGISTER_COMPONENT(PostGameCompleteMenuState);
 REGISTER_COMPONENT(PostGameFailedMenuState);
 REGISTER_COMPONENT(PostGameZephrokHighscoreMenuState);
 REGISTER_COMPONENT(PostGameDailyChallengeCompletedMenuState);
+REGISTER_COMPONENT(PostGameRandomLevelCompletedMenuState);
 
 void MenuState::Describe(Fields& fields)
 {
