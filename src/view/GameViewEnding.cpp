@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "features/shop/GoldenEggPopups.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/AimingHintPopups.h"
@@ -311,7 +312,8 @@ void GameView::OnGoalsCompleted(const OutputGameFinished& output)
         return;
     }
     if (GameController::IsRandomLevel()) {
-        // TODO(features): change to the random level's complete screen and prepare it
+        ShowResult<PostGameCompleteRandomLevelPopup>(MenuStateController::MenuStateName::GameMenuRandomLevelCompleted)
+            ->Prepare(output);
         return;
     }
     ShowResult<PostGameCompletePopup>(MenuStateController::MenuStateName::GameMenuCompleted)->Prepare(output);
