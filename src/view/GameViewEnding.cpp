@@ -11,6 +11,7 @@
 #include "hud/menu/MenuStateController.h"
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/results/PostGameCompleteDailyChallengePopup.h"
+#include "hud/results/PostGameCompleteEventPopup.h"
 #include "hud/results/PostGameCompletePopup.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/score/ScoreFields.h"
@@ -295,8 +296,13 @@ void GameView::OnGoalsCompleted(const OutputGameFinished& output)
             ->Prepare();
         return;
     }
-    if (GameController::IsSpaceHog() || GameController::IsWeeklyEvent() || GameController::IsRandomLevel()) {
-        // TODO(features): change to the space hogs', the event's or the random level's complete screen and prepare it
+    if (GameController::IsWeeklyEvent()) {
+        ShowResult<PostGameCompleteEventPopup>(MenuStateController::MenuStateName::GameMenuEventLevelCompleted)
+            ->Prepare(output);
+        return;
+    }
+    if (GameController::IsSpaceHog() || GameController::IsRandomLevel()) {
+        // TODO(features): change to the space hogs' or the random level's complete screen and prepare it
         return;
     }
     ShowResult<PostGameCompletePopup>(MenuStateController::MenuStateName::GameMenuCompleted)->Prepare(output);

@@ -8,6 +8,7 @@
 #include "hud/menu/PauseMenu.h"
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/results/PostGameCompleteDailyChallengePopup.h"
+#include "hud/results/PostGameCompleteEventPopup.h"
 #include "hud/results/PostGameCompletePopup.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/score/ScoreFields.h"
@@ -37,7 +38,8 @@ class PostGameCompleteMenuState final : public MenuStatePopup<PostGameCompletePo
 class PostGameFailedMenuState final : public MenuStatePopup<PostGameFailedPopup> {};
 class PostGameZephrokHighscoreMenuState final : public MenuStatePopup<PostGameZephrokHighscorePopup> {};
 class PostGameDailyChallengeCompletedMenuState final : public MenuStatePopup<PostGameCompleteDailyChallengePopup> {};
-// TODO(features): the states of the space hogs', the events' and the random levels' results
+class PostGameEventLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteEventPopup> {};
+// TODO(features): the states of the space hogs' and the random levels' results
 
 REGISTER_COMPONENT(MenuStateMainHud);
 REGISTER_COMPONENT(PauseMenuState);
@@ -45,6 +47,7 @@ REGISTER_COMPONENT(PostGameCompleteMenuState);
 REGISTER_COMPONENT(PostGameFailedMenuState);
 REGISTER_COMPONENT(PostGameZephrokHighscoreMenuState);
 REGISTER_COMPONENT(PostGameDailyChallengeCompletedMenuState);
+REGISTER_COMPONENT(PostGameEventLevelCompletedMenuState);
 
 void MenuState::Describe(Fields& fields)
 {

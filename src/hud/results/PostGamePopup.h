@@ -30,6 +30,8 @@ protected:
     void UnlockNextEpisode(const GameOptions& options);
     /// In seconds.
     virtual float MixerFadeTime() const { return 0.1f; }
+    /// Once the buttons have appeared.
+    virtual void OnButtonsShown() {}
 
 private:
     void RequestUnlock(int episodeId);
