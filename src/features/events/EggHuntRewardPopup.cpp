@@ -202,12 +202,16 @@ Routine EggHuntRewardPopup::CardFlow()
     const auto avatarEntry = std::ranges::find(avatarItems, avatar.ItemId, &ShopItemData::ItemId);
     if (avatarEntry != avatarItems.end()) {
         m_avatarIcon->SetSprite(avatarEntry->Sprite);
-        m_avatarBg->SetSprite(avatarEntry->TileBg);
+        if (avatarEntry->TileBg) {
+            m_avatarBg->SetSprite(avatarEntry->TileBg);
+        }
     }
     const Ref<SkinsController> skins = SkinsController::Find();
     if (const ShopItemData* entry = skins ? skins->GetShopData(costume.ItemId) : nullptr) {
         m_costumeIcon->SetSprite(entry->Sprite);
-        m_costumeBg->SetSprite(entry->TileBg);
+        if (entry->TileBg) {
+            m_costumeBg->SetSprite(entry->TileBg);
+        }
         m_costumeName->SetShortLocalizationKey(entry->DescriptionLocalizationKey);
     }
 
