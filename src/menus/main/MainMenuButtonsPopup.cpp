@@ -11,6 +11,7 @@
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/main/EggHuntButtonVisualizer.h"
 #include "menus/main/EntryButtons.h"
 #include "menus/main/MainMenuPlayButton.h"
 #include "menus/main/OpenDailyChallengeButton.h"
@@ -166,6 +167,7 @@ void MainMenuButtonsPopup::Describe(Fields& fields)
     fields.Add("m_carnivalButton", m_carnivalButton);
     fields.Add("m_playButton", m_playButton);
     fields.Add("m_entryButton", m_entryButton);
+    fields.Add("eventButton", m_eventButton);
 }
 
 void MainMenuButtonsPopup::Init(Ref<PopupHost> host, std::any content)
