@@ -231,7 +231,7 @@ void Boss1LevelLogic::ApplyExtraBombRange()
         return;
     }
     for (const Ref<Bird>& bird : model->Vudid()) {
-        if (const Ref<Dorrow> bomb = bird ? bird->GetComponent<Dorrow>() : nullptr) {
+        if (const Ref<Dorrow> bomb = bird ? bird->Specialty().As<Dorrow>() : nullptr) {
             bomb->SetExplosionDamageRadius(ExtraBombRange);
         }
     }
@@ -457,6 +457,9 @@ void Boss1LevelLogic::DestroyTank()
 {
     m_escapingInProgress = true;
     m_timeElapsed = 0.0f;
+    if (const Ref<BlockObject> ship = Bosses::FindBlock(ShipName)) {
+        m_shipPosition = ship->Position();
+    }
     RoutineRunner::DoNextFrame(this, [this] { Boss1RiseUp(); });
     if (const Ref<BlockObject> tank = Bosses::FindBlock(TankName)) {
         Bosses::FireDefeatBursts(GetComponent<BlockObject>(), tank->Position());
@@ -485,10 +488,11 @@ void Boss1LevelLogic::Boss1RiseUp()
         return;
     }
     if (m_timeElapsed == 0.0f) {
-        if (const Ref<BlockObject> ship = Bosses::FindBlock(ShipName)) {
-            copy->Body()->SetPosition(ship->Position());
-            copy->GetTransform()->SetPosition(Vec3(ship->Position(), 0.0f));
-        }
+        // The bubble broke with the tank a frame ago; the copy takes its place.
+        const Ref<BlockObject> ship = Bosses::FindBlock(ShipName);
+        const Vec2 from = ship ? ship->Position() : m_shipPosition;
+        copy->Body()->SetPosition(from);
+        copy->GetTransform()->SetPosition(Vec3(from, 0.0f));
         for (const Ref<SpriteRenderer>& renderer : copy->GetComponentsInChildren<SpriteRenderer>(Inactive::Include)) {
             renderer->SetEnabled(true);
         }

@@ -126,6 +126,8 @@ private:
     Ref<Boss1SensorLimit> m_bossRightSenseSensorLimit;
     std::vector<Ref<BlockObject>> m_bossParts;
     float m_timeElapsed = 0.0f;
+    /// Where the king's bubble was when the tank burst.
+    Vec2 m_shipPosition;
     float m_minBossSpeed = InitMinBossSpeed;
     float m_maxBossSpeed = MazBossSpeed;
     float m_currentBossSpeed = 0.0f;
