@@ -4,6 +4,7 @@
 #include "cloud/VuzController.h"
 #include "debug/menu/DebugPopups.h"
 #include "framework/shell/BuildConfig.h"
+#include "features/events/EggHuntEndPopup.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "hud/input/LobbyInputManager.h"
 #include "menus/episodes/EpisodeController.h"
@@ -38,8 +39,11 @@ void MainMenuRoot::OnStart()
         PopupHost::Show<LobbyDebugGainLevelButton>();
     }
     AnalyticsController::SetFreshFlowEnded();
-    // TODO(features): the popup that ends an egg hunt comes first when it is due, and the news once it has closed
-    ShowWhatsNewPopup();
+    if (EggHuntEndPopup::ShouldShow()) {
+        PopupHost::Show<EggHuntEndPopup>()->SetCloseCallback(Guarded(this, [this] { ShowWhatsNewPopup(); }));
+    } else {
+        ShowWhatsNewPopup();
+    }
     GameController::Instance()->SetGameMode(GameMode::BirdIsland);
     FetchEpisodeStates();
 }
