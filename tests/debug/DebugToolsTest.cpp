@@ -7,8 +7,10 @@
 #include "drive/Driver.h"
 #include "framework/shell/BuildConfig.h"
 #include "framework/shell/SceneChanger.h"
+#include "hud/results/PostGameFailedPopup.h"
 #include "menus/episodes/EpisodeController.h"
 #include "platform/Engine.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/TextLabel.h"
@@ -37,9 +39,12 @@ std::string LabelOf(std::string_view path)
 }
 
 /// Opens the debug scene from the main menu, as a developer does.
-void OpenDebugScene(Driver& game)
+void OpenDebugScene(Driver& game, bool logIn = true)
 {
-    game.Run("login\nscene MainMenuScene\nwait 1\nclick LobbyDebugButton/Content/Debug\nwait scene DebugScene\nwait 1");
+    if (logIn) {
+        game.Run("login");
+    }
+    game.Run("scene MainMenuScene\nwait 1\nclick LobbyDebugButton/Content/Debug\nwait scene DebugScene\nwait 1");
 }
 
 TEST(DebugTools, AreClosedToPlayersEvenWhenASceneIsLoadedDirectlyOrAnOverrideIsStored)
@@ -76,13 +81,15 @@ TEST(DebugTools, OpenFromTheMainMenuWithTheirPopupsAndEveryButtonAnswers)
     // The restart buttons take themselves away; the rest answer a click without an error.
     EXPECT_FALSE(GameObject::Find("Cheats/ClearHistory"));
     EXPECT_FALSE(GameObject::Find("Cheats/Relogin"));
-    for (const std::string_view button : {"Tutorials", "EasyQuests", "CompleteQuest", "ResetQuests", "NextQuest",
-             "EndCompetition", "Notification", "Achievements"}) {
+    for (const std::string_view button :
+        {"Tutorials", "EasyQuests", "CompleteQuest", "ResetQuests", "NextQuest", "EndCompetition", "Notification"}) {
         game.Run(fmt::format("click Cheats/{}\nwait 0.5", button));
     }
+    game.Run("click Cheats/Achievements\nwait popup MessageDialogPopup\nwait 1\nclick "
+             "MessageDialogPopup(Clone)/Content/Card/Close\nwait closed MessageDialogPopup\nwait 0.5");
     game.Run("click Competition/Rank\nwait 0.2");
     EXPECT_EQ(LabelOf("Competition/Rank"), "Reward Rank: 1");
-    game.Run("key Escape\nwait 1\nclick Cheats/ErrorStates\nwait popup DebugErrorStatesPopup\nwait 1");
+    game.Run("click Cheats/ErrorStates\nwait popup DebugErrorStatesPopup\nwait 1");
     const Ref<DebugErrorStatesPopup> errors = PopupHost::Get<DebugErrorStatesPopup>();
     ASSERT_TRUE(errors);
     const auto& samples = DebugErrorPopupButtonCreator::ErrorPopupData();
@@ -90,7 +97,11 @@ TEST(DebugTools, OpenFromTheMainMenuWithTheirPopupsAndEveryButtonAnswers)
     EXPECT_EQ(samples.front().first, "profile switch error");
     EXPECT_EQ(samples.back().first, "No Network");
     EXPECT_FALSE(samples[9].second.Params.Find("ErrorCode")) << "the wipe error has no code";
-    game.Run("key Escape\nwait 1\nclick Cheats/FailScreen\nwait popup PostGameFailedPopup\nkey Escape\nwait 1");
+    // The debug scene's cancel leads to the main menu, so the popups are closed by their buttons.
+    game.Run("click DebugErrorStatesPopup(Clone)/Content/Card/Close\nwait closed DebugErrorStatesPopup\nwait 0.5");
+    game.Run("click Cheats/FailScreen\nwait popup PostGameFailedPopup\nwait 1");
+    PopupHost::Get<PostGameFailedPopup>()->Close();
+    game.Run("wait closed PostGameFailedPopup\nwait 0.5");
     game.Run("click Cheats/RandomLevel\nwait popup DebugRandomLevelOptionsPopup\nwait 0.5");
     EXPECT_FALSE(PopupHost::Get<DebugButtonsPopup>());
     game.Run("click Panel/Close\nwait popup DebugButtonsPopup\nwait 0.5\nclick Back\nwait scene MainMenuScene");
@@ -114,7 +125,10 @@ TEST(DebugTools, CheatsGrantCurrenciesAndCompleteTheEpisodesInTwoStages)
     EXPECT_LE(cheat->StarsRemaining(), DebugCompletionCheat::StarLimit);
     EXPECT_EQ(LabelOf("Cheats/Complete"), "Complete 100%");
     game.Run("click Cheats/Complete\nwait 3");
-    EXPECT_EQ(LabelOf("Cheats/Complete"), "Completed!");
+    EXPECT_EQ(LabelOf("Cheats/Complete"), "Completed!")
+        << cheat->StarsRemaining() << " stars and " << cheat->FeathersRemaining() << " feathers left in "
+        << cheat->Uncompleted().size() << " levels, the first "
+        << (cheat->Uncompleted().empty() ? "" : cheat->Uncompleted().front().FilePath);
     EXPECT_EQ(game.Errors(), 0);
 }
 
@@ -255,8 +269,8 @@ TEST(DebugTools, TheTimeOffsetMovesTheUsedClockToTheLastMinuteOfTheDay)
 TEST(DebugTools, PinToolsConsumeAndRestoreTheDaysPins)
 {
     Driver game(WithCheats());
-    game.Run("progress 1 36 3\nprogress 68 18 3");
-    OpenDebugScene(game);
+    game.Run("login\nprogress 1 36 3\nprogress 68 18 3");
+    OpenDebugScene(game, false);
     game.Run("click Pins/Open\nwait 0.5");
     const auto pins = GameObject::Find("Pins")->GetComponent<DebugRandomLevelPinOptions>();
     ASSERT_TRUE(pins);

@@ -4,6 +4,7 @@
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "debug/toggles/DebugTogglesPerSession.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "features/shop/GoldenEggsController.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/tutorials/MirrorWorldsUnlockedPopup.h"
 #include "menus/episodes/EpisodeController.h"
@@ -12,8 +13,8 @@
 #include "model/level/LevelSerialization.h"
 #include "model/level/LoadFilesUtil.h"
 #include "platform/Engine.h"
-#include "platform/storage/KeyValueStore.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
 #include "server/IConnectionMethods.h"
@@ -64,10 +65,9 @@ void ShowSaveScoreError(const ManagedError::ErrorData& error)
 }
 
 /// The stars a golden-egg level is worth.
-int GoldenEggStars(const ThemedLevel&)
+int GoldenEggStars(const ThemedLevel& level)
 {
-    // TODO(features): GoldenEggsController::GetStarCount of the level
-    return 0;
+    return GoldenEggsController::GetStarCount(level);
 }
 
 std::string FilePathOf(const EpisodeItemData& episode, const ThemedLevel& level)
@@ -164,7 +164,9 @@ void DebugLevelCheat::Start()
                 self->SetLabel();
             }
         },
-        [](const ManagedError::ErrorData&) { Log::Error("Failed to retrieve episode and level states, disabling cheat button"); });
+        [](const ManagedError::ErrorData&) {
+            Log::Error("Failed to retrieve episode and level states, disabling cheat button");
+        });
 }
 
 DebugLevelCheat::UncompletedLevel& DebugLevelCheat::AddLevel(const EpisodeItemData& episode, std::size_t index)
@@ -271,18 +273,12 @@ void DebugLevelCheat::OnSubmitFailed(const ManagedError::ErrorData& error)
 
 void DebugCompletionCheat::Collect(const LevelScores& scores)
 {
-    const Ref<EpisodeController> episodes = EpisodeController::Instance();
-    m_totalStarsRemaining = 0;
-    m_totalFeathersRemaining = 0;
-    for (const auto& [id, episode] : episodes->EpisodeInfoList) {
-        // Only the episodes whose levels are listed count, so that a daily challenge's or a space-hog week's episode
-        // in the table cannot keep the cheat from ever finishing.
+    // The totals are those of the levels that the cheat lists, episodes up to 9999: an episode of a daily challenge or
+    // a space-hog week in the table, or stars that no listed level can earn, would keep it from ever finishing.
+    for (const auto& [id, episode] : EpisodeController::Instance()->EpisodeInfoList) {
         if (id > LastListedEpisode) {
             continue;
         }
-        m_totalStarsRemaining += episode->TotalStars;
-        const bool feathers = episode->World != EpisodeWorld::GoldenEgg && episode->World != EpisodeWorld::DadaruRavudeArea;
-        m_totalFeathersRemaining += feathers ? episode->TotalFeathers : 0;
         for (std::size_t index = 0; index < episode->Levels.size(); ++index) {
             UncompletedLevel& level = AddLevel(*episode, index);
             if (episode->World == EpisodeWorld::GoldenEgg) {
@@ -294,6 +290,13 @@ void DebugCompletionCheat::Collect(const LevelScores& scores)
             }
         }
     }
+    const auto featherWanted = [](const UncompletedLevel& level) { return level.NeedFeather && !level.FeatherSkipped; };
+    m_totalStarsRemaining = 0;
+    m_totalFeathersRemaining = 0;
+    for (const UncompletedLevel& level : m_levels) {
+        m_totalStarsRemaining += level.StarsRemaining;
+        m_totalFeathersRemaining += featherWanted(level) ? 1 : 0;
+    }
     Log::Info("[DebugCompletionCheat] Maximum stars = {}", m_totalStarsRemaining);
     Log::Info("[DebugCompletionCheat] Maximum feathers = {}", m_totalFeathersRemaining);
     for (const auto& [episodeId, episodeScores] : scores) {
@@ -304,13 +307,15 @@ void DebugCompletionCheat::Collect(const LevelScores& scores)
             if (level == m_levels.end()) {
                 continue;
             }
+            const bool wanted = featherWanted(*level);
             level->OldScore = score.points;
             level->OldEagleScore = score.eagleHighscore;
             level->OldStars = score.stars;
             level->NeedFeather = level->NeedFeather && episodeId != GoldenEggsEpisode && !score.totalDestruction;
-            level->StarsRemaining = std::max(level->StarsRemaining - score.stars, 0);
-            m_totalStarsRemaining -= score.stars;
-            if (episodeId != GoldenEggsEpisode && score.totalDestruction && !level->FeatherSkipped) {
+            const int earned = std::min(score.stars, level->StarsRemaining);
+            level->StarsRemaining -= earned;
+            m_totalStarsRemaining -= earned;
+            if (wanted && !level->NeedFeather) {
                 --m_totalFeathersRemaining;
             }
         }
@@ -579,7 +584,9 @@ void DebugUnlockNextButton::ChooseEpisode()
         const std::size_t unpassed = UnpassedLevels(*episode).size();
         if (unpassed > 0) {
             m_nextEpisodeToComplete = id;
-            ShowLabel(unpassed > 1 ? fmt::format("Almost Complete Episode #{}", id) : fmt::format("Complete Episode #{}", id), true);
+            ShowLabel(
+                unpassed > 1 ? fmt::format("Almost Complete Episode #{}", id) : fmt::format("Complete Episode #{}", id),
+                true);
             return;
         }
     }
@@ -601,15 +608,16 @@ void DebugUnlockNextButton::OnClick()
         names.pop_back();
     }
     for (const std::string& name : names) {
-        const auto level = std::ranges::find_if(episode.Levels,
-            [&](const ThemedLevel& candidate) { return LevelNameFormattingUtil::GetMinimalLevelName(candidate.Name) == name; });
+        const auto level = std::ranges::find_if(episode.Levels, [&](const ThemedLevel& candidate) {
+            return LevelNameFormattingUtil::GetMinimalLevelName(candidate.Name) == name;
+        });
         const PlayerLevelScore* score = scores.Find(name);
         const int stars = episode.World == EpisodeWorld::GoldenEgg ? GoldenEggStars(*level) : 3;
         episode.Stars += stars;
         const std::optional<std::pair<int, int>> limits = ReadLevelScores(FilePathOf(episode, *level));
         const int gold = limits && limits->first >= 1 ? CheatScore(limits->first) : DefaultCheatScore;
-        m_queue.push_back(MakeCheatSubmission(episode.EpisodeId, name,
-            static_cast<int>(level - episode.Levels.begin()), gold, stars, score ? score->points : 0));
+        m_queue.push_back(MakeCheatSubmission(episode.EpisodeId, name, static_cast<int>(level - episode.Levels.begin()),
+            gold, stars, score ? score->points : 0));
     }
     if (m_queue.empty()) {
         ChooseEpisode();
@@ -642,8 +650,8 @@ void DebugUnlockNextButton::OnSubmitted(int totalStars, int totalFeathers)
             score->points = std::max(score->points, submission.points);
             score->stars = std::max(score->stars, submission.stars);
         } else {
-            scores.playerScores.push_back(
-                PlayerLevelScore{.levelName = submission.level, .points = submission.points, .stars = submission.stars});
+            scores.playerScores.push_back(PlayerLevelScore{
+                .levelName = submission.level, .points = submission.points, .stars = submission.stars});
         }
     }
     VuzController::Instance()->UpdateCurrentPlayerTotals(totalStars, totalFeathers);

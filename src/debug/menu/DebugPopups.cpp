@@ -323,7 +323,8 @@ void LobbyDebugGainLevelButton::RefreshXpText()
         m_xpLeftText->SetText("-- XP left");
         return;
     }
-    m_xpLeftText->SetText(fmt::format("{} XP left", game->PlayerLevelConfig()->GetXpToNextLevel(game->CurrentPlayerXp())));
+    m_xpLeftText->SetText(
+        fmt::format("{} XP left", game->PlayerLevelConfig()->GetXpToNextLevel(game->CurrentPlayerXp())));
 }
 
 void LobbyDebugGainLevelButton::OnClickGiveLevel()

@@ -168,8 +168,8 @@ void DebugServerTimeOffset::OnHourChanged(int index)
 void DebugServerTimeOffset::OnSignChanged(int index)
 {
     const std::vector<std::string>& options = m_signDropdown->Options();
-    const bool minus = index >= 0 && index < static_cast<int>(options.size())
-        && options[static_cast<std::size_t>(index)] == "-";
+    const bool minus
+        = index >= 0 && index < static_cast<int>(options.size()) && options[static_cast<std::size_t>(index)] == "-";
     m_sign = minus ? -1 : 1;
     LogValues();
 }
@@ -251,7 +251,8 @@ bool DebugRandomSeedOverride::TryGet(DateTime& seed)
 
 DateTime DebugRandomSeedOverride::GetCurrentDate()
 {
-    return DateTime(m_year, m_month, std::min(m_day, DateTime::DaysInMonth(m_year, m_month)), 0, 0, 0, DateTimeKind::Utc);
+    return DateTime(
+        m_year, m_month, std::min(m_day, DateTime::DaysInMonth(m_year, m_month)), 0, 0, 0, DateTimeKind::Utc);
 }
 
 void DebugRandomSeedOverride::Describe(Fields& fields)

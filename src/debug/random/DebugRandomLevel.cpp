@@ -2,12 +2,12 @@
 
 #include "debug/toggles/DebugTogglesPerSession.h"
 #include "features/carnival/random/RandomLevelController.h"
+#include "framework/runtime/RoutineRunner.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "model/level/LevelManager.h"
-#include "framework/runtime/RoutineRunner.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -76,8 +76,8 @@ std::vector<std::string> SpawnNamesOf(
 
 const std::vector<DebugSpawnOverrides::Override>& DebugSpawnOverrides::PigOptions()
 {
-    static const std::vector<Override> options{{"Piglette", "RoskPiglette"}, {"Boom Piglette", "RoskBoomPiglette"},
-        {"Ninja Piglette", "RoskNinjaPiglette"}};
+    static const std::vector<Override> options{
+        {"Piglette", "RoskPiglette"}, {"Boom Piglette", "RoskBoomPiglette"}, {"Ninja Piglette", "RoskNinjaPiglette"}};
     return options;
 }
 
@@ -101,8 +101,8 @@ const std::vector<DebugSpawnOverrides::Override>& DebugSpawnOverrides::BoxOption
 
 const std::vector<std::string>& DebugSpawnOverrides::PigDefinitions()
 {
-    static const std::vector<std::string> definitions{"ROSK_PIG_RANDOM", "ROSK_OUTSIDER_PIG_RANDOM",
-        "ROSK_PIG_SPECIAL_RANDOM", "ROSK_PIG_SPECIAL_OUTSIDER_RANDOM"};
+    static const std::vector<std::string> definitions{
+        "ROSK_PIG_RANDOM", "ROSK_OUTSIDER_PIG_RANDOM", "ROSK_PIG_SPECIAL_RANDOM", "ROSK_PIG_SPECIAL_OUTSIDER_RANDOM"};
     return definitions;
 }
 
@@ -276,18 +276,18 @@ void DebugRandomLevelDraftOptions::TogglePanel()
 void DebugRandomLevelDraftOptions::RefreshRow(Kind kind)
 {
     const Row& row = RowOf(kind);
-    const auto& options = kind == Kind::Pig            ? DebugSpawnOverrides::PigOptions()
-                          : kind == Kind::FlyingPig ? DebugSpawnOverrides::FlyingPigOptions()
-                                                    : DebugSpawnOverrides::BoxOptions();
-    const int index = kind == Kind::Pig            ? DebugSpawnOverrides::PigIndex()
-                      : kind == Kind::FlyingPig ? DebugSpawnOverrides::FlyingPigIndex()
-                                                : DebugSpawnOverrides::BoxIndex();
-    const int amount = kind == Kind::Pig            ? DebugSpawnOverrides::PigAmount()
-                       : kind == Kind::FlyingPig ? DebugSpawnOverrides::FlyingPigAmount()
-                                                 : DebugSpawnOverrides::BoxAmount();
-    const bool on = kind == Kind::Pig            ? DebugSpawnOverrides::IsPigOptionActive(index)
-                    : kind == Kind::FlyingPig ? DebugSpawnOverrides::IsFlyingPigOptionActive(index)
-                                              : DebugSpawnOverrides::IsBoxOptionActive(index);
+    const auto& options = kind == Kind::Pig ? DebugSpawnOverrides::PigOptions()
+        : kind == Kind::FlyingPig           ? DebugSpawnOverrides::FlyingPigOptions()
+                                            : DebugSpawnOverrides::BoxOptions();
+    const int index = kind == Kind::Pig ? DebugSpawnOverrides::PigIndex()
+        : kind == Kind::FlyingPig       ? DebugSpawnOverrides::FlyingPigIndex()
+                                        : DebugSpawnOverrides::BoxIndex();
+    const int amount = kind == Kind::Pig ? DebugSpawnOverrides::PigAmount()
+        : kind == Kind::FlyingPig        ? DebugSpawnOverrides::FlyingPigAmount()
+                                         : DebugSpawnOverrides::BoxAmount();
+    const bool on = kind == Kind::Pig ? DebugSpawnOverrides::IsPigOptionActive(index)
+        : kind == Kind::FlyingPig     ? DebugSpawnOverrides::IsFlyingPigOptionActive(index)
+                                      : DebugSpawnOverrides::IsBoxOptionActive(index);
     if (row.label) {
         row.label->SetText(options[static_cast<std::size_t>(index)].DisplayName);
     }
@@ -308,19 +308,20 @@ void DebugRandomLevelDraftOptions::RefreshAllRows()
 void DebugRandomLevelDraftOptions::Previous(int kindIndex)
 {
     const auto kind = static_cast<Kind>(kindIndex);
-    const auto wrap = [](int index, std::size_t length) {
-        return (index + static_cast<int>(length)) % static_cast<int>(length);
-    };
+    const auto wrap
+        = [](int index, std::size_t length) { return (index + static_cast<int>(length)) % static_cast<int>(length); };
     switch (kind) {
     case Kind::Pig:
-        DebugSpawnOverrides::SetPigIndex(wrap(DebugSpawnOverrides::PigIndex() - 1, DebugSpawnOverrides::PigOptions().size()));
+        DebugSpawnOverrides::SetPigIndex(
+            wrap(DebugSpawnOverrides::PigIndex() - 1, DebugSpawnOverrides::PigOptions().size()));
         break;
     case Kind::FlyingPig:
         DebugSpawnOverrides::SetFlyingPigIndex(
             wrap(DebugSpawnOverrides::FlyingPigIndex() - 1, DebugSpawnOverrides::FlyingPigOptions().size()));
         break;
     case Kind::Box:
-        DebugSpawnOverrides::SetBoxIndex(wrap(DebugSpawnOverrides::BoxIndex() - 1, DebugSpawnOverrides::BoxOptions().size()));
+        DebugSpawnOverrides::SetBoxIndex(
+            wrap(DebugSpawnOverrides::BoxIndex() - 1, DebugSpawnOverrides::BoxOptions().size()));
         break;
     }
     RefreshRow(kind);
@@ -690,8 +691,7 @@ void DebugRandomLevelPinOptions::RestoreAllPins()
 
 LevelSubmission DebugRandomLevelPinOptions::BuildCheatSubmission(int episodeId, const std::string& seed, int idx)
 {
-    return LevelSubmission{
-        .level = seed, .actualLevel = idx, .points = 100000, .stars = 3, .tournamentId = episodeId};
+    return LevelSubmission{.level = seed, .actualLevel = idx, .points = 100000, .stars = 3, .tournamentId = episodeId};
 }
 
 void DebugRandomLevelPinOptions::ConsumePin(int pinIdx)
@@ -833,7 +833,8 @@ void DebugRandomLevelInfoPopup::Refresh()
     if (!m_text || !options) {
         return;
     }
-    std::vector<std::string> lines{"RANDOM LEVEL DEBUG:", options->LevelName, fmt::format("seed int: {}", options->LevelSeed)};
+    std::vector<std::string> lines{
+        "RANDOM LEVEL DEBUG:", options->LevelName, fmt::format("seed int: {}", options->LevelSeed)};
     const Ref<RandomLevelController> random = RandomLevelController::Find();
     const RandomLevelSet* set = nullptr;
     if (random) {
@@ -1024,7 +1025,8 @@ void DebugRandomLevelInfoPopup::RefreshPigPool(int playerLevel)
             }
         }
     }
-    if (DebugSpawnOverrides::PigActive() || DebugSpawnOverrides::FlyingPigActive() || DebugSpawnOverrides::BoxActive()) {
+    if (DebugSpawnOverrides::PigActive() || DebugSpawnOverrides::FlyingPigActive()
+        || DebugSpawnOverrides::BoxActive()) {
         if (!lines.empty()) {
             lines.emplace_back();
         }
