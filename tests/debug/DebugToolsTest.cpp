@@ -5,6 +5,7 @@
 #include "debug/overrides/TimeOverrides.h"
 #include "debug/random/DebugRandomLevel.h"
 #include "drive/Driver.h"
+#include "features/carnival/DailyChallengeController.h"
 #include "framework/shell/BuildConfig.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/results/PostGameFailedPopup.h"
@@ -142,6 +143,19 @@ TEST(DebugTools, TheAreaCheatLeavesExactlyOneStarShortOfTheMirrorWorlds)
     EXPECT_EQ(LabelOf("Cheats/Area"), "Completed!");
 }
 
+TEST(DebugTools, TheEggHuntCheatEarnsEveryStampOfTheRunningHunt)
+{
+    Driver game(WithCheats());
+    OpenDebugScene(game);
+    if (LabelOf("Cheats/EggHunt") == "Egg Hunt Completed") {
+        GTEST_SKIP() << "no egg hunt is on at this date";
+    }
+    EXPECT_EQ(LabelOf("Cheats/EggHunt"), "100% Egg Hunt");
+    game.Run("click Cheats/EggHunt\nwait 3");
+    EXPECT_EQ(LabelOf("Cheats/EggHunt"), "Egg Hunt Completed");
+    EXPECT_EQ(game.Errors(), 0);
+}
+
 TEST(DebugTools, UnlockNextGoesOnWithTheNextEpisodeThatTheTableHolds)
 {
     Driver game(WithCheats());
@@ -187,6 +201,7 @@ TEST(DebugTools, TheDailyChallengeDateTakesOnlyDatesThatExist)
     EXPECT_EQ(widget->WorkingDate().Format("dd.MM.yyyy"), "29.02.2028");
     widget->OnToggleChanged(true);
     EXPECT_EQ(DebugBirdTossDropdown::ActiveDate(), "29.02.2028");
+    EXPECT_EQ(DailyChallengeController::Today(), "29.02.2028");
     widget->OnToggleChanged(false);
     EXPECT_FALSE(DebugBirdTossDropdown::ActiveDate());
     EXPECT_EQ(DebugBirdTossDropdown::SelectedDate, "29.12.2026");

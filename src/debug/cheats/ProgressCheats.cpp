@@ -4,6 +4,7 @@
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "debug/toggles/DebugTogglesPerSession.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "features/events/EventController.h"
 #include "features/shop/GoldenEggsController.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/tutorials/MirrorWorldsUnlockedPopup.h"
@@ -475,11 +476,32 @@ void DebugCompleteAreaCheat::CountSubmitted(UncompletedLevel& level, const Level
 
 // The egg hunt
 
-void DebugCompleteEggHuntCheat::Collect(const LevelScores&)
+void DebugCompleteEggHuntCheat::Collect(const LevelScores& scores)
 {
-    // TODO(features): the levels of EventController::GetActiveOrUpcomingEvent's episode (GetEpisodeData), each
-    // needing its stamp, and the stamps that the episode's scores already hold; without events there is none.
+    const Ref<EventController> events = EventController::Find();
+    const std::string event = EventController::GetActiveOrUpcomingEvent();
+    const std::shared_ptr<EpisodeItemData> episode = events && !event.empty() ? events->GetEpisodeData(event) : nullptr;
+    if (!episode) {
+        m_missingStamps = 0;
+        return;
+    }
+    for (std::size_t index = 0; index < episode->Levels.size(); ++index) {
+        AddLevel(*episode, index).NeedStamp = true;
+    }
     m_missingStamps = static_cast<int>(m_levels.size());
+    const TournamentScores* episodeScores = scores.Find(episode->EpisodeId);
+    for (const PlayerLevelScore& score :
+        episodeScores ? episodeScores->playerScores : std::vector<PlayerLevelScore>()) {
+        const auto level = std::ranges::find(m_levels, score.levelName, &UncompletedLevel::LevelName);
+        if (level == m_levels.end()) {
+            continue;
+        }
+        level->OldScore = score.points;
+        level->OldEagleScore = score.eagleHighscore;
+        level->OldStars = score.stars;
+        level->NeedStamp = !score.earnedStamp;
+        m_missingStamps -= score.earnedStamp ? 1 : 0;
+    }
 }
 
 bool DebugCompleteEggHuntCheat::IsComplete(const UncompletedLevel& level) const

@@ -1,6 +1,7 @@
 #include "debug/menu/DebugOverrides.h"
 
 #include "features/carnival/SpaceHogController.h"
+#include "features/events/EventController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/BuildConfig.h"
 #include "platform/Engine.h"
@@ -270,8 +271,7 @@ void DebugEventDropdown::Describe(Fields& fields)
 
 std::vector<std::string> DebugEventDropdown::ActiveEventIds() const
 {
-    // TODO(features): the ids of EventController::ActiveEvents; without the controller there is no event to choose
-    return {};
+    return EventController::ActiveEvents();
 }
 
 void DebugEventDropdown::OnStart()
@@ -323,8 +323,10 @@ void DebugEventDropdown::BuildStateList(int eventIndex)
         return;
     }
     stateDropdown->SetInteractable(true);
-    // TODO(features): EventController::GetNumberOfWeeks of the chosen event
-    const int weeks = 0;
+    const Ref<EventController> events = EventController::Find();
+    const std::vector<std::string>& ids = EventController::ActiveEvents();
+    const auto index = static_cast<std::size_t>(eventIndex);
+    const int weeks = events && index < ids.size() ? events->GetNumberOfWeeks(ids[index]) : 0;
     const std::vector<std::string> options = StateOptions(weeks);
     stateDropdown->SetOptions(options);
     stateDropdown->SetValueWithoutNotify(std::clamp(SavedStateIndex(), 0, static_cast<int>(options.size()) - 1));
