@@ -1,7 +1,9 @@
 #include "debug/random/DebugRandomLevel.h"
 
 #include "debug/toggles/DebugTogglesPerSession.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "features/carnival/random/RandomLevelController.h"
+#include "features/carnival/random/RandomLevelWheel.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
 #include "model/GameController.h"
@@ -1058,8 +1060,13 @@ void DebugRandomLevelInfoPopup::RefreshRewards()
         return;
     }
     if (!m_starRewards) {
-        // TODO(features): the stars' rewards of the RandomLevelWheel on the visible PostGameCompleteRandomLevelPopup
-        return;
+        const Ref<PostGameCompleteRandomLevelPopup> screen = PopupHost::Get<PostGameCompleteRandomLevelPopup>();
+        const Ref<RandomLevelWheel> wheel = screen ? screen->GetComponentInChildren<RandomLevelWheel>() : nullptr;
+        std::vector<WheelRewardItem> rewards = wheel ? wheel->GetStarRewards() : std::vector<WheelRewardItem>();
+        if (rewards.empty()) {
+            return;
+        }
+        m_starRewards = std::move(rewards);
     }
     std::vector<std::string> lines;
     if (m_wheelConfig) {
