@@ -1,5 +1,7 @@
 #include "features/shop/GoldenEggsController.h"
 #include "menus/episodes/EpisodeItemData.h"
+#include "model/factory/BlockFactory.h"
+#include "model/level/WorldBlock.h"
 #include "server/records/DocumentNames.h"
 #include "support/SavesTest.h"
 
@@ -79,6 +81,27 @@ TEST_F(GoldenEggsTest, AnEggIsFoundOnceAndPlayedWhenItsLevelStarts)
     EXPECT_EQ(Stored().size(), 1u);
 }
 
+TEST_F(GoldenEggsTest, AFoundEggIsLeftOutWhenItsLevelIsBuiltAgain)
+{
+    const auto excluded = [](const char* definition, const char* name, const char* level) {
+        WorldBlock block;
+        block.definition = definition;
+        block.name = name;
+        return BlockFactory::IsCollectedGoldenEgg(block, level);
+    };
+    EXPECT_FALSE(excluded("ExtraGoldenEgg", "GoldenEgg_1", "Level4.json"));
+    Eggs()->SaveAcquiredGoldenEgg("Level4", false);
+    Eggs()->SaveAcquiredGoldenEgg("LevelMC_450", false);
+    Seconds(0.5f);
+    EXPECT_TRUE(excluded("ExtraGoldenEgg", "GoldenEgg_1", "Level4.json"));
+    EXPECT_FALSE(excluded("WoodPlank4", "GoldenEgg_1", "Level4"));
+    EXPECT_FALSE(excluded("ExtraGoldenEgg", "GoldenEgg_1", "Level9"));
+    // In a mooncake level, what stands with the mooncake goes too.
+    EXPECT_TRUE(excluded("HayBale", "ChineseGrass1_6", "LevelMC_450"));
+    EXPECT_TRUE(excluded("GoldenMoonCake_1", "GoldenMoonCake_1", "LevelMC_450"));
+    EXPECT_FALSE(excluded("HayBale", "ChineseGrass1_7", "LevelMC_450"));
+}
+
 TEST_F(GoldenEggsTest, OnlyTheEighthMooncakeLightsTheMooncakeEgg)
 {
     Eggs()->SaveAcquiredGoldenEgg("LevelMC_537", false);
@@ -110,6 +133,8 @@ TEST_F(GoldenEggsTest, EveryFindThatFailsToBeWrittenIsKeptUntilTheStoreMends)
         EXPECT_EQ(Eggs()->PendingAcquisitions().size(), 2u);
         EXPECT_EQ(Eggs()->SubmissionFailures(), 1);
     }
+    // Another screen does not drop them.
+    m_game->Run("scene MainMenuScene\nwait 0.5\n");
     BlockWritesOf(DocumentNames::EpisodesState, false);
     Seconds(GoldenEggsController::ResubmitAcquisitionDelay + 1.0f);
     EXPECT_TRUE(Eggs()->PendingAcquisitions().empty());
