@@ -1,4 +1,7 @@
 #include "features/shop/GoldenEggsController.h"
+#include "menus/goldeneggs/GoldenEggsLevelButton.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/TextLabel.h"
 #include "menus/episodes/EpisodeItemData.h"
 #include "model/factory/BlockFactory.h"
 #include "model/level/WorldBlock.h"
@@ -142,6 +145,49 @@ TEST_F(GoldenEggsTest, EveryFindThatFailsToBeWrittenIsKeptUntilTheStoreMends)
     // What reached the store survives a new start of the game.
     LogIn();
     EXPECT_EQ(Stored(), (std::vector<std::string>{"Level4-", "Level9-"}));
+}
+
+TEST_F(GoldenEggsTest, TheMooncakeButtonFillsInAndOpensWithTheEighthMooncake)
+{
+    const Ref<GoldenEggsLevelButton> button
+        = Instantiate(LoadTemplate("Menus/GoldenEggs/MooncakeButton"))->GetComponent<GoldenEggsLevelButton>();
+    const Ref<TextLabel> count = button->GetTransform()->Find("Face/Count")->GetGameObject()->GetComponent<TextLabel>();
+    for (int found = 0; found < 5; ++found) {
+        Eggs()->SaveAcquiredGoldenEgg(std::string(GoldenEggsController::MooncakeLevels[found]), false);
+    }
+    button->SetLevelButtonInfo(GoldenEggsController::MooncakeGoldenEggUnlocked(), 20, "LevelGE_13", {});
+    EXPECT_EQ(count->Text(), "5 / 8");
+    EXPECT_TRUE(count->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(button->MooncakeOverlayFill(), 0.375f);
+    EXPECT_FALSE(button->MooncakeUnlocked());
+
+    for (std::string_view level : GoldenEggsController::MooncakeLevels) {
+        Eggs()->SaveAcquiredGoldenEgg(std::string(level), false);
+    }
+    button->SetLevelButtonInfo(GoldenEggsController::MooncakeGoldenEggUnlocked(), 20, "LevelGE_13", {});
+    EXPECT_TRUE(button->MooncakeUnlocked());
+    EXPECT_FALSE(count->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(button->MooncakeOverlayFill(), 0.0f);
+}
+
+TEST_F(GoldenEggsTest, AnEggButtonShowsItsStateAndAScoreWins)
+{
+    const Ref<GoldenEggsLevelButton> button
+        = Instantiate(LoadTemplate("Menus/GoldenEggs/EggButton"))->GetComponent<GoldenEggsLevelButton>();
+    button->SetLevelButtonInfo(false, 3, "LevelGE_03", {});
+    EXPECT_TRUE(button->Locked());
+    button->SetLevelButtonInfo(true, 3, "LevelGE_03", {});
+    EXPECT_EQ(button->State(), GoldenEggsButtonState::Unlocked);
+    // A stored score counts as done, whatever the egg.
+    button->SetLevelButtonInfo(false, 3, "LevelGE_03", {});
+    TournamentScores scores;
+    scores.playerScores.push_back({"GE_03", 20000});
+    button->OnScoreChanged(&scores);
+    EXPECT_TRUE(button->Completed());
+    // A later list without it leaves the button as it was.
+    const TournamentScores none;
+    button->OnScoreChanged(&none);
+    EXPECT_TRUE(button->Completed());
 }
 
 } // namespace tarnwick
