@@ -153,8 +153,13 @@ EpisodeItemDataPtr EpisodeController::MakeEpisode(const ServerResponse::EpisodeI
 
 int EpisodeController::GetProperLevelCount(int episodeId, const std::vector<ServerResponse::LevelName>& levels)
 {
+    // A boss fought in stages counts once; an episode whose boss is not in its list yet counts every level.
     const auto* stages = Constants::Multistage::Episodes.Find(episodeId);
-    return static_cast<int>(std::ssize(levels) - (stages != nullptr ? std::ssize(*stages) - 1 : 0));
+    const auto isStage = [&](const ServerResponse::LevelName& level) {
+        return stages != nullptr && std::ranges::find(*stages, level.name) != stages->end();
+    };
+    const auto listed = std::ranges::count_if(levels, isStage);
+    return static_cast<int>(std::ssize(levels) - std::max<std::ptrdiff_t>(listed - 1, 0));
 }
 
 std::string EpisodeController::GetThemeForLevel(const ServerResponse::EpisodeInfo& episode, int levelIndex)
