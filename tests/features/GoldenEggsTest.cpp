@@ -1,10 +1,10 @@
 #include "features/shop/GoldenEggsController.h"
-#include "menus/goldeneggs/GoldenEggsLevelButton.h"
-#include "platform/scene/Templates.h"
-#include "platform/ui/TextLabel.h"
 #include "menus/episodes/EpisodeItemData.h"
+#include "menus/goldeneggs/GoldenEggsLevelButton.h"
 #include "model/factory/BlockFactory.h"
 #include "model/level/WorldBlock.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/TextLabel.h"
 #include "server/records/DocumentNames.h"
 #include "support/SavesTest.h"
 
