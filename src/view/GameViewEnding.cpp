@@ -2,6 +2,8 @@
 
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
+#include "features/shop/GoldenEggPopups.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/AimingHintPopups.h"
@@ -115,7 +117,9 @@ void GameView::ShowGameEndPrompt(const OutputGameEndPrompt& output)
         return;
     }
     const Ref<OutOfVudidOfferPopup> offer = PopupHost::GetOrShow<OutOfVudidOfferPopup>();
-    // TODO(features): close the golden eggs' tutorial
+    if (const Ref<GoldenEggsTutorialPopup> tutorial = PopupHost::Get<GoldenEggsTutorialPopup>()) {
+        tutorial->Close();
+    }
     KeepBelowBlockingPopups(*offer);
     if (GameController::Instance()->IsShopOpen) {
         // The shop shows the popups that it hid again as it closes, this one with them.
@@ -308,7 +312,8 @@ void GameView::OnGoalsCompleted(const OutputGameFinished& output)
         return;
     }
     if (GameController::IsRandomLevel()) {
-        // TODO(features): change to the random level's complete screen and prepare it
+        ShowResult<PostGameCompleteRandomLevelPopup>(MenuStateController::MenuStateName::GameMenuRandomLevelCompleted)
+            ->Prepare(output);
         return;
     }
     ShowResult<PostGameCompletePopup>(MenuStateController::MenuStateName::GameMenuCompleted)->Prepare(output);

@@ -1,6 +1,7 @@
 #include "hud/menu/MenuState.h"
 
 #include "audio/AudioMixerWrapper.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "hud/HudPopups.h"
 #include "hud/HudTools.h"
 #include "hud/eagle/PostGameZephrokHighscorePopup.h"
@@ -41,7 +42,7 @@ class PostGameZephrokHighscoreMenuState final : public MenuStatePopup<PostGameZe
 class PostGameDailyChallengeCompletedMenuState final : public MenuStatePopup<PostGameCompleteDailyChallengePopup> {};
 class PostGameSpaceHogCompletedMenuState final : public MenuStatePopup<PostGameCompleteSpaceHogPopup> {};
 class PostGameEventLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteEventPopup> {};
-// TODO(features): the state of the random levels' result
+class PostGameRandomLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteRandomLevelPopup> {};
 
 REGISTER_COMPONENT(MenuStateMainHud);
 REGISTER_COMPONENT(PauseMenuState);
@@ -51,6 +52,7 @@ REGISTER_COMPONENT(PostGameZephrokHighscoreMenuState);
 REGISTER_COMPONENT(PostGameDailyChallengeCompletedMenuState);
 REGISTER_COMPONENT(PostGameSpaceHogCompletedMenuState);
 REGISTER_COMPONENT(PostGameEventLevelCompletedMenuState);
+REGISTER_COMPONENT(PostGameRandomLevelCompletedMenuState);
 
 void MenuState::Describe(Fields& fields)
 {

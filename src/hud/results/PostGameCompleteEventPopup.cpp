@@ -1,8 +1,9 @@
 #include "hud/results/PostGameCompleteEventPopup.h"
 
 #include "framework/runtime/RoutineRunner.h"
+#include "hud/HudTools.h"
 #include "hud/results/FillScoreView.h"
-#include "model/GameModelTarnwick.h"
+#include "model/GameOptions.h"
 #include "model/events/OutputEvents.h"
 #include "model/level/LevelData.h"
 #include "platform/Engine.h"
@@ -24,20 +25,20 @@ void PostGameCompleteEventPopup::Describe(Fields& fields)
     fields.Add("m_menuButton", m_menuButton);
 }
 
+Ref<GameObject> PostGameCompleteEventPopup::GetActiveButton() const
+{
+    return postGameCompleteButtons.empty() ? m_menuButton : postGameCompleteButtons.front()->GetGameObject();
+}
+
 void PostGameCompleteEventPopup::Prepare(const OutputGameFinished& output)
 {
     BeginResult();
     SetButtonsState(false);
-    stampView->Init(output.finalScore, output.model ? output.model->LevelData().ScoreGold() : 0);
+    const std::shared_ptr<GameOptions> options = CurrentOptions();
+    const int gold = options && options->LevelData ? options->LevelData->ScoreGold() : 0;
+    stampView->Init(output.finalScore, gold);
     newHighscoreLabel->SetActive(output.highScore < output.finalScore);
     DisableButtonsInteraction();
-}
-
-Ref<GameObject> PostGameCompleteEventPopup::GetActiveButton() const
-{
-    return postGameCompleteButtons.empty() || !postGameCompleteButtons.front()
-        ? m_menuButton
-        : postGameCompleteButtons.front()->GetGameObject();
 }
 
 void PostGameCompleteEventPopup::DisableButtonsInteraction()
@@ -55,7 +56,7 @@ void PostGameCompleteEventPopup::EnableButtonsInteraction()
 
 void PostGameCompleteEventPopup::OnButtonsShown()
 {
-    RoutineRunner::DoAfterRealtimeDelay(this, EnableButtonsDelay, [this] { EnableButtonsInteraction(); });
+    RoutineRunner::DoAfterRealtimeDelay(this, ButtonsDelay, [this] { EnableButtonsInteraction(); });
 }
 
 } // namespace tarnwick

@@ -9,12 +9,12 @@ class CanvasGroup;
 class FillScoreView;
 struct OutputGameFinished;
 
-/// The result of a weekly-event level: the score as an egg stamp that fills towards the level's gold score. Its
-/// buttons wait a moment before they answer.
+/// The result of an event level: the egg stamp fills with the score's share of the gold score. The buttons appear
+/// with the submitted score, and answer a moment later.
 class PostGameCompleteEventPopup final : public PostGamePopup {
 public:
-    /// Seconds after the buttons appear.
-    static constexpr float EnableButtonsDelay = 1.25f;
+    /// Real seconds between the buttons' appearing and their answering.
+    static constexpr float ButtonsDelay = 1.25f;
 
     void Describe(Fields& fields) override;
     void Prepare(const OutputGameFinished& output);
@@ -29,7 +29,7 @@ private:
     std::vector<Ref<ButtonBase>> postGameCompleteButtons;
     Ref<FillScoreView> stampView;
     Ref<GameObject> newHighscoreLabel;
-    /// Focused when the list is empty.
+    /// Takes the focus when the list of buttons is empty.
     Ref<GameObject> m_menuButton;
 };
 
