@@ -117,6 +117,10 @@ TEST_F(SpaceHogBoothTest, AFirstVisitTeachesTheZapAndTheZappedLevelScoresDouble)
     Play("click BubbleNext\nwait 0.6\nclick BubbleNext\nwait 0.6");
     EXPECT_FALSE(GameObject::FindObjectOfType<SpaceHogSpeechBubble>()->InTutorial());
     Play("click SpaceHogPopup/Level2\nwait scene GameScene\nwait ready\nexpect scoreMultiplier == 2");
+    // Its own result screen, whose next button goes on to the week's next level, unzapped.
+    Play("shots tests/plays/SpaceHog/CraterHop.play\nwait popup PostGameCompleteSpaceHogPopup\nwait 4");
+    Play("click PostGameCompleteSpaceHogPopup/Next\nwait scene GameScene\nwait ready\nexpect level == "
+         "SolarSwine\nexpect scoreMultiplier == 1");
 }
 
 TEST_F(SpaceHogBoothTest, RewardsUnlockOnceARunAndPayOnlyWhenTheClaimIsAccepted)
