@@ -10,7 +10,9 @@
 #include "hud/menu/PauseMenu.h"
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/results/PostGameCompleteDailyChallengePopup.h"
+#include "hud/results/PostGameCompleteEventPopup.h"
 #include "hud/results/PostGameCompletePopup.h"
+#include "hud/results/PostGameCompleteSpaceHogPopup.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/score/ScoreFields.h"
 #include "platform/Engine.h"
@@ -39,8 +41,9 @@ class PostGameCompleteMenuState final : public MenuStatePopup<PostGameCompletePo
 class PostGameFailedMenuState final : public MenuStatePopup<PostGameFailedPopup> {};
 class PostGameZephrokHighscoreMenuState final : public MenuStatePopup<PostGameZephrokHighscorePopup> {};
 class PostGameDailyChallengeCompletedMenuState final : public MenuStatePopup<PostGameCompleteDailyChallengePopup> {};
+class PostGameSpaceHogCompletedMenuState final : public MenuStatePopup<PostGameCompleteSpaceHogPopup> {};
+class PostGameEventLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteEventPopup> {};
 class PostGameRandomLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteRandomLevelPopup> {};
-// TODO(features): the states of the space hogs' and the events' results
 
 REGISTER_COMPONENT(MenuStateMainHud);
 REGISTER_COMPONENT(PauseMenuState);
@@ -48,6 +51,8 @@ REGISTER_COMPONENT(PostGameCompleteMenuState);
 REGISTER_COMPONENT(PostGameFailedMenuState);
 REGISTER_COMPONENT(PostGameZephrokHighscoreMenuState);
 REGISTER_COMPONENT(PostGameDailyChallengeCompletedMenuState);
+REGISTER_COMPONENT(PostGameSpaceHogCompletedMenuState);
+REGISTER_COMPONENT(PostGameEventLevelCompletedMenuState);
 REGISTER_COMPONENT(PostGameRandomLevelCompletedMenuState);
 
 void MenuState::Describe(Fields& fields)
