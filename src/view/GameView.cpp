@@ -4,6 +4,7 @@
 #include "debug/menu/DebugPopups.h"
 #include "debug/random/DebugRandomLevel.h"
 #include "framework/shell/BuildConfig.h"
+#include "features/carnival/random/BirdDraftPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/HudPopups.h"
 #include "hud/eagle/ZephrokPopups.h"
@@ -20,6 +21,7 @@
 #include "model/characters/CharacterAnimator.h"
 #include "model/characters/PigAnimator.h"
 #include "model/factory/EffectFactory.h"
+#include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
 #include "view/camera/CameraManager.h"
@@ -205,14 +207,16 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
     Log::Info("The level view is set up");
 }
 
-void GameView::ShowHudPopups(const GameModelTarnwick&)
+void GameView::ShowHudPopups(const GameModelTarnwick& model)
 {
     PopupHost::Show<PowerupButtons>();
     PopupHost::Show<ScoreFields>();
     PopupHost::Show<ZoomButtonPopup>();
     PopupHost::Show<PauseButtonPopup>();
     PopupHost::Show<RestartIndicatorPopup>();
-    // TODO(features): show the bird draft in a level with a bird pool
+    if (model.GetLevelManager() && model.LevelManager().UseBirdPool()) {
+        PopupHost::Show<BirdDraftPopup>();
+    }
     if (m_options->IsSpaceHogs) {
         PopupHost::Show<NoGravityPopup>();
     }
@@ -293,7 +297,9 @@ void GameView::SlingBirdChanged()
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
         powerups->NewBirdSet();
     }
-    // TODO(features): BirdDraftPopup::NewBirdSet()
+    if (const Ref<BirdDraftPopup> draft = PopupHost::Get<BirdDraftPopup>()) {
+        draft->NewBirdSet();
+    }
 }
 
 void GameView::HandleClearTrails()
