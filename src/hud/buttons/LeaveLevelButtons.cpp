@@ -3,6 +3,7 @@
 #include "cloud/VuzController.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/SpaceHogController.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "features/events/EventController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
@@ -162,13 +163,19 @@ void LeaveLevelButton::Describe(Fields& fields)
 void ReplayButton::OnClick()
 {
     ButtonBase::OnClick();
-    // TODO(features): neither this nor the menu button acts while the random level's result is shown
+    // The daily level's result asks first, through its own buttons.
+    if (PopupHost::IsOpen<PostGameCompleteRandomLevelPopup>()) {
+        return;
+    }
     GameController::Instance()->RestartGame(m_IsSyncOn);
 }
 
 void MenuButton::OnClick()
 {
     ButtonBase::OnClick();
+    if (PopupHost::IsOpen<PostGameCompleteRandomLevelPopup>()) {
+        return;
+    }
     const auto leave = [sync = m_IsSyncOn] { GameController::Instance()->OnGoBackToMenuSelected(sync); };
     if (WouldEndStreak()) {
         PopupHost::Show<MessageDialogPopup>(

@@ -1,6 +1,7 @@
 #include "hud/menu/MenuState.h"
 
 #include "audio/AudioMixerWrapper.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "hud/HudPopups.h"
 #include "hud/HudTools.h"
 #include "hud/eagle/PostGameZephrokHighscorePopup.h"
@@ -10,6 +11,7 @@
 #include "hud/results/PostGameCompleteDailyChallengePopup.h"
 #include "hud/results/PostGameCompleteEventPopup.h"
 #include "hud/results/PostGameCompletePopup.h"
+#include "hud/results/PostGameCompleteSpaceHogPopup.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/score/ScoreFields.h"
 #include "platform/Engine.h"
@@ -38,8 +40,9 @@ class PostGameCompleteMenuState final : public MenuStatePopup<PostGameCompletePo
 class PostGameFailedMenuState final : public MenuStatePopup<PostGameFailedPopup> {};
 class PostGameZephrokHighscoreMenuState final : public MenuStatePopup<PostGameZephrokHighscorePopup> {};
 class PostGameDailyChallengeCompletedMenuState final : public MenuStatePopup<PostGameCompleteDailyChallengePopup> {};
+class PostGameSpaceHogCompletedMenuState final : public MenuStatePopup<PostGameCompleteSpaceHogPopup> {};
 class PostGameEventLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteEventPopup> {};
-// TODO(features): the states of the space hogs' and the random levels' results
+class PostGameRandomLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteRandomLevelPopup> {};
 
 REGISTER_COMPONENT(MenuStateMainHud);
 REGISTER_COMPONENT(PauseMenuState);
@@ -47,7 +50,9 @@ REGISTER_COMPONENT(PostGameCompleteMenuState);
 REGISTER_COMPONENT(PostGameFailedMenuState);
 REGISTER_COMPONENT(PostGameZephrokHighscoreMenuState);
 REGISTER_COMPONENT(PostGameDailyChallengeCompletedMenuState);
+REGISTER_COMPONENT(PostGameSpaceHogCompletedMenuState);
 REGISTER_COMPONENT(PostGameEventLevelCompletedMenuState);
+REGISTER_COMPONENT(PostGameRandomLevelCompletedMenuState);
 
 void MenuState::Describe(Fields& fields)
 {

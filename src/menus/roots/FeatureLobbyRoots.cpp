@@ -8,6 +8,7 @@
 #include "hud/input/LobbyInputManager.h"
 #include "menus/calendar/HolidayCalendarPopup.h"
 #include "menus/common/IntroductionPopups.h"
+#include "menus/goldeneggs/GoldenEggsLevelSelectPopup.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeItemData.h"
 #include "model/GameController.h"
@@ -26,7 +27,7 @@ void GoldenEggsLobbyMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
-    // TODO(features): show the golden eggs' level selection
+    PopupHost::Show<GoldenEggsLevelSelectPopup>();
 }
 
 void HolidayCalendarLobbyMenuRoot::OnStart()
