@@ -62,7 +62,7 @@ TEST_F(VudiriRidozTest, EveryGoalClaimedUnlocksTheMagiciansCostume)
     const Ref<VudiriRidozRewardsController> sets = VudiriRidozRewardsController::Instance();
     EXPECT_EQ(sets->RoskUnlockPercentage(), 100);
     EXPECT_FALSE(VudiriRidozRewardsController::RoskClaimed());
-    Play("shot /tmp/x/rosk.png\nclick VudiriRidozPopup/Rosk/Claim\nwait 4\nshot /tmp/x/rosk2.png");
+    Play("click VudiriRidozPopup/Rosk/Claim\nwait 4");
     EXPECT_TRUE(VudiriRidozRewardsController::RoskClaimed());
 }
 

@@ -88,6 +88,15 @@ void GiveProgress(Driver& driver, const Arguments& arguments)
     }
 }
 
+/// Lets the profile meet a tutorial again, which the throw-away profile has seen like all others.
+void Unsee(Driver&, const Arguments& arguments)
+{
+    const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
+    if (profile) {
+        std::erase(profile->BirdTutorials, TutorialsController::PrefsKeyPrefix + arguments.Word(0));
+    }
+}
+
 void LogIn(Driver& driver, const Arguments&)
 {
     CreatePersistentManagers();
@@ -126,6 +135,7 @@ const DriverCommand stallStore(
     "store stall", "[CALLS]", "make it not answer; CALLS: Data, UserId, Zones, Loads, Writes", StallStore);
 const DriverCommand mendStore("store mend", "", "let it answer again", MendStore);
 const DriverCommand logIn("login", "", "select a throw-away profile, so that a menu's scene can be opened", LogIn);
+const DriverCommand unsee("unsee", "CARD", "forget that the profile has seen a tutorial card, such as SpaceHog", Unsee);
 const DriverCommand progress("progress", "EPISODE LEVELS STARS [destruction]",
     "save wins of an episode's first levels, without power-ups, and with `destruction` also an eagle's total "
     "destruction of each",

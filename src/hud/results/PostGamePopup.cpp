@@ -71,6 +71,9 @@ void PostGamePopup::SetButtonsState(bool state)
         m_inputBlockerPopup->Close();
     }
     m_buttonGroup->SetActive(state);
+    if (state) {
+        OnButtonsShown();
+    }
 }
 
 void PostGamePopup::UnlockNextEpisode(const GameOptions& options)

@@ -4,6 +4,7 @@
 
 namespace tarnwick {
 
+class EggHuntButtonVisualizer;
 class MainMenuPlayButton;
 class OpenEpisodesButton;
 class OpenGoldenEggsButton;
@@ -45,6 +46,8 @@ public:
 
     Ref<Button> MainButton() const { return m_entryButton; }
     Ref<Button> EpisodesButton() const;
+    /// The live event's button; may be empty.
+    Ref<EggHuntButtonVisualizer> EventButton() const { return m_eventButton; }
     /// Fetches the episodes' stars first, unless they are there already.
     void ShowButtonIndicators();
     void SetButtonIndicators();
@@ -60,6 +63,7 @@ private:
     Ref<OpenDailyChallengeButton> m_carnivalButton;
     Ref<MainMenuPlayButton> m_playButton;
     Ref<Button> m_entryButton;
+    Ref<EggHuntButtonVisualizer> m_eventButton;
 };
 
 } // namespace tarnwick

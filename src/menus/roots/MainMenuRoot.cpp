@@ -2,6 +2,7 @@
 
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "features/events/EggHuntEndPopup.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "hud/input/LobbyInputManager.h"
 #include "menus/episodes/EpisodeController.h"
@@ -32,8 +33,11 @@ void MainMenuRoot::OnStart()
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     PopupHost::Show<MainMenuLobbyPopup>();
     AnalyticsController::SetFreshFlowEnded();
-    // TODO(features): the popup that ends an egg hunt comes first when it is due, and the news once it has closed
-    ShowWhatsNewPopup();
+    if (EggHuntEndPopup::ShouldShow()) {
+        PopupHost::Show<EggHuntEndPopup>()->SetCloseCallback(Guarded(this, [this] { ShowWhatsNewPopup(); }));
+    } else {
+        ShowWhatsNewPopup();
+    }
     GameController::Instance()->SetGameMode(GameMode::BirdIsland);
     FetchEpisodeStates();
 }

@@ -85,7 +85,8 @@ void DummyConnectionMethods::UpdateLocalScore(const LevelSubmission& submission)
     }
     PlayerLevelScore& score = *episode.Find(submission.level);
     if (IsEggHuntEpisode(submission.tournamentId)) {
-        score.earnedStamp = submission.stamp;
+        // A later play below the gold score keeps the stamp that an earlier one earned.
+        score.earnedStamp = score.earnedStamp || submission.stamp;
     }
 
     if (submission.scoreType == ScoreType::Normal || submission.scoreType == ScoreType::Random) {

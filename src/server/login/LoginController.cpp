@@ -7,6 +7,7 @@
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/events/EventController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/GameEvents.h"
@@ -174,7 +175,8 @@ void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
     DailyChallengeController::Instance()->Synchronize();
-    // TODO(features): the events' controller
+    EventController::Instance()->Synchronize();
+    // TODO(features): the weekly quests' controller
     FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
     HolidayCalendarController::Instance()->Synchronize({}, Retries);
     VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
