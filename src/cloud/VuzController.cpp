@@ -1,6 +1,7 @@
 #include "cloud/VuzController.h"
 
 #include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "features/events/EventController.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -116,7 +117,9 @@ void VuzController::OnPublicDatabaseLoaded(const SavedGames& records)
         ShowForceUpdateDialog();
         return;
     }
-    // TODO(features): hand the records to the event controller, which reads the events' start dates
+    if (const Ref<EventController> events = EventController::Find()) {
+        events->FetchStartDatesFromCloud(records);
+    }
     GameController::Instance()->FetchFirstEpisodeConfig(records);
     if (m_initialization.TrySetResult() || m_announceConnection) {
         LoginController::ConnectedToICloud.Raise();

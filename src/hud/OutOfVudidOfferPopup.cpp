@@ -84,7 +84,7 @@ void OutOfVudidOfferPopup::Describe(Fields& fields)
 void OutOfVudidOfferPopup::OnEnable()
 {
     CageMechanic::OnCageUnlockedEvent.Add(this, &OutOfVudidOfferPopup::CageBirdUnlocked);
-    PowerupButtons::OnPowerToggleClicked.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
+    PowerupButtons::OnPowerToggleClicked.Add(this, &OutOfVudidOfferPopup::PowerPanelToggled);
     GameEvents::Zephrok::Activated.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
     GameEvents::InventoryEvents::PowerUpUseSelected.Add(this, &OutOfVudidOfferPopup::StopTimerRoutines);
 }
@@ -248,6 +248,16 @@ void OutOfVudidOfferPopup::CageBirdUnlocked()
 {
     if (!LevelCompleted()) {
         StopTimerRoutines();
+    }
+}
+
+/// Opening the power-up panel holds the end back while the player chooses. A won level whose panel closes again
+/// without a power-up taken has nothing left to do, so its countdown starts over; a lost one waits for its button.
+void OutOfVudidOfferPopup::PowerPanelToggled()
+{
+    StopTimerRoutines();
+    if (!PowerupButtons::PanelVisible() && LevelCompleted() && !GameController::IsGameEnding()) {
+        StartFill();
     }
 }
 

@@ -24,6 +24,7 @@ public:
     void StopTimerRoutines();
     /// A freed bird may still turn a lost level around; a won level keeps it as a bonus and ends all the same.
     void CageBirdUnlocked();
+    void PowerPanelToggled();
     /// Any press of a key or button stops the countdown.
     void StartInputDetection();
     void StopInputDetection() { m_inputRoutine.Stop(); }

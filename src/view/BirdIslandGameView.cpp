@@ -1,6 +1,7 @@
 #include "view/BirdIslandGameView.h"
 
 #include "features/carnival/DailyChallengeController.h"
+#include "features/events/EventController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
@@ -80,11 +81,16 @@ void BirdIslandGameView::SubmitScore(const OutputGameFinished& output)
     const int oldStars = givesStars ? controller->GetScoreLevel(output.highScore) : 0;
     const int stars = givesStars ? controller->GetScoreLevel() : 0;
     const int episodeId = BirdIslandController::Instance()->EpisodeID();
-    const bool stamp = false; // TODO(features): in an egg-hunt episode the score may collect a stamp; raise StampGained
+    // A score at the level's gold score earns the egg hunt's stamp.
+    const bool stamp
+        = EventController::IsEggHuntEventEpisode(episodeId) && controller->IsStampCollected(output.finalScore);
 
     TournamentNetworkHandler::Instance()->SubmitScoreForTournament(episodeId, stars, oldStars, output.finalScore, stamp,
         output.blocks, output.levelName, output.levelIndex, ScoreType::Normal);
     GameEvents::ScoreEvents::StarGained.Raise(static_cast<ScoreLevel>(oldStars), static_cast<ScoreLevel>(stars));
+    if (stamp) {
+        GameEvents::ScoreEvents::StampGained.Raise();
+    }
     GameEvents::GamePlay::LevelCompleted.Raise(output.levelName, episodeId);
     GameEvents::GamePlay::EpisodeLevelScore.Raise(episodeId, output.levelIndex, output.finalScore, output.levelName);
 }

@@ -2,6 +2,8 @@
 
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
+#include "features/shop/GoldenEggPopups.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/AimingHintPopups.h"
@@ -11,7 +13,9 @@
 #include "hud/menu/MenuStateController.h"
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/results/PostGameCompleteDailyChallengePopup.h"
+#include "hud/results/PostGameCompleteEventPopup.h"
 #include "hud/results/PostGameCompletePopup.h"
+#include "hud/results/PostGameCompleteSpaceHogPopup.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/score/ScoreFields.h"
 #include "hud/tutorials/HowToPlayPopups.h"
@@ -113,7 +117,9 @@ void GameView::ShowGameEndPrompt(const OutputGameEndPrompt& output)
         return;
     }
     const Ref<OutOfVudidOfferPopup> offer = PopupHost::GetOrShow<OutOfVudidOfferPopup>();
-    // TODO(features): close the golden eggs' tutorial
+    if (const Ref<GoldenEggsTutorialPopup> tutorial = PopupHost::Get<GoldenEggsTutorialPopup>()) {
+        tutorial->Close();
+    }
     KeepBelowBlockingPopups(*offer);
     if (GameController::Instance()->IsShopOpen) {
         // The shop shows the popups that it hid again as it closes, this one with them.
@@ -295,8 +301,19 @@ void GameView::OnGoalsCompleted(const OutputGameFinished& output)
             ->Prepare();
         return;
     }
-    if (GameController::IsSpaceHog() || GameController::IsWeeklyEvent() || GameController::IsRandomLevel()) {
-        // TODO(features): change to the space hogs', the event's or the random level's complete screen and prepare it
+    if (GameController::IsSpaceHog()) {
+        ShowResult<PostGameCompleteSpaceHogPopup>(MenuStateController::MenuStateName::GameMenuSpaceHogCompleted)
+            ->Prepare(output);
+        return;
+    }
+    if (GameController::IsWeeklyEvent()) {
+        ShowResult<PostGameCompleteEventPopup>(MenuStateController::MenuStateName::GameMenuEventLevelCompleted)
+            ->Prepare(output);
+        return;
+    }
+    if (GameController::IsRandomLevel()) {
+        ShowResult<PostGameCompleteRandomLevelPopup>(MenuStateController::MenuStateName::GameMenuRandomLevelCompleted)
+            ->Prepare(output);
         return;
     }
     ShowResult<PostGameCompletePopup>(MenuStateController::MenuStateName::GameMenuCompleted)->Prepare(output);

@@ -26,13 +26,11 @@ protected:
 TEST_F(CarnivalShopTest, ACostumeBoughtForTicketsIsWornInTheNextLevel)
 {
     OpenShopWith(120);
-    Play("expect tickets == 120\nclick CarnivalShopPopup/Regular/Item4\nwait popup ConfirmPurchasePopup\nshot "
-         "/tmp/x/confirm.png");
-    Play("click ConfirmPurchasePopup/Confirm\nwait 1\nshot /tmp/x/effect.png\nwait 3\nshot /tmp/x/bought.png\nexpect "
-         "tickets == 60");
+    Play("expect tickets == 120\nclick CarnivalShopPopup/Regular/Item4\nwait popup ConfirmPurchasePopup");
+    Play("click ConfirmPurchasePopup/Confirm\nwait 4\nexpect tickets == 60");
     EXPECT_EQ(
         SkinsController::Instance()->GetSkinStatus("Skin_skin_blackbird_tophat"), SkinsController::Status::Activated);
-    Play("click CarnivalShopPopup/Regular/Item8\nwait popup NotEnoughCurrencyPopup\nshot /tmp/x/missing.png");
+    Play("click CarnivalShopPopup/Regular/Item8\nwait popup NotEnoughCurrencyPopup");
 }
 
 TEST_F(CarnivalShopTest, ABoughtAvatarIsTheProfilesAtOnce)

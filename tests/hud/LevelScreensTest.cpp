@@ -1,4 +1,5 @@
 #include "cloud/profiles/PlayerProfile.h"
+#include "framework/shell/GameEvents.h"
 #include "hud/currency/CurrencyViews.h"
 #include "hud/leaderboard/LeaderboardPopup.h"
 #include "hud/menu/MenuStateController.h"
@@ -91,10 +92,13 @@ TEST_F(LevelScreensTest, AWonLevelTakesNoShotDuringItsCountdownAndEndsByItselfWi
         Play(Hit);
         Play("wait popup OutOfVudidOfferPopup\nwait ready");
         const Vec2 anchor = Model().Slingshot()->SlingAnchorPosition();
+        int grabs = 0;
+        GameEvents::GamePlay::SlingshotAiming.Add(Model().Slingshot(), [&grabs] { ++grabs; });
         Play(fmt::format("{}draw {} {} {} {}\nwait 0.3\nlift\nkey Space\ntap", pressFrom, anchor.x, anchor.y,
             anchor.x - 4, anchor.y - 1));
         EXPECT_EQ(Model().UnusedVudidCount(), 2) << pressFrom;
         EXPECT_FALSE(Model().Slingshot()->IsAiming());
+        EXPECT_EQ(grabs, 0) << "a press on the sling grabbed the bird and held the camera for a pull";
         Play("wait 7.5");
         EXPECT_TRUE(GameController::IsGameEnding()) << pressFrom;
         Play("wait finished\nexpect endReason == GoalsCompleted\nexpect birdsLeft == 2");
@@ -112,6 +116,18 @@ TEST_F(LevelScreensTest, APowerUpTakenAfterAWinLetsTheSlingshotShootAndTheNextEn
     EXPECT_TRUE(GameController::IsGameEnding());
     Play("wait finished\nexpect endReason == GoalsCompleted");
     EXPECT_EQ(Model().EndBonus(), Score::BirdSpare);
+}
+
+// Looking at the power-ups and closing the panel again takes none, so the won level's end counts down anew.
+TEST_F(LevelScreensTest, APowerUpPanelOpenedAndClosedAfterAWinLetsTheEndRunOutByItself)
+{
+    Start();
+    Play(Hit);
+    Play("wait popup OutOfVudidOfferPopup\nwait 1\nclick PowerupButtons/Toggle\nwait 3");
+    EXPECT_FALSE(GameController::IsGameEnding());
+    Play("click PowerupButtons/Toggle\nwait 8");
+    EXPECT_TRUE(GameController::IsGameEnding());
+    Play("wait finished\nexpect endReason == GoalsCompleted");
 }
 
 // A freed bird could still turn a loss around; a won level only keeps it as a bonus, so its end runs on.

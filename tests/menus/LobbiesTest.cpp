@@ -38,6 +38,11 @@ protected:
         return button && button->GetTransform()->Parent()->ObjectName() == tile;
     }
     static int Front() { return GameObject::FindObjectOfType<CircularScroller>()->CurrentIndex(); }
+    /// The mirror worlds' entry is the last tile of the space ring, after its episodes.
+    static int MirrorTile()
+    {
+        return static_cast<int>(std::ssize(EpisodeController::Instance()->GetEpisodesFor(EpisodeWorld::SpaceArea)));
+    }
     static Ref<GameObject> Part(std::string_view tile, std::string_view path)
     {
         return GameObject::Find(tile)->GetTransform()->Find(fmt::format("Button/Face/{}", path))->GetGameObject();
@@ -155,6 +160,19 @@ TEST_F(LobbiesTest, AnEpisodeOpensItsSequelOnceEachLevelHasAScoreWhateverItsBoss
     EXPECT_FALSE(opensWith({"1", "MoonlightMayham__BossP2"}));
 }
 
+TEST(EpisodeCountsTest, ABossFoughtInStagesCountsOnceAndOnlyTheStagesListedAreTaken)
+{
+    using Names = std::vector<ServerResponse::LevelName>;
+    const Names before = {{"Level1"}, {"Level2"}, {"Level3"}};
+    Names withBoss = before;
+    for (const std::string& stage : Constants::Multistage::PortalClamityBoss) {
+        withBoss.push_back({stage});
+    }
+    EXPECT_EQ(EpisodeController::GetProperLevelCount(Constants::EpisodeIds::PORTAL_CLAMITY, before), 3);
+    EXPECT_EQ(EpisodeController::GetProperLevelCount(Constants::EpisodeIds::PORTAL_CLAMITY, withBoss), 4);
+    EXPECT_EQ(EpisodeController::GetProperLevelCount(Constants::EpisodeIds::HOT_PURSUIT, withBoss), 12);
+}
+
 TEST_F(LobbiesTest, ALongRowFollowsTheFocus)
 {
     for (const int id : {3, 4, 5}) {
@@ -182,7 +200,7 @@ TEST_F(LobbiesTest, ARingTurnsByClickDragAndKeyAndLeavesNoTileDead)
     Play("swipe \"Episode 26/Button\" 500 0\nwait 1");
     EXPECT_EQ(Front(), 0);
     Play("key Up\nwait 0.2\nkey Left\nwait 1");
-    EXPECT_EQ(Front(), 5);
+    EXPECT_EQ(Front(), MirrorTile());
 
     Play("key Right");
     GameObject::FindObjectOfType<CircularScroller>()->PointerDown();
@@ -261,7 +279,7 @@ TEST_F(LobbiesTest, TheMirrorWorldsNeedTwoHundredStarsFromSpace)
     EXPECT_FALSE(entry("Face/Counts/More")->ActiveSelf());
     Play(fmt::format(
         "{}wait scene MirrorWorldsLobbyScene\nwait 2\nkey Escape\nwait scene SpaceAreaLobbyScene\nwait 1", enter));
-    EXPECT_EQ(Front(), 6) << "the ring opens at the mirror";
+    EXPECT_EQ(Front(), MirrorTile()) << "the ring opens at the mirror";
 }
 
 TEST_F(LobbiesTest, TheGoldenIslandsSecretOpensAtFiftyStars)

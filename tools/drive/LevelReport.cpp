@@ -1,5 +1,6 @@
 // The report's keys about the running level.
 
+#include "bosses/BossBlocks.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameController.h"
@@ -118,6 +119,11 @@ const ReportKey birdsFlying("birdsFlying", [] {
 const ReportKey canPause("canPause", [] {
     const Ref<GameModelTarnwick> model = LevelPlay::Model();
     return model ? Json(model->CanGamePause()) : Json();
+});
+/// The share of health that a boss last reported in the running fight; null before any.
+const ReportKey bossHealth("bossHealth", [] {
+    const std::optional<float> health = Bosses::LastReportedHealth();
+    return health ? Json(*health) : Json();
 });
 /// The seconds on the driver's clock since it started.
 const ReportKey seconds("seconds", [] { return Json(Time::RealtimeSinceStartup()); });

@@ -30,6 +30,8 @@ public:
     void SetFlockMultiplier() { m_valueMultiplier = m_flockMultiplier; }
     void SetSuperseedMultiplier(float multiplier) { m_superseedMultiplier = multiplier; }
     void SetExplosionMultiplier(float multiplier) { m_valueMultiplier = multiplier; }
+    /// How far the blast does damage, in units.
+    void SetExplosionDamageRadius(float radius) { m_blast.damageRadius = radius; }
 
 private:
     void OnBirdStep(GameModelTarnwick& model, Ref<Bird> bird);

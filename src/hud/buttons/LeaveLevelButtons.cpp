@@ -3,6 +3,8 @@
 #include "cloud/VuzController.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/SpaceHogController.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
+#include "features/events/EventController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/runtime/RoutineRunner.h"
@@ -26,6 +28,17 @@ constexpr float LobbyDelay = 0.1f;
 /// The first half of this episode ends at the level grid, which announces the second.
 constexpr int TwoPartEpisode = 33;
 constexpr int LevelsInFirstPart = 20;
+/// The winter event's challenge levels of one week.
+constexpr int ChallengeLevelsPerWeek = 5;
+
+/// Whether the event level at this place of its episode is the last of its week.
+bool ClosesEventWeek(int levelIndex)
+{
+    const int episodeId = BirdIslandController::Instance()->EpisodeID();
+    const int levelsPerWeek
+        = EventController::IsEggHuntEventEpisode(episodeId) ? EventController::LevelsPerWeek : ChallengeLevelsPerWeek;
+    return (levelIndex + 1) % levelsPerWeek == 0;
+}
 
 void ReturnToLobby(SceneTag lobby)
 {
@@ -125,7 +138,11 @@ void PlayNextLevelButton::OnClick()
         return ReturnToLobby(SceneTag::DailyChallengeLobby);
     case GameMode::Event:
         OnNextButtonClicked.Raise();
-        // TODO(features): start the active event's next level, unless this one closes a week
+        if (!ClosesEventWeek(options->LevelIndex)
+            && options->LevelIndex + 1 < std::ssize(BirdIslandController::Instance()->CurrentLevels())) {
+            StartEpisodeLevel(options->LevelIndex + 1);
+            return;
+        }
         return ReturnToLobby(SceneTag::EventAreaLobby);
     case GameMode::BirdIsland:
     case GameMode::VudiriRidoz:
@@ -146,13 +163,19 @@ void LeaveLevelButton::Describe(Fields& fields)
 void ReplayButton::OnClick()
 {
     ButtonBase::OnClick();
-    // TODO(features): neither this nor the menu button acts while the random level's result is shown
+    // The daily level's result asks first, through its own buttons.
+    if (PopupHost::IsOpen<PostGameCompleteRandomLevelPopup>()) {
+        return;
+    }
     GameController::Instance()->RestartGame(m_IsSyncOn);
 }
 
 void MenuButton::OnClick()
 {
     ButtonBase::OnClick();
+    if (PopupHost::IsOpen<PostGameCompleteRandomLevelPopup>()) {
+        return;
+    }
     const auto leave = [sync = m_IsSyncOn] { GameController::Instance()->OnGoBackToMenuSelected(sync); };
     if (WouldEndStreak()) {
         PopupHost::Show<MessageDialogPopup>(

@@ -2,6 +2,7 @@
 
 #include "audio/AudioWrapper.h"
 #include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -12,6 +13,8 @@
 #include "platform/ui/TextLabel.h"
 #include "server/NetworkProvider.h"
 #include "ui/effects/FlyingReceivableTrail.h"
+#include "ui/popups/CurrencyPopups.h"
+#include "ui/popups/PopupHost.h"
 #include "ui/widgets/ScoreView.h"
 
 namespace tarnwick {
@@ -79,7 +82,10 @@ Routine CurrencyView::Trail(
             --*inFlight;
             view->AddToShownAmount(amount);
             view->PlaySparkles(true);
-            // TODO(features): over the random level's result, the counter's popup plays its impact animation
+            if (const Ref<CurrencyPopup> popup = view->GetComponentInParent<CurrencyPopup>();
+                popup && PopupHost::IsOpen<PostGameCompleteRandomLevelPopup>()) {
+                popup->PlayImpactAnim();
+            }
             if (playAudio) {
                 AudioWrapper::Instance()->PostEvent("SFX/UI/CoinGain");
             }

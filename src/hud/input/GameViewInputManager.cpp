@@ -1,5 +1,6 @@
 #include "hud/input/GameViewInputManager.h"
 
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/HudPopups.h"
 #include "hud/ITutorialPopup.h"
@@ -216,7 +217,9 @@ void GameViewInputManager::GoBackToPlayModeJoystickEvent()
     if (CloseShown<SoundSettingsPopup>()) {
         return;
     }
-    // TODO(features): an open RandomLevelWinScreenExitPopup closes instead
+    if (CloseShown<RandomLevelWinScreenExitPopup>()) {
+        return;
+    }
     GoBackToPlayMode();
 }
 

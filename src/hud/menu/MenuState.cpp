@@ -1,6 +1,8 @@
 #include "hud/menu/MenuState.h"
 
 #include "audio/AudioMixerWrapper.h"
+#include "features/carnival/random/BirdDraftPopup.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "hud/HudPopups.h"
 #include "hud/HudTools.h"
 #include "hud/eagle/PostGameZephrokHighscorePopup.h"
@@ -8,7 +10,9 @@
 #include "hud/menu/PauseMenu.h"
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/results/PostGameCompleteDailyChallengePopup.h"
+#include "hud/results/PostGameCompleteEventPopup.h"
 #include "hud/results/PostGameCompletePopup.h"
+#include "hud/results/PostGameCompleteSpaceHogPopup.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "hud/score/ScoreFields.h"
 #include "platform/Engine.h"
@@ -37,7 +41,9 @@ class PostGameCompleteMenuState final : public MenuStatePopup<PostGameCompletePo
 class PostGameFailedMenuState final : public MenuStatePopup<PostGameFailedPopup> {};
 class PostGameZephrokHighscoreMenuState final : public MenuStatePopup<PostGameZephrokHighscorePopup> {};
 class PostGameDailyChallengeCompletedMenuState final : public MenuStatePopup<PostGameCompleteDailyChallengePopup> {};
-// TODO(features): the states of the space hogs', the events' and the random levels' results
+class PostGameSpaceHogCompletedMenuState final : public MenuStatePopup<PostGameCompleteSpaceHogPopup> {};
+class PostGameEventLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteEventPopup> {};
+class PostGameRandomLevelCompletedMenuState final : public MenuStatePopup<PostGameCompleteRandomLevelPopup> {};
 
 REGISTER_COMPONENT(MenuStateMainHud);
 REGISTER_COMPONENT(PauseMenuState);
@@ -45,6 +51,9 @@ REGISTER_COMPONENT(PostGameCompleteMenuState);
 REGISTER_COMPONENT(PostGameFailedMenuState);
 REGISTER_COMPONENT(PostGameZephrokHighscoreMenuState);
 REGISTER_COMPONENT(PostGameDailyChallengeCompletedMenuState);
+REGISTER_COMPONENT(PostGameSpaceHogCompletedMenuState);
+REGISTER_COMPONENT(PostGameEventLevelCompletedMenuState);
+REGISTER_COMPONENT(PostGameRandomLevelCompletedMenuState);
 
 void MenuState::Describe(Fields& fields)
 {
@@ -58,7 +67,7 @@ void MenuStateMainHud::ToggleSubPopups(bool enabled)
     SetShown(PopupHost::Get<NoGravityPopup>(), enabled);
     SetShown(PopupHost::Get<ZephrokButtonPopup>(), enabled);
     SetShown(PopupHost::Get<ZoomButtonPopup>(), enabled);
-    // TODO(features): the bird draft too
+    SetShown(PopupHost::Get<BirdDraftPopup>(), enabled);
     SetShown(PopupHost::Get<InGameCurrencyPopup>(), enabled);
     if (const Ref<ScoreFields> score = ScoreFields::Current()) {
         enabled ? score->Show() : score->Hide();

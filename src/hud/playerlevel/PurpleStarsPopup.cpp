@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
@@ -429,7 +430,9 @@ void PurpleStarsView::SpawnSingleTrail(Vec3 fromPosition, Ref<Transform> sourceC
         if (popup) {
             popup->PlayWinScreenBarGainAnim();
         }
-        // TODO(features): over the random level's result screen, the panel's impactAnim plays
+        if (popup && PopupHost::IsOpen<PostGameCompleteRandomLevelPopup>()) {
+            popup->PlayImpactAnim();
+        }
         --view->m_animationControllersActive;
     };
     FlyingReceivableTrail::Create(

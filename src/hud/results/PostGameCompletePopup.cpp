@@ -66,7 +66,6 @@ void PostGameCompletePopup::Prepare(const OutputGameFinished& output)
     PopupHost::Show<CoinsPopup>();
     m_leaderboard = PopupHost::GetOrShow<LeaderboardPopup>();
     BeginResult();
-    // TODO(features): the end of episode 12 or 22 may let the golden eggs' screen unlock its last page
     ShowCharacters();
     AnalyticsController::SetFreshFlowEnded();
     m_pendingScore = output.finalScore;

@@ -19,7 +19,7 @@ public:
     bool OnBackButtonPressed() override;
 
     /// The buttons are hidden, and all input blocked, until the score has been submitted.
-    void SetButtonsState(bool state);
+    virtual void SetButtonsState(bool state);
     /// The button that gets the controller's focus.
     virtual Ref<GameObject> GetActiveButton() const = 0;
 
@@ -30,6 +30,8 @@ protected:
     void UnlockNextEpisode(const GameOptions& options);
     /// In seconds.
     virtual float MixerFadeTime() const { return 0.1f; }
+    Ref<GameObject> ButtonGroup() const { return m_buttonGroup; }
+    Ref<FullscreenInputBlockerPopup> InputBlocker() const { return m_inputBlockerPopup; }
 
 private:
     void RequestUnlock(int episodeId);

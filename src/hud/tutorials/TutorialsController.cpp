@@ -1,5 +1,7 @@
 #include "hud/tutorials/TutorialsController.h"
 
+#include "features/shop/GoldenEggPopups.h"
+
 #include "framework/shell/GameEvents.h"
 #include "hud/HudTools.h"
 #include "hud/tutorials/ControllerTutorialPopup.h"
@@ -37,8 +39,8 @@ bool TutorialsController::IsAnyTutorialOpen()
 {
     return IsAnyOpen<TutorialsPopup, ControllerTutorialPopup, HowToPlayTutorialPopup, ZephrokIntroductionPopup,
         SpecialAbilitiesTutorialPopup, DangerZoneBossTutorialPopup, EggHuntHowToPlayTutorialPopup,
-        RandomLevelHowToPlayTutorialPopup, RandomLevelSpinWheelTutorialPopup, RandomLevelMapTutorialPopup>();
-    // TODO(features): the GoldenEggsTutorialPopup counts too
+        RandomLevelHowToPlayTutorialPopup, RandomLevelSpinWheelTutorialPopup, RandomLevelMapTutorialPopup,
+        GoldenEggsTutorialPopup>();
 }
 
 void TutorialsController::ShowTutorials(Cards cards)

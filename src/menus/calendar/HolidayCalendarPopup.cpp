@@ -1,5 +1,8 @@
 #include "menus/calendar/HolidayCalendarPopup.h"
 
+#include "features/shop/GoldenEggsController.h"
+#include "menus/goldeneggs/GoldenEggsButtonSpawner.h"
+
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "cloud/bridge/InternetChecker.h"
@@ -289,8 +292,21 @@ void HolidayCalendarButtonSpawner::OnClaimed(Ref<HolidayCalendarRewardButton> bu
     button->CurrentState = HCRewardButtonState::Open;
     button->UpdateState();
     if (day.rewardType == LevelReward) {
-        // TODO(features): GoldenEggsController::GetEntryByIndex(value), and SaveGoldenEggForHolidayCalendar(its source
-        // level, true)
+        // The day's level opens as played, so the golden eggs' button does not call for it.
+        const std::optional<long long> index = Strings::ParseInteger(day.value);
+        const Ref<GoldenEggsController> eggs = GoldenEggsController::Instance();
+        const auto entry = index ? eggs->GetEntryByIndex(static_cast<int>(*index)) : std::nullopt;
+        if (entry) {
+            eggs->SaveGoldenEggForHolidayCalendar(entry->SourceLevel, true);
+        }
+        const auto& days = HolidayCalendarController::Instance()->Rewards();
+        const auto claimedLevelDays = std::ranges::count_if(days, [](const CalendarReward& other) {
+            return other.rewardType == LevelReward && HolidayCalendarController::RewardClaimed(other.date);
+        });
+        if (claimedLevelDays == 1) {
+            // The first day of levels opens the golden eggs' last page, which shows itself open once.
+            GoldenEggsButtonSpawner::SetPlayLastPageAnimation(true);
+        }
     } else if (day.rewardType.ends_with(CostumeReward)) {
         // A gift of the calendar: owned at once and for nothing, so that the ticket balance is not charged for it.
         NetworkProvider::ConnectionMethods().AddBatchItems({{day.value, 1, false}},

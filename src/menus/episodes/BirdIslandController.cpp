@@ -1,5 +1,7 @@
 #include "menus/episodes/BirdIslandController.h"
 
+#include "features/shop/GoldenEggsController.h"
+
 #include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/Constants.h"
@@ -256,7 +258,10 @@ bool BirdIslandController::LoadGoldenEggLevel(int oldEpisode, int oldLevel, int 
     if (!SetUpLevel(episodeId, levelNumber, levelNumber, SetUpPlainLevel)) {
         return false;
     }
-    // TODO(features): mark the golden egg as played, and turn its lobby to page 2
+    if (const Ref<GameController> game = GameController::Instance(); game->Options()) {
+        GoldenEggsController::Instance()->SetGoldenEggPlayedOnce(game->Options()->LevelNameWithoutDotJson());
+    }
+    GoldenEggsController::SetLastActiveLevelsPage(EggsteroidLevelsPage);
     SceneChanger::LoadSceneByTagForEggsteroid(SceneTag::Game, TransitionToGoldenEgg);
     return true;
 }

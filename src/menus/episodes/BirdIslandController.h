@@ -32,6 +32,8 @@ private:
 /// Level numbers count from 1. A start that fails shows a message and returns false.
 class BirdIslandController final : public Singleton<BirdIslandController> {
 public:
+    /// The page of the golden eggs' screen that holds the eggs found in space.
+    static constexpr int EggsteroidLevelsPage = 2;
     static bool IsInitialized() { return static_cast<bool>(Find()); }
 
     void SetEpisodeInfo(EpisodeItemDataPtr episode);

@@ -1,5 +1,7 @@
 #include "menus/episodes/EpisodeController.h"
 
+#include "features/shop/GoldenEggsController.h"
+
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
 #include "features/shop/EpisodeMilestonesController.h"
@@ -131,8 +133,13 @@ EpisodeItemDataPtr EpisodeController::MakeEpisode(const ServerResponse::EpisodeI
         episode->Levels.push_back({level.name, GetThemeForLevel(info, episode->LevelCount())});
     }
 
-    // TODO(features): count the stars of the golden eggs' levels
-    if (info.World != EpisodeWorld::GoldenEgg) {
+    if (info.World == EpisodeWorld::GoldenEgg) {
+        // A golden egg's level has one star to win, or three in space.
+        episode->TotalStars = 0;
+        for (const ThemedLevel& level : episode->Levels) {
+            episode->TotalStars += GoldenEggsController::GetStarCount(level);
+        }
+    } else {
         episode->TotalFeathers = GetProperLevelCount(info.Id, info.Levels);
         episode->TotalStars = StarsPerLevel * episode->TotalFeathers;
         const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
@@ -146,13 +153,25 @@ EpisodeItemDataPtr EpisodeController::MakeEpisode(const ServerResponse::EpisodeI
 
 int EpisodeController::GetProperLevelCount(int episodeId, const std::vector<ServerResponse::LevelName>& levels)
 {
+    // A boss fought in stages counts once; an episode whose boss is not in its list yet counts every level.
     const auto* stages = Constants::Multistage::Episodes.Find(episodeId);
-    return static_cast<int>(std::ssize(levels) - (stages != nullptr ? std::ssize(*stages) - 1 : 0));
+    const auto isStage = [&](const ServerResponse::LevelName& level) {
+        return stages != nullptr && std::ranges::find(*stages, level.name) != stages->end();
+    };
+    const auto listed = std::ranges::count_if(levels, isStage);
+    return static_cast<int>(std::ssize(levels) - std::max<std::ptrdiff_t>(listed - 1, 0));
 }
 
 std::string EpisodeController::GetThemeForLevel(const ServerResponse::EpisodeInfo& episode, int levelIndex)
 {
-    // TODO(features): a golden egg's level takes its theme from the golden eggs' controller
+    if (episode.World == EpisodeWorld::GoldenEgg && levelIndex < std::ssize(episode.Levels)) {
+        const Ref<GoldenEggsController> eggs = GoldenEggsController::Find();
+        const auto theme
+            = eggs ? eggs->GetThemeForLevel(episode.Levels[static_cast<std::size_t>(levelIndex)].name) : std::nullopt;
+        if (theme && !theme->empty()) {
+            return *theme;
+        }
+    }
     if (episode.BrandNames.empty()) {
         throw ContentError(fmt::format("Episode {} has no theme", episode.Id));
     }

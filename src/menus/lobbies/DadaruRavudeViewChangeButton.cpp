@@ -203,8 +203,17 @@ void DadaruRavudeViewChangeButton::OnClick()
         AudioWrapper::Instance()->PostEvent("UI/Buttons/Locked");
         ShowLockedTooltip();
     } else if (!IsEventsView() && !m_levels->Refresh()) {
-        ShowOfflineDialog();
-    } else if (IsEventsView() || m_levels->Levels().open > 0) {
+        // The network time may simply not have been fetched yet: only a fetch that fails means no connection.
+        m_levels->Synchronize(Guarded(
+            this, [this](bool succeeded) { succeeded && m_levels->Refresh() ? OpenOrPulse() : ShowOfflineDialog(); }));
+    } else {
+        OpenOrPulse();
+    }
+}
+
+void DadaruRavudeViewChangeButton::OpenOrPulse()
+{
+    if (IsEventsView() || m_levels->Levels().open > 0) {
         Toggle();
     } else if (!m_timerPulse.IsRunning()) {
         m_timerPulse = Pulse(m_timerBubble);

@@ -58,6 +58,7 @@ private:
     void UpdateBubbles();
     void SetLayers(bool firstShow);
     void Toggle();
+    void OpenOrPulse();
     void ShowOfflineDialog();
     void ShowLockedTooltip();
     Tween Pulse(Ref<GameObject> bubble) const;

@@ -1,5 +1,7 @@
 #include "menus/lobbies/PageUnlockPopups.h"
 
+#include "menus/goldeneggs/GoldenEggsButtonSpawner.h"
+
 #include "audio/AudioWrapper.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "framework/components/LocalizedRichTextText.h"
@@ -22,11 +24,6 @@ REGISTER_COMPONENT(CarnivalIntroductionPopup);
 namespace {
 
 constexpr float SmokeStepSeconds = 0.75f;
-
-ProfileSetting LastPageAnimationPending()
-{
-    return {"_page3animation"};
-}
 
 void StartUnlockClip(Animator& animator)
 {
@@ -93,7 +90,7 @@ void GoldenEggsPage3UnlockPopup::Describe(Fields& fields)
 void GoldenEggsPage3UnlockPopup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
-    if (LastPageAnimationPending().IsOn()) {
+    if (GoldenEggsButtonSpawner::PlayLastPageAnimation()) {
         PlayUnlockAnimation();
     } else {
         StartRoutine(ShowLocked());
@@ -102,9 +99,22 @@ void GoldenEggsPage3UnlockPopup::Init(Ref<PopupHost> host, std::any content)
 
 bool GoldenEggsPage3UnlockPopup::OnBackButtonPressed()
 {
-    // TODO(features): closing hands the focus to the golden eggs' spawner, and turns to the page if it has opened
     Close();
     return true;
+}
+
+void GoldenEggsPage3UnlockPopup::Close()
+{
+    // The focus goes back to the eggs, and to the last page once it has opened.
+    if (const Ref<GoldenEggsButtonSpawner> spawner = GoldenEggsButtonSpawner::Find()) {
+        if (m_animationPlayed) {
+            spawner->GotoPage(GoldenEggsButtonSpawner::HolidayCalendarPage);
+        }
+        const Ref<GameObject> focus
+            = m_animationPlayed ? spawner->PostHolidayHighlightable() : spawner->PreHolidayHighlightable();
+        SetPreviousSelectedSceneObject(focus ? focus : spawner->GetLevelForDefaultSelection());
+    }
+    Popup::Close();
 }
 
 Routine GoldenEggsPage3UnlockPopup::ShowLocked()
@@ -141,8 +151,11 @@ Routine GoldenEggsPage3UnlockPopup::UnlockRoutine()
     m_lock->SetActive(false);
     co_await RealSeconds(SmokeStepSeconds);
     Destroy(m_smokeEffect->GetGameObject());
-    LastPageAnimationPending().SetOn(false);
-    // TODO(features): open the last page of the golden eggs' spawner
+    GoldenEggsButtonSpawner::SetPlayLastPageAnimation(false);
+    if (const Ref<GoldenEggsButtonSpawner> spawner = GoldenEggsButtonSpawner::Find()) {
+        spawner->SetLastPageActive();
+        spawner->ActivateNavigationToLastPage();
+    }
     m_animationPlayed = true;
     EventSystemManager::SetStateOfInputModule(true);
     EventSystemManager::SetButtonActiveForGamePad(m_okButton);

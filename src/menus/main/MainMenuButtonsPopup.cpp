@@ -1,14 +1,20 @@
 #include "menus/main/MainMenuButtonsPopup.h"
 
+#include "features/shop/GoldenEggsController.h"
+#include "menus/goldeneggs/GoldenEggsButtonSpawner.h"
+
 #include "cloud/VuzController.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/RandomLevelController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/main/EggHuntButtonVisualizer.h"
 #include "menus/main/EntryButtons.h"
 #include "menus/main/MainMenuPlayButton.h"
+#include "menus/main/OpenCompetitionButton.h"
 #include "menus/main/OpenDailyChallengeButton.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -162,6 +168,8 @@ void MainMenuButtonsPopup::Describe(Fields& fields)
     fields.Add("m_carnivalButton", m_carnivalButton);
     fields.Add("m_playButton", m_playButton);
     fields.Add("m_entryButton", m_entryButton);
+    fields.Add("eventButton", m_eventButton);
+    fields.Add("m_competitionButton", m_competitionButton);
 }
 
 void MainMenuButtonsPopup::Init(Ref<PopupHost> host, std::any content)
@@ -170,7 +178,9 @@ void MainMenuButtonsPopup::Init(Ref<PopupHost> host, std::any content)
     if (m_carnivalButton) {
         m_carnivalButton->SetButtonState(IsCarnivalUnlocked(), std::max(RemainingCarnivalStars(), 0));
     }
-    // TODO(features): lock the competition's button by its remaining stars; show the event's
+    if (m_competitionButton) {
+        m_competitionButton->SetButtonState(IsCompetitionUnlocked(), std::max(RemainingCompetitionStars(), 0));
+    }
     ShowButtonIndicators();
 }
 
@@ -221,7 +231,12 @@ void MainMenuButtonsPopup::SetButtonIndicators()
             return;
         }
     }
-    // TODO(features): else an unplayed golden egg, or the golden eggs' last page still to be shown open
+    const bool goldenEggsWait = GoldenEggsController::AnyGoldenEggUnplayed()
+        || (GoldenEggsButtonSpawner::LastPageUnlocked() && GoldenEggsButtonSpawner::PlayLastPageAnimation());
+    if (m_goldenEggsButton && goldenEggsWait) {
+        m_goldenEggsButton->SetIndicatorActive(true);
+        return;
+    }
     if (ShouldShowDadaruRavudeBonusLevelIndicator()) {
         m_episodesButton->SetIndicatorActive(EpisodeButtonIndicator::DadaruRavudeBonusLevels, true);
         return;
@@ -242,8 +257,12 @@ void MainMenuButtonsPopup::SetCarnivalIndicators()
     const Ref<FortuneWheelController> wheel = FortuneWheelController::Find();
     if (wheel && wheel->Available()) {
         m_carnivalButton->SetIndicatorActive(Indicator::SlingVevizevurAvailable, true);
+        return;
     }
-    // TODO(features): else, once the space hogs' booth opens, a ready zap shows the SpaceHogRefresh badge
+    const Ref<SpaceHogController> spaceHog = SpaceHogController::Find();
+    if (spaceHog && spaceHog->ReadyToActivate()) {
+        m_carnivalButton->SetIndicatorActive(Indicator::SpaceHogRefresh, true);
+    }
 }
 
 void MainMenuButtonsPopup::InputModeChanged()

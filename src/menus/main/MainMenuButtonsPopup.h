@@ -4,9 +4,11 @@
 
 namespace tarnwick {
 
+class EggHuntButtonVisualizer;
 class MainMenuPlayButton;
 class OpenEpisodesButton;
 class OpenGoldenEggsButton;
+class OpenCompetitionButton;
 class OpenDailyChallengeButton;
 
 /// The main menu's entries, with at most one badge that points the player to something new.
@@ -45,6 +47,8 @@ public:
 
     Ref<Button> MainButton() const { return m_entryButton; }
     Ref<Button> EpisodesButton() const;
+    /// The live event's button; may be empty.
+    Ref<EggHuntButtonVisualizer> EventButton() const { return m_eventButton; }
     /// Fetches the episodes' stars first, unless they are there already.
     void ShowButtonIndicators();
     void SetButtonIndicators();
@@ -60,6 +64,8 @@ private:
     Ref<OpenDailyChallengeButton> m_carnivalButton;
     Ref<MainMenuPlayButton> m_playButton;
     Ref<Button> m_entryButton;
+    Ref<EggHuntButtonVisualizer> m_eventButton;
+    Ref<OpenCompetitionButton> m_competitionButton;
 };
 
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "menus/main/MainMenuEggHuntButton.h"
 
+#include "features/events/EventController.h"
 #include "framework/helpers/TimeUtil.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/main/EntryButtons.h"
@@ -44,7 +45,11 @@ void MainMenuEggHuntButton::OnEnable()
     m_timer.Stop();
     m_eventId.clear();
     m_eventDurationTimerText->GetTransform()->Parent()->GetGameObject()->SetActive(false);
-    // TODO(features): ShowActiveEvent with the event controller's active event
+    const Ref<EventController> events = EventController::Find();
+    const std::string eventId = EventController::GetActiveEvent();
+    if (events && !eventId.empty() && events->GetLevels(eventId) != nullptr) {
+        ShowActiveEvent(eventId, events->EventEndDate(eventId));
+    }
 }
 
 void MainMenuEggHuntButton::ShowActiveEvent(std::string eventId, DateTime end)
@@ -59,8 +64,14 @@ void MainMenuEggHuntButton::ShowActiveEvent(std::string eventId, DateTime end)
 Routine MainMenuEggHuntButton::CountDown()
 {
     while (true) {
-        // TODO(features): once the event is over, let its controller set the button up anew, and end
-        const CountdownStep step = CountdownFor(m_eventEndTime - ServerTimeManager::ApproximateRealUtcNow());
+        if (EventController::IsEventTimeOver(m_eventId)) {
+            if (const Ref<EventController> events = EventController::Find()) {
+                events->ConfigureMainMenuButton();
+            }
+            co_return;
+        }
+        const CountdownStep step
+            = CountdownFor(m_eventEndTime - ServerTimeManager::ApproximateRealUtcNow().ToLocalTime());
         m_eventDurationTimerText->SetText(step.text);
         co_await Seconds(step.wait);
     }
@@ -73,8 +84,8 @@ void MainMenuEggHuntButton::OnClick()
     }
     if (EnterEventLobby()) {
         ButtonBase::OnClick();
-    } else if (!ServerTimeManager::HasServerTime()) {
-        // TODO(features): also when the start of the next event is unknown
+    } else if (!ServerTimeManager::HasServerTime()
+        || !EventController::IsEventStartingDateKnown(EventController::GetActiveOrUpcomingEvent())) {
         ShowOfflineDialog();
     }
 }

@@ -8,6 +8,7 @@
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/SpaceHogController.h"
+#include "features/carnival/SpaceHogPopup.h"
 #include "features/carnival/VudiriRidozPopup.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
 #include "framework/reminders/ReminderNotificationController.h"
@@ -61,8 +62,7 @@ DailyChallengeLobbyMenuRoot::Offers DailyChallengeLobbyMenuRoot::CurrentOffers()
     return {
         .wheelAvailable = wheel && wheel->Available(),
         .dayLevelsCompleted = dailyChallenge && dailyChallenge->CurrentDayLevelsCompleted(),
-        // TODO(features): the space hogs' booth, once it opens, is where a ready zap leads
-        .spaceHogReady = false,
+        .spaceHogReady = SpaceHogController::Instance()->ReadyToActivate(),
         .roskClaimed = VudiriRidozRewardsController::RoskClaimed(),
     };
 }
@@ -146,7 +146,9 @@ void DailyChallengeLobbyMenuRoot::CloseBooths()
     if (const Ref<VudiriRidozPopup> sets = PopupHost::Get<VudiriRidozPopup>()) {
         sets->Close();
     }
-    // TODO(features): also close the space-hog popup
+    if (const Ref<SpaceHogPopup> spaceHog = PopupHost::Get<SpaceHogPopup>()) {
+        spaceHog->Close();
+    }
 }
 
 void DailyChallengeLobbyMenuRoot::TransitionTo(View to)
@@ -202,8 +204,10 @@ void DailyChallengeLobbyMenuRoot::OpenBooth(View view, bool skipIntro)
     case View::VudiriRidoz:
         PopupHost::Show<VudiriRidozPopup>();
         break;
+    case View::SpaceHog:
+        PopupHost::Show<SpaceHogPopup>();
+        break;
     default:
-        // TODO(features): show the space-hog popup
         if (lobby) {
             FocusAfterIntroduction(lobby->DefaultButton(), skipIntro);
         }

@@ -1,12 +1,19 @@
 #include "menus/roots/FeatureLobbyRoots.h"
 
 #include "audio/AudioWrapper.h"
+#include "features/events/EggHuntMenuPopup.h"
+#include "features/events/EventController.h"
+#include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/input/LobbyInputManager.h"
 #include "menus/calendar/HolidayCalendarPopup.h"
 #include "menus/common/IntroductionPopups.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeItemData.h"
+#include "menus/goldeneggs/GoldenEggsLevelSelectPopup.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "server/TournamentNetworkHandler.h"
 #include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
@@ -20,7 +27,7 @@ void GoldenEggsLobbyMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
-    // TODO(features): show the golden eggs' level selection
+    PopupHost::Show<GoldenEggsLevelSelectPopup>();
 }
 
 void HolidayCalendarLobbyMenuRoot::OnStart()
@@ -43,8 +50,20 @@ void EventLobbyMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::Event);
-    // TODO(features): with an active event, select its episode, fetch its scores and show its menu instead
-    SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
+    const std::string eventId = EventController::GetActiveEvent();
+    const Ref<EventController> events = EventController::Find();
+    const EpisodeItemDataPtr episode = events && !eventId.empty() ? events->GetEpisodeData(eventId) : nullptr;
+    if (!episode) {
+        SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
+        return;
+    }
+    // TODO(features): the winter event's button marks its event, whose quests and challenge levels show instead
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    island->SetCustomEpisodeData(episode);
+    island->ScoreQueryReset();
+    TournamentNetworkHandler::UpdateOwnEpisodeScores(island->EpisodeID());
+    PopupHost::Show<EggHuntMenuPopup>(eventId);
+    ReminderNotificationController::RefreshNotifications();
 }
 
 void EventLobbyMenuRoot::OnDestroy()

@@ -2,7 +2,10 @@
 
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "debug/menu/DebugPopups.h"
+#include "features/events/EggHuntEndPopup.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/BuildConfig.h"
 #include "hud/input/LobbyInputManager.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/main/MainMenuLobbyPopup.h"
@@ -31,9 +34,16 @@ void MainMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     PopupHost::Show<MainMenuLobbyPopup>();
+    if (BuildConfig::AreCheatsEnabled()) {
+        PopupHost::Show<LobbyDebugButton>();
+        PopupHost::Show<LobbyDebugGainLevelButton>();
+    }
     AnalyticsController::SetFreshFlowEnded();
-    // TODO(features): the popup that ends an egg hunt comes first when it is due, and the news once it has closed
-    ShowWhatsNewPopup();
+    if (EggHuntEndPopup::ShouldShow()) {
+        PopupHost::Show<EggHuntEndPopup>()->SetCloseCallback(Guarded(this, [this] { ShowWhatsNewPopup(); }));
+    } else {
+        ShowWhatsNewPopup();
+    }
     GameController::Instance()->SetGameMode(GameMode::BirdIsland);
     FetchEpisodeStates();
 }

@@ -3,6 +3,9 @@
 #include "abilities/ISpecialty.h"
 #include "abilities/portals/Portal.h"
 #include "audio/DestructiblesAudioHandlers.h"
+#include "features/shop/GoldenEggsController.h"
+#include "model/GameController.h"
+#include "model/GameOptions.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/characters/CharacterAnimator.h"
 #include "model/characters/PigAnimator.h"
@@ -51,7 +54,22 @@ void BlockObject::Start()
     }
     m_isEggGrenade = BlockId() == "EggGranade";
     SetDamageSprite(true);
-    // TODO(features): drop the golden eggs that were already collected from the spawnable pieces
+    DropCollectedGoldenEggs();
+}
+
+void BlockObject::DropCollectedGoldenEggs()
+{
+    if (m_spawnedObjects.empty() || !GoldenEggsController::IsInitialized()) {
+        return;
+    }
+    const Ref<GameController> game = GameController::Find();
+    if (!game || !game->Options()
+        || !GoldenEggsController::IsGoldenEggAcquiredOnLevel(game->Options()->LevelNameWithoutDotJson())) {
+        return;
+    }
+    std::erase_if(m_spawnedObjects, [](const std::string& id) {
+        return id.find("ExtraGoldenEgg") != std::string::npos || id.find("BLOCK_EGGSTEROID") != std::string::npos;
+    });
 }
 
 Ref<BlockDefinition> BlockObject::JsonDef() const

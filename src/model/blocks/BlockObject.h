@@ -322,6 +322,8 @@ public:
     bool UseCharacterAudio() const;
 
 private:
+    /// In a level whose golden egg has been found, its blocks no longer break into another egg.
+    void DropCollectedGoldenEggs();
     void Awake() override;
     void Start() override;
 

@@ -1,4 +1,5 @@
 #include "abilities/ISpecialty.h"
+#include "features/shop/GoldenEggsController.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
@@ -24,9 +25,11 @@ void BlockObject::OnDelete(GameModelTarnwick& model)
         m_specialty->Activate(model, nullptr);
     }
     ForEachBehaviourInReverse([&](BlockBehaviour& behaviour) { behaviour.OnDelete(model); });
-    // TODO(features): unless an eagle attack is running, the golden-egg controller checks the hit
     if (!model.IsEagleModeActivated() && !model.IsZephrokAttack() && !model.IsZurirIdidiActivated()) {
         CageMechanic::Hit(BlockId(), GetTransform());
+        if (GoldenEggsController::IsInitialized() && model.Options()) {
+            GoldenEggsController::Instance()->CheckInGameHit(*model.Options(), m_name, Position());
+        }
     }
 
     if (m_isLevelGoal) {

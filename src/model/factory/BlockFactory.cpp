@@ -1,5 +1,7 @@
 #include "model/factory/BlockFactory.h"
 
+#include "features/shop/GoldenEggsController.h"
+
 #include "abilities/SpecialtyBase.h"
 #include "abilities/parachute/ParachuteSpecialty.h"
 #include "model/GameOptions.h"
@@ -238,13 +240,28 @@ Ref<GameObject> BlockFactory::CreateLevelWater()
     return water ? Instantiate(water) : nullptr;
 }
 
-bool BlockFactory::IsExcludedBlock(const WorldBlock& worldBlock, std::string_view)
+bool BlockFactory::IsCollectedGoldenEgg(const WorldBlock& worldBlock, std::string_view levelName)
+{
+    if (levelName.ends_with(".json")) {
+        levelName.remove_suffix(std::string_view(".json").size());
+    }
+    if (!GoldenEggsController::IsInitialized() || !GoldenEggsController::IsGoldenEggAcquiredOnLevel(levelName)) {
+        return false;
+    }
+    if (GoldenEggsController::IsGoldenEggBlock(worldBlock.definition)) {
+        return true;
+    }
+    std::set<std::string> connected;
+    return GoldenEggsController::IsMooncakeLevel(levelName)
+        && GoldenEggsController::MooncakeConnectedByBlock(levelName, connected) && connected.contains(worldBlock.name);
+}
+
+bool BlockFactory::IsExcludedBlock(const WorldBlock& worldBlock, std::string_view levelName)
 {
     if (worldBlock.definition == Rescuable::TrappedIceBirdId && Rescuable::IsIceBirdRescued()) {
         return true;
     }
-    // TODO(features): a golden egg, and what connects a mooncake level, are excluded once the egg has been acquired
-    return false;
+    return IsCollectedGoldenEgg(worldBlock, levelName);
 }
 
 void BlockFactory::SetupCharacterAnimator(Ref<GameObject> object)

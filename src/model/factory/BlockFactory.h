@@ -36,6 +36,8 @@ public:
 
     /// True for an entry that the player has already collected or rescued.
     static bool IsExcludedBlock(const WorldBlock& worldBlock, std::string_view levelName);
+    /// A golden egg, or what stands with a mooncake, in a level whose egg has already been found.
+    static bool IsCollectedGoldenEgg(const WorldBlock& worldBlock, std::string_view levelName);
     /// Does nothing for a pig that has a `PigAnimator`.
     static void SetupCharacterAnimator(Ref<GameObject> object);
     static void ResetCharacterAnimator(Ref<GameObject> object);

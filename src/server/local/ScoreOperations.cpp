@@ -85,7 +85,8 @@ void DummyConnectionMethods::UpdateLocalScore(const LevelSubmission& submission)
     }
     PlayerLevelScore& score = *episode.Find(submission.level);
     if (IsEggHuntEpisode(submission.tournamentId)) {
-        score.earnedStamp = submission.stamp;
+        // A later play below the gold score keeps the stamp that an earlier one earned.
+        score.earnedStamp = score.earnedStamp || submission.stamp;
     }
 
     if (submission.scoreType == ScoreType::Normal || submission.scoreType == ScoreType::Random) {
@@ -271,6 +272,14 @@ int DummyConnectionMethods::GetHighScoreOfCurrentLevel(int episodeId, const std:
 {
     const PlayerLevelScore* score = FindScore(m_levelScores, episodeId, level);
     return score != nullptr ? score->points : 0;
+}
+
+void DummyConnectionMethods::ForgetCachedLevelScores(int episodeId, const std::vector<std::string>& levelNames)
+{
+    if (TournamentScores* scores = m_levelScores.Find(episodeId)) {
+        std::erase_if(scores->playerScores,
+            [&](const PlayerLevelScore& score) { return std::ranges::count(levelNames, score.levelName) > 0; });
+    }
 }
 
 void DummyConnectionMethods::ClearLocalLevelScores()

@@ -7,6 +7,8 @@
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/events/EventController.h"
+#include "features/events/LeaderboardsController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/GameEvents.h"
@@ -174,13 +176,14 @@ void LoginController::SynchronizeControllers()
 {
     DailyChallengeLobbyMenuRoot::ResetValues();
     DailyChallengeController::Instance()->Synchronize();
-    // TODO(features): the events' controller
+    EventController::Instance()->Synchronize();
+    // TODO(features): the weekly quests' controller
     FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
     HolidayCalendarController::Instance()->Synchronize({}, Retries);
     VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
     SpaceHogController::Instance()->Synchronize(nullptr, Retries);
     EpisodeMilestonesController::Instance()->Synchronize();
-    // TODO(features): the leaderboards' controller
+    LeaderboardsController::Instance()->Synchronize({}, Retries);
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 

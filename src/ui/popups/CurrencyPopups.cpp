@@ -1,5 +1,6 @@
 #include "ui/popups/CurrencyPopups.h"
 
+#include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "ui/effects/PopupImpactAnimation.h"
@@ -107,7 +108,10 @@ void CarnivalTicketsPopup::Describe(Fields& fields)
 
 void CarnivalTicketsPopup::Init(Ref<PopupHost> host, std::any content)
 {
-    // TODO(features): open without animation over the results of a daily challenge or a random level.
+    // Over the results of the carnival's levels the counter is simply there.
+    if (GameController::IsDailyChallenge() || GameController::IsRandomLevel()) {
+        animateTransitions = false;
+    }
     CurrencyPopup::Init(host, std::move(content));
 }
 

@@ -1,5 +1,10 @@
 #include "ui/widgets/HorizontalScrollController.h"
 
+#include "framework/shell/GameEvents.h"
+#include "menus/goldeneggs/GoldenEggsButtonSpawner.h"
+#include "menus/lobbies/PageUnlockPopups.h"
+#include "ui/popups/PopupHost.h"
+
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -46,7 +51,12 @@ void HorizontalScrollController::ScrollToPage(int pageNum)
     if (m_pageWidths.empty()) {
         return;
     }
-    // TODO(features): with m_goldenEggScroller, stay on page 7 and show the unlock popup while page 8 is locked.
+    if (m_goldenEggScroller && pageNum >= GoldenEggsButtonSpawner::HolidayCalendarPage
+        && (!GoldenEggsButtonSpawner::LastPageUnlocked() || GoldenEggsButtonSpawner::PlayLastPageAnimation())) {
+        // The calendar's page is shut, or waits for its unlock: the popup says so, from the page before it.
+        pageNum = GoldenEggsButtonSpawner::HolidayCalendarPage - 1;
+        PopupHost::GetOrShow<GoldenEggsPage3UnlockPopup>();
+    }
     m_curPage = Clamp(pageNum, 0, PageCount() - 1);
     m_nextPagePos = {m_pageWidths[static_cast<std::size_t>(m_curPage)], m_contentRect->AnchoredPosition().y};
     SetSelectedPage(m_curPage);
@@ -135,6 +145,14 @@ void HorizontalScrollController::Update()
     position.x = Clamp(position.x, m_minEdge - m_bigSwipeLength, m_maxEdge + m_bigSwipeLength);
     const Vec2 target = m_isDragging ? Vec2(Clamp(position.x, m_minEdge, m_maxEdge), position.y) : m_nextPagePos;
     m_contentRect->SetAnchoredPosition(Lerp(position, target, m_moveSpeed * DeltaTime()));
+    if (m_goldenEggScroller && PageCount() > 1) {
+        // The golden eggs' backdrop travels with the pages.
+        const float progress = GetPageCursor() / static_cast<float>(PageCount() - 1);
+        if (progress != m_lastScrollProgress) {
+            m_lastScrollProgress = progress;
+            GameEvents::Lobby::ScrollChange.Raise(progress);
+        }
+    }
 }
 
 int HorizontalScrollController::NearestPage(float position) const

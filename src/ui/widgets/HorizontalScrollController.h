@@ -76,6 +76,7 @@ private:
     float m_maxEdge = 0.0f;
     bool m_isDragging = false;
     float m_swipeStartPosX = 0.0f;
+    float m_lastScrollProgress = -1.0f;
     std::vector<Ref<GameObject>> m_pageNumbers;
 };
 

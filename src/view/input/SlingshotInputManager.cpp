@@ -95,7 +95,9 @@ void SlingshotInputManager::Update()
 
 bool SlingshotInputManager::IsLoaded() const
 {
-    return m_sling && m_sling->IsActiveBirdLoaded();
+    // Once a won level's end is shown the sling takes no more shots, so a press neither grabs the bird nor moves
+    // the camera.
+    return m_sling && m_sling->IsActiveBirdLoaded() && !SlingshotBase::IsLevelWonAndEnding();
 }
 
 void SlingshotInputManager::HandleMultiInput(const TouchList& touches, bool disabled)

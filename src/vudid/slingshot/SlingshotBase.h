@@ -14,6 +14,8 @@ struct DamageFactor;
 /// Its subclasses draw it.
 class SlingshotBase : public Component, public ISlingshot {
 public:
+    /// A won level whose end is shown keeps the birds left for its bonus.
+    static bool IsLevelWonAndEnding();
     using SlingModel = tarnwick::SlingModel;
 
     /// Seconds from a launch to the next bird's jump.
@@ -148,8 +150,6 @@ protected:
 private:
     void SetupKingSling();
     bool IsPreviousBirdStillAiming() const;
-    /// A won level whose end is shown keeps the birds left for its bonus.
-    static bool IsLevelWonAndEnding();
     Vec2 HeldPosition() const;
 
     SlingModel m_model = SlingModel::Default;

@@ -1,0 +1,179 @@
+#include "bosses/BossBlocks.h"
+
+#include "framework/shell/GameEvents.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockDefinition.h"
+#include "model/blocks/BlockObject.h"
+#include "model/factory/BlockFactory.h"
+#include "model/factory/EffectFactory.h"
+#include "model/level/LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+
+#include <limits>
+
+namespace tarnwick::Bosses {
+
+namespace {
+
+struct HealthReport {
+    std::optional<float> last;
+};
+EngineLocal<HealthReport> healthReport;
+
+/// What is left of a block's strength after its last share of damage, as a share of its full strength, at most.
+constexpr float RoundingLeftover = 1e-4f;
+
+/// Where the defeat's bursts go off, round the anchor.
+constexpr Vec2 DefeatBurstOffsets[] = {{0.0f, 10.0f}, {0.0f, 20.0f}, {-10.0f, 5.0f}, {10.0f, 5.0f}};
+
+} // namespace
+
+Ref<BlockObject> FindBlock(std::string_view name)
+{
+    const Ref<GameObject> object = GameObject::Find(name);
+    return object ? object->GetComponent<BlockObject>() : nullptr;
+}
+
+std::vector<Ref<BlockObject>> FindBlocks(std::span<const std::string_view> names)
+{
+    std::vector<Ref<BlockObject>> blocks;
+    blocks.reserve(names.size());
+    for (const std::string_view name : names) {
+        blocks.push_back(FindBlock(name));
+    }
+    return blocks;
+}
+
+std::vector<std::string> NameList(std::span<const std::string_view> names)
+{
+    return {names.begin(), names.end()};
+}
+
+bool IsInWorld(const Ref<BlockObject>& block)
+{
+    return block && block->GetGameObject()->ActiveInHierarchy();
+}
+
+bool IsInWorld(std::string_view name)
+{
+    return static_cast<bool>(GameObject::Find(name));
+}
+
+float DistanceToBlocks(std::span<const Ref<BlockObject>> blocks, Vec2 point)
+{
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Ref<BlockObject>& block : blocks) {
+        if (!block) {
+            continue;
+        }
+        const Ref<Collider2D> collider = block->BlockCollider();
+        const Vec2 closest = collider && collider->Enabled() ? collider->ClosestPoint(point) : block->Position();
+        nearest = std::min(nearest, Length(point - closest));
+    }
+    return nearest;
+}
+
+void ShowAdditionalSprite(const Ref<BlockObject>& block, std::string_view key)
+{
+    const Ref<BlockDefinition> definition = block ? block->JsonDef() : nullptr;
+    if (!definition || definition->AdditionalSprites().empty()) {
+        return;
+    }
+    const Ref<SpriteRenderer> renderer = block->GetComponentInChildren<SpriteRenderer>(Inactive::Include);
+    if (!renderer) {
+        return;
+    }
+    const auto& sprites = definition->AdditionalSprites();
+    const auto match = std::ranges::find(sprites, key, &AdditionalSprite::key);
+    renderer->SetSprite(match == sprites.end() ? Asset<Sprite>() : match->sprite);
+}
+
+void DamageShare(const Ref<BlockObject>& block, float fraction)
+{
+    if (!block) {
+        return;
+    }
+    const bool locked = !block->TakeDamage();
+    float damage = block->MaxStrength() * fraction;
+    // The last of several equal shares takes what rounding left over.
+    if (block->Strength() - damage < block->MaxStrength() * RoundingLeftover) {
+        damage = block->Strength();
+    }
+    block->SetTakeDamage(true);
+    block->OnHit(damage);
+    block->SetTakeDamage(!locked);
+}
+
+void Break(const Ref<BlockObject>& block)
+{
+    if (block) {
+        block->SetTakeDamage(true);
+        block->OnHit(block->MaxStrength());
+    }
+}
+
+void FireBurst(const Ref<BlockObject>& logicBlock, Vec2 at)
+{
+    const Ref<BlockDefinition> definition = logicBlock ? logicBlock->JsonDef() : nullptr;
+    if (!definition || !EffectFactory::Find()) {
+        return;
+    }
+    for (const Ref<GameObject>& effect : definition->Particles()) {
+        if (effect) {
+            EffectFactory::Instance()->GenerateParticleEffectSingleInstance(effect, at);
+        }
+    }
+}
+
+void FireDefeatBursts(const Ref<BlockObject>& logicBlock, Vec2 anchor)
+{
+    for (const Vec2& offset : DefeatBurstOffsets) {
+        FireBurst(logicBlock, anchor + offset);
+    }
+}
+
+Ref<GameModelTarnwick> RunningModel()
+{
+    return GameController::Find() ? GameController::Instance()->GameModel() : nullptr;
+}
+
+Ref<BlockObject> Spawn(std::string_view kind, Vec2 position, const std::string& name)
+{
+    const Ref<GameObject> object = BlockFactory::Instance()->CreateDynamicObject(kind, position);
+    if (!object) {
+        return {};
+    }
+    object->GetTransform()->SetPosition(Vec3(position, 0.0f));
+    object->SetName(name);
+    object->SetActive(true);
+    const Ref<BlockObject> block = object->GetComponent<BlockObject>();
+    if (!block) {
+        return {};
+    }
+    block->SetName(name);
+    if (const Ref<GameModelTarnwick> model = RunningModel()) {
+        model->LevelManager().AddBlock(block);
+    }
+    return block;
+}
+
+void ReportHealth(float fraction)
+{
+    healthReport->last = fraction;
+    GameEvents::ScoreEvents::OnBossHealthChanged.Raise(fraction);
+}
+
+std::optional<float> LastReportedHealth()
+{
+    return healthReport->last;
+}
+
+void BeginFight()
+{
+    healthReport->last.reset();
+}
+
+} // namespace tarnwick::Bosses

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/time/DateTime.h"
+
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+
+/// The text of a countdown to an event's end, and the seconds until it is due again.
+struct EventCountdownStep {
+    /// Empty under one second left, when the text stays as it is.
+    std::optional<std::string> text;
+    /// 0 for the next frame.
+    float wait = 0.0f;
+    bool ended = false;
+};
+
+/// `ended` is what a negative time shows.
+EventCountdownStep EventCountdownFor(TimeSpan remaining, const std::string& ended);
+
+} // namespace tarnwick

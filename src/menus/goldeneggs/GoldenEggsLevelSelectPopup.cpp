@@ -1,0 +1,103 @@
+#include "menus/goldeneggs/GoldenEggsLevelSelectPopup.h"
+
+#include "features/shop/GoldenEggsController.h"
+#include "framework/components/VisualizationConfig.h"
+#include "framework/shell/GameEvents.h"
+#include "framework/shell/SceneChanger.h"
+#include "menus/common/SmallRoundButtonsPopup.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
+#include "platform/Engine.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/TextLabel.h"
+#include "server/NetworkProvider.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(GoldenEggsLevelSelectPopup);
+
+void GoldenEggsLevelSelectPopup::Describe(Fields& fields)
+{
+    LobbyMenuPopup::Describe(fields);
+    fields.Add("m_stars", m_stars);
+    fields.Add("m_background", m_background);
+    fields.Add("scrollPos", scrollPos);
+    fields.Add("initialXPos", initialXPos);
+}
+
+void GoldenEggsLevelSelectPopup::OnAwake()
+{
+    LobbyMenuPopup::OnAwake();
+    UpdateStarCount();
+    GameEvents::Lobby::ScrollChange.Add(this, &GoldenEggsLevelSelectPopup::ScrollBackGround);
+}
+
+void GoldenEggsLevelSelectPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    LobbyMenuPopup::Init(host, std::move(content));
+    ShowRoundButtons()->SetBackButtonOnly(SceneTag::MainMenu);
+}
+
+bool GoldenEggsLevelSelectPopup::OnBackButtonPressed()
+{
+    SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
+    return true;
+}
+
+void GoldenEggsLevelSelectPopup::SetShade(Ref<RectTransform> shade)
+{
+    Popup::SetShade(shade);
+    if (!shade || shade->GetTransform()->ChildCount() == 0) {
+        return;
+    }
+    const Ref<RectTransform> first = RectTransform::Of(shade->GetTransform()->Child(0));
+    first->SetPivot({0.5f, 0.5f});
+    DressShade(shade, EpisodeController::VisualizationSetup().goldenEggsScreenBg, std::nullopt);
+    // The picture is wider than the screen: it starts at its left end and travels left with the pages.
+    Layout::ForceRebuild(shade);
+    const Vec3 centred = first->GetTransform()->LocalPosition();
+    first->GetTransform()->SetLocalPosition({centred.x + first->SizeDelta().x / 2.0f, centred.y, centred.z});
+    // The last level played stays: the grid selects its button.
+    SetDeltaAndImage(first);
+}
+
+void GoldenEggsLevelSelectPopup::SetDeltaAndImage(Ref<RectTransform> background)
+{
+    m_background = background;
+    scrollPos = background->SizeDelta().x;
+    initialXPos = background->GetTransform()->LocalPosition().x;
+}
+
+void GoldenEggsLevelSelectPopup::ScrollBackGround(float value)
+{
+    if (!m_background || value <= 0.0f || value >= 1.0f) {
+        return;
+    }
+    const Vec3 position = m_background->GetTransform()->LocalPosition();
+    m_background->GetTransform()->SetLocalPosition({initialXPos - scrollPos * value, position.y, 0.0f});
+}
+
+void GoldenEggsLevelSelectPopup::UpdateStarCount()
+{
+    const int episodeId = BirdIslandController::Instance()->EpisodeID();
+    const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(episodeId);
+    if (!episode) {
+        return;
+    }
+    if (const auto* states = NetworkProvider::ConnectionMethods().CachedEpisodeCurrentStates()) {
+        const auto state = std::ranges::find(*states, episodeId, &ServerResponse::EpisodeCurrentState::Id);
+        if (state != states->end()) {
+            episode->Stars = state->Stars;
+        }
+    }
+    int total = 0;
+    for (const ThemedLevel& level : episode->Levels) {
+        total += GoldenEggsController::GetStarCount(level);
+    }
+    if (m_stars) {
+        m_stars->SetText(fmt::format("{0} / {1}", std::min(episode->Stars, total), total));
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "menus/lobbies/LobbyMenuPopup.h"
+#include "server/records/TournamentData.h"
+
+namespace tarnwick {
+
+class TextLabel;
+
+/// The golden eggs' lobby: the egg pages, the stars won in their levels, and a backdrop that travels with the pages.
+class GoldenEggsLevelSelectPopup final : public LobbyMenuPopup {
+public:
+    void Describe(Fields& fields) override;
+    void Init(Ref<PopupHost> host, std::any content) override;
+    bool OnBackButtonPressed() override;
+    void SetShade(Ref<RectTransform> shade) override;
+
+    void SetDeltaAndImage(Ref<RectTransform> background);
+    /// `value` runs from 0 to 1 over the pages.
+    void ScrollBackGround(float value);
+    void UpdateStarCount();
+    void ScoreChanged(const TournamentScores&) { UpdateStarCount(); }
+
+private:
+    void OnAwake() override;
+
+    Ref<TextLabel> m_stars;
+    Ref<RectTransform> m_background;
+    float scrollPos = 0.0f;
+    float initialXPos = 0.0f;
+};
+
+} // namespace tarnwick
