@@ -1,6 +1,9 @@
 #include "view/GameView.h"
 
 #include "audio/AudioWrapper.h"
+#include "debug/menu/DebugPopups.h"
+#include "debug/random/DebugRandomLevel.h"
+#include "framework/shell/BuildConfig.h"
 #include "features/carnival/random/BirdDraftPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/HudPopups.h"
@@ -11,6 +14,7 @@
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/score/ScoreFields.h"
 #include "hud/tutorials/StartTutorials.h"
+#include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
@@ -218,6 +222,21 @@ void GameView::ShowHudPopups(const GameModelTarnwick& model)
     }
     if (m_options->AvailableEagle != EagleType::None) {
         PopupHost::Show<ZephrokButtonPopup>();
+    }
+    if (BuildConfig::AreCheatsEnabled()) {
+        PopupHost::Show<IngameDebugPopup>(m_options);
+    }
+}
+
+void GameView::ShowHudDebugInfo()
+{
+    PopupHost::Show<DebugIngameInfoPopup>();
+}
+
+void GameView::TryShowRandomLevelDebugInfo()
+{
+    if (GameController::Instance()->GameMode() == GameMode::Random) {
+        PopupHost::Show<DebugRandomLevelInfoPopup>();
     }
 }
 
