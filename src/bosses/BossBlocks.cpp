@@ -23,6 +23,9 @@ struct HealthReport {
 };
 EngineLocal<HealthReport> healthReport;
 
+/// What is left of a block's strength after its last share of damage, as a share of its full strength, at most.
+constexpr float RoundingLeftover = 1e-4f;
+
 /// Where the defeat's bursts go off, round the anchor.
 constexpr Vec2 DefeatBurstOffsets[] = {{0.0f, 10.0f}, {0.0f, 20.0f}, {-10.0f, 5.0f}, {10.0f, 5.0f}};
 
@@ -94,8 +97,13 @@ void DamageShare(const Ref<BlockObject>& block, float fraction)
         return;
     }
     const bool locked = !block->TakeDamage();
+    float damage = block->MaxStrength() * fraction;
+    // The last of several equal shares takes what rounding left over.
+    if (block->Strength() - damage < block->MaxStrength() * RoundingLeftover) {
+        damage = block->Strength();
+    }
     block->SetTakeDamage(true);
-    block->OnHit(block->MaxStrength() * fraction);
+    block->OnHit(damage);
     block->SetTakeDamage(!locked);
 }
 
