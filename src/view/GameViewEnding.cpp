@@ -2,8 +2,8 @@
 
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
-#include "features/shop/GoldenEggPopups.h"
 #include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
+#include "features/shop/GoldenEggPopups.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/AimingHintPopups.h"
