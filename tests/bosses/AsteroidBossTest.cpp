@@ -1,10 +1,12 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/classic/Boss2LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
@@ -89,6 +91,25 @@ TEST_F(AsteroidBossTest, ABlastCountsWhenItsDamageReachesTheBubble)
     EXPECT_TRUE(m_healthSeen.empty());
     GameEvents::GamePlay::BombExplosion.Raise(ship, 7.5f, 10.0f);
     EXPECT_EQ(Boss()->Lives(), Boss2LevelLogic::Boss2MaxLives - 1);
+}
+
+TEST_F(AsteroidBossTest, TheHammerStrikesTheBubbleWithinSixUnitsAndNotAfterTheDefeat)
+{
+    m_driver.Wait(1.0);
+    const Ref<BlockObject> bubble = Bosses::FindBlock(Boss2LevelLogic::Boss2ShipName);
+    const Vec2 side = bubble->BlockCollider()->ClosestPoint(bubble->Position() + Vec2(100.0f, 0.0f));
+    const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(side + Vec2(1.0f, 0.0f));
+    EXPECT_TRUE(hammer->ActiveHighlights().empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(side + Vec2(6.1f, 0.0f));
+    EXPECT_TRUE(m_healthSeen.empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(side + Vec2(6.0f, 0.0f));
+    ASSERT_EQ(m_healthSeen.size(), 1u);
+    for (int strike = 0; strike < 6; ++strike) {
+        GameEvents::GamePlay::HammerDetonated.Raise(side);
+    }
+    EXPECT_EQ(m_healthSeen.size(), 6u);
+    EXPECT_EQ(Boss()->Lives(), 0);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
 
@@ -76,6 +77,20 @@ TEST_F(SubmarineBossTest, FiveHammerStrikesShowTheDamageLayersInTurnAndFreeTheEg
     EXPECT_TRUE(Bosses::IsInWorld(Boss5LevelLogic::FloatingEggBlockId));
     EXPECT_FALSE(Bosses::IsInWorld(Boss5LevelLogic::EggBlockName));
     EXPECT_FALSE(Bosses::IsInWorld(Boss5LevelLogic::ReguloBlockName));
+}
+
+TEST_F(SubmarineBossTest, TheEngineRunsWhileItRisesAndFallsSilentAtThePauseMenuAndWhenTheLevelIsLeft)
+{
+    constexpr std::string_view Loop = "SFX/Gameplay/PigDipperBossSubmarine/Loop";
+    m_driver.WaitUntil("the submarine to rise", [&] { return SoundSystem::Get().IsActive(Loop); });
+    EXPECT_TRUE(Boss()->IsGoingUp());
+    m_driver.Run("click PauseButtonPopup/Pause\nwait 1");
+    EXPECT_FALSE(SoundSystem::Get().IsActive(Loop));
+    m_driver.Run("key Escape\nwait 0.5");
+
+    m_driver.WaitUntil("the next rise", [&] { return SoundSystem::Get().IsActive(Loop); });
+    m_driver.Run("level Levels/AcornMoons/LevelAcorn_01\nwait ready");
+    EXPECT_FALSE(SoundSystem::Get().IsActive(Loop));
 }
 
 } // namespace

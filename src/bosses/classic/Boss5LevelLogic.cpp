@@ -5,6 +5,7 @@
 #include "bosses/BossHammerHandler.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
+#include "model/GameController.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
@@ -138,7 +139,8 @@ float Boss5LevelLogic::GetBossDistanceFromPoint(Vec2 point) const
 Routine Boss5LevelLogic::Boss5Logic()
 {
     while (true) {
-        if (!m_killed && m_submarine && m_waterCenter) {
+        // The engine's fixed ticks go on under the pause menu, which has just stopped the engine's loop.
+        if (!m_killed && m_submarine && m_waterCenter && !GameController::IsGamePaused()) {
             m_isGoingUp = Boss5isGoingUp();
             Boss5AddForces();
         }
