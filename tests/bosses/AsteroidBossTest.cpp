@@ -1,4 +1,5 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossFightTest.h"
 #include "bosses/BossHammerHandler.h"
 #include "bosses/classic/Boss2LevelLogic.h"
 #include "drive/Driver.h"
@@ -14,21 +15,11 @@
 namespace tarnwick {
 namespace {
 
-class AsteroidBossTest : public testing::Test {
+class AsteroidBossTest : public BossFightTest {
 protected:
-    AsteroidBossTest()
-    {
-        m_driver.Run("level Levels/FrostRings/LevelBossTheme2\nwait ready");
-        m_listener = GameObject::Create("Listener");
-        GameEvents::ScoreEvents::OnBossHealthChanged.Add(
-            m_listener, [this](float health) { m_healthSeen.push_back(health); });
-    }
+    AsteroidBossTest() { StartLevel("Levels/FrostRings/LevelBossTheme2"); }
 
     static Ref<Boss2LevelLogic> Boss() { return GameObject::FindObjectOfType<Boss2LevelLogic>(); }
-
-    Driver m_driver;
-    Ref<GameObject> m_listener;
-    std::vector<float> m_healthSeen;
 };
 
 TEST_F(AsteroidBossTest, SixHitsCountDownInSixthsSpeedTheShipUpAndLeaveTheKingToOrdinaryDamage)

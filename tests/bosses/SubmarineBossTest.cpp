@@ -1,4 +1,5 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossFightTest.h"
 #include "bosses/classic/Boss5LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
@@ -12,15 +13,9 @@
 namespace tarnwick {
 namespace {
 
-class SubmarineBossTest : public testing::Test {
+class SubmarineBossTest : public BossFightTest {
 protected:
-    SubmarineBossTest()
-    {
-        m_driver.Run("level Levels/OrchardOrbit/T6_Boss\nwait ready");
-        m_listener = GameObject::Create("Listener");
-        GameEvents::ScoreEvents::OnBossHealthChanged.Add(
-            m_listener, [this](float health) { m_healthSeen.push_back(health); });
-    }
+    SubmarineBossTest() { StartLevel("Levels/OrchardOrbit/T6_Boss"); }
 
     static Ref<Boss5LevelLogic> Boss() { return GameObject::FindObjectOfType<Boss5LevelLogic>(); }
     static Ref<BlockObject> Submarine() { return Bosses::FindBlock(Boss5LevelLogic::Submarine); }
@@ -29,10 +24,6 @@ protected:
         const Ref<BlockObject> centre = Bosses::FindBlock(Boss5LevelLogic::WaterCenterBlockName);
         return Length(Submarine()->Position() - centre->Position());
     }
-
-    Driver m_driver;
-    Ref<GameObject> m_listener;
-    std::vector<float> m_healthSeen;
 };
 
 TEST_F(SubmarineBossTest, ItRisesAndSinksBetweenItsTwoDepthsAsItCirclesTheWater)
