@@ -1,11 +1,13 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/waves/BossDangerZone1LevelLogic.h"
 #include "bosses/waves/BossDangerZone2LevelLogic.h"
+#include "bosses/waves/BossDangerZone3LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
 
@@ -96,6 +98,33 @@ TEST_F(DangerZoneBossTest, TheBrokenMachineSendsEveryPigThroughAWormholeOnceAndT
     m_driver.Wait(3.0);
     EXPECT_FALSE(Bosses::IsInWorld(BossDangerZone2LevelLogic::GorlothName));
     EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(DangerZoneBossTest, ThePigletsEndBringsTheBubbleWhosePopLetsOutTheBossesThreeQuartersBroken)
+{
+    StartLevel("level_FinalBossPart3");
+    const Ref<BlockObject> bubble = Bosses::FindBlock(BossDangerZone3LevelLogic::BigSpaceBubble);
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->BlockCollider()->Enabled()) << "no bird can pop it before it comes out";
+    const Ref<BlockObject> piglet = Bosses::FindBlock(BossDangerZone3LevelLogic::Pig1Name);
+    piglet->OnHit(piglet->MaxStrength());
+    m_driver.Wait(2.0);
+    EXPECT_FALSE(bubble->BlockCollider()->Enabled()) << "the wormhole takes 1.5 s to begin and 1.5 s to open";
+    m_driver.Wait(2.5);
+    EXPECT_TRUE(bubble->BlockCollider()->Enabled());
+    EXPECT_NEAR(bubble->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
+
+    bubble->OnHit(bubble->MaxStrength());
+    m_driver.Wait(0.1);
+    const Ref<BlockObject> boss = Bosses::FindBlock(BossDangerZone3LevelLogic::GorlothName);
+    const Ref<BlockObject> machine = Bosses::FindBlock(BossDangerZone3LevelLogic::WormholeMachineName);
+    ASSERT_TRUE(boss && machine && Bosses::FindBlock(BossDangerZone3LevelLogic::BrumwaldSnouvenName));
+    EXPECT_NEAR(boss->Strength(), boss->MaxStrength() * 0.25f, 1e-3f);
+    EXPECT_EQ(boss->DestroyedScore(), 5000);
+    EXPECT_TRUE(m_healthSeen.empty());
+    machine->OnHit(machine->MaxStrength());
+    m_driver.Wait(0.1);
+    EXPECT_EQ(m_healthSeen, (std::vector<float>{0.5f}));
 }
 
 } // namespace

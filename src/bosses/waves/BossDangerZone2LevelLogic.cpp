@@ -73,10 +73,7 @@ void BossDangerZone2LevelLogic::SetUp()
     m_gorlothPig = Bosses::FindBlock(GorlothName);
     m_brumwaldSnouven = Bosses::FindBlock(BrumwaldSnouvenName);
     if (m_wormholeMachine) {
-        auto& triggers = m_wormholeMachine->EventTriggerAndNameMap();
-        if (!triggers.contains(Constants::BlockEventNames::OnDestroy)) {
-            triggers[Constants::BlockEventNames::OnDestroy] = std::string(MachineDestroyed);
-        }
+        DangerZoneWormholes::MapDestroyEvent(m_wormholeMachine, MachineDestroyed);
         m_wormholeMachine->SubscribeTo(this, [this](const std::string& name) { WormholeMachineDestroy(name); });
         m_wormholeMachine->SetTakeDamage(true);
         m_wormholeMachine->SetIsLevelGoal(true);

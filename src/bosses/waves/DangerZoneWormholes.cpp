@@ -2,6 +2,7 @@
 
 #include "audio/AudioWrapper.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/Constants.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "model/effects/GradientType.h"
@@ -66,6 +67,36 @@ void SendBirdThrough(Component& stage, const Ref<Bird>& bird, const Ref<GameObje
             bird->GetGameObject()->SetActive(false);
         }
     });
+}
+
+void SetDamageLevel(const Ref<BlockObject>& block, float percentage)
+{
+    if (block) {
+        block->OnHit(block->MaxStrength() * percentage / 100.0f);
+    }
+}
+
+void MapDestroyEvent(const Ref<BlockObject>& block, std::string_view name)
+{
+    auto& triggers = block->EventTriggerAndNameMap();
+    if (!triggers.contains(Constants::BlockEventNames::OnDestroy)) {
+        triggers[Constants::BlockEventNames::OnDestroy] = std::string(name);
+    }
+}
+
+Ref<GameObject> AttachSmoke(const Ref<GameObject>& smokeEffect, const Ref<Transform>& root)
+{
+    if (!root || !smokeEffect || !EffectFactory::Find()) {
+        return {};
+    }
+    const Ref<GameObject> smoke
+        = EffectFactory::Instance()->GenerateParticleEffectNewInstance(smokeEffect, root->Position2D());
+    if (smoke) {
+        smoke->GetTransform()->SetParent(root);
+        smoke->GetTransform()->SetLocalPosition(Vec3(0.0f));
+        smoke->GetTransform()->SetLocalAngle(0.0f);
+    }
+    return smoke;
 }
 
 } // namespace tarnwick::DangerZoneWormholes
