@@ -14,6 +14,7 @@
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
 #include "menus/lobbies/VudiriRidozButtons.h"
+#include "menus/scrolling/SmoothFocusScroller.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/ui/LayoutGroup.h"
@@ -23,6 +24,7 @@
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -69,6 +71,8 @@ void VudiriRidozLevelButtonSpawner::Awake()
 
 void VudiriRidozLevelButtonSpawner::Start()
 {
+    m_mapScroller = GameObject::FindObjectOfType<VudiriRidozMapScrollManager>();
+    GameEvents::Lobby::InputModeChange.Add(this, &VudiriRidozLevelButtonSpawner::InputModeChanged);
     if (BirdIslandController::Instance()->EpisodeData()) {
         StartRoutine(BuildOnceScoresArrive());
     }
@@ -196,7 +200,22 @@ void VudiriRidozLevelButtonSpawner::FocusLevel()
         return;
     }
     const int index = FocusedLevelIndex(GameController::LastLevelPlayed(), static_cast<int>(all.size()));
-    EventSystemManager::SetButtonActiveForGamePad(all[static_cast<std::size_t>(index)]->GetGameObject());
+    SelectLevel(all[static_cast<std::size_t>(index)]->GetGameObject());
+}
+
+void VudiriRidozLevelButtonSpawner::SelectLevel(Ref<GameObject> levelButton)
+{
+    if (m_mapScroller) {
+        m_mapScroller->GotoLevel(levelButton);
+    }
+    EventSystemManager::SetButtonActiveForGamePad(levelButton);
+}
+
+void VudiriRidozLevelButtonSpawner::InputModeChanged()
+{
+    if (InputManager::IsController() && !m_levelButtonViews.empty()) {
+        SelectLevel(m_levelButtonViews.begin()->second->GetGameObject());
+    }
 }
 
 void VudiriRidozLevelButtonSpawner::StartRefreshButtonLocksRoutine()
