@@ -9,6 +9,7 @@ namespace tarnwick {
 
 class VudiriRidozLevelButtonView;
 class VudiriRidozMapScrollManager;
+class RectTransform;
 class VudiriRidozRewardButtonView;
 
 /// The VudiriRidoz map: its levels in rows of five that wind back and forth, each row a set with its reward button.
@@ -50,6 +51,10 @@ private:
     Routine BuildOnceScoresArrive();
     void FocusLevel();
     void SelectLevel(Ref<GameObject> levelButton);
+    /// The map's path: a bar along each row, and a link down from each of the first rows to the next.
+    Ref<RectTransform> AddLine(Ref<GameObject> row) const;
+    void AddHorizontalLine(Ref<GameObject> row, bool reverse) const;
+    void AddVerticalLine(Ref<GameObject> row, bool reverse) const;
 
     Ref<GameObject> m_content;
     Ref<GameObject> m_rowTemplate;
