@@ -2,11 +2,15 @@
 #include "bosses/waves/BossDangerZone1LevelLogic.h"
 #include "bosses/waves/BossDangerZone2LevelLogic.h"
 #include "bosses/waves/BossDangerZone3LevelLogic.h"
+#include "bosses/waves/BossDangerZone5LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "model/factory/BlockFactory.h"
+#include "model/level/LevelManager.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
@@ -125,6 +129,49 @@ TEST_F(DangerZoneBossTest, ThePigletsEndBringsTheBubbleWhosePopLetsOutTheBossesT
     machine->OnHit(machine->MaxStrength());
     m_driver.Wait(0.1);
     EXPECT_EQ(m_healthSeen, (std::vector<float>{0.5f}));
+}
+
+TEST_F(DangerZoneBossTest, EggsSwallowedByTheNoseGrowTheDockedWormholeOnlyUpToThree)
+{
+    StartLevel("level_FinalBossPart5");
+    const Ref<BossDangerZone5LevelLogic> boss = GameObject::FindObjectOfType<BossDangerZone5LevelLogic>();
+    ASSERT_TRUE(boss);
+    const Ref<BlockObject> machine = Bosses::FindBlock(BossDangerZone5LevelLogic::ObjectName);
+    const float turned = machine->GetComponent<Rigidbody2D>()->Rotation();
+    m_driver.Wait(1.0);
+    EXPECT_NEAR(machine->GetComponent<Rigidbody2D>()->Rotation() - turned, 24.0f, 1.0f) << "24 degrees a second";
+    const Ref<BlockObject> nose = Bosses::FindBlock(BossDangerZone5LevelLogic::NoseHealthObjectName);
+    for (int egg = 1; egg <= 4; ++egg) {
+        const Ref<GameObject> object
+            = BlockFactory::Instance()->CreateDynamicObject("BLOCK_WATER_EGG_FLOATING_DZ5", nose->Position());
+        object->GetTransform()->SetPosition(Vec3(nose->Position(), 0.0f));
+        object->SetActive(true);
+        LevelPlay::Model()->LevelManager().AddBlock(object->GetComponent<BlockObject>());
+        m_driver.Wait(0.1);
+        EXPECT_FALSE(object->ActiveInHierarchy()) << "egg " << egg << " is swallowed";
+    }
+    ASSERT_TRUE(boss->DockedPlanet());
+    EXPECT_FLOAT_EQ(boss->DockedPlanet()->GetComponent<CircleCollider2D>()->Radius(), 8.5f);
+    EXPECT_EQ(boss->Hp(), 10) << "eggs feed the machine, they do not hurt it";
+}
+
+TEST_F(DangerZoneBossTest, TenHitsBreakTheMachineTheShakingBeginsAtThirtyPercentAndEggsBurstOut)
+{
+    StartLevel("level_FinalBossPart5");
+    const Ref<BossDangerZone5LevelLogic> boss = GameObject::FindObjectOfType<BossDangerZone5LevelLogic>();
+    for (int hit = 1; hit <= 10; ++hit) {
+        boss->Boss5GotHit(Vec2(0.0f));
+        EXPECT_EQ(boss->Shaking(), hit >= 7) << "after hit " << hit;
+    }
+    ASSERT_EQ(m_healthSeen.size(), 10u);
+    EXPECT_NEAR(m_healthSeen[3], 0.6f, 1e-6f);
+    EXPECT_EQ(m_healthSeen.back(), 0.0f);
+    EXPECT_TRUE(boss->Killed());
+    boss->Boss5GotHit(Vec2(0.0f));
+    EXPECT_EQ(m_healthSeen.size(), 10u) << "nothing more after the kill";
+    m_driver.Wait(0.2);
+    EXPECT_FALSE(Bosses::IsInWorld(BossDangerZone5LevelLogic::ObjectName));
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
 }
 
 } // namespace

@@ -293,10 +293,10 @@ Routine BossDangerZone5LevelLogic::Boss5Logic()
         if (m_movingState == CrystalBossMachineMovingStates::Rotation) {
             const float from = std::fmod(body->Rotation(), 360.0f);
             const float to = from + RotationSpeed * Time::FixedDeltaTime;
-            body->MoveRotation(to);
+            body->SetRotation(to);
             if (m_planetResourcesEaten >= 1 && from < firingAngle && firingAngle < to
                 && m_levelTime - m_lastWaitTime > MinShotGap) {
-                body->MoveRotation(firingAngle);
+                body->SetRotation(firingAngle);
                 m_movingState = CrystalBossMachineMovingStates::Waiting;
                 firingAngle = GetUndockingAngle();
             }
@@ -478,7 +478,8 @@ void BossDangerZone5LevelLogic::Boss5GotHit(Vec2)
     AudioWrapper::Instance()->PostEvent(HitVo, m_ufo);
     --m_hp;
     Bosses::ReportHealth(static_cast<float>(m_hp) / static_cast<float>(MaxHp));
-    const float percent = static_cast<float>(m_hp) / static_cast<float>(MaxHp) * 100.0f;
+    // In whole hundredths first, so that three hit points left are exactly 30 %.
+    const float percent = static_cast<float>(m_hp * 100) / static_cast<float>(MaxHp);
     SetDamageState(percent);
     if (percent <= ShakeBelowPercent && !m_shaking) {
         m_shaking = true;
