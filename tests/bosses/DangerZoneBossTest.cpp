@@ -1,7 +1,9 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/waves/BossDangerZone1LevelLogic.h"
 #include "bosses/waves/BossDangerZone2LevelLogic.h"
 #include "bosses/waves/BossDangerZone3LevelLogic.h"
+#include "bosses/waves/BossDangerZone4LevelLogic.h"
 #include "bosses/waves/BossDangerZone5LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
@@ -172,6 +174,62 @@ TEST_F(DangerZoneBossTest, TenHitsBreakTheMachineTheShakingBeginsAtThirtyPercent
     m_driver.Wait(0.2);
     EXPECT_FALSE(Bosses::IsInWorld(BossDangerZone5LevelLogic::ObjectName));
     EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(DangerZoneBossTest, TheHammerPopsTheBubblesAndCostsTheCrystalMachineOneHitPoint)
+{
+    struct Case {
+        std::string_view level;
+        std::string_view target;
+        /// Game seconds until the target can be struck.
+        double ready;
+    };
+    for (const Case& c : {Case{"level_FinalBossPart3", BossDangerZone3LevelLogic::BigSpaceBubble, 4.5},
+             Case{"level_FinalBossPart4", BossDangerZone4LevelLogic::WormholeBubbleName, 6.0},
+             Case{"level_FinalBossPart5", BossDangerZone5LevelLogic::NoseHealthObjectName, 0.5}}) {
+        StartLevel(c.level);
+        if (c.level == "level_FinalBossPart3") {
+            const Ref<BlockObject> piglet = Bosses::FindBlock(BossDangerZone3LevelLogic::Pig1Name);
+            piglet->OnHit(piglet->MaxStrength());
+        }
+        m_driver.Wait(c.ready);
+        const Ref<BlockObject> target = Bosses::FindBlock(c.target);
+        ASSERT_TRUE(target) << c.level;
+        Ref<BossHammerHandler> hammer;
+        for (const Ref<BossHammerHandler>& each : GameObject::FindObjectsOfType<BossHammerHandler>()) {
+            hammer = each;
+        }
+        ASSERT_TRUE(hammer && hammer->IsInitialized()) << c.level;
+        const Ref<BossDangerZone5LevelLogic> machine = GameObject::FindObjectOfType<BossDangerZone5LevelLogic>();
+        const auto distance = [&](Vec2 point) {
+            return machine ? machine->GetBossDistanceFromPoint(point)
+                           : Length(point - target->BlockCollider()->ClosestPoint(point));
+        };
+        // Points straight above the target at that distance from the boss.
+        const auto away = [&](float wanted) {
+            Vec2 point = target->Position();
+            while (distance(point) < wanted) {
+                point.y += 0.01f;
+            }
+            return point;
+        };
+        hammer->OnHammerAimingUpdated(away(1.0f));
+        EXPECT_EQ(hammer->ActiveHighlights().empty(), c.level != "level_FinalBossPart5") << c.level;
+        hammer->OnHammerDetonated(away(6.1f));
+        m_driver.Wait(0.1);
+        EXPECT_TRUE(Bosses::IsInWorld(target)) << c.level << ": 6.1 away is out of reach";
+        if (machine) {
+            EXPECT_EQ(machine->Hp(), 10);
+        }
+        hammer->OnHammerDetonated(away(5.9f));
+        m_driver.Wait(0.1);
+        if (c.level == "level_FinalBossPart5") {
+            EXPECT_EQ(GameObject::FindObjectOfType<BossDangerZone5LevelLogic>()->Hp(), 9);
+        } else {
+            EXPECT_FALSE(Bosses::IsInWorld(target)) << c.level << ": the bubble pops";
+        }
+        m_healthSeen.clear();
+    }
 }
 
 } // namespace

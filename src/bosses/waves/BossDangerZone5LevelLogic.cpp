@@ -157,7 +157,6 @@ void BossDangerZone5LevelLogic::Initialize()
     m_dockedPlanet = nullptr;
     m_shotPlanet = nullptr;
     StopAllRoutines();
-    Bosses::BeginFight();
     AudioWrapper::Instance()->PlayMusic(FightMusic);
     AudioWrapper::Instance()->PostEvent(FinalPhaseStart);
     RoutineRunner::DoNextFrame(this, [this] { SetUp(); });
