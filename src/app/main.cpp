@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "framework/shell/BuildConfig.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/scene/FrameLoop.h"
@@ -23,6 +24,7 @@ struct CommandLine {
     std::filesystem::path recordStore;
     std::optional<bool> fullScreen;
     bool verbose = false;
+    bool cheats = false;
 };
 
 void Play(const CommandLine& commandLine)
@@ -30,6 +32,7 @@ void Play(const CommandLine& commandLine)
     Log::SetConsoleLevel(commandLine.verbose ? Log::Level::Info : Log::Level::Warning);
     Log::KeepInFile(commandLine.dataDir / "tarnwick.log");
     DataFolder::SetPath(commandLine.dataDir);
+    BuildConfig::SetCheatsForThisRun(commandLine.cheats);
 
     Window window({.title = "Tarnwick",
         .applicationId = ProgramName,
@@ -63,6 +66,7 @@ int main(int argc, char** argv)
         "--fullscreen,!--windowed", [&](std::int64_t count) { commandLine.fullScreen = count > 0; },
         "How to start, instead of as the game was left; F11 switches at any time");
     app.add_flag("--verbose", commandLine.verbose, "Show the whole log, not only warnings and errors");
+    app.add_flag("--cheats", commandLine.cheats, "Open the developers' tools for this run");
     CLI11_PARSE(app, argc, argv);
 
     try {

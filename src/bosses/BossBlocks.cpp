@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "vudid/birds/Bird.h"
 
 #include <limits>
 
@@ -22,6 +23,9 @@ struct HealthReport {
     std::optional<float> last;
 };
 EngineLocal<HealthReport> healthReport;
+
+/// What is left of a block's strength after its last share of damage, as a share of its full strength, at most.
+constexpr float RoundingLeftover = 1e-4f;
 
 /// Where the defeat's bursts go off, round the anchor.
 constexpr Vec2 DefeatBurstOffsets[] = {{0.0f, 10.0f}, {0.0f, 20.0f}, {-10.0f, 5.0f}, {10.0f, 5.0f}};
@@ -94,8 +98,13 @@ void DamageShare(const Ref<BlockObject>& block, float fraction)
         return;
     }
     const bool locked = !block->TakeDamage();
+    float damage = block->MaxStrength() * fraction;
+    // The last of several equal shares takes what rounding left over.
+    if (block->Strength() - damage < block->MaxStrength() * RoundingLeftover) {
+        damage = block->Strength();
+    }
     block->SetTakeDamage(true);
-    block->OnHit(block->MaxStrength() * fraction);
+    block->OnHit(damage);
     block->SetTakeDamage(!locked);
 }
 
@@ -125,6 +134,27 @@ void FireDefeatBursts(const Ref<BlockObject>& logicBlock, Vec2 anchor)
     for (const Vec2& offset : DefeatBurstOffsets) {
         FireBurst(logicBlock, anchor + offset);
     }
+}
+
+void RemoveFromLevel(const Ref<GameObject>& object, bool withEffects)
+{
+    if (!object) {
+        return;
+    }
+    const Ref<BlockObject> block = object->GetComponent<BlockObject>();
+    if (!block) {
+        if (const Ref<Bird> bird = object->GetComponent<Bird>()) {
+            bird->OnDelete(false);
+        }
+        return;
+    }
+    if (withEffects) {
+        FireBurst(block, block->Position());
+    }
+    if (const Ref<GameModelTarnwick> model = RunningModel()) {
+        model->LevelManager().RemoveBlock(block);
+    }
+    object->SetActive(false);
 }
 
 Ref<GameModelTarnwick> RunningModel()

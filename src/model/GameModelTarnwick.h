@@ -28,6 +28,7 @@ class ZurirIdidiAttack;
 struct InputActivateBirdPower;
 struct InputActivateZephrok;
 struct InputAnswerGameEndPrompt;
+struct InputDebugCheat;
 struct InputLaunchBird;
 struct LevelData;
 struct SlingshotTransform;
@@ -243,6 +244,7 @@ private:
     void DispatchGameEnd();
     bool NoMovingBlocks() const;
     void HandleGameEndPrompt(const InputAnswerGameEndPrompt& answer);
+    void HandleDebugCheat(const InputDebugCheat& event);
     void AddScoreFromVudidAndFinish();
     bool EarnsEndBonus(const Bird& bird) const;
     std::vector<Ref<IBird>> GetRemainingVudid();

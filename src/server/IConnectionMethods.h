@@ -61,6 +61,8 @@ public:
     virtual int GetHighScoreOfCurrentLevel(int episodeId, const std::string& level) const = 0;
     virtual void GetLevelScoresAndEpisodeState(OnSuccessFetchLevelScoresAndEpisodeState success, FailCallback fail) = 0;
     virtual void ClearLocalLevelScores() = 0;
+    /// Drops the cached results of those levels of an episode; the stored documents stay as they are.
+    virtual void ForgetCachedLevelScores(int episodeId, const std::vector<std::string>& levelNames) = 0;
     virtual const LevelScores& CachedLevelScores() const = 0;
     /// Levels are counted from 1.
     virtual std::optional<PlayerLevelScore> GetLevelScore(int episodeId, int levelNumber) const = 0;

@@ -1,6 +1,10 @@
 #include "view/GameView.h"
 
 #include "audio/AudioWrapper.h"
+#include "debug/menu/DebugPopups.h"
+#include "debug/random/DebugRandomLevel.h"
+#include "features/carnival/random/BirdDraftPopup.h"
+#include "framework/shell/BuildConfig.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/HudPopups.h"
 #include "hud/eagle/ZephrokPopups.h"
@@ -10,12 +14,14 @@
 #include "hud/powerups/PowerupButtons.h"
 #include "hud/score/ScoreFields.h"
 #include "hud/tutorials/StartTutorials.h"
+#include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
 #include "model/characters/CharacterAnimator.h"
 #include "model/characters/PigAnimator.h"
 #include "model/factory/EffectFactory.h"
+#include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
 #include "view/camera/CameraManager.h"
@@ -201,19 +207,36 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
     Log::Info("The level view is set up");
 }
 
-void GameView::ShowHudPopups(const GameModelTarnwick&)
+void GameView::ShowHudPopups(const GameModelTarnwick& model)
 {
     PopupHost::Show<PowerupButtons>();
     PopupHost::Show<ScoreFields>();
     PopupHost::Show<ZoomButtonPopup>();
     PopupHost::Show<PauseButtonPopup>();
     PopupHost::Show<RestartIndicatorPopup>();
-    // TODO(features): show the bird draft in a level with a bird pool
+    if (model.GetLevelManager() && model.LevelManager().UseBirdPool()) {
+        PopupHost::Show<BirdDraftPopup>();
+    }
     if (m_options->IsSpaceHogs) {
         PopupHost::Show<NoGravityPopup>();
     }
     if (m_options->AvailableEagle != EagleType::None) {
         PopupHost::Show<ZephrokButtonPopup>();
+    }
+    if (BuildConfig::AreCheatsEnabled()) {
+        PopupHost::Show<IngameDebugPopup>(m_options);
+    }
+}
+
+void GameView::ShowHudDebugInfo()
+{
+    PopupHost::Show<DebugIngameInfoPopup>();
+}
+
+void GameView::TryShowRandomLevelDebugInfo()
+{
+    if (GameController::Instance()->GameMode() == GameMode::Random) {
+        PopupHost::Show<DebugRandomLevelInfoPopup>();
     }
 }
 
@@ -274,7 +297,9 @@ void GameView::SlingBirdChanged()
     if (const Ref<PowerupButtons> powerups = PopupHost::Get<PowerupButtons>()) {
         powerups->NewBirdSet();
     }
-    // TODO(features): BirdDraftPopup::NewBirdSet()
+    if (const Ref<BirdDraftPopup> draft = PopupHost::Get<BirdDraftPopup>()) {
+        draft->NewBirdSet();
+    }
 }
 
 void GameView::HandleClearTrails()

@@ -45,6 +45,9 @@ protected:
 private:
     void InitializeLevel(const OutputInitializeLevel& output);
     void ShowHudPopups(const GameModelTarnwick& model);
+    /// The developers' overlays of a level; nothing opens them but the driver's `show`.
+    void ShowHudDebugInfo();
+    void TryShowRandomLevelDebugInfo();
     void AutoActivatePowerup();
     void UpdateScore(const OutputUpdateScore& output);
     void GenerateBird(const OutputGenerateBird& output);

@@ -1,5 +1,6 @@
 #include "cloud/VuzController.h"
 #include "debug/toggles/DebugTogglesPerSession.h"
+#include "framework/shell/BuildConfig.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
 #include "platform/window/WindowMode.h"
@@ -33,8 +34,10 @@ TEST(LevelBrowser, WithTheCheatsSwitchTheMainMenuLeadsToItAndALevelBackToIt)
 TEST_F(LevelBrowserTest, RemembersItsFolderAndStartsALockedLevelInItsEpisode)
 {
     LogIn();
+    BuildConfig::SetCheatsForThisRun(true);
     m_game->Run("scene DevLevelsScene\nwait 0.5\nclick BrambleMeadow");
     LogIn();
+    BuildConfig::SetCheatsForThisRun(true);
     m_game->Run("scene DevLevelsScene\nwait 0.5\nclick Level4\nwait scene GameScene");
     EXPECT_EQ(BirdIslandController::Instance()->EpisodeID(), 1);
     EXPECT_TRUE(GameController::Instance()->Options()->IsDebugMenuLevel);
@@ -43,6 +46,7 @@ TEST_F(LevelBrowserTest, RemembersItsFolderAndStartsALockedLevelInItsEpisode)
 TEST_F(LevelBrowserTest, FrameRateFollowsItsToggles)
 {
     LogIn();
+    BuildConfig::SetCheatsForThisRun(true);
     m_game->Run("scene DevLevelsScene\nwait 0.5\nclick VSync\nwait 0.3");
     EXPECT_EQ(WindowMode::Pacing().vSyncCount, 1);
     m_game->Run("click VSync\nwait 0.3\nclick FixedFrames");

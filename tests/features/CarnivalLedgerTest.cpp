@@ -105,6 +105,22 @@ TEST_F(CarnivalLedgerTest, TheZapIsRebuiltFromTheLoggedTime)
     }
 }
 
+TEST_F(CarnivalLedgerTest, AZapIsRememberedByTheNextRunAnHourLater)
+{
+    using Zap = SpaceHogController::ZapModeState;
+    ASSERT_EQ(SpaceHogController::Instance()->OnZapClicked(nullptr), Zap::WaitingForLevelSelection);
+    ASSERT_TRUE(SpaceHogController::Instance()->TryActivateZapMode(3, nullptr));
+    m_game->Wait(1);
+    // Each launch of the fixture comes an hour after the one before.
+    LogIn();
+    SpaceHogController& spaceHog = *SpaceHogController::Instance();
+    spaceHog.Synchronize(nullptr, 0);
+    m_game->Frames(2);
+    EXPECT_EQ(spaceHog.ZapMode(), Zap::CoolingDown);
+    EXPECT_NEAR(spaceHog.ZapModeRemainingTime().TotalMinutes(), 70, 0.5);
+    EXPECT_FALSE(spaceHog.IsZapModeActive(3));
+}
+
 TEST_F(CarnivalLedgerTest, AFailedClaimLeavesTheRewardToClaimAgain)
 {
     SpaceHogController& spaceHog = *SpaceHogController::Instance();

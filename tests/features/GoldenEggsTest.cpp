@@ -1,5 +1,10 @@
 #include "features/shop/GoldenEggsController.h"
 #include "menus/episodes/EpisodeItemData.h"
+#include "menus/goldeneggs/GoldenEggsLevelButton.h"
+#include "model/factory/BlockFactory.h"
+#include "model/level/WorldBlock.h"
+#include "platform/scene/Templates.h"
+#include "platform/ui/TextLabel.h"
 #include "server/records/DocumentNames.h"
 #include "support/SavesTest.h"
 
@@ -79,6 +84,27 @@ TEST_F(GoldenEggsTest, AnEggIsFoundOnceAndPlayedWhenItsLevelStarts)
     EXPECT_EQ(Stored().size(), 1u);
 }
 
+TEST_F(GoldenEggsTest, AFoundEggIsLeftOutWhenItsLevelIsBuiltAgain)
+{
+    const auto excluded = [](const char* definition, const char* name, const char* level) {
+        WorldBlock block;
+        block.definition = definition;
+        block.name = name;
+        return BlockFactory::IsCollectedGoldenEgg(block, level);
+    };
+    EXPECT_FALSE(excluded("ExtraGoldenEgg", "GoldenEgg_1", "Level4.json"));
+    Eggs()->SaveAcquiredGoldenEgg("Level4", false);
+    Eggs()->SaveAcquiredGoldenEgg("LevelMC_450", false);
+    Seconds(0.5f);
+    EXPECT_TRUE(excluded("ExtraGoldenEgg", "GoldenEgg_1", "Level4.json"));
+    EXPECT_FALSE(excluded("WoodPlank4", "GoldenEgg_1", "Level4"));
+    EXPECT_FALSE(excluded("ExtraGoldenEgg", "GoldenEgg_1", "Level9"));
+    // In a mooncake level, what stands with the mooncake goes too.
+    EXPECT_TRUE(excluded("HayBale", "ChineseGrass1_6", "LevelMC_450"));
+    EXPECT_TRUE(excluded("GoldenMoonCake_1", "GoldenMoonCake_1", "LevelMC_450"));
+    EXPECT_FALSE(excluded("HayBale", "ChineseGrass1_7", "LevelMC_450"));
+}
+
 TEST_F(GoldenEggsTest, OnlyTheEighthMooncakeLightsTheMooncakeEgg)
 {
     Eggs()->SaveAcquiredGoldenEgg("LevelMC_537", false);
@@ -110,6 +136,8 @@ TEST_F(GoldenEggsTest, EveryFindThatFailsToBeWrittenIsKeptUntilTheStoreMends)
         EXPECT_EQ(Eggs()->PendingAcquisitions().size(), 2u);
         EXPECT_EQ(Eggs()->SubmissionFailures(), 1);
     }
+    // Another screen does not drop them.
+    m_game->Run("scene MainMenuScene\nwait 0.5\n");
     BlockWritesOf(DocumentNames::EpisodesState, false);
     Seconds(GoldenEggsController::ResubmitAcquisitionDelay + 1.0f);
     EXPECT_TRUE(Eggs()->PendingAcquisitions().empty());
@@ -117,6 +145,49 @@ TEST_F(GoldenEggsTest, EveryFindThatFailsToBeWrittenIsKeptUntilTheStoreMends)
     // What reached the store survives a new start of the game.
     LogIn();
     EXPECT_EQ(Stored(), (std::vector<std::string>{"Level4-", "Level9-"}));
+}
+
+TEST_F(GoldenEggsTest, TheMooncakeButtonFillsInAndOpensWithTheEighthMooncake)
+{
+    const Ref<GoldenEggsLevelButton> button
+        = Instantiate(LoadTemplate("Menus/GoldenEggs/MooncakeButton"))->GetComponent<GoldenEggsLevelButton>();
+    const Ref<TextLabel> count = button->GetTransform()->Find("Face/Count")->GetGameObject()->GetComponent<TextLabel>();
+    for (int found = 0; found < 5; ++found) {
+        Eggs()->SaveAcquiredGoldenEgg(std::string(GoldenEggsController::MooncakeLevels[found]), false);
+    }
+    button->SetLevelButtonInfo(GoldenEggsController::MooncakeGoldenEggUnlocked(), 20, "LevelGE_13", {});
+    EXPECT_EQ(count->Text(), "5 / 8");
+    EXPECT_TRUE(count->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(button->MooncakeOverlayFill(), 0.375f);
+    EXPECT_FALSE(button->MooncakeUnlocked());
+
+    for (std::string_view level : GoldenEggsController::MooncakeLevels) {
+        Eggs()->SaveAcquiredGoldenEgg(std::string(level), false);
+    }
+    button->SetLevelButtonInfo(GoldenEggsController::MooncakeGoldenEggUnlocked(), 20, "LevelGE_13", {});
+    EXPECT_TRUE(button->MooncakeUnlocked());
+    EXPECT_FALSE(count->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(button->MooncakeOverlayFill(), 0.0f);
+}
+
+TEST_F(GoldenEggsTest, AnEggButtonShowsItsStateAndAScoreWins)
+{
+    const Ref<GoldenEggsLevelButton> button
+        = Instantiate(LoadTemplate("Menus/GoldenEggs/EggButton"))->GetComponent<GoldenEggsLevelButton>();
+    button->SetLevelButtonInfo(false, 3, "LevelGE_03", {});
+    EXPECT_TRUE(button->Locked());
+    button->SetLevelButtonInfo(true, 3, "LevelGE_03", {});
+    EXPECT_EQ(button->State(), GoldenEggsButtonState::Unlocked);
+    // A stored score counts as done, whatever the egg.
+    button->SetLevelButtonInfo(false, 3, "LevelGE_03", {});
+    TournamentScores scores;
+    scores.playerScores.push_back({"GE_03", 20000});
+    button->OnScoreChanged(&scores);
+    EXPECT_TRUE(button->Completed());
+    // A later list without it leaves the button as it was.
+    const TournamentScores none;
+    button->OnScoreChanged(&none);
+    EXPECT_TRUE(button->Completed());
 }
 
 } // namespace tarnwick

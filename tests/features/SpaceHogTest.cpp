@@ -117,15 +117,19 @@ TEST_F(SpaceHogBoothTest, AFirstVisitTeachesTheZapAndTheZappedLevelScoresDouble)
     Play("click BubbleNext\nwait 0.6\nclick BubbleNext\nwait 0.6");
     EXPECT_FALSE(GameObject::FindObjectOfType<SpaceHogSpeechBubble>()->InTutorial());
     Play("click SpaceHogPopup/Level2\nwait scene GameScene\nwait ready\nexpect scoreMultiplier == 2");
+    // Its own result screen, whose next button goes on to the week's next level, unzapped.
+    Play("shots tests/plays/SpaceHog/CraterHop.play\nwait popup PostGameCompleteSpaceHogPopup\nwait 4");
+    Play("click PostGameCompleteSpaceHogPopup/Next\nwait scene GameScene\nwait ready\nexpect level == "
+         "SolarSwine\nexpect scoreMultiplier == 1");
 }
 
 TEST_F(SpaceHogBoothTest, RewardsUnlockOnceARunAndPayOnlyWhenTheClaimIsAccepted)
 {
-    // The week's hog scores add up to 701 000: 550 000 reaches the first reward and the second.
+    // The week's hog scores add up to 731 000: 560 000 reaches the first reward and the second.
     Play("login\nprogress 1 15 3");
-    Score({300000, 250000}, *m_driver);
+    Score({300000, 260000}, *m_driver);
     OpenBooth();
-    ASSERT_EQ(SpaceHogController::Instance()->GetCurrentChallengeEarnedPoints(), 550000);
+    ASSERT_EQ(SpaceHogController::Instance()->GetCurrentChallengeEarnedPoints(), 560000);
     // Each plays its unlock while input is held, and only then can be claimed.
     EXPECT_EQ(Reward(0)->RewardState(), RewardState::Locked);
     Play("wait 4");

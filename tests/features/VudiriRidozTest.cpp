@@ -1,8 +1,11 @@
+#include "features/carnival/VudiriRidozBirdieAnimationController.h"
 #include "features/carnival/VudiriRidozLevelButtonSpawner.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
 #include "features/carnival/VudiriRidozSpeechBubble.h"
 #include "menus/lobbies/VudiriRidozButtons.h"
 #include "model/play/LevelTest.h"
+#include "ui/popups/FullscreenInputBlockerPopup.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 
@@ -77,6 +80,31 @@ TEST_F(VudiriRidozTest, ANewPlayerMeetsTheMagicianOnce)
     Play("click DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nclick "
          "DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 1");
     EXPECT_FALSE(bubble()->IsVisible());
+}
+
+TEST_F(VudiriRidozTest, AGoalNewlyReachedUnlocksItsRewardOnceWhileInputWaits)
+{
+    OpenMapWith("5 3");
+    // The lock shakes off behind a blocker, and the reward can then be claimed.
+    EXPECT_TRUE(PopupHost::IsOpen<FullscreenInputBlockerPopup>());
+    Play("wait 3");
+    EXPECT_FALSE(PopupHost::IsOpen<FullscreenInputBlockerPopup>());
+    EXPECT_EQ(VudiriRidozRewardsController::Instance()->GetRewardButtonAnimState(1, 1), 2);
+    // The next visit shows it unlocked at once.
+    Play("click DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nclick "
+         "DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 1");
+    EXPECT_FALSE(PopupHost::IsOpen<FullscreenInputBlockerPopup>());
+}
+
+TEST(VudiriRidozHostTest, TheMagicianDrawsNeitherItsLastNorAnExcludedAnimation)
+{
+    const std::vector<std::string> animations{"A", "B", "C"};
+    using Host = VudiriRidozBirdieAnimationController;
+    EXPECT_EQ(Host::DrawableAnimations(animations, {"C"}), (std::vector<int>{0, 1}));
+    EXPECT_EQ(Host::DrawableAnimations(animations, {"A"}), std::vector<int>{1});
+    // Nothing left: the magician stands still, and the checker refuses such a list.
+    EXPECT_TRUE(Host::DrawableAnimations(animations, {"A", "B"}).empty());
+    EXPECT_TRUE(Host::DrawableAnimations({"A"}, {}).empty());
 }
 
 TEST(VudiriRidozMapTest, TheLastPlayedLevelIsFocusedOnlyWhenTheMapHasIt)

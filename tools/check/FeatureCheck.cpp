@@ -2,16 +2,22 @@
 // agree.
 
 #include "features/shop/EpisodeMilestonesConfigSO.h"
+#include "features/shop/GoldenEggsController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "features/shop/ShopUiConfigSO.h"
 #include "framework/shell/Constants.h"
+#include "menus/goldeneggs/GoldenEggsButtonSpawner.h"
+#include "model/level/LevelData.h"
+#include "model/level/LevelSerialization.h"
 #include "platform/Engine.h"
 #include "platform/content/ContentCheck.h"
+#include "platform/scene/Templates.h"
 #include "server/local/GameDocuments.h"
 #include "server/records/EpisodeRecords.h"
 #include "server/records/FeatureConfigs.h"
 #include "server/records/InventoryRecords.h"
 
+#include <map>
 #include <set>
 
 namespace tarnwick {
@@ -156,6 +162,78 @@ void CheckGoldenEggs(const BirdIslandEpisodes& episodes)
     }
 }
 
+/// Every mooncake level is found through an entry of its own, and every egg's source level has the object that hides
+/// it.
+void CheckEggSources(const BirdIslandEpisodes& episodes, const GoldenEggsConfig& eggs)
+{
+    for (std::string_view level : GoldenEggsController::MooncakeLevels) {
+        if (std::ranges::count(eggs.GoldenEggLevels, level, &GetGoldenEggsEntry::SourceLevel) == 0) {
+            Log::Error("Responses/getGoldenEggs: the mooncake level {} has no entry of its own", level);
+        }
+    }
+    for (const GetGoldenEggsEntry& entry : eggs.GoldenEggLevels) {
+        if (entry.ParsedEggType() == GetGoldenEggsEggType::HolidayCalendar) {
+            continue;
+        }
+        std::optional<std::string> path;
+        for (const EpisodeInfo& episode : episodes.Episodes) {
+            if (std::ranges::count(episode.Levels, entry.SourceLevel, &LevelName::name) > 0) {
+                path = episode.FolderName + entry.SourceLevel;
+            }
+        }
+        const std::optional<std::string> text = path ? Resources::LoadText(*path) : std::nullopt;
+        if (!text) {
+            Log::Error("Responses/getGoldenEggs: egg {} hides in {}, which no episode lists", entry.EggNumber,
+                entry.SourceLevel);
+            continue;
+        }
+        const LevelData level = LevelSerialization::LoadLevel(*text);
+        const bool hidden = std::ranges::any_of(
+            level.world, [&](const auto& block) { return block.second.name == entry.TargetObject; });
+        if (!hidden) {
+            Log::Error("{}: there is no {} to hide golden egg {}", *path, entry.TargetObject, entry.EggNumber);
+        }
+    }
+}
+
+/// The golden eggs' screen names its buttons by egg number: the calendar's eggs on the last page, the space eggs on
+/// the third, and every egg but the seven that only count mooncakes has a button.
+void CheckEggPages(const GoldenEggsConfig& eggs)
+{
+    constexpr int EggsteroidPage = 2;
+    const Ref<GoldenEggsButtonSpawner> spawner = LoadTemplate("Popups/GoldenEggs/GoldenEggsLevelSelectPopup")
+                                                     ->GetComponentInChildren<GoldenEggsButtonSpawner>();
+    std::map<int, int> pageOf;
+    for (int page = 0; const GoldenEggPage& eggPage : spawner->EggPages()) {
+        for (const Ref<GameObject>& button : eggPage.buttons) {
+            const auto number = Strings::ParseInteger(button->Name());
+            const bool known = number
+                && std::ranges::count(eggs.GoldenEggLevels, static_cast<int>(*number), &GetGoldenEggsEntry::EggNumber);
+            if (!known) {
+                Log::Error("GoldenEggsLevelSelectPopup: the button {} is no golden egg's number", button->Name());
+                continue;
+            }
+            pageOf[static_cast<int>(*number)] = page;
+        }
+        ++page;
+    }
+    for (const GetGoldenEggsEntry& entry : eggs.GoldenEggLevels) {
+        const auto page = pageOf.find(entry.EggNumber);
+        const GetGoldenEggsEggType type = entry.ParsedEggType();
+        if (page == pageOf.end()) {
+            if (type != GetGoldenEggsEggType::Mooncake || entry.EggNumber == MooncakeEggNumber) {
+                Log::Error("GoldenEggsLevelSelectPopup: golden egg {} has no button", entry.EggNumber);
+            }
+        } else if (type == GetGoldenEggsEggType::HolidayCalendar
+            && page->second != GoldenEggsButtonSpawner::HolidayCalendarPage) {
+            Log::Error("GoldenEggsLevelSelectPopup: the calendar's egg {} is not on the last page", entry.EggNumber);
+        } else if (type == GetGoldenEggsEggType::Eggsteroid && page->second != EggsteroidPage) {
+            Log::Error(
+                "GoldenEggsLevelSelectPopup: the space egg {} is not on page {}", entry.EggNumber, EggsteroidPage + 1);
+        }
+    }
+}
+
 void CheckFeatures()
 {
     const BirdIslandEpisodes episodes = GameDocuments::GetFromJsonFile<BirdIslandEpisodes>("getEpisodes");
@@ -163,6 +241,11 @@ void CheckFeatures()
     CheckMilestones(episodes);
     CheckCalendar();
     CheckGoldenEggs(episodes);
+    const GoldenEggsConfig eggs = GameDocuments::GetFromJsonFile<GoldenEggsConfig>("getGoldenEggs");
+    if (!eggs.GoldenEggLevels.empty()) {
+        CheckEggSources(episodes, eggs);
+        CheckEggPages(eggs);
+    }
 }
 
 const ContentCheck checkFeatures("features", CheckFeatures);

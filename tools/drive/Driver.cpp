@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "framework/shell/BuildConfig.h"
 
 #include "platform/Engine.h"
 #include "platform/input/InputFeed.h"
@@ -123,6 +124,7 @@ Driver::Driver(DriverOptions options)
         m_throwAwayFolder = std::make_unique<ScratchFolder>();
     }
     DataFolder::SetPath(m_throwAwayFolder ? m_throwAwayFolder->Path() : m_options.dataDir);
+    BuildConfig::SetCheatsForThisRun(m_options.cheats);
     StartEngine(*date);
 }
 

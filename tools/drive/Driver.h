@@ -33,6 +33,8 @@ struct DriverOptions {
     int fps = 60;
     Vec2i size{1280, 720};
     std::string date = "2026-05-04T12:00:00Z";
+    /// Opens the developers' tools, as the game's --cheats does.
+    bool cheats = false;
 };
 
 /// The words of a script line after the command's name. A missing or malformed one throws `ScriptError`.

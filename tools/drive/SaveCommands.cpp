@@ -92,8 +92,16 @@ void GiveProgress(Driver& driver, const Arguments& arguments)
 void Unsee(Driver&, const Arguments& arguments)
 {
     const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
-    if (profile) {
-        std::erase(profile->BirdTutorials, TutorialsController::PrefsKeyPrefix + arguments.Word(0));
+    if (!profile) {
+        return;
+    }
+    std::erase(profile->BirdTutorials, TutorialsController::PrefsKeyPrefix + arguments.Word(0));
+    // A flag of the profile itself, such as BeakImpact2UnlockPopupShown.
+    const Fields fields = FieldsOf(*profile);
+    if (const Field* field = fields.Find(arguments.Word(0))) {
+        if (bool* seen = field->As<bool>()) {
+            *seen = false;
+        }
     }
 }
 
@@ -135,7 +143,8 @@ const DriverCommand stallStore(
     "store stall", "[CALLS]", "make it not answer; CALLS: Data, UserId, Zones, Loads, Writes", StallStore);
 const DriverCommand mendStore("store mend", "", "let it answer again", MendStore);
 const DriverCommand logIn("login", "", "select a throw-away profile, so that a menu's scene can be opened", LogIn);
-const DriverCommand unsee("unsee", "CARD", "forget that the profile has seen a tutorial card, such as SpaceHog", Unsee);
+const DriverCommand unsee("unsee", "CARD",
+    "forget that the profile has seen a tutorial card, such as SpaceHog, or clear a flag of the profile", Unsee);
 const DriverCommand progress("progress", "EPISODE LEVELS STARS [destruction]",
     "save wins of an episode's first levels, without power-ups, and with `destruction` also an eagle's total "
     "destruction of each",

@@ -57,6 +57,7 @@ int main(int argc, char** argv)
     app.add_option("--size", size, "The screen, as WxH")->delimiter('x')->check(CLI::Range(16, 8192));
     app.add_option("--date", options.date, "The date and time at the start")->capture_default_str();
     app.add_flag("--verbose", verbose, "Show the whole log, not only warnings and errors");
+    app.add_flag("--cheats", options.cheats, "Open the developers' tools, as the game's --cheats does");
     app.footer(CommandList());
     try {
         app.parse(argc, argv);

@@ -1,8 +1,10 @@
 #include "solve/LevelSolver.h"
 
 #include "drive/Driver.h"
+#include "features/carnival/random/BirdDraftPopup.h"
 #include "platform/Engine.h"
 #include "solve/Forks.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -10,13 +12,33 @@ namespace {
 /// The rounds of a search; each follows one more line than the last.
 constexpr std::size_t MaxLines = 3;
 
+/// The first choice of the draft ring, where the level has one and offers a bird now.
+constexpr auto DraftChoice = "1";
+
+/// Brings the next bird to the slingshot, from the draft where there is one; tells whether it was drafted.
+bool PrepareNextShot(Driver& driver)
+{
+    const Ref<BirdDraftPopup> draft = PopupHost::Get<BirdDraftPopup>();
+    const bool drafts = draft && (draft->ChoicePending() || draft->CurrentCounter() > 0);
+    if (drafts) {
+        driver.Run(fmt::format("draft {}\n", DraftChoice));
+    }
+    driver.Run("wait aimable\n");
+    return drafts;
+}
+
 /// The attempts of the next bird after those shots, the best first.
 std::vector<Attempt> SearchAfter(const std::string& level, const Line& line, const SearchOptions& options)
 {
     const Json attempts = RunInFork([&] {
         Driver driver;
-        driver.Run(ScriptOf(level, line) + "wait aimable\n");
-        return ToJson(ShotSearch(driver, options).Run());
+        driver.Run(ScriptOf(level, line));
+        const bool drafted = PrepareNextShot(driver);
+        std::vector<Attempt> found = ShotSearch(driver, options).Run();
+        for (Attempt& attempt : found) {
+            attempt.shot.draft = drafted ? DraftChoice : "";
+        }
+        return ToJson(found);
     });
     return FromJson<std::vector<Attempt>>(attempts);
 }
@@ -58,7 +80,18 @@ std::optional<Solution> FollowLines(
 
 std::optional<Solution> SolveLevel(const std::string& level, SearchOptions options, std::size_t leastBirds)
 {
-    if (Replay(ScriptOf(level, {}) + "wait aimable\n").IsNull()) {
+    const Json playable = RunInFork([&]() -> Json {
+        try {
+            Driver driver;
+            driver.Run(ScriptOf(level, {}));
+            PrepareNextShot(driver);
+            return true;
+        } catch (const std::runtime_error& error) {
+            fmt::print(stderr, "  {}\n", error.what());
+            return {};
+        }
+    });
+    if (playable.IsNull()) {
         return std::nullopt;
     }
     for (std::size_t lineCount = 1; lineCount <= MaxLines; ++lineCount, ++options.effort) {

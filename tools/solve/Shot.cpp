@@ -14,6 +14,7 @@ constexpr double MissDistanceMerit = 50.0;
 
 void Shot::Describe(Fields& fields)
 {
+    fields.Add("draft", draft);
     fields.Add("degrees", degrees);
     fields.Add("power", power);
     fields.Add("tapDelays", tapDelays);
@@ -22,7 +23,8 @@ void Shot::Describe(Fields& fields)
 
 std::string Shot::Script() const
 {
-    std::string script = fmt::format("sling {:.2f} {:.3f}\n", degrees, power);
+    std::string script = draft.empty() ? "" : fmt::format("draft {}\n", draft);
+    script += fmt::format("sling {:.2f} {:.3f}\n", degrees, power);
     for (const float delay : tapDelays) {
         script += fmt::format("wait {:.2f}\ntap at {:.1f} {:.1f}\n", delay, tapTarget.x, tapTarget.y);
     }

@@ -21,6 +21,8 @@ struct Shot {
     std::vector<float> tapDelays{};
     /// The world point that is tapped, for the abilities that aim.
     Vec2 tapTarget{};
+    /// The choice of the draft ring that brings the bird first, counted from 1; empty where the level has no draft.
+    std::string draft{};
 };
 
 /// A shot, and the level once it has come to rest after it.

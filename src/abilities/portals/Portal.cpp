@@ -7,6 +7,7 @@
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "world/portals/ClamPortal.h"
 
 namespace tarnwick {
 
@@ -84,7 +85,9 @@ void Portal::GenerateParticles(Vec2 objectPosition) const
 
 void Portal::OnBirdEntered(Ref<Bird>)
 {
-    // TODO(world): a ClamPortalEntrance on this object starts to close
+    if (const Ref<ClamPortalEntrance> clam = GetComponent<ClamPortalEntrance>()) {
+        clam->OnBirdEntered();
+    }
 }
 
 void Portal::Clear()

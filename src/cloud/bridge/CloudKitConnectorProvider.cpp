@@ -4,6 +4,7 @@
 #include "cloud/bridge/CloudKitConnector.h"
 #include "cloud/bridge/DummyConnector.h"
 #include "cloud/merge/DocumentMerge.h"
+#include "features/events/AchievementsController.h"
 #include "platform/core/EngineLocal.h"
 
 #include <array>
@@ -70,8 +71,7 @@ void CloudKitConnectorProvider::UseDummyConnectors()
 {
     for (CloudConnectorPtr& slot : *slots) {
         const std::optional<ZoneInfo> zone = slot ? slot->SelectedZone() : std::nullopt;
-        // TODO(features): hand the connector the identifiers of the achievement table
-        slot = std::make_shared<DummyConnector>();
+        slot = std::make_shared<DummyConnector>(AchievementsController::AchievementIdentifiers());
         if (zone) {
             slot->SelectZone(*zone, {}, {});
         }

@@ -1,6 +1,8 @@
 #include "features/carnival/DailyChallengeController.h"
 
+#include "debug/menu/DebugOverrides.h"
 #include "features/carnival/AvatarsController.h"
+#include "features/carnival/ChallengeEpisodes.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/SpaceHogController.h"
@@ -32,15 +34,6 @@ constexpr float RestoreDelay = 0.2f;
 constexpr float FetchDelay = 0.1f;
 
 /// The text after the last path separator; "unknown" for a level without a path.
-std::string FileNameOf(const std::string& path)
-{
-    if (path.empty()) {
-        return "unknown";
-    }
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 } // namespace
 
 REGISTER_COMPONENT(DailyChallengeController);
@@ -158,7 +151,9 @@ int DailyChallengeController::PointsForStrike(int count)
 
 std::string DailyChallengeController::Today()
 {
-    // TODO(debug): the debug tools' custom date, while it is switched on, is today instead
+    if (std::optional<std::string> chosen = DebugBirdTossDropdown::ActiveDate()) {
+        return std::move(*chosen);
+    }
     return DateTime::FromUnixSeconds(ServerTimeManager::LastServerUtcInSeconds()).Format(DateFormat);
 }
 
@@ -195,35 +190,16 @@ std::optional<ServerResponse::DailyChallenge> DailyChallengeController::GetCurre
 
 OrderedMap<std::string, ServerResponse::DailyChallengeLevel> DailyChallengeController::GetCurrentLevels() const
 {
-    OrderedMap<std::string, DailyChallengeLevel> levels;
-    if (const std::optional<DailyChallenge> challenge = GetCurrentChallenge()) {
-        for (const DailyChallengeLevel& level : challenge->Levels) {
-            levels[FileNameOf(level.LevelPath)] = level;
-        }
-    }
-    return levels;
+    const std::optional<DailyChallenge> challenge = GetCurrentChallenge();
+    return challenge ? ChallengeEpisodes::LevelsByFileName(challenge->Levels)
+                     : OrderedMap<std::string, DailyChallengeLevel>{};
 }
 
 std::shared_ptr<EpisodeItemData> DailyChallengeController::GetEpisodeItemData() const
 {
     const std::optional<DailyChallenge> challenge = GetCurrentChallenge();
-    if (!challenge) {
-        return nullptr;
-    }
-    auto episode = std::make_shared<EpisodeItemData>();
-    episode->World = EpisodeWorld::DailyChallenge;
-    for (const DailyChallengeLevel& level : challenge->Levels) {
-        episode->Levels.push_back({level.LevelPath, level.Theme});
-    }
-    episode->ShortTrajectory = 1;
-    episode->FolderName = "";
-    episode->EpisodeId = challenge->Id;
-    if (const Ref<EpisodeController> episodes = EpisodeController::Find()) {
-        if (episodes->EpisodeInfoList.Find(challenge->Id) == nullptr) {
-            episodes->EpisodeInfoList[challenge->Id] = episode;
-        }
-    }
-    return episode;
+    return challenge ? ChallengeEpisodes::EpisodeOf(challenge->Levels, EpisodeWorld::DailyChallenge, challenge->Id)
+                     : nullptr;
 }
 
 bool DailyChallengeController::CurrentDayLevelsCompleted() const

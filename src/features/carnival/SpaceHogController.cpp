@@ -1,6 +1,7 @@
 #include "features/carnival/SpaceHogController.h"
 
 #include "cloud/VuzController.h"
+#include "features/carnival/ChallengeEpisodes.h"
 #include "framework/helpers/TimeUtil.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -22,15 +23,6 @@ constexpr auto DateFormat = "dd.MM.yyyy";
 DateTime StartOf(const ServerResponse::SpaceHogChallenge& challenge)
 {
     return DateTime::ParseExact(challenge.Date, DateFormat).value_or(DateTime::MinValue());
-}
-
-std::string FileNameOf(const std::string& path)
-{
-    if (path.empty()) {
-        return "unknown";
-    }
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 } // namespace
@@ -114,35 +106,16 @@ DateTime SpaceHogController::GetStartOfCurrentChallengeDateTime() const
 
 OrderedMap<std::string, ServerResponse::SpaceHogLevel> SpaceHogController::GetCurrentLevels() const
 {
-    OrderedMap<std::string, SpaceHogLevel> levels;
-    if (const std::optional<SpaceHogChallenge> challenge = GetCurrentChallenge()) {
-        for (const SpaceHogLevel& level : challenge->Levels) {
-            levels[FileNameOf(level.LevelPath)] = level;
-        }
-    }
-    return levels;
+    const std::optional<SpaceHogChallenge> challenge = GetCurrentChallenge();
+    return challenge ? ChallengeEpisodes::LevelsByFileName(challenge->Levels)
+                     : OrderedMap<std::string, SpaceHogLevel>{};
 }
 
 std::shared_ptr<EpisodeItemData> SpaceHogController::GetEpisodeItemData() const
 {
     const std::optional<SpaceHogChallenge> challenge = GetCurrentChallenge();
-    if (!challenge) {
-        return nullptr;
-    }
-    auto episode = std::make_shared<EpisodeItemData>();
-    episode->World = EpisodeWorld::SpaceHog;
-    for (const SpaceHogLevel& level : challenge->Levels) {
-        episode->Levels.push_back({level.LevelPath, level.Theme});
-    }
-    episode->ShortTrajectory = 1;
-    episode->FolderName = "";
-    episode->EpisodeId = CurrentChallengeId();
-    if (const Ref<EpisodeController> episodes = EpisodeController::Find()) {
-        if (episodes->EpisodeInfoList.Find(episode->EpisodeId) == nullptr) {
-            episodes->EpisodeInfoList[episode->EpisodeId] = episode;
-        }
-    }
-    return episode;
+    return challenge ? ChallengeEpisodes::EpisodeOf(challenge->Levels, EpisodeWorld::SpaceHog, CurrentChallengeId())
+                     : nullptr;
 }
 
 int SpaceHogController::GetCurrentChallengeEarnedPoints() const

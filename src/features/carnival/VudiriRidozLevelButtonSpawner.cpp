@@ -17,6 +17,7 @@
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
 #include "server/TournamentNetworkHandler.h"
 #include "server/analytics/Analytics.h"
 #include "ui/focus/EventSystemManager.h"
@@ -33,6 +34,10 @@ using ClaimedState = ServerResponse::VudiriridozLevelSetClaimedState;
 
 constexpr int Retries = 3;
 constexpr float GoalIntroDelay = 0.25f;
+constexpr float InitialUnlockDelay = 0.5f;
+/// The stored state of a goal's unlock animation.
+constexpr int NewlyReached = 1;
+constexpr int UnlockShown = 2;
 
 /// Whether a level has been shown unlocked in this run, by its name.
 EngineLocal<OrderedMap<std::string, bool>> unlockAnimationsShown;
@@ -80,6 +85,52 @@ Routine VudiriRidozLevelButtonSpawner::BuildOnceScoresArrive()
     co_await NextFrame();
     co_await NextFrame();
     FocusLevel();
+    co_await NextFrame();
+    co_await NextFrame();
+    EvaluateAndPlayInitialAnimations();
+}
+
+void VudiriRidozLevelButtonSpawner::EvaluateAndPlayInitialAnimations()
+{
+    const Ref<VudiriRidozRewardsController> sets = VudiriRidozRewardsController::Instance();
+    for (int row = 0; row < std::ssize(m_rewardButtons); ++row) {
+        const Ref<VudiriRidozRewardButtonView>& button = m_rewardButtons[static_cast<std::size_t>(row)];
+        sets->EvaluateRewardBtnAnim(row + 1);
+        const int goal = button->LevelSetState().state + 1;
+        if (sets->GetRewardButtonAnimState(row + 1, goal) == NewlyReached && !button->MaxClaimed()) {
+            // One out of sight keeps its news for no one: it is not played later either.
+            if (RewardButtonVisible(button)) {
+                ShowRewardButtonUnlockAnimation(button, InitialUnlockDelay);
+            }
+            sets->SetRewardButtonAnimState(row + 1, goal, UnlockShown);
+        }
+    }
+}
+
+bool VudiriRidozLevelButtonSpawner::RewardButtonVisible(Ref<VudiriRidozRewardButtonView> button) const
+{
+    const Ref<Transform> viewportTransform = m_content->GetTransform()->Parent();
+    const Ref<RectTransform> viewport = viewportTransform ? RectTransform::Of(viewportTransform) : nullptr;
+    const Ref<RectTransform> rect = RectTransform::Of(button->GetGameObject());
+    if (!viewport || !rect) {
+        return true;
+    }
+    const Rect bounds = rect->BoundsIn(*viewport);
+    const Rect view = viewport->GetRect();
+    return bounds.y >= view.y && bounds.YMax() <= view.YMax();
+}
+
+void VudiriRidozLevelButtonSpawner::ShowRewardButtonUnlockAnimation(
+    Ref<VudiriRidozRewardButtonView> button, float delay)
+{
+    m_unlockBlock.Begin();
+    button->PrepareForUnlockAnimation();
+    RoutineRunner::DoAfterRealtimeDelay(this, delay, [this, button] {
+        button->PlayUnlockAnimation(Guarded(this, [this, button] {
+            m_unlockBlock.End();
+            EventSystemManager::SetButtonActiveForGamePad(button->GetGameObject());
+        }));
+    });
 }
 
 void VudiriRidozLevelButtonSpawner::InitializeLevelView()
@@ -131,10 +182,6 @@ void VudiriRidozLevelButtonSpawner::InitializeLevelView()
         reward->SetButtonInfo(sets->GetLevelSetState(row + 1), sets->GetLevelSetClaimableState(row + 1));
         reward->SetClickCallback([this](Ref<VudiriRidozRewardButtonView> clicked) { OnRewardButtonClicked(clicked); });
         m_rewardButtons.push_back(reward);
-    }
-    for (int row = 0; row < std::ssize(m_rewardButtons); ++row) {
-        sets->EvaluateRewardBtnAnim(row + 1);
-        // TODO(features): a goal newly reached plays its reward button's unlock animation, while the button is seen
     }
     OnViewInitializedEvent->Raise();
 }
@@ -205,6 +252,12 @@ void VudiriRidozLevelButtonSpawner::OnRewardButtonClicked(Ref<VudiriRidozRewardB
         button->UpdateView();
         UpdateView();
         const Ref<VudiriRidozRewardsController> claimed = VudiriRidozRewardsController::Instance();
+        const int set = button->LevelSetState().id;
+        const int nextGoal = button->LevelSetState().state + 1;
+        if (claimed->GetRewardButtonAnimState(set, nextGoal) == NewlyReached && !button->MaxClaimed()) {
+            ShowRewardButtonUnlockAnimation(button, 0.0f);
+            claimed->SetRewardButtonAnimState(set, nextGoal, UnlockShown);
+        }
         if (!button->Completed() && button->MaxClaimed()
             && !claimed->SetWithSameOrGreaterState(button->LevelSetState())) {
             const int goal = button->LevelSetState().state;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/runtime/Singleton.h"
+#include "menus/lobbies/InputBlock.h"
 #include "platform/core/Event.h"
 #include "platform/core/OrderedMap.h"
 
@@ -25,6 +26,10 @@ public:
     void StartRefreshButtonLocksRoutine();
     void OnScoreChanged();
     void OnRewardButtonClicked(Ref<VudiriRidozRewardButtonView> button);
+    void EvaluateAndPlayInitialAnimations();
+    /// Whether the button lies wholly within the map's view.
+    bool RewardButtonVisible(Ref<VudiriRidozRewardButtonView> button) const;
+    void ShowRewardButtonUnlockAnimation(Ref<VudiriRidozRewardButtonView> button, float delay);
     void UpdateView();
     void ShowOfflinePopup();
     void AttemptReconnect();
@@ -54,6 +59,7 @@ private:
     std::vector<std::vector<Ref<VudiriRidozLevelButtonView>>> m_levelButtons;
     std::vector<Ref<VudiriRidozRewardButtonView>> m_rewardButtons;
     std::vector<Ref<GameObject>> m_rows;
+    InputBlock m_unlockBlock;
     bool m_useLocks = false;
     bool m_savingLog = false;
 };

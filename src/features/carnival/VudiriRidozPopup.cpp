@@ -8,9 +8,14 @@
 #include "features/carnival/VudiriRidozSpeechBubble.h"
 #include "features/shop/DynamicShopController.h"
 #include "framework/components/LocalizedRichTextText.h"
+#include "framework/runtime/HostedRoutine.h"
+#include "framework/runtime/RoutineRunner.h"
+#include "menus/lobbies/CarnivalViewButtons.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "ui/effects/FlyingReceivableTrail.h"
+#include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
@@ -22,6 +27,7 @@ REGISTER_COMPONENT(VudiriRidozPopup);
 namespace {
 
 constexpr int FullPercentage = 100;
+constexpr float CostumeTrailDelay = 0.1f;
 
 } // namespace
 
@@ -59,15 +65,55 @@ void VudiriRidozSkinClaimButton::OnClick()
         return;
     }
     const ShopItemData item = *costume;
-    const auto claimed = [this, item] {
-        PopupHost::Show<CarnivalShopPurchaseEffect>(
-            CarnivalShopPurchaseEffect::ContentDescription{item, GetGameObject(), GetGameObject()});
+    const auto claimed = [this] {
+        ShowCostumeAnimation(VudiriRidozRewardsController::RoskCostumeId, GetGameObject());
         Log::Info("Skin unlocked:{}",
             EnumName(SkinsController::Instance()->GetSkinStatus(VudiriRidozRewardsController::RoskCostumeId)));
         OnSkinClaimed->Raise();
     };
     DynamicShopController::Instance()->PurchaseItemWithVirtualCurrency(
         item, ConfirmPurchaseType::SingleItem, Guarded(this, claimed), nullptr);
+}
+
+void VudiriRidozSkinClaimButton::Describe(Fields& fields)
+{
+    ButtonBase::Describe(fields);
+    fields.Add("m_receivableTrailTemplate", m_receivableTrailTemplate);
+    fields.Add("m_ticketsIcon", m_ticketsIcon);
+}
+
+void VudiriRidozSkinClaimButton::ShowCostumeAnimation(const std::string& costumeId, Ref<GameObject> start)
+{
+    const ShopItemData* costume = SkinsController::Instance()->GetShopData(costumeId);
+    if (costume == nullptr) {
+        return;
+    }
+    EventSystemManager::SetStateOfInputModule(false);
+    const Ref<CarnivalShopPurchaseEffect> effect = PopupHost::Show<CarnivalShopPurchaseEffect>(
+        CarnivalShopPurchaseEffect::ContentDescription{*costume, start, GetGameObject()});
+    effect->onClose.push_back(Guarded(this, [this, start] {
+        const Ref<OpenCarnivalShopButton> shop = GameObject::FindObjectOfType<OpenCarnivalShopButton>();
+        if (shop && start) {
+            RoutineExtensions::RunRoutine(
+                RoutineRunner::Instance(), TrailFrom(start->GetTransform(), shop->GetTransform(), CostumeTrailDelay));
+        }
+        EventSystemManager::SetStateOfInputModule(true);
+        if (const Ref<OpenVudiriRidozButton> tab = GameObject::FindObjectOfType<OpenVudiriRidozButton>()) {
+            EventSystemManager::SetButtonActiveForGamePad(tab->GetGameObject());
+        }
+    }));
+}
+
+Routine VudiriRidozSkinClaimButton::TrailFrom(Ref<Transform> source, Ref<Transform> target, float initialDelay)
+{
+    co_await RealSeconds(initialDelay);
+    if (!source || !target || !m_receivableTrailTemplate) {
+        co_return;
+    }
+    AudioWrapper::Instance()->PostEvent("SFX/UI/CoinAppear");
+    FlyingReceivableTrail::Create(
+        m_receivableTrailTemplate, GetTransform()->Parent(), target, m_ticketsIcon,
+        [](int) { AudioWrapper::Instance()->PostEvent("SFX/UI/CoinGain"); }, source->Position());
 }
 
 void VudiriRidozPopup::Describe(Fields& fields)

@@ -5,6 +5,7 @@
 
 namespace tarnwick {
 
+class FlyingReceivableTrail;
 class Image;
 class LocalizedRichTextText;
 class Sprite;
@@ -26,12 +27,19 @@ private:
     Ref<ButtonBase> m_button;
 };
 
-/// Claims the Rosk costume once every goal is claimed.
+/// Claims the Rosk costume once every goal is claimed, and shows it fly on into the costume shop's tab.
 class VudiriRidozSkinClaimButton final : public ButtonBase {
 public:
     static inline EngineLocal<Event<>> OnSkinClaimed;
 
+    void Describe(Fields& fields) override;
     void OnClick() override;
+    void ShowCostumeAnimation(const std::string& costumeId, Ref<GameObject> start);
+    Routine TrailFrom(Ref<Transform> source, Ref<Transform> target, float initialDelay);
+
+private:
+    Ref<FlyingReceivableTrail> m_receivableTrailTemplate;
+    Ref<Image> m_ticketsIcon;
 };
 
 /// The VudiriRidoz booth: the map of its sets and the Rosk costume's panel.

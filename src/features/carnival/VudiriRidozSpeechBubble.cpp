@@ -4,11 +4,16 @@
 #include "features/carnival/VudiriRidozLevelButtonSpawner.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "menus/common/SmallRoundButtonsPopup.h"
+#include "menus/lobbies/CarnivalViewButtons.h"
+#include "menus/lobbies/DailyChallengeLobbyPopup.h"
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/Selectable.h"
 #include "server/TournamentNetworkHandler.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 
@@ -73,7 +78,34 @@ void VudiriRidozSpeechBubble::ShowTutorial()
     SetTutorialDownArrow();
     ShowBubble(m_tutorialDialogLocaKeys.front());
     m_tutorialOverlay->SetActive(true);
-    // TODO(features): the carnival's back button hides, and the lobby's tabs lead the controller to the bubble
+    if (const Ref<SmallRoundButtonsPopup> buttons = PopupHost::Get<SmallRoundButtonsPopup>()) {
+        buttons->SetCarnivalBackButtonVisible(false);
+    }
+    // The lobby's tabs lead the controller to the bubble, and the bubble back to its tab.
+    const Ref<DailyChallengeLobbyPopup> lobby = PopupHost::Get<DailyChallengeLobbyPopup>();
+    const Ref<Selectable> next = m_nextDialogButton->GetComponentInChildren<Selectable>();
+    if (lobby && next) {
+        lobby->SetExplicitNavigation(m_nextDialogButton);
+        const Ref<GameObject> tab = lobby->VudiriRidozButton();
+        next->SetNavigation({NavigationMode::Explicit, nullptr, nullptr, nullptr,
+            tab ? tab->GetComponentInChildren<Selectable>() : nullptr});
+        m_isLobbyNavigationExplicit = true;
+    }
+}
+
+void VudiriRidozSpeechBubble::RestoreLobbyNavigation()
+{
+    if (!std::exchange(m_isLobbyNavigationExplicit, false)) {
+        return;
+    }
+    if (const Ref<DailyChallengeLobbyPopup> lobby = PopupHost::Get<DailyChallengeLobbyPopup>()) {
+        lobby->RestoreDefaultNavigation();
+    }
+}
+
+void VudiriRidozSpeechBubble::OnDestroy()
+{
+    RestoreLobbyNavigation();
 }
 
 void VudiriRidozSpeechBubble::SetTutorialDownArrow()
@@ -137,9 +169,16 @@ void VudiriRidozSpeechBubble::NextTutorialStep()
         SetTutorialDownArrow();
         return;
     }
+    if (const Ref<SmallRoundButtonsPopup> buttons = PopupHost::Get<SmallRoundButtonsPopup>()) {
+        buttons->SetCarnivalBackButtonVisible(true);
+    }
     m_tutorialOverlay->SetActive(false);
     m_nextDialogButton->SetActive(false);
     m_tutorial = false;
+    if (const Ref<OpenVudiriRidozButton> tab = GameObject::FindObjectOfType<OpenVudiriRidozButton>()) {
+        EventSystemManager::SetButtonActiveForGamePad(tab->GetGameObject());
+    }
+    RestoreLobbyNavigation();
     KeyValueStore::SetInt(TutorialKey(), 1);
 }
 

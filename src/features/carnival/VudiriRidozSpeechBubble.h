@@ -23,10 +23,12 @@ public:
     void ShowGoalIntro(int goal, Ref<GameObject> button);
     void OnHideButtonClicked();
     void HideTutorialOverlay();
+    void RestoreLobbyNavigation();
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
     void HideBubble(std::function<void()> onHidden);
     void NextTutorialStep();
     void SetTutorialDownArrow();
@@ -42,6 +44,7 @@ private:
     int m_tutorialCounter = 0;
     bool m_isHiding = false;
     Ref<GameObject> m_highlightButtonAfterClose;
+    bool m_isLobbyNavigationExplicit = false;
 };
 
 } // namespace tarnwick

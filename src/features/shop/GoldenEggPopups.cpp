@@ -76,7 +76,7 @@ void GoldenEggsTutorialPopup::Close()
     GameEvents::TutorialPopupEvents::TutorialPopupsSeen.Raise();
 }
 
-Ref<GameObject> GoldenEggsTutorialPopup::GetCheckButton() const
+Ref<GameObject> GoldenEggsTutorialPopup::GetCheckButton()
 {
     const Ref<Button> ok = OkButton();
     return ok ? ok->GetGameObject() : nullptr;

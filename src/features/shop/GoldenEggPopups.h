@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/ITutorialPopup.h"
 #include "menus/common/IntroductionPopups.h"
 #include "ui/buttons/ButtonBase.h"
 #include "ui/popups/Popup.h"
@@ -26,11 +27,13 @@ private:
 };
 
 /// Tells what golden eggs are: once after the first egg, and whenever the golden eggs' screen is asked.
-class GoldenEggsTutorialPopup final : public RisingPanelPopup {
+class GoldenEggsTutorialPopup final : public RisingPanelPopup, public ITutorialPopup {
 public:
     void Init(Ref<PopupHost> host, std::any content) override;
     void Close() override;
-    Ref<GameObject> GetCheckButton() const;
+    /// The OK button, which a controller selects.
+    Ref<GameObject> GetCheckButton() override;
+    void ForceClose() override { Close(); }
 };
 
 /// Opens the golden eggs' tutorial, except while the screen's last page is being unlocked.

@@ -4,6 +4,7 @@
 #include "features/shop/GoldenEggPopups.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/tutorials/TutorialsController.h"
+#include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeItemData.h"
 #include "model/GameController.h"
 #include "model/GameOptions.h"
@@ -76,6 +77,7 @@ void GoldenEggsController::Start()
             return;
         }
         m_goldenEggLevels = config.GoldenEggLevels;
+        ApplyRewardLevelThemes();
     });
     const auto failed = [](const ManagedError::ErrorData& error) {
         Log::Error("[GoldenEggsController] The golden eggs' configuration could not be read: {}", error.ToString());
@@ -83,6 +85,24 @@ void GoldenEggsController::Start()
     NetworkProvider::ConnectionMethods().GetGoldenEggs(arrived, failed);
     GameEvents::GamePlay::GoldenEggAcquisitionAnimationShown.Add(
         this, &GoldenEggsController::OnAcquisitionAnimationShown);
+}
+
+void GoldenEggsController::ApplyRewardLevelThemes() const
+{
+    // The episodes may have been read before the eggs: a reward level takes its egg's theme, such as space.
+    const Ref<EpisodeController> episodes = EpisodeController::Find();
+    if (!episodes) {
+        return;
+    }
+    for (const EpisodeItemDataPtr& episode : episodes->GetEpisodesFor(EpisodeWorld::GoldenEgg)) {
+        episode->TotalStars = 0;
+        for (ThemedLevel& level : episode->Levels) {
+            if (const std::optional<std::string> theme = GetThemeForLevel(level.Name); theme && !theme->empty()) {
+                level.Theme = *theme;
+            }
+            episode->TotalStars += GetStarCount(level);
+        }
+    }
 }
 
 void GoldenEggsController::OnDestroy()

@@ -101,6 +101,7 @@ private:
     void Start() override;
     void OnDestroy() override;
 
+    void ApplyRewardLevelThemes() const;
     void CheckGoldenEggAcquisition(const Entry& entry, const GameOptions& options, Vec2 position);
     void Enqueue(Acquisition acquisition);
     void SubmitNext();

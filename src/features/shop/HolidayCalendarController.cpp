@@ -1,5 +1,6 @@
 #include "features/shop/HolidayCalendarController.h"
 
+#include "debug/menu/DebugOverrides.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "platform/Engine.h"
@@ -97,7 +98,8 @@ void HolidayCalendarController::RecalculateTicketCount()
 
 bool HolidayCalendarController::RewardAvailable(const std::string& rewardDate)
 {
-    return RewardAvailableAt(rewardDate, WallClock::Now());
+    const std::optional<DateTime> chosen = DebugHolidayCalendarDropDown::ActiveDate();
+    return RewardAvailableAt(rewardDate, chosen ? *chosen : WallClock::Now());
 }
 
 bool HolidayCalendarController::RewardAvailableAt(const std::string& rewardDate, const DateTime& localNow)

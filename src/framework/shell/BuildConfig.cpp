@@ -16,6 +16,8 @@ struct Options {
 };
 
 EngineLocal<std::optional<Options>> lastRead;
+// Outlives the engine, since the driver's restart makes a new one within the same run.
+bool cheatsForThisRun = false;
 
 Options Parse(const std::string& text)
 {
@@ -49,7 +51,12 @@ const Options& Read()
 
 bool AreCheatsEnabled()
 {
-    return *lastRead ? (*lastRead)->cheats : Read().cheats;
+    return cheatsForThisRun || (*lastRead ? (*lastRead)->cheats : Read().cheats);
+}
+
+void SetCheatsForThisRun(bool enabled)
+{
+    cheatsForThisRun = enabled;
 }
 
 std::string GitShortCommitHash()

@@ -8,7 +8,10 @@ namespace tarnwick::BuildConfig {
 /// A negative value would switch the reset off.
 inline constexpr float ResetWhenComingFromBackgroundIntervalMinutes = 10.0f;
 
+/// On in a developer's build ("cheats" in gameConfig), or for one run started with --cheats.
 bool AreCheatsEnabled();
+/// The switch of --cheats: it holds for the process, whatever the build says.
+void SetCheatsForThisRun(bool enabled);
 std::string GitShortCommitHash();
 std::string BuildNumber();
 std::string GitBranch();

@@ -17,6 +17,7 @@ public:
 
     /// The offsets fit the icon to that bird's picture.
     void SetChoice(std::string birdName, Asset<Sprite> sprite, Vec2 sizeOffset, Vec2 positionOffset, Choose callback);
+    const std::string& BirdName() const { return m_birdName; }
 
 private:
     void Awake() override;

@@ -1,6 +1,7 @@
 #include "hud/menu/MenuState.h"
 
 #include "audio/AudioMixerWrapper.h"
+#include "features/carnival/random/BirdDraftPopup.h"
 #include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "hud/HudPopups.h"
 #include "hud/HudTools.h"
@@ -66,7 +67,7 @@ void MenuStateMainHud::ToggleSubPopups(bool enabled)
     SetShown(PopupHost::Get<NoGravityPopup>(), enabled);
     SetShown(PopupHost::Get<ZephrokButtonPopup>(), enabled);
     SetShown(PopupHost::Get<ZoomButtonPopup>(), enabled);
-    // TODO(features): the bird draft too
+    SetShown(PopupHost::Get<BirdDraftPopup>(), enabled);
     SetShown(PopupHost::Get<InGameCurrencyPopup>(), enabled);
     if (const Ref<ScoreFields> score = ScoreFields::Current()) {
         enabled ? score->Show() : score->Hide();

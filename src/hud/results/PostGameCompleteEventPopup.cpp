@@ -54,9 +54,12 @@ void PostGameCompleteEventPopup::EnableButtonsInteraction()
     EventSystemManager::SetButtonActiveForGamePad(GetActiveButton());
 }
 
-void PostGameCompleteEventPopup::OnButtonsShown()
+void PostGameCompleteEventPopup::SetButtonsState(bool state)
 {
-    RoutineRunner::DoAfterRealtimeDelay(this, ButtonsDelay, [this] { EnableButtonsInteraction(); });
+    PostGamePopup::SetButtonsState(state);
+    if (state) {
+        RoutineRunner::DoAfterRealtimeDelay(this, ButtonsDelay, [this] { EnableButtonsInteraction(); });
+    }
 }
 
 } // namespace tarnwick

@@ -19,12 +19,12 @@ public:
     void Describe(Fields& fields) override;
     void Prepare(const OutputGameFinished& output);
     Ref<GameObject> GetActiveButton() const override;
+    /// Shown buttons answer only a moment later.
+    void SetButtonsState(bool state) override;
     void DisableButtonsInteraction();
     void EnableButtonsInteraction();
 
 private:
-    void OnButtonsShown() override;
-
     Ref<CanvasGroup> canvasGroup;
     std::vector<Ref<ButtonBase>> postGameCompleteButtons;
     Ref<FillScoreView> stampView;

@@ -49,6 +49,7 @@ public:
     /// The first for a world that has none.
     const Description& GetDescription(const OutputGameFinished& output) const;
     Ref<GameObject> GetActiveButton() const override;
+    Ref<PostGameFailedTipsView> TipsView() const { return m_tipsView; }
 
 private:
     float MixerFadeTime() const override { return 1.0f; }

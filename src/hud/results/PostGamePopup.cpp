@@ -71,9 +71,6 @@ void PostGamePopup::SetButtonsState(bool state)
         m_inputBlockerPopup->Close();
     }
     m_buttonGroup->SetActive(state);
-    if (state) {
-        OnButtonsShown();
-    }
 }
 
 void PostGamePopup::UnlockNextEpisode(const GameOptions& options)

@@ -30,8 +30,6 @@ protected:
     void UnlockNextEpisode(const GameOptions& options);
     /// In seconds.
     virtual float MixerFadeTime() const { return 0.1f; }
-    /// Once the buttons are shown.
-    virtual void OnButtonsShown() {}
     Ref<GameObject> ButtonGroup() const { return m_buttonGroup; }
     Ref<FullscreenInputBlockerPopup> InputBlocker() const { return m_inputBlockerPopup; }
 

@@ -1,7 +1,9 @@
 #include "menus/episodes/PlayNowLevelQuery.h"
 
 #include "cloud/VuzController.h"
+#include "features/carnival/BeakImpactPageUnlockController.h"
 #include "features/shop/EpisodeMilestonesController.h"
+#include "framework/shell/Constants.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
@@ -11,6 +13,14 @@
 
 namespace tarnwick {
 namespace {
+
+/// The grid keeps the second page covered until the player has been told that it opened.
+bool IsBeakImpactSecondPageLocked()
+{
+    const Ref<VuzController> cloud = VuzController::Find();
+    const PlayerProfilePtr profile = cloud ? cloud->SelectedProfile() : nullptr;
+    return profile && !profile->BeakImpact2UnlockPopupShown;
+}
 
 const EpisodeItemData& Episode(int episodeId)
 {
@@ -122,7 +132,10 @@ bool PlayNowLevelQuery::IsEpisodeUnlocked(int episodeId) const
 
 bool PlayNowLevelQuery::IsLastLevelOfEpisode(int episodeId, int level) const
 {
-    // TODO(features): level 20 of episode 33 is the last while that episode's second page is locked
+    if (episodeId == Constants::EpisodeIds::BEAK_IMPACT && level >= BeakImpactPageUnlockController::Page1TotalLevels
+        && IsBeakImpactSecondPageLocked()) {
+        return true;
+    }
     if (!HasBonusLevels(episodeId) || !IsBonusLevel(episodeId, level)) {
         return BirdIslandController::IsLastLevelOfEpisode(episodeId, level);
     }

@@ -45,6 +45,7 @@ public:
     Ref<GameObject> DummyButton() const { return m_dummyButton; }
     Ref<HorizontalScrollController> Controller() const { return m_controller; }
     const OrderedMap<std::string, Ref<GoldenEggsLevelButton>>& LevelButtonViews() const { return m_levelButtonViews; }
+    const std::vector<GoldenEggPage>& EggPages() const { return m_eggPages; }
     /// The page objects, the calendar's last.
     const std::vector<Ref<GameObject>>& Pages() const { return m_pages; }
 

@@ -9,6 +9,7 @@
 #include "menus/episodes/EpisodeController.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/TextLabel.h"
 #include "server/NetworkProvider.h"
 
@@ -53,6 +54,10 @@ void GoldenEggsLevelSelectPopup::SetShade(Ref<RectTransform> shade)
     const Ref<RectTransform> first = RectTransform::Of(shade->GetTransform()->Child(0));
     first->SetPivot({0.5f, 0.5f});
     DressShade(shade, EpisodeController::VisualizationSetup().goldenEggsScreenBg, std::nullopt);
+    // The picture is wider than the screen: it starts at its left end and travels left with the pages.
+    Layout::ForceRebuild(shade);
+    const Vec3 centred = first->GetTransform()->LocalPosition();
+    first->GetTransform()->SetLocalPosition({centred.x + first->SizeDelta().x / 2.0f, centred.y, centred.z});
     // The last level played stays: the grid selects its button.
     SetDeltaAndImage(first);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/lobbies/LobbyMenuPopup.h"
+#include "server/records/TournamentData.h"
 
 namespace tarnwick {
 
@@ -18,6 +19,7 @@ public:
     /// `value` runs from 0 to 1 over the pages.
     void ScrollBackGround(float value);
     void UpdateStarCount();
+    void ScoreChanged(const TournamentScores&) { UpdateStarCount(); }
 
 private:
     void OnAwake() override;

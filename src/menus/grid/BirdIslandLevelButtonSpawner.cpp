@@ -1,6 +1,7 @@
 #include "menus/grid/BirdIslandLevelButtonSpawner.h"
 
 #include "cloud/VuzController.h"
+#include "features/carnival/BeakImpactPageUnlockController.h"
 #include "features/shop/BirdIslandBonusLevelsPage.h"
 #include "features/shop/BirdIslandLevelReward.h"
 #include "features/shop/EpisodeMilestonesController.h"
@@ -9,6 +10,7 @@
 #include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
+#include "menus/grid/BeakImpactUnlockPage.h"
 #include "menus/grid/BirdIslandLevelButtonView.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -256,7 +258,9 @@ void BirdIslandLevelButtonSpawner::CoverLockedSecondPage()
     if (isLocked && m_beakImpactUnlockPage && m_pages.size() > 1) {
         m_pages[1]->SetActive(false);
         m_unlockPage = AddPage(m_beakImpactUnlockPage);
-        // TODO(features): scroll to the unlock page when it gets the focus
+        if (const Ref<BeakImpactUnlockPage> page = m_unlockPage->GetComponentInChildren<BeakImpactUnlockPage>()) {
+            page->LevelFocused.Add(this, &BirdIslandLevelButtonSpawner::SelectedButton);
+        }
     }
 }
 
@@ -268,7 +272,11 @@ void BirdIslandLevelButtonSpawner::StartScrolling()
         positions.push_back(step * static_cast<float>(page));
     }
     m_controller->SetPageWidths(std::move(positions));
-    // TODO(features): start on page 1 when the controller of the timed second page asks for it
+    // Just opened, Vozi Dereve's second page is where the grid starts.
+    if (BirdIslandController::IsBeakImpact() && std::exchange(BeakImpactPageUnlockController::GotoPage2(), false)) {
+        m_controller->Init(1);
+        return;
+    }
     const View selection = GetLevelViewForDefaultSelection();
     m_controller->Init(selection ? selection->PageNumber : 0);
 }

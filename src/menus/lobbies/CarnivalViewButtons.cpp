@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "features/carnival/CarnivalWheelPopup.h"
 #include "features/carnival/SpaceHogController.h"
+#include "features/carnival/SpaceHogPopup.h"
 #include "menus/roots/DailyChallengeLobbyMenuRoot.h"
 #include "platform/Engine.h"
 #include "ui/focus/EventSystemManager.h"
@@ -40,6 +41,11 @@ void CarnivalViewButton::OnClick()
 bool OpenFortuneWheelButton::IsOpen() const
 {
     return static_cast<bool>(PopupHost::Get<CarnivalWheelPopup>());
+}
+
+bool OpenSpaceHogButton::IsOpen() const
+{
+    return static_cast<bool>(PopupHost::Get<SpaceHogPopup>());
 }
 
 void OpenSpaceHogButton::BeforeTransition()

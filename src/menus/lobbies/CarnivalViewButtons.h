@@ -36,6 +36,7 @@ class OpenVudiriRidozButton final : public CarnivalViewButton {
 
 class OpenSpaceHogButton final : public CarnivalViewButton {
     CarnivalTransitionView View() const override { return CarnivalTransitionView::SpaceHog; }
+    bool IsOpen() const override;
     void BeforeTransition() override;
 };
 

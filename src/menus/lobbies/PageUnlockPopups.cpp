@@ -100,15 +100,21 @@ void GoldenEggsPage3UnlockPopup::Init(Ref<PopupHost> host, std::any content)
 bool GoldenEggsPage3UnlockPopup::OnBackButtonPressed()
 {
     Close();
+    return true;
+}
+
+void GoldenEggsPage3UnlockPopup::Close()
+{
+    // The focus goes back to the eggs, and to the last page once it has opened.
     if (const Ref<GoldenEggsButtonSpawner> spawner = GoldenEggsButtonSpawner::Find()) {
         if (m_animationPlayed) {
             spawner->GotoPage(GoldenEggsButtonSpawner::HolidayCalendarPage);
         }
         const Ref<GameObject> focus
             = m_animationPlayed ? spawner->PostHolidayHighlightable() : spawner->PreHolidayHighlightable();
-        EventSystemManager::SetButtonActiveForGamePad(focus ? focus : spawner->GetLevelForDefaultSelection());
+        SetPreviousSelectedSceneObject(focus ? focus : spawner->GetLevelForDefaultSelection());
     }
-    return true;
+    Popup::Close();
 }
 
 Routine GoldenEggsPage3UnlockPopup::ShowLocked()

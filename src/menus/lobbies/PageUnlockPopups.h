@@ -37,6 +37,7 @@ public:
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
     bool OnBackButtonPressed() override;
+    void Close() override;
     void PlayUnlockAnimation();
     void OnLockShakeComplete();
     bool AnimationPlayed() const { return m_animationPlayed; }

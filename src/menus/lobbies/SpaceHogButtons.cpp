@@ -16,7 +16,6 @@
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
-#include "platform/particles/ParticleSystem.h"
 #include "platform/ui/Image.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
@@ -41,8 +40,6 @@ constexpr float PulseScale = 1.3f;
 constexpr float PulseSeconds = 0.1f;
 constexpr float TrailDelay = 0.3f;
 constexpr int CoinsPerIcon = 10;
-constexpr float SmokeSeconds = 1.0f;
-constexpr float RevealedSeconds = 0.75f;
 
 void Show(const Ref<GameObject>& object, bool shown)
 {
@@ -330,7 +327,7 @@ void SpaceHogRewardButton::PlayUnlockAnimation(std::function<void()> onComplete)
         }
         return;
     }
-    _unlockAnimation->Play([this, onComplete] {
+    _unlockAnimation->PlayUnlockAnimation([this, onComplete] {
         if (_animator) {
             _animator->SetEnabled(false);
         }
@@ -342,49 +339,19 @@ void SpaceHogRewardButton::PlayUnlockAnimation(std::function<void()> onComplete)
 
 void SpaceHogRewardUnlockAnimation::Describe(Fields& fields)
 {
-    fields.Add("_smokeTemplate", _smokeTemplate);
+    RewardUnlockAnimation::Describe(fields);
+    DescribeParts(fields, "_smokeTemplate", "_animator", "_startDelay");
     fields.Add("_button", _button);
-    fields.Add("_animator", _animator);
-    fields.Add("_startDelay", _startDelay);
-    fields.Method("OnLockShakeComplete", this, &SpaceHogRewardUnlockAnimation::OnLockShakeComplete);
 }
 
-void SpaceHogRewardUnlockAnimation::Play(std::function<void()> onComplete)
+void SpaceHogRewardUnlockAnimation::StartClip(Animator& animator)
 {
-    m_onComplete = std::move(onComplete);
-    if (_smokeTemplate) {
-        m_smoke = Instantiate(_smokeTemplate, GetTransform());
-        m_smoke->GetTransform()->SetLocalPosition(Vec3(0.0f));
-        m_smoke->SetActive(true);
-    }
-    RoutineRunner::DoAfterRealtimeDelay(this, _startDelay, [this] {
-        _animator->SetTrigger("Unlock");
-        AudioWrapper::Instance()->PostEvent("SFX/UI/UnlockEpisode");
-    });
+    animator.SetTrigger("Unlock");
 }
 
-void SpaceHogRewardUnlockAnimation::OnLockShakeComplete()
+void SpaceHogRewardUnlockAnimation::Reveal()
 {
-    _animator->SetEnabled(false);
-    StartRoutine(Reveal());
-}
-
-Routine SpaceHogRewardUnlockAnimation::Reveal()
-{
-    if (m_smoke) {
-        if (const Ref<ParticleSystem> smoke = m_smoke->GetComponentInChildren<ParticleSystem>()) {
-            smoke->Play();
-        }
-    }
-    co_await RealSeconds(SmokeSeconds);
     _button->SetState(SpaceHogRewardButton::State::Claimable);
-    co_await RealSeconds(RevealedSeconds);
-    if (m_smoke) {
-        Destroy(m_smoke);
-    }
-    if (const std::function<void()> done = std::exchange(m_onComplete, nullptr)) {
-        done();
-    }
 }
 
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/carnival/RewardUnlockAnimation.h"
 #include "model/level/LevelData.h"
 #include "server/records/TournamentData.h"
 #include "ui/buttons/ButtonBase.h"
@@ -100,25 +101,16 @@ private:
     RoutineHandle m_pulse;
 };
 
-/// The lock of a reward shaking off in a puff of smoke.
-class SpaceHogRewardUnlockAnimation final : public Component {
+/// The lock of a space-hog reward shaking off in a puff of smoke.
+class SpaceHogRewardUnlockAnimation final : public RewardUnlockAnimation {
 public:
     void Describe(Fields& fields) override;
 
-    void Play(std::function<void()> onComplete);
-    /// Called by the lock's animation when it has shaken.
-    void OnLockShakeComplete();
-
 private:
-    Routine Reveal();
+    void StartClip(Animator& animator) override;
+    void Reveal() override;
 
-    Ref<GameObject> _smokeTemplate;
     Ref<SpaceHogRewardButton> _button;
-    Ref<Animator> _animator;
-    float _startDelay = 0.5f;
-
-    Ref<GameObject> m_smoke;
-    std::function<void()> m_onComplete;
 };
 
 } // namespace tarnwick

@@ -10,6 +10,7 @@
 #include "menus/episodes/EpisodeUIDataSO.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
@@ -18,6 +19,7 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(VudiriRidozLevelButtonView);
 REGISTER_COMPONENT(VudiriRidozRewardButtonView);
+REGISTER_COMPONENT(VudiriRidozRewardUnlockAnimation);
 
 namespace {
 
@@ -181,6 +183,7 @@ void VudiriRidozRewardButtonView::Describe(Fields& fields)
     fields.Add("m_lock", m_lock);
     fields.Add("m_completed", m_completed);
     fields.Add("m_glow", m_glow);
+    fields.Add("m_unlockAnimation", m_unlockAnimation);
 }
 
 void VudiriRidozRewardButtonView::SetButtonInfo(const LevelSet& levelSet, ClaimedState claimable)
@@ -271,6 +274,42 @@ void VudiriRidozRewardButtonView::UpdateView()
     Show(m_ticketNumberText->GetGameObject(), !isCostume);
     Show(m_lock, state == m_claimable);
     Show(m_glow, state != m_claimable);
+}
+
+void VudiriRidozRewardButtonView::PrepareForUnlockAnimation()
+{
+    Show(m_lock, true);
+    Show(m_glow, false);
+}
+
+void VudiriRidozRewardButtonView::PlayUnlockAnimation(std::function<void()> onComplete)
+{
+    if (m_unlockAnimation) {
+        m_unlockAnimation->PlayUnlockAnimation(std::move(onComplete));
+    } else {
+        UpdateView();
+        if (onComplete) {
+            onComplete();
+        }
+    }
+}
+
+void VudiriRidozRewardUnlockAnimation::Describe(Fields& fields)
+{
+    RewardUnlockAnimation::Describe(fields);
+    DescribeParts(fields, "m_smokeTemplate", "m_animator", "m_startDelay");
+    fields.Add("m_buttonView", m_buttonView);
+    fields.Add("simulationSpeed", m_simulationSpeed);
+}
+
+void VudiriRidozRewardUnlockAnimation::StartClip(Animator& animator)
+{
+    animator.Play("Vudiriridoz_Reward_Unlock");
+}
+
+void VudiriRidozRewardUnlockAnimation::Reveal()
+{
+    m_buttonView->UpdateView();
 }
 
 } // namespace tarnwick

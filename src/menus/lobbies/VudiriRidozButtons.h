@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/carnival/RewardUnlockAnimation.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "server/records/RewardLogs.h"
 #include "ui/buttons/ButtonBase.h"
@@ -11,6 +12,7 @@ namespace tarnwick {
 class Image;
 class LocalizedRichTextText;
 class ResultStarsView;
+class VudiriRidozRewardUnlockAnimation;
 
 /// A level of the VudiriRidoz map. It shows what the next goal of its set asks of it.
 class VudiriRidozLevelButtonView final : public ButtonBase {
@@ -72,6 +74,9 @@ public:
     void SetButtonInfo(const LevelSet& levelSet, ClaimedState claimable);
     void UpdateView();
     void SetClickCallback(std::function<void(Ref<VudiriRidozRewardButtonView>)> callback);
+    /// Shows the lock until the unlock animation takes it off.
+    void PrepareForUnlockAnimation();
+    void PlayUnlockAnimation(std::function<void()> onComplete);
 
     LevelSet& LevelSetState() { return m_levelSet; }
     ClaimedState Claimable() const { return m_claimable; }
@@ -93,11 +98,24 @@ private:
     Ref<GameObject> m_lock;
     Ref<GameObject> m_completed;
     Ref<GameObject> m_glow;
+    Ref<VudiriRidozRewardUnlockAnimation> m_unlockAnimation;
 
     LevelSet m_levelSet;
     ClaimedState m_claimable = ClaimedState::NONE;
     std::function<void(Ref<VudiriRidozRewardButtonView>)> m_onClickCallback;
     RoutineHandle m_pulse;
+};
+
+/// The lock of a VudiriRidoz reward shaking off in a puff of smoke, when its set reaches a new goal.
+class VudiriRidozRewardUnlockAnimation final : public RewardUnlockAnimation {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void StartClip(Animator& animator) override;
+    void Reveal() override;
+
+    Ref<VudiriRidozRewardButtonView> m_buttonView;
 };
 
 } // namespace tarnwick

@@ -14,6 +14,7 @@
 #include "menus/main/EggHuntButtonVisualizer.h"
 #include "menus/main/EntryButtons.h"
 #include "menus/main/MainMenuPlayButton.h"
+#include "menus/main/OpenCompetitionButton.h"
 #include "menus/main/OpenDailyChallengeButton.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -168,6 +169,7 @@ void MainMenuButtonsPopup::Describe(Fields& fields)
     fields.Add("m_playButton", m_playButton);
     fields.Add("m_entryButton", m_entryButton);
     fields.Add("eventButton", m_eventButton);
+    fields.Add("m_competitionButton", m_competitionButton);
 }
 
 void MainMenuButtonsPopup::Init(Ref<PopupHost> host, std::any content)
@@ -176,7 +178,9 @@ void MainMenuButtonsPopup::Init(Ref<PopupHost> host, std::any content)
     if (m_carnivalButton) {
         m_carnivalButton->SetButtonState(IsCarnivalUnlocked(), std::max(RemainingCarnivalStars(), 0));
     }
-    // TODO(features): lock the competition's button by its remaining stars; show the event's
+    if (m_competitionButton) {
+        m_competitionButton->SetButtonState(IsCompetitionUnlocked(), std::max(RemainingCompetitionStars(), 0));
+    }
     ShowButtonIndicators();
 }
 

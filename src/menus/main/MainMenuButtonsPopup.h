@@ -8,6 +8,7 @@ class EggHuntButtonVisualizer;
 class MainMenuPlayButton;
 class OpenEpisodesButton;
 class OpenGoldenEggsButton;
+class OpenCompetitionButton;
 class OpenDailyChallengeButton;
 
 /// The main menu's entries, with at most one badge that points the player to something new.
@@ -64,6 +65,7 @@ private:
     Ref<MainMenuPlayButton> m_playButton;
     Ref<Button> m_entryButton;
     Ref<EggHuntButtonVisualizer> m_eventButton;
+    Ref<OpenCompetitionButton> m_competitionButton;
 };
 
 } // namespace tarnwick

@@ -2,8 +2,10 @@
 
 #include "cloud/CloudErrorDialog.h"
 #include "cloud/VuzController.h"
+#include "debug/menu/DebugPopups.h"
 #include "features/events/EggHuntEndPopup.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/BuildConfig.h"
 #include "hud/input/LobbyInputManager.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/main/MainMenuLobbyPopup.h"
@@ -32,6 +34,10 @@ void MainMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     PopupHost::Show<MainMenuLobbyPopup>();
+    if (BuildConfig::AreCheatsEnabled()) {
+        PopupHost::Show<LobbyDebugButton>();
+        PopupHost::Show<LobbyDebugGainLevelButton>();
+    }
     AnalyticsController::SetFreshFlowEnded();
     if (EggHuntEndPopup::ShouldShow()) {
         PopupHost::Show<EggHuntEndPopup>()->SetCloseCallback(Guarded(this, [this] { ShowWhatsNewPopup(); }));

@@ -1,6 +1,7 @@
 #include "menus/tiles/SpaceAreaEpisodeButtonView.h"
 
 #include "cloud/VuzController.h"
+#include "features/carnival/BeakImpactPageUnlockController.h"
 #include "framework/helpers/TimeUtil.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/SceneChanger.h"
@@ -41,8 +42,10 @@ void SpaceAreaEpisodeButtonView::SetEpisodeButtonInfo(EpisodeItemDataPtr info)
         const PlayerProfile& profile = *VuzController::Instance()->SelectedProfile();
         if (!profile.BeakImpact2LevelsPageVisited || profile.BeakImpact2UnlockPopupShown) {
             ShowSecondPageOpen();
+        } else {
+            CountDown(
+                &BeakImpactPageUnlockController::RemainingTime, &BeakImpactPageUnlockController::CanShowUnlockPopup);
         }
-        // TODO(features): otherwise CountDown, with the page-unlock controller's remaining time and its popup
     }
     if (SceneChanger::GetCurrentSceneTag() == SceneTag::MirrorWorldsLobby) {
         const Ref<Transform> picture = m_EpisodeImage->GetTransform();

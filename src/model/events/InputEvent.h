@@ -17,6 +17,7 @@ enum class InputEventType {
     DebugRefreshCheats = 18,
     DebugSkipToEndPrompt = 19,
     ActivateZephrok = 20,
+    DebugCheat = 21,
 };
 
 /// Something that the player does to a running level, at a time of the model's clock. The kinds are in InputEvents.h.

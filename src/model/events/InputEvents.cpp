@@ -101,6 +101,25 @@ InputAnswerGameEndPrompt::InputAnswerGameEndPrompt(const Json& recorded)
 {
 }
 
+InputDebugCheat::InputDebugCheat(Kind kind)
+    : InputEvent(InputEventType::DebugCheat)
+    , cheat(kind)
+{
+}
+
+InputDebugCheat::InputDebugCheat(const Json& recorded)
+    : InputEvent(InputEventType::DebugCheat, recorded)
+    , cheat(static_cast<Kind>(recorded.Get("cheat", 0).AsInt()))
+{
+}
+
+Json InputDebugCheat::ToJSON() const
+{
+    Json json = InputEvent::ToJSON();
+    json["cheat"] = static_cast<int>(cheat);
+    return json;
+}
+
 InputSwitchBird::InputSwitchBird(std::string name)
     : InputEvent(InputEventType::SwitchBird)
     , birdName(std::move(name))
@@ -166,6 +185,8 @@ std::shared_ptr<InputEvent> InputDebugTools::CreateFromJSON(const Json& json)
         return std::make_shared<InputSkipToStageEnd>(json);
     case InputEventType::AnswerGameEndPrompt:
         return std::make_shared<InputAnswerGameEndPrompt>(json);
+    case InputEventType::DebugCheat:
+        return std::make_shared<InputDebugCheat>(json);
     default:
         Logs::LogError("CreateFromJSON not implemented for " + EnumName(type), Logs::Channel::Model);
         return nullptr;

@@ -54,6 +54,18 @@ using InputSkipToStageEnd = PlainInputEvent<InputEventType::SkipStageEnd>;
 using InputDebugRefreshCheats = PlainInputEvent<InputEventType::DebugRefreshCheats>;
 using InputDebugSkipToEndPrompt = PlainInputEvent<InputEventType::DebugSkipToEndPrompt>;
 
+/// A developer's shortcut through a level, taken as input so that a recorded play replays it.
+struct InputDebugCheat : InputEvent {
+    enum class Kind { LoseLevel, WinLevel, TakeFeather, AddScore };
+    static constexpr int AddedScore = 10000;
+
+    explicit InputDebugCheat(Kind kind);
+    explicit InputDebugCheat(const Json& recorded);
+    Json ToJSON() const override;
+
+    Kind cheat = Kind::AddScore;
+};
+
 struct InputAnswerGameEndPrompt : InputEvent {
     explicit InputAnswerGameEndPrompt(bool isAccepted = false);
     explicit InputAnswerGameEndPrompt(const Json& recorded);

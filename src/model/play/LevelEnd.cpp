@@ -1,5 +1,6 @@
 // GameModelTarnwick: from the end condition over the prompt and the final scoring to the finish.
 
+#include "features/carnival/random/BirdDraftPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/eagle/ZephrokPopups.h"
 #include "hud/powerups/PowerupButtons.h"
@@ -93,7 +94,9 @@ void GameModelTarnwick::HandleGameEndPrompt(const InputAnswerGameEndPrompt& answ
     if (const Ref<ZephrokButtonPopup> eagle = PopupHost::Get<ZephrokButtonPopup>()) {
         eagle->LevelEnded();
     }
-    // TODO(features): BirdDraftPopup::LevelEnded()
+    if (const Ref<BirdDraftPopup> draft = PopupHost::Get<BirdDraftPopup>()) {
+        draft->LevelEnded();
+    }
     AddScoreFromVudidAndFinish();
     m_levelEndHasBeenAccepted = true;
 }

@@ -163,8 +163,24 @@ void GameModelTarnwick::React(const InputEvent& event)
         return DispatchEvent(OutputGameEndPrompt());
     case InputEventType::ActivateZephrok:
         return ActivateZephrok(event.As<InputActivateZephrok>());
+    case InputEventType::DebugCheat:
+        return HandleDebugCheat(event.As<InputDebugCheat>());
     }
     throw std::out_of_range("Unknown type of input event: " + EnumName(event.Type()));
+}
+
+void GameModelTarnwick::HandleDebugCheat(const InputDebugCheat& event)
+{
+    switch (event.cheat) {
+    case InputDebugCheat::Kind::LoseLevel:
+        return FinishGame(GameEndReason::OutOfVudid);
+    case InputDebugCheat::Kind::WinLevel:
+        return FinishGame(GameEndReason::GoalsCompleted);
+    case InputDebugCheat::Kind::TakeFeather:
+        return FinishGame(GameEndReason::ZephrokFeather);
+    case InputDebugCheat::Kind::AddScore:
+        return AddScore(InputDebugCheat::AddedScore, true);
+    }
 }
 
 void GameModelTarnwick::SetOnPowerActivatedCallback(std::function<void()> callback)

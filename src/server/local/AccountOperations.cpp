@@ -1,3 +1,4 @@
+#include "features/events/LeaderboardsController.h"
 #include "platform/Engine.h"
 #include "server/LevelLeaderboardManager.h"
 #include "server/local/DummyConnectionMethods.h"
@@ -100,7 +101,9 @@ void DummyConnectionMethods::SaveCompetitionBoard(
         MergeBoard(
             MemberOf(document, "competitions"), leaderboardData.Competitions, &LevelHighScoresData::Scores, "scores");
         step.Save(DocumentNames::CompetitionLeaderboard, document);
-        // TODO(features): hand the merged board to the leaderboards controller
+        step.Then([document] {
+            LeaderboardsController::SetCompetitionLeaderboard(ReadRecord<CompetitionLeaderboardData>(document));
+        });
         step.Then(success);
     });
 }

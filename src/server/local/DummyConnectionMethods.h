@@ -44,6 +44,7 @@ public:
     int GetHighScoreOfCurrentLevel(int episodeId, const std::string& level) const override;
     void GetLevelScoresAndEpisodeState(OnSuccessFetchLevelScoresAndEpisodeState success, FailCallback fail) override;
     void ClearLocalLevelScores() override;
+    void ForgetCachedLevelScores(int episodeId, const std::vector<std::string>& levelNames) override;
     const LevelScores& CachedLevelScores() const override;
     std::optional<PlayerLevelScore> GetLevelScore(int episodeId, int levelNumber) const override;
     const std::vector<PlayerLevelScore>* TryGetEpisodeScores(int episodeId) const override;

@@ -274,6 +274,14 @@ int DummyConnectionMethods::GetHighScoreOfCurrentLevel(int episodeId, const std:
     return score != nullptr ? score->points : 0;
 }
 
+void DummyConnectionMethods::ForgetCachedLevelScores(int episodeId, const std::vector<std::string>& levelNames)
+{
+    if (TournamentScores* scores = m_levelScores.Find(episodeId)) {
+        std::erase_if(scores->playerScores,
+            [&](const PlayerLevelScore& score) { return std::ranges::count(levelNames, score.levelName) > 0; });
+    }
+}
+
 void DummyConnectionMethods::ClearLocalLevelScores()
 {
     m_levelScores.clear();

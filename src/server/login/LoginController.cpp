@@ -8,6 +8,7 @@
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
 #include "features/events/EventController.h"
+#include "features/events/LeaderboardsController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/GameEvents.h"
@@ -182,7 +183,7 @@ void LoginController::SynchronizeControllers()
     VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
     SpaceHogController::Instance()->Synchronize(nullptr, Retries);
     EpisodeMilestonesController::Instance()->Synchronize();
-    // TODO(features): the leaderboards' controller
+    LeaderboardsController::Instance()->Synchronize({}, Retries);
     ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 

@@ -14,6 +14,7 @@
 #include "vudid/preview/VirtualBird.h"
 #include "vudid/preview/VirtualFields.h"
 #include "world/fields/ForceField.h"
+#include "world/tubes/TubeMotor.h"
 
 #include <utility>
 
@@ -26,8 +27,8 @@ constexpr float NearlyZeroSquared = 1e-10f;
 
 bool BendsFlights(Ref<BlockObject> block)
 {
-    // TODO(world): or a TubeMotor
-    return block && (block->GetComponent<ForceField>() || block->GetComponent<Portal>());
+    return block
+        && (block->GetComponent<ForceField>() || block->GetComponent<Portal>() || block->GetComponent<TubeMotor>());
 }
 
 void Face(Rigidbody2D& body, Vec2 direction, bool mirrored)

@@ -12,7 +12,10 @@ class PhysicsScene2D;
 class VirtualBird;
 class VirtualField;
 class VirtualGravityField;
+class Portal;
+class TubeMotor;
 class VirtualPortal;
+class VirtualTube;
 class VirtualWaterField;
 struct GameOptions;
 
@@ -42,8 +45,10 @@ private:
     };
 
     void Update() override;
+    void OnDisable() override;
     void CopyLevel();
     void CreateVirtualGravityField(Ref<GravityField> field);
+    void CreateVirtualTube(Ref<TubeMotor> tube);
     void DisableVirtualGravityField(Ref<GravityField> field);
     void LinkPortals();
     /// The gravity fields, then the water fields.
@@ -60,6 +65,9 @@ private:
     std::vector<Ref<VirtualGravityField>> m_virtualGravityFields;
     std::vector<Ref<VirtualWaterField>> m_virtualWaterFields;
     std::vector<Ref<VirtualPortal>> m_virtualPortals;
+    std::vector<Ref<VirtualTube>> m_virtualTubes;
+    /// Every real portal with its copy.
+    std::vector<std::pair<Ref<Portal>, Ref<VirtualPortal>>> m_portalMapping;
     bool m_useSpacePhysics = false;
 
     BirdType m_lastBird = BirdType::Undefined;

@@ -9,8 +9,11 @@
 #include "vudid/preview/BirdGravitySimulation.h"
 #include "vudid/preview/VirtualFields.h"
 #include "vudid/preview/VirtualPortal.h"
+#include "vudid/preview/VirtualTube.h"
 #include "world/fields/GravityField.h"
 #include "world/fields/WaterField.h"
+#include "world/portals/ClamPortal.h"
+#include "world/tubes/TubeMotor.h"
 
 namespace tarnwick {
 namespace {
@@ -46,12 +49,18 @@ void BirdGravitySimulation::CopyLevel()
             m_virtualWaterFields.push_back(CopyInto<VirtualWaterField>(*m_physicsScene, water));
         } else if (const auto portal = block->GetComponent<Portal>()) {
             m_virtualPortals.push_back(CopyInto<VirtualPortal>(*m_physicsScene, portal));
+        } else if (const auto tube = block->GetComponent<TubeMotor>()) {
+            CreateVirtualTube(tube);
         }
-        // TODO(world): a TubeMotor gets a VirtualTube
     }
     LinkPortals();
     GravityField::OnCreatedAtRuntime.Add(this, &BirdGravitySimulation::CreateVirtualGravityField);
     GravityField::OnRemoved.Add(this, &BirdGravitySimulation::DisableVirtualGravityField);
+}
+
+void BirdGravitySimulation::CreateVirtualTube(Ref<TubeMotor> tube)
+{
+    m_virtualTubes.push_back(CopyInto<VirtualTube>(*m_physicsScene, tube));
 }
 
 void BirdGravitySimulation::CreateVirtualGravityField(Ref<GravityField> field)
@@ -84,6 +93,10 @@ void BirdGravitySimulation::LinkPortals()
             portal->Link(*pair);
         }
     }
+    m_portalMapping.clear();
+    for (const Ref<VirtualPortal>& portal : m_virtualPortals) {
+        m_portalMapping.emplace_back(portal->Parent(), portal);
+    }
 }
 
 void BirdGravitySimulation::Update()
@@ -94,7 +107,21 @@ void BirdGravitySimulation::Update()
     for (const Ref<VirtualGravityField>& field : m_virtualGravityFields) {
         m_invalidate |= field->Sync();
     }
-    // TODO(world): a clam portal's copy follows its real portal's pair while the clam is open
+    for (const Ref<VirtualTube>& tube : m_virtualTubes) {
+        m_invalidate |= tube->Sync();
+    }
+    for (const Ref<VirtualPortal>& portal : m_virtualPortals) {
+        if (IsDynamic(*portal)) {
+            portal->UpdateLink(m_portalMapping);
+        }
+    }
+}
+
+void BirdGravitySimulation::OnDisable()
+{
+    GravityField::OnCreatedAtRuntime.Remove(this, &BirdGravitySimulation::CreateVirtualGravityField);
+    GravityField::OnRemoved.Remove(this, &BirdGravitySimulation::DisableVirtualGravityField);
+    ClamPortalMechanic::Clear();
 }
 
 std::vector<Ref<VirtualField>> BirdGravitySimulation::VirtualFields() const

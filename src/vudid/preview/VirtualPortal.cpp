@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "vudid/preview/VirtualBird.h"
+#include "world/portals/ClamPortal.h"
 
 namespace tarnwick {
 
@@ -20,6 +21,24 @@ void VirtualPortal::Initialize(Ref<Portal> portal)
     front->SetPoints({{0.0f, -half.y}, {0.0f, half.y}});
     front->SetOffset({-half.x, 0.0f});
     front->SetIsTrigger(true);
+}
+
+void VirtualPortal::UpdateLink(const std::vector<std::pair<Ref<Portal>, Ref<VirtualPortal>>>& copies)
+{
+    m_Pair = {};
+    if (!m_Parent) {
+        return;
+    }
+    const Ref<ClamPortalEntrance> entrance = m_Parent->GetComponent<ClamPortalEntrance>();
+    const Ref<ClamPortalExit> exit = m_Parent->GetComponent<ClamPortalExit>();
+    if ((entrance && !entrance->IsActive()) || (exit && !exit->IsActive())) {
+        return;
+    }
+    const Ref<Portal> pair = m_Parent->Pair();
+    const auto copy = std::ranges::find(copies, pair, &std::pair<Ref<Portal>, Ref<VirtualPortal>>::first);
+    if (pair && copy != copies.end()) {
+        m_Pair = copy->second;
+    }
 }
 
 void VirtualPortal::OnTriggerEnter2D(Ref<Collider2D> other)

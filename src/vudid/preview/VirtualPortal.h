@@ -13,6 +13,9 @@ public:
     Ref<Portal> Parent() const { return m_Parent; }
     const std::string& Definition() const { return m_Definition; }
     void Link(Ref<VirtualPortal> pair) { m_Pair = pair; }
+    Ref<VirtualPortal> Pair() const { return m_Pair; }
+    /// Follows the real portal's current pair; none while its clam is shut.
+    void UpdateLink(const std::vector<std::pair<Ref<Portal>, Ref<VirtualPortal>>>& copies);
 
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
 

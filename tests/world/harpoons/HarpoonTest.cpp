@@ -94,6 +94,69 @@ TEST_F(HarpoonTest, AnAutoCannonThatUsesItsRangeHoldsItsShotUntilATargetComesInt
     EXPECT_TRUE(Shots("Plunger").empty());
 }
 
+TEST_F(HarpoonTest, AHarpoonFiredAtABlockSticksToItWithAWeldOnBothAndReelsItIn)
+{
+    const Ref<BlockObject> cannon = Spawn("HarpoonCannon");
+    const Ref<BlockObject> target = Spawn("WoodSquare4", {10.0f, 0.0f});
+    target->Body()->SetBodyType(RigidbodyType2D::Dynamic);
+    target->Body()->SetGravityScale(0.0f);
+    const Ref<Harpoon> harpoon = cannon->GetComponent<Harpoon>();
+    m_driver.Frames(1);
+    EXPECT_EQ(harpoon->MaxRopeSize(), 30);
+    harpoon->Shoot();
+    const Ref<BlockObject> plunger = harpoon->FiredPlunger();
+    ASSERT_TRUE(plunger);
+    EXPECT_TRUE(harpoon->IsUsed());
+    m_driver.WaitUntil("the plunger to stick", [&] { return harpoon->IsPlunged(); });
+    const Ref<Plunger> cup = plunger->GetComponent<Plunger>();
+    ASSERT_EQ(cup->Joints().size(), 1u);
+    const auto welded = [&](const Ref<BlockObject>& block, const Ref<BlockObject>& other) {
+        return std::ranges::any_of(block->JointConnections(),
+            [&](const BlockObject::JointConnection& connection) { return connection.GetOther(block) == other; });
+    };
+    EXPECT_TRUE(welded(target, plunger));
+    EXPECT_TRUE(welded(plunger, target));
+    // Face on: the plunger points into the block.
+    EXPECT_NEAR(plunger->GetTransform()->Right().x, 1.0f, 0.05f);
+    EXPECT_GE(harpoon->Rope().size(), 2u);
+
+    m_driver.Wait(0.3);
+    const float before = target->Position().x;
+    const float length = harpoon->RopeLength();
+    m_driver.Wait(0.5);
+    EXPECT_TRUE(harpoon->IsReeling());
+    EXPECT_LT(target->Position().x, before - 0.5f);
+    EXPECT_LT(harpoon->RopeLength(), length - 0.5f);
+    EXPECT_GE(harpoon->RopeLength(), 1.0f);
+}
+
+TEST_F(HarpoonTest, ACannonFiresOnAKnockHarderThanItsThresholdAndOnAnyBlastButOnlyOnce)
+{
+    const Ref<BlockObject> cannon = Spawn("HarpoonCannon");
+    const Ref<Harpoon> harpoon = cannon->GetComponent<Harpoon>();
+    m_driver.Frames(1);
+    EXPECT_FALSE(harpoon->IsTriggered());
+    cannon->OnExplosionHit(1.0f);
+    EXPECT_TRUE(harpoon->IsTriggered());
+    m_driver.Frames(2);
+    const Ref<BlockObject> first = harpoon->FiredPlunger();
+    ASSERT_TRUE(first);
+    cannon->OnExplosionHit(1.0f);
+    m_driver.Frames(2);
+    EXPECT_EQ(harpoon->FiredPlunger(), first);
+}
+
+TEST_F(HarpoonTest, AnAutoCannonsPlungerSticksToNothing)
+{
+    const Ref<BlockObject> cannon = Spawn("AutoCannon");
+    const Ref<BlockObject> shot = cannon->GetComponent<AutoHarpoon>()->ShootPlunger();
+    ASSERT_TRUE(shot);
+    const Ref<BlockObject> wall = Spawn("WoodSquare4", {6.0f, 0.0f});
+    EXPECT_FALSE(shot->GetComponent<Plunger>()->IsTarget(wall->BlockCollider()));
+    m_driver.Wait(0.5);
+    EXPECT_FALSE(shot->GetComponent<Plunger>()->IsPlunged());
+}
+
 } // namespace
 
 } // namespace tarnwick

@@ -1,0 +1,60 @@
+#include "menus/main/MainMenuButtonAnimations.h"
+
+#include "audio/AudioWrapper.h"
+#include "framework/runtime/RoutineRunner.h"
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+#include "ui/effects/SmokeBursts.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(MainMenuButtonAnimations);
+
+namespace {
+
+// Real seconds from the lock's shake.
+constexpr float SmokeCoverTime = 1.0f;
+constexpr float SmokeClearTime = 0.75f;
+
+} // namespace
+
+void MainMenuButtonAnimations::Describe(Fields& fields)
+{
+    fields.Add("smokePrefab", smokePrefab);
+    fields.Add("animator", animator);
+    fields.Add("startDelay", startDelay);
+    fields.Method("OnLockShakeComplete", this, &MainMenuButtonAnimations::OnLockShakeComplete);
+}
+
+void MainMenuButtonAnimations::PlayUnlockAnimation(std::function<void()> onAnimationComplete)
+{
+    m_onComplete = std::move(onAnimationComplete);
+    m_smoke = Instantiate(smokePrefab, GetTransform());
+    m_smoke->GetGameObject()->SetActive(true);
+    m_smoke->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    RoutineRunner::DoAfterRealtimeDelay(this, startDelay, [this] {
+        animator->SetEnabled(true);
+        animator->Play(UnlockState);
+        AudioWrapper::Instance()->PostEvent("SFX/UI/UnlockEpisode");
+    });
+}
+
+void MainMenuButtonAnimations::OnLockShakeComplete()
+{
+    StartRoutine(Unlock());
+}
+
+Routine MainMenuButtonAnimations::Unlock()
+{
+    m_smoke->PlayParticles(false, 1.0f);
+    co_await RealSeconds(SmokeCoverTime);
+    OnSmokeEffectInProgress.Raise();
+    co_await RealSeconds(SmokeClearTime);
+    Destroy(m_smoke->GetGameObject());
+    animator->SetEnabled(false);
+    if (m_onComplete) {
+        std::exchange(m_onComplete, nullptr)();
+    }
+}
+
+} // namespace tarnwick

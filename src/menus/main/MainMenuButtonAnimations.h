@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace tarnwick {
+
+class Animator;
+class SmokeBuffParticles;
+
+/// A menu button's one-time unlock: its lock shakes, smoke bursts over it, and behind the smoke it opens.
+class MainMenuButtonAnimations final : public Component {
+public:
+    static constexpr auto UnlockState = "MainMenuButtonUnlock_Animation";
+
+    /// Raised once during each unlock, while the smoke hides the button.
+    Event<> OnSmokeEffectInProgress;
+
+    void Describe(Fields& fields) override;
+    void PlayUnlockAnimation(std::function<void()> onAnimationComplete);
+    /// The unlock clip's event once the lock has shaken.
+    void OnLockShakeComplete();
+
+private:
+    Routine Unlock();
+
+    Ref<SmokeBuffParticles> smokePrefab;
+    Ref<Animator> animator;
+    /// Real seconds.
+    float startDelay = 0.5f;
+    std::function<void()> m_onComplete;
+    Ref<SmokeBuffParticles> m_smoke;
+};
+
+} // namespace tarnwick
