@@ -126,7 +126,8 @@ void BossDangerZone5LevelLogic::Start()
     Initialize();
     GameEvents::GamePlay::GamePauseMenu.Add(this, &BossDangerZone5LevelLogic::PauseMenuActivated);
     GameEvents::GamePlay::GameUnPauseMenu.Add(this, &BossDangerZone5LevelLogic::PauseMenuDeactivated);
-    // TODO(abilities): spark explosions reach this boss only where a block "BOSS_CRYSTAL_MACHINE_1" stands
+    // Spark explosions call this only where a block "BOSS_CRYSTAL_MACHINE_1" also stands.
+    Spark::SparkDamageDZBoss5Callback = [this](Vec2 point, float radius) { SparkDamageBoss(point, radius); };
 }
 
 void BossDangerZone5LevelLogic::OnDestroy()
@@ -134,6 +135,7 @@ void BossDangerZone5LevelLogic::OnDestroy()
     m_destroy = true;
     GameEvents::GamePlay::GamePauseMenu.RemoveAll(this);
     GameEvents::GamePlay::GameUnPauseMenu.RemoveAll(this);
+    Spark::SparkDamageDZBoss5Callback = nullptr;
 }
 
 void BossDangerZone5LevelLogic::Update()
