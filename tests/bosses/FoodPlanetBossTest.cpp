@@ -125,5 +125,26 @@ TEST_F(FoodPlanetBossTest, AnAsteroidOnAHornBurnsItsNextPopcorn)
     EXPECT_EQ(burnt, 1);
 }
 
+TEST_F(FoodPlanetBossTest, ReplayingMidFightStartsAFreshFight)
+{
+    m_driver.Wait(4.0);
+    GameEvents::GamePlay::HammerDetonated.Raise(Planet()->Position());
+    m_driver.Run("click PauseButtonPopup/Pause\nwait popup PauseMenu\nclick PauseMenu/Replay\nwait ready\nwait 0.5");
+    EXPECT_EQ(m_driver.Errors(), 0);
+    ASSERT_TRUE(Boss());
+    EXPECT_TRUE(Boss()->Initialized());
+    EXPECT_EQ(Boss()->Hp(), Boss3LevelLogic::MaxHp);
+    // The replay loaded the scene afresh, and the listener with it.
+    m_healthSeen.clear();
+    m_listener = GameObject::Create("Listener");
+    GameEvents::ScoreEvents::OnBossHealthChanged.Add(
+        m_listener, [this](float health) { m_healthSeen.push_back(health); });
+    GameEvents::GamePlay::HammerDetonated.Raise(Planet()->Position());
+    EXPECT_EQ(m_healthSeen, std::vector<float>{5.0f / 6});
+    WaitForMouth(true);
+    FeedThroat(Boss3LevelLogic::BURNT_POPCORN_ID);
+    EXPECT_EQ(m_healthSeen.size(), 2u) << "the new throat answers";
+}
+
 } // namespace
 } // namespace tarnwick

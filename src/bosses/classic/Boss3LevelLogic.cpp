@@ -70,14 +70,6 @@ Vec2 Away(Vec2 from, Vec2 to)
     return Length(d) <= SameSpot ? Vec2(0.0f) : Normalized(d);
 }
 
-void AddHingeJoint(const Ref<GameObject>& object, const Ref<Rigidbody2D>& body, Vec2 anchor)
-{
-    const Ref<HingeJoint2D> hinge = object->AddComponent<HingeJoint2D>();
-    hinge->SetConnectedBody(body);
-    hinge->SetAutoConfigureConnectedAnchor(true);
-    hinge->SetAnchor(anchor);
-}
-
 } // namespace
 
 void CornucopiaPopcornSpawner::Describe(Fields& fields)
@@ -234,10 +226,10 @@ void Boss3LevelLogic::SetUp()
             colliderRb2d.push_back(block->Body());
         }
     }
-    AddHingeJoint(m_healthObjectBlock->GetGameObject(), planetBody, Vec2(3.5f, 0.0f));
-    AddHingeJoint(m_healthObjectBlock->GetGameObject(), planetBody, Vec2(-3.5f, 0.0f));
-    AddHingeJoint(m_mouthCollisionMask->GetGameObject(), planetBody, Vec2(-7.0f, 1.0f));
-    AddHingeJoint(m_mouthCollisionMask->GetGameObject(), planetBody, Vec2(7.0f, 1.0f));
+    Bosses::AddHingeJoint(m_healthObjectBlock->GetGameObject(), planetBody, Vec2(3.5f, 0.0f));
+    Bosses::AddHingeJoint(m_healthObjectBlock->GetGameObject(), planetBody, Vec2(-3.5f, 0.0f));
+    Bosses::AddHingeJoint(m_mouthCollisionMask->GetGameObject(), planetBody, Vec2(-7.0f, 1.0f));
+    Bosses::AddHingeJoint(m_mouthCollisionMask->GetGameObject(), planetBody, Vec2(7.0f, 1.0f));
 
     m_pigPlanet->SetDestroyedScore(PlanetScore);
     m_pigPlanet->SetIsLevelGoal(true);
