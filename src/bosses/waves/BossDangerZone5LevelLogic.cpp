@@ -164,14 +164,6 @@ void BossDangerZone5LevelLogic::Initialize()
     RoutineRunner::DoNextFrame(this, [this] { SetUp(); });
 }
 
-void BossDangerZone5LevelLogic::AddHingeJoint(const Ref<GameObject>& object, const Ref<Rigidbody2D>& body, Vec2 anchor)
-{
-    const Ref<HingeJoint2D> hinge = object->AddComponent<HingeJoint2D>();
-    hinge->SetConnectedBody(body);
-    hinge->SetAutoConfigureConnectedAnchor(true);
-    hinge->SetAnchor(anchor);
-}
-
 void BossDangerZone5LevelLogic::SetUp()
 {
     m_pig1 = Bosses::FindBlock(Pig1ObjectName);
@@ -249,8 +241,8 @@ void BossDangerZone5LevelLogic::SetUp()
 
     const auto holdOn = [&machineBody](const Ref<BlockObject>& part, Vec2 anchor) {
         if (part && part->GetComponents<HingeJoint2D>().size() != 2) {
-            AddHingeJoint(part->GetGameObject(), machineBody, anchor);
-            AddHingeJoint(part->GetGameObject(), machineBody, Vec2(-anchor.x, anchor.y));
+            Bosses::AddHingeJoint(part->GetGameObject(), machineBody, anchor);
+            Bosses::AddHingeJoint(part->GetGameObject(), machineBody, Vec2(-anchor.x, anchor.y));
         }
     };
     holdOn(m_noseHealth, NoseAnchor);
@@ -369,8 +361,8 @@ void BossDangerZone5LevelLogic::SetDockedPlanetSize()
             }
         }
         const Ref<Rigidbody2D> machineBody = m_machine->GetComponent<Rigidbody2D>();
-        AddHingeJoint(object, machineBody, WormholeAnchor);
-        AddHingeJoint(object, machineBody, Vec2(-WormholeAnchor.x, WormholeAnchor.y));
+        Bosses::AddHingeJoint(object, machineBody, WormholeAnchor);
+        Bosses::AddHingeJoint(object, machineBody, Vec2(-WormholeAnchor.x, WormholeAnchor.y));
         Bosses::RunningModel()->LevelManager().AddBlock(m_dockedPlanet);
         if (const Ref<GravityField> field = object->GetComponentInChildren<GravityField>()) {
             field->Reset(FieldMultiplier(), true);
