@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "vudid/birds/Bird.h"
 
 #include <limits>
 
@@ -133,6 +134,27 @@ void FireDefeatBursts(const Ref<BlockObject>& logicBlock, Vec2 anchor)
     for (const Vec2& offset : DefeatBurstOffsets) {
         FireBurst(logicBlock, anchor + offset);
     }
+}
+
+void RemoveFromLevel(const Ref<GameObject>& object, bool withEffects)
+{
+    if (!object) {
+        return;
+    }
+    const Ref<BlockObject> block = object->GetComponent<BlockObject>();
+    if (!block) {
+        if (const Ref<Bird> bird = object->GetComponent<Bird>()) {
+            bird->OnDelete(false);
+        }
+        return;
+    }
+    if (withEffects) {
+        FireBurst(block, block->Position());
+    }
+    if (const Ref<GameModelTarnwick> model = RunningModel()) {
+        model->LevelManager().RemoveBlock(block);
+    }
+    object->SetActive(false);
 }
 
 Ref<GameModelTarnwick> RunningModel()

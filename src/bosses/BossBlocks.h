@@ -39,6 +39,10 @@ void DamageShare(const Ref<BlockObject>& block, float fraction);
 /// Lifts the damage lock for good and takes all the block's strength.
 void Break(const Ref<BlockObject>& block);
 
+/// Takes the object out of the level without its destruction's points, event or sound, after playing its definition's
+/// effects where it is when asked to; a bird leaves as it does when it is spent. Nothing happens without an object.
+void RemoveFromLevel(const Ref<GameObject>& object, bool withEffects);
+
 /// Spawns every effect of the logic block's definition once at the anchor plus each offset of the defeat: above,
 /// higher, to the left and to the right.
 void FireDefeatBursts(const Ref<BlockObject>& logicBlock, Vec2 anchor);

@@ -2,19 +2,23 @@
 
 #include "cloud/VuzController.h"
 #include "framework/helpers/Logs.h"
+#include "framework/shell/Constants.h"
 #include "framework/shell/FPSAnalytics.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/menu/MenuStateController.h"
 #include "hud/playerlevel/LevelingUpBonusConfigSO.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
+#include "hud/results/PostGameCompletePopup.h"
 #include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
 #include "model/BirdIslandGameModel.h"
 #include "model/GameViewBase.h"
 #include "model/bundles/BundleManager.h"
 #include "model/factory/EffectFactory.h"
 #include "model/level/LevelSerialization.h"
 #include "platform/Engine.h"
+#include "ui/popups/PopupHost.h"
 #include "view/BirdIslandGameView.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/eagle/ZephrokController.h"
@@ -493,6 +497,32 @@ void GameController::OnGoBackToMenuSelected(bool sync)
     QuitGame(true, sync);
 }
 
+namespace {
+
+/// Quits the last stage and starts its fight again at the first stage; false outside an episode that lists its stages.
+bool RestartAtFirstStage(GameController& controller, const GameOptions& options)
+{
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(island->EpisodeID());
+    const auto* stages = Constants::Multistage::Episodes.Find(island->EpisodeID());
+    if (!episode || stages == nullptr || stages->empty()) {
+        Log::Warning(
+            "{} is a last stage outside an episode with stages; it is played again on its own", options.LevelName);
+        return false;
+    }
+    const auto first = std::ranges::find(episode->Levels, stages->front(), &ThemedLevel::Name);
+    if (first == episode->Levels.end()) {
+        return false;
+    }
+    const int firstNumber = static_cast<int>(first - episode->Levels.begin()) + 1;
+    controller.QuitGame(false, false);
+    // The whole fight starts again, with no score carried from the stages already won.
+    island->LoadNextMultiPartLevel(island->EpisodeID(), firstNumber, 0, 1, false, true);
+    return true;
+}
+
+} // namespace
+
 void GameController::RestartGame(bool sync)
 {
     GameEvents::MenuEvents::LevelRestartSelected.Raise();
@@ -504,7 +534,10 @@ void GameController::RestartGame(bool sync)
     m_options = options;
     options->LevelRestart = true;
 
-    // TODO(bosses): from the completion popup of a last stage, quit and load the first stage instead
+    if (options->MultiStageType() == MultiStageLevelType::Last && PopupHost::IsOpen<PostGameCompletePopup>()
+        && RestartAtFirstStage(*this, *options)) {
+        return;
+    }
     if (sync && !options->IsTestingMode) {
         SceneChanger::LoadSceneAfterSync(SceneTag::Game, false);
     } else {

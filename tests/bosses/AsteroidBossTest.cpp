@@ -1,10 +1,13 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossFightTest.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/classic/Boss2LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
@@ -12,21 +15,11 @@
 namespace tarnwick {
 namespace {
 
-class AsteroidBossTest : public testing::Test {
+class AsteroidBossTest : public BossFightTest {
 protected:
-    AsteroidBossTest()
-    {
-        m_driver.Run("level Levels/FrostRings/LevelBossTheme2\nwait ready");
-        m_listener = GameObject::Create("Listener");
-        GameEvents::ScoreEvents::OnBossHealthChanged.Add(
-            m_listener, [this](float health) { m_healthSeen.push_back(health); });
-    }
+    AsteroidBossTest() { StartLevel("Levels/FrostRings/LevelBossTheme2"); }
 
     static Ref<Boss2LevelLogic> Boss() { return GameObject::FindObjectOfType<Boss2LevelLogic>(); }
-
-    Driver m_driver;
-    Ref<GameObject> m_listener;
-    std::vector<float> m_healthSeen;
 };
 
 TEST_F(AsteroidBossTest, SixHitsCountDownInSixthsSpeedTheShipUpAndLeaveTheKingToOrdinaryDamage)
@@ -89,6 +82,25 @@ TEST_F(AsteroidBossTest, ABlastCountsWhenItsDamageReachesTheBubble)
     EXPECT_TRUE(m_healthSeen.empty());
     GameEvents::GamePlay::BombExplosion.Raise(ship, 7.5f, 10.0f);
     EXPECT_EQ(Boss()->Lives(), Boss2LevelLogic::Boss2MaxLives - 1);
+}
+
+TEST_F(AsteroidBossTest, TheHammerStrikesTheBubbleWithinSixUnitsAndNotAfterTheDefeat)
+{
+    m_driver.Wait(1.0);
+    const Ref<BlockObject> bubble = Bosses::FindBlock(Boss2LevelLogic::Boss2ShipName);
+    const Vec2 side = bubble->BlockCollider()->ClosestPoint(bubble->Position() + Vec2(100.0f, 0.0f));
+    const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(side + Vec2(1.0f, 0.0f));
+    EXPECT_TRUE(hammer->ActiveHighlights().empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(side + Vec2(6.1f, 0.0f));
+    EXPECT_TRUE(m_healthSeen.empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(side + Vec2(6.0f, 0.0f));
+    ASSERT_EQ(m_healthSeen.size(), 1u);
+    for (int strike = 0; strike < 6; ++strike) {
+        GameEvents::GamePlay::HammerDetonated.Raise(side);
+    }
+    EXPECT_EQ(m_healthSeen.size(), 6u);
+    EXPECT_EQ(Boss()->Lives(), 0);
 }
 
 } // namespace

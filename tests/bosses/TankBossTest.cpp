@@ -1,4 +1,5 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossFightTest.h"
 #include "bosses/BossHammerHandler.h"
 #include "bosses/classic/Boss1LevelLogic.h"
 #include "drive/Driver.h"
@@ -15,16 +16,9 @@ namespace {
 
 constexpr std::string_view Level = "level Levels/AcornMoons/LevelBossTheme1\nwait ready\n";
 
-class TankBossTest : public testing::Test {
+class TankBossTest : public BossFightTest {
 protected:
-    /// Starts the level and hears the boss's health reports from then on.
-    void StartLevel()
-    {
-        m_driver.Run(Level);
-        m_listener = GameObject::Create("Listener");
-        GameEvents::ScoreEvents::OnBossHealthChanged.Add(
-            m_listener, [this](float health) { m_healthSeen.push_back(health); });
-    }
+    void StartLevel() { BossFightTest::StartLevel("Levels/AcornMoons/LevelBossTheme1"); }
 
     Ref<Boss1LevelLogic> Boss() const { return GameObject::FindObjectOfType<Boss1LevelLogic>(); }
 
@@ -35,10 +29,6 @@ protected:
         const Vec2 side = hull->BlockCollider()->ClosestPoint(hull->Position() + Vec2(100.0f, 0.0f));
         return side + Vec2(distance, 0.0f);
     }
-
-    Driver m_driver;
-    Ref<GameObject> m_listener;
-    std::vector<float> m_healthSeen;
 };
 
 TEST_F(TankBossTest, FourAsteroidHitsBreakTheTankAndTheKingEscapesBeforeTheLevelIsWon)

@@ -19,6 +19,8 @@ public:
     /// Records the shot, which the next step starts.
     void ActivateLaser(GameModelTarnwick& model, Vec2 target);
     bool IsRushing() const { return m_boostCountdown > 0.0f || m_triggerActivation; }
+    /// A level may make the rush gentler or fiercer.
+    void SetBoostForce(float force) { m_boostForce = force; }
 
 protected:
     void Start() override;

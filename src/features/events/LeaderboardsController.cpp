@@ -74,6 +74,11 @@ void LeaderboardsController::Awake()
     if (auto* local = dynamic_cast<LocalGameService*>(&Services::Game())) {
         local->SetRecurrence(CompetitionEpoch().ToUnixSeconds(), SecondsPerWeek);
         local->SetClock([] { return Clock().ToUnixSeconds(); });
+        // The device's one player goes by the selected profile's name.
+        local->SetDisplayNameSource([] {
+            const Ref<VuzController> cloud = VuzController::Find();
+            return cloud && cloud->SelectedProfile() ? cloud->SelectedProfile()->PlayerName : std::string{};
+        });
     }
 }
 
@@ -432,11 +437,6 @@ void LeaderboardsController::AuthenticateGameCenter()
         Log::Info("Game service player {} ({})", m_localPlayer->playerId, m_localPlayer->displayName);
         return;
     }
-    // The device's one player goes by the selected profile's name.
-    if (auto* local = dynamic_cast<LocalGameService*>(&Services::Game())) {
-        const Ref<VuzController> cloud = VuzController::Find();
-        local->SetDisplayName(cloud && cloud->SelectedProfile() ? cloud->SelectedProfile()->PlayerName : std::string{});
-    }
     Services::Game().Authenticate(
         Guarded(this, [this](ServiceStatus status, std::optional<GameService::Player> player) {
             if (status.code != 0) {
@@ -450,11 +450,16 @@ void LeaderboardsController::AuthenticateGameCenter()
         }));
 }
 
-void LeaderboardsController::Synchronize(
-    Callback<const std::optional<ManagedError::ErrorData>&> callback, int numRetries)
+void LeaderboardsController::RefreshLocalPlayer()
 {
     m_localPlayer.reset();
     AuthenticateGameCenter();
+}
+
+void LeaderboardsController::Synchronize(
+    Callback<const std::optional<ManagedError::ErrorData>&> callback, int numRetries)
+{
+    RefreshLocalPlayer();
     const auto loaded = [this, callback](const CompetitionLeaderboardData& board) {
         m_competitionLeaderboard = board;
         if (callback) {

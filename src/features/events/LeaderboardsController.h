@@ -105,6 +105,8 @@ public:
     Color GetRankColor(std::optional<std::int64_t> rank) const;
     Asset<Sprite> GetRewardSprite(std::optional<std::int64_t> rank) const;
     void AuthenticateGameCenter();
+    /// Asks the game service for the player again, who may go by another profile's name by now.
+    void RefreshLocalPlayer();
     void Synchronize(Callback<const std::optional<ManagedError::ErrorData>&> callback, int numRetries);
     void CheckActivities() {}
     static void OnWantsToPlayLevel(int level);

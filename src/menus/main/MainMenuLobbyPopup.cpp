@@ -1,5 +1,6 @@
 #include "menus/main/MainMenuLobbyPopup.h"
 
+#include "features/events/LeaderboardWidgets.h"
 #include "framework/components/VisualizationConfig.h"
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/GameEvents.h"
@@ -38,12 +39,20 @@ void MainMenuLobbyPopup::OnDestroy()
     GameEvents::Lobby::MainMenuClosed.Raise();
 }
 
+void MainMenuLobbyPopup::Describe(Fields& fields)
+{
+    LobbyMenuPopup::Describe(fields);
+    fields.Add("m_showGlobalLeaderboard", m_showGlobalLeaderboard);
+}
+
 void MainMenuLobbyPopup::Init(Ref<PopupHost> host, std::any content)
 {
     LobbyMenuPopup::Init(host, std::move(content));
     PopupHost::Show<CoinsPopup>();
     m_buttonsPopup = PopupHost::Show<MainMenuButtonsPopup>();
-    // TODO(features): show the global leaderboard
+    if (m_showGlobalLeaderboard) {
+        m_showGlobalLeaderboard->Show();
+    }
     const Ref<SmallRoundButtonsPopup> roundButtons = ShowRoundButtons();
     roundButtons->SetSettingsButtonVisible(true);
     roundButtons->SetShopButtonVisible(true);

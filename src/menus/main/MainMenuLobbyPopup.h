@@ -5,10 +5,12 @@
 namespace tarnwick {
 
 class MainMenuButtonsPopup;
+class ShowGlobalLeaderboard;
 
 /// The title screen. It opens the popups that make up the main menu, and turns "back" into the exit prompt.
 class MainMenuLobbyPopup final : public LobbyMenuPopup {
 public:
+    void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
     bool OnBackButtonPressed() override;
     void SetShade(Ref<RectTransform> shade) override;
@@ -27,6 +29,7 @@ private:
     float m_scrollPos = 0.0f;
     float m_initialXPos = 0.0f;
     Ref<MainMenuButtonsPopup> m_buttonsPopup;
+    Ref<ShowGlobalLeaderboard> m_showGlobalLeaderboard;
 };
 
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "features/events/EggHuntMenuPopup.h"
 #include "features/events/EventController.h"
+#include "features/events/LeaderboardViewPopup.h"
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/input/LobbyInputManager.h"
@@ -77,7 +78,7 @@ void EventLobbyMenuRoot::OnDestroy()
 void LeaderboardMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
-    // TODO(features): show the leaderboard
+    PopupHost::Show<LeaderboardViewPopup>();
     if (LeaderboardTutorialPopup::CanShow()) {
         PopupHost::Show<LeaderboardTutorialPopup>();
     }

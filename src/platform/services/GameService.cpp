@@ -56,7 +56,7 @@ void LocalGameService::SetRecurrence(std::int64_t epoch, std::int64_t periodSeco
 
 void LocalGameService::Authenticate(ServiceCompletion<std::optional<Player>> done)
 {
-    done({}, Player{LocalPlayerId, m_displayName, true});
+    done({}, Player{LocalPlayerId, DisplayName(), true});
 }
 
 std::int64_t LocalGameService::Occurrence(std::int64_t startDate) const
@@ -96,7 +96,7 @@ void LocalGameService::LoadEntries(
     std::optional<Entry> own;
     for (const StoredScore& score : ReadScores()) {
         if (score.board == board.id && score.occurrence == occurrence) {
-            own = Entry{m_displayName, score.score, 1};
+            own = Entry{DisplayName(), score.score, 1};
         }
     }
     std::vector<Entry> ranks;

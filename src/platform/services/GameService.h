@@ -75,7 +75,8 @@ public:
     /// Unix seconds.
     void SetRecurrence(std::int64_t epoch, std::int64_t periodSeconds);
     void SetClock(Clock clock) { m_clock = std::move(clock); }
-    void SetDisplayName(std::string name) { m_displayName = std::move(name); }
+    /// The name that the player goes by, asked at each use.
+    void SetDisplayNameSource(std::function<std::string()> source) { m_displayName = std::move(source); }
 
     void Authenticate(ServiceCompletion<std::optional<Player>> done) override;
     void LoadLeaderboards(
@@ -96,11 +97,12 @@ public:
 private:
     std::int64_t Occurrence(std::int64_t startDate) const;
     Leaderboard OccurrenceOf(const std::string& id, std::int64_t occurrence) const;
+    std::string DisplayName() const { return m_displayName ? m_displayName() : std::string{}; }
 
     std::int64_t m_epoch = 0;
     std::int64_t m_period = 7 * 24 * 3600;
     Clock m_clock;
-    std::string m_displayName;
+    std::function<std::string()> m_displayName;
 };
 
 } // namespace tarnwick

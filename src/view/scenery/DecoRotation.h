@@ -22,6 +22,8 @@ public:
     float StartFrequency() const;
     float Frequency() const { return m_Frequency; }
     void SetFrequency(float radiansPerSecond) { m_Frequency = radiansPerSecond; }
+    /// A steady turn at the present frequency.
+    void SetLinear(bool linear) { m_Linear = linear; }
 
     void OnCollisionEnter2D(const Collision2D&) override { m_Collided = true; }
 

@@ -1,0 +1,171 @@
+#pragma once
+
+#include "features/events/LeaderboardsController.h"
+#include "ui/buttons/ButtonBase.h"
+#include "ui/popups/Popup.h"
+
+#include <optional>
+
+namespace tarnwick {
+
+class HorizontalScrollController;
+class Image;
+class LeaderboardViewPopup;
+class LocalizedRichTextText;
+class ScrollRect;
+
+/// What a row shows.
+struct LeaderboardEntryData {
+    std::string Name;
+    std::optional<std::string> AvatarId;
+    std::optional<std::int64_t> Rank;
+    std::optional<std::int64_t> Score;
+};
+
+/// One row of a competition board: rank, avatar, name, score, and the band's reward.
+class LeaderboardEpisodePageEntry final : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void Initialize(const LeaderboardEntryData& data, bool self);
+    /// The same name always gives the same avatar.
+    static Asset<Sprite> FallbackAvatarFrom(const std::string& name);
+    static std::string RankText(std::optional<std::int64_t> rank);
+    static std::string ScoreText(std::optional<std::int64_t> score);
+
+private:
+    Ref<GameObject> m_Fetching;
+    Ref<GameObject> m_Content;
+    Ref<LocalizedRichTextText> m_Rank;
+    Ref<LocalizedRichTextText> m_PlayerId;
+    Ref<LocalizedRichTextText> m_Score;
+    Ref<LocalizedRichTextText> m_RewardCount;
+    Ref<Image> m_Avatar;
+    Ref<Image> m_Reward;
+    Ref<Image> m_Gradient;
+};
+
+/// Leads into the competition's episode, or says that it is still locked.
+class LeaderboardEpisodeShortcut final : public ButtonBase {
+public:
+    void Describe(Fields& fields) override;
+    void Initialize(int episodeId, bool accessible);
+    void OnClick() override;
+    void EpisodeLockDialog();
+
+private:
+    Ref<LocalizedRichTextText> m_EpisodeTitle;
+    Ref<GameObject> m_arrow;
+    Ref<GameObject> m_lock;
+    int m_episodeId = 0;
+    bool m_accessible = false;
+};
+
+/// A page of the competition popup: one competition's board, or why it cannot be shown.
+class LeaderboardPage : public Component {
+public:
+    void Describe(Fields& fields) override;
+    void SetCompetition(int index);
+    void FetchAndShow();
+    int CompetitionIndex() const { return m_competitionIndex; }
+    bool IsFilled() const { return m_isLeaderboardFilled; }
+    /// The own entry of the last fetch.
+    const std::optional<LeaderboardEntry>& OwnEntry() const { return m_ownEntry; }
+    void OnPageShow() { m_isShown = true; }
+    void OnPageHide() { m_isShown = false; }
+    void SetParent(Ref<LeaderboardViewPopup> popup) { m_parentPopup = popup; }
+    /// Raised once a fetch has shown its board.
+    Event<> OnShown;
+
+protected:
+    virtual bool IsPrevious() const = 0;
+    /// Whether the page fetches at all, and shows the board rather than its notice.
+    virtual bool ShowsBoard() const;
+    virtual void ShowNotice(bool connected) = 0;
+    virtual void InitializeShortcut(int) {}
+
+    Ref<GameObject> m_ScoreView;
+    Ref<LeaderboardViewPopup> m_parentPopup;
+
+private:
+    void Fetch();
+    void ShowLeaderboard(const LeaderboardsController::Entries& list);
+    Routine SetNavigation();
+
+    Ref<GameObject> m_ScoreFetching;
+    Ref<GameObject> m_FetchingFailed;
+    Ref<RectTransform> m_Content;
+    Ref<LeaderboardEpisodePageEntry> m_Self;
+    Ref<GameObject> m_viewport;
+    Ref<Button> retryButton;
+    std::optional<LeaderboardsController::Entries> m_currentLeaderboard;
+    std::optional<LeaderboardEntry> m_ownEntry;
+    std::vector<Ref<LeaderboardEpisodePageEntry>> m_rows;
+    bool m_isLeaderboardFilled = false;
+    bool m_isShown = false;
+    int m_competitionIndex = 0;
+};
+
+/// The running competition.
+class LeaderboardEpisodePage final : public LeaderboardPage {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    bool IsPrevious() const override { return false; }
+    void ShowNotice(bool connected) override;
+    void InitializeShortcut(int index) override;
+
+    Ref<GameObject> m_NotConnected;
+    Ref<LeaderboardEpisodeShortcut> m_Shortcut;
+};
+
+/// Last week's final results.
+class LeaderboardEpisodeLastPage final : public LeaderboardPage {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    bool IsPrevious() const override { return true; }
+    bool ShowsBoard() const override;
+    void ShowNotice(bool connected) override;
+
+    Ref<GameObject> m_Disclaimer;
+    Ref<LocalizedRichTextText> m_DisclaimerText;
+};
+
+/// The competition's screen: this week's board and last week's, side by side, under the week's episode and the time
+/// left. When last week's results are in, its chest is offered once.
+class LeaderboardViewPopup final : public Popup {
+public:
+    void Describe(Fields& fields) override;
+    void Init(Ref<PopupHost> host, std::any content) override;
+    bool OnBackButtonPressed() override;
+    void Close() override;
+
+    void ScrollToCurrentPage();
+    void ScrollToPreviousPage();
+    void RefreshTitle(int page);
+    Ref<LeaderboardEpisodeLastPage> PreviousPage() const { return m_previousEpisode; }
+    Ref<LeaderboardEpisodePage> CurrentPage() const { return m_currentEpisode; }
+
+private:
+    void InitializePages();
+    void OnPageScroll(int page);
+    Routine RefreshDuration();
+    /// Offers last week's chest once its board is in.
+    void OfferReward();
+
+    Ref<RectTransform> m_pageContainer;
+    Ref<HorizontalScrollController> m_controller;
+    Ref<RectTransform> m_viewport;
+    Ref<GameObject> m_timeDisplay;
+    Ref<LocalizedRichTextText> m_timeLabel;
+    Ref<LocalizedRichTextText> m_title;
+    Ref<LocalizedRichTextText> m_subtitle;
+    Ref<LeaderboardEpisodePage> m_currentEpisode;
+    Ref<LeaderboardEpisodeLastPage> m_previousEpisode;
+    Ref<GameObject> m_debugEndCompetitionButton;
+    bool m_rewardOffered = false;
+};
+
+} // namespace tarnwick

@@ -1,0 +1,261 @@
+#include "features/events/LeaderboardsRewardPopup.h"
+
+#include "audio/AudioWrapper.h"
+#include "cloud/VuzController.h"
+#include "cloud/bridge/InternetChecker.h"
+#include "features/events/LeaderboardsController.h"
+#include "features/events/LeaderboardsRewardItem.h"
+#include "features/shop/BirdIslandRewardClaimPopup.h"
+#include "framework/components/LocalizedRichTextText.h"
+#include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/GameEvents.h"
+#include "menus/common/IntroductionPopups.h"
+#include "platform/Engine.h"
+#include "platform/animation/Tween.h"
+#include "platform/render/Sprite.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "ui/effects/RaysRotate.h"
+#include "ui/focus/EventSystemManager.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+
+REGISTER_COMPONENT(LeaderboardsRewardPopup);
+
+namespace {
+
+constexpr float ItemsRise = 500.0f;
+constexpr float BackgroundRise = 1500.0f;
+constexpr float ChestTurn = -360.0f;
+constexpr int RefocusFrames = 2;
+
+bool IsOnline()
+{
+    const Ref<VuzController> cloud = VuzController::Find();
+    return InternetChecker::IsInternetReachable() && !(cloud && cloud->OfflineMode());
+}
+
+} // namespace
+
+void LeaderboardsRewardPopup::ChestsSprites::Describe(Fields& fields)
+{
+    fields.Add("defaultChest", defaultChest);
+    fields.Add("diamond", diamond);
+    fields.Add("ruby", ruby);
+    fields.Add("golden", golden);
+}
+
+bool LeaderboardsRewardPopup::CanShowRewardPopup()
+{
+    if (!IsOnline()) {
+        Log::Info("[LeaderboardsRewardPopup] Offline >> skip");
+        return false;
+    }
+    if (LeaderboardsController::IsFirstCompetition()) {
+        Log::Info("[LeaderboardsRewardPopup] First competition >> skip");
+        return false;
+    }
+    const Ref<LeaderboardsController> competition = LeaderboardsController::Find();
+    const auto& logs = competition ? competition->RewardLogs() : std::nullopt;
+    if (logs
+        && std::ranges::count(*logs, LeaderboardsController::GetPreviousCompetitionId(),
+               &ServerResponse::LeaderboardsRewardEntry::WeekId)
+            > 0) {
+        Log::Info("[LeaderboardsRewardPopup] Already awarded >> skip");
+        return false;
+    }
+    const std::vector<Ref<Popup>> popups = PopupHost::VisiblePopups();
+    if (!popups.empty() && popups.back().As<LeaderboardTutorialPopup>()) {
+        Log::Info("[LeaderboardsRewardPopup] Tutorial popup is open.");
+        return false;
+    }
+    Log::Info("[LeaderboardsRewardPopup] Show");
+    return true;
+}
+
+void LeaderboardsRewardPopup::Describe(Fields& fields)
+{
+    Popup::Describe(fields);
+    fields.Add("m_background", m_background);
+    fields.Add("m_openButton", m_openButton);
+    fields.Add("m_claimButton", m_claimButton);
+    fields.Add("m_chestView", m_chestView);
+    fields.Add("m_chestImage", m_chestImage);
+    fields.Add("m_coinView", m_coinView);
+    fields.Add("m_coinsText", m_coinsText);
+    fields.Add("m_rays", m_rays);
+    fields.Add("m_itemsPanel", m_itemsPanel);
+    fields.Add("m_shopUIData", m_shopUIData);
+    fields.Add("m_chestSprites", m_chestSprites);
+    fields.Add("m_animationTime", m_animationTime);
+    fields.Add("m_tweenItemDelay", m_tweenItemDelay);
+    fields.Add("m_itemTemplate", m_itemTemplate);
+    fields.Method("Open", this, &LeaderboardsRewardPopup::Open);
+    fields.Method("Claim", this, &LeaderboardsRewardPopup::Claim);
+}
+
+void LeaderboardsRewardPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    Popup::Init(host, content);
+    const Content* given = std::any_cast<Content>(&content);
+    const Content reward = given != nullptr ? *given : Content{};
+    m_weekId = reward.WeekId;
+    m_rewardData = LeaderboardsController::Instance()->GetReward(reward.Rank, reward.Week);
+    m_participationReward = m_rewardData.reward.rewardType == "VirtualCurrency";
+    m_rays->Rotating = true;
+    AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Idle");
+    m_chestView->SetActive(!m_participationReward);
+    m_openButton->GetGameObject()->SetActive(!m_participationReward);
+    m_coinView->SetActive(m_participationReward);
+    m_claimButton->GetGameObject()->SetActive(m_participationReward);
+    if (m_participationReward) {
+        const int amount = m_rewardData.items.empty() ? 0 : m_rewardData.items.front().amount;
+        m_coinsText->SetTextWithoutLocalizing(fmt::format("x{}", amount));
+        EventSystemManager::SetButtonActiveForGamePad(m_claimButton->GetGameObject());
+    } else {
+        m_chestImage->SetSprite(GetChestSprite(m_rewardData.reward.name));
+        EventSystemManager::SetButtonActiveForGamePad(m_openButton->GetGameObject());
+    }
+    if (const Ref<VuzController> cloud = VuzController::Find()) {
+        cloud->ConnectivityOfflineOkayCallback.Add(this, [this] {
+            RoutineRunner::DoAfterFrames(
+                this, [this] { SetButtonComponentsEnabled(true); }, RefocusFrames);
+        });
+    }
+}
+
+void LeaderboardsRewardPopup::OnDestroy()
+{
+    Tweens::Cancel(this);
+    Popup::OnDestroy();
+}
+
+Asset<Sprite> LeaderboardsRewardPopup::GetChestSprite(const std::string& chestName) const
+{
+    if (chestName == "diamond") {
+        return m_chestSprites.diamond;
+    }
+    if (chestName == "ruby") {
+        return m_chestSprites.ruby;
+    }
+    return chestName == "golden" ? m_chestSprites.golden : m_chestSprites.defaultChest;
+}
+
+void LeaderboardsRewardPopup::WhenOnline(std::function<void()> action, const char* failure)
+{
+    if (IsOnline() && InternetChecker::CheckInternetConnectivity()) {
+        action();
+        return;
+    }
+    const std::string message = failure;
+    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        .TitleLocalizationKey = "REWARD_OFFLINE_TITLE",
+        .MessageLocalizationKey = "BIRD_TOSS_STREAK_OFFLINE",
+        .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
+        .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
+        .LButtonCallback = Guarded(this, [this, action, failure] { WhenOnline(action, failure); }),
+        .RButtonCallback = Guarded(this,
+            [this, message] {
+                Log::Info("{}", message);
+                AnimationComplete();
+            }),
+    });
+}
+
+void LeaderboardsRewardPopup::Open()
+{
+    WhenOnline([this] { OpenLogic(); }, "Failed to a open due to offline mode");
+}
+
+void LeaderboardsRewardPopup::Claim()
+{
+    WhenOnline([this] { ClaimLogic(); }, "Failed to a claim due to offline mode");
+}
+
+void LeaderboardsRewardPopup::OpenLogic()
+{
+    SetButtonComponentsEnabled(false);
+    Tweens::Alpha(m_openButton, 0.0f, m_animationTime).Unscaled();
+    Tweens::RotateBy(m_chestView, ChestTurn, 2 * m_animationTime).Unscaled();
+    AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Open");
+    Tweens::Scale(m_chestView, 0.0f, 2 * m_animationTime)
+        .Unscaled()
+        .OnComplete(this, &LeaderboardsRewardPopup::TweenChestItems);
+}
+
+void LeaderboardsRewardPopup::TweenChestItems()
+{
+    for (const ServerResponse::LeaderboardRewardVariationItem& item : m_rewardData.items) {
+        const Ref<LeaderboardsRewardItem> view = Instantiate(m_itemTemplate, m_itemsPanel->GetTransform());
+        view->GetGameObject()->SetActive(true);
+        view->SetValues(item.id, m_shopUIData ? m_shopUIData->GetIconResource(item.id) : nullptr, item.amount);
+        view->GetTransform()->SetLocalScale(Vec3(0.0f));
+        m_itemsUI.push_back(view);
+    }
+    const float width = RectTransform::Of(m_itemTemplate->GetGameObject())->GetRect().width;
+    const std::vector<float> positions = BirdIslandRewardClaimPopup::ItemPositions(std::ssize(m_itemsUI), width);
+    for (std::size_t i = 0; i < m_itemsUI.size(); ++i) {
+        const float delay = static_cast<float>(i) * m_animationTime;
+        Tweens::Scale(m_itemsUI[i], 1.0f, m_animationTime).SetDelay(delay).Unscaled();
+        AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/ItemFly");
+        const Tween move = Tweens::MoveAnchored(
+            RectTransform::Of(m_itemsUI[i]->GetGameObject()), Vec2(positions[i], 0.0f), m_animationTime)
+                               .SetDelay(delay)
+                               .Unscaled();
+        if (i + 1 == m_itemsUI.size()) {
+            move.OnComplete(this, &LeaderboardsRewardPopup::OpenAnimationComplete);
+        }
+    }
+    if (m_itemsUI.empty()) {
+        OpenAnimationComplete();
+    }
+}
+
+void LeaderboardsRewardPopup::OpenAnimationComplete()
+{
+    m_claimButton->GetGameObject()->SetActive(true);
+    SetButtonComponentsEnabled(true);
+    EventSystemManager::SetButtonActiveForGamePad(m_claimButton->GetGameObject());
+}
+
+void LeaderboardsRewardPopup::ClaimLogic()
+{
+    SetButtonComponentsEnabled(false);
+    AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Claim");
+    // The chest stays offered when the claim is refused.
+    LeaderboardsController::Instance()->SaveReward(m_weekId, m_rewardData, {}, [](const ManagedError::ErrorData&) {
+        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
+    });
+    Tweens::Alpha(m_claimButton, 0.0f, m_animationTime)
+        .SetDelay(m_tweenItemDelay)
+        .Unscaled()
+        .OnComplete(this, &LeaderboardsRewardPopup::TweenOutItemPanel);
+}
+
+void LeaderboardsRewardPopup::TweenOutItemPanel()
+{
+    const Ref<RectTransform> items = RectTransform::Of(m_itemsPanel->GetGameObject());
+    Tweens::MoveAnchoredAxis(items, 1, items->AnchoredPosition().y + ItemsRise, m_animationTime).Unscaled();
+    Tweens::Alpha(m_itemsPanel, 0.0f, m_animationTime).Unscaled();
+    Tweens::Scale(m_itemsPanel, 0.0f, m_animationTime).SetDelay(m_tweenItemDelay).Unscaled().OnComplete(this, [this] {
+        Tweens::Scale(m_rays, 0.0f, m_animationTime).SetDelay(m_tweenItemDelay).Unscaled().OnComplete(this, [this] {
+            const Ref<RectTransform> background = RectTransform::Of(m_background->GetGameObject());
+            Tweens::Alpha(m_background, 0.0f, m_animationTime).Unscaled();
+            Tweens::MoveAnchoredAxis(background, 1, background->AnchoredPosition().y + BackgroundRise, m_animationTime)
+                .Unscaled()
+                .OnComplete(this, &LeaderboardsRewardPopup::AnimationComplete);
+        });
+    });
+}
+
+void LeaderboardsRewardPopup::AnimationComplete()
+{
+    SetButtonComponentsEnabled(true);
+    Close();
+    RoutineRunner::DoAfterFrames([] { GameEvents::UIEvents::OnLeaderboardsRewardPopupClosed.Raise(); }, RefocusFrames);
+}
+
+} // namespace tarnwick

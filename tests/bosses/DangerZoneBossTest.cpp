@@ -1,0 +1,131 @@
+#include "bosses/BossBlocks.h"
+#include "bosses/waves/BossDangerZone1LevelLogic.h"
+#include "bosses/waves/BossDangerZone2LevelLogic.h"
+#include "bosses/waves/BossDangerZone3LevelLogic.h"
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "framework/shell/GameEvents.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics.h"
+#include "support/EngineTest.h"
+
+namespace tarnwick {
+namespace {
+
+class DangerZoneBossTest : public testing::Test {
+protected:
+    void StartLevel(std::string_view level)
+    {
+        m_driver.Run(std::string("level Levels/DangerZone/") + std::string(level) + "\nwait ready\n");
+        m_listener = GameObject::Create("Listener");
+        GameEvents::ScoreEvents::OnBossHealthChanged.Add(
+            m_listener, [this](float health) { m_healthSeen.push_back(health); });
+    }
+
+    /// Runs until every drone of the running wave has come out of its portal.
+    void WaitForWave(const BossDangerZone1LevelLogic& boss, int wave)
+    {
+        const auto size = BossDangerZone1LevelLogic::Waves()[static_cast<std::size_t>(wave)].m_drones.size();
+        for (int frame = 0; frame < 600 && boss.ActiveDrones().size() < size; ++frame) {
+            m_driver.Wait(1.0 / 60.0);
+        }
+        ASSERT_EQ(boss.ActiveDrones().size(), size) << "wave " << wave + 1;
+    }
+
+    Driver m_driver;
+    Ref<GameObject> m_listener;
+    std::vector<float> m_healthSeen;
+};
+
+TEST_F(DangerZoneBossTest, FiveClearedWavesTakeTheBarDownInFifthsAndBreakTheStagesGoal)
+{
+    StartLevel("level_FinalBossPart1");
+    const Ref<BossDangerZone1LevelLogic> boss = GameObject::FindObjectOfType<BossDangerZone1LevelLogic>();
+    ASSERT_TRUE(boss);
+    for (int wave = 0; wave < 5; ++wave) {
+        WaitForWave(*boss, wave);
+        EXPECT_EQ(m_healthSeen.size(), static_cast<std::size_t>(wave)) << "a wave counts only once it is all gone";
+        std::vector<Ref<BlockObject>> drones;
+        for (const auto& [id, drone] : boss->ActiveDrones()) {
+            drones.push_back(drone);
+        }
+        for (const Ref<BlockObject>& drone : drones) {
+            drone->OnHit(drone->MaxStrength());
+        }
+        m_driver.Wait(0.2);
+    }
+    const std::vector<float> fifths{0.8f, 0.6f, 0.4f, 0.2f, 0.0f};
+    ASSERT_EQ(m_healthSeen.size(), fifths.size());
+    for (std::size_t i = 0; i < fifths.size(); ++i) {
+        EXPECT_NEAR(m_healthSeen[i], fifths[i], 1e-6f) << "after wave " << i + 1;
+    }
+    m_driver.Wait(0.5);
+    EXPECT_FALSE(Bosses::IsInWorld(boss->GetComponent<BlockObject>()));
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(DangerZoneBossTest, ADroneKnockedOffTheScreenIsDestroyedAndCountedForItsWave)
+{
+    StartLevel("level_FinalBossPart1");
+    const Ref<BossDangerZone1LevelLogic> boss = GameObject::FindObjectOfType<BossDangerZone1LevelLogic>();
+    WaitForWave(*boss, 0);
+    const Ref<BlockObject> drone = boss->ActiveDrones().begin()->second;
+    drone->GetComponent<Rigidbody2D>()->SetPosition(Vec2(400.0f, 320.0f));
+    m_driver.Wait(0.2);
+    EXPECT_FALSE(Bosses::IsInWorld(drone));
+    EXPECT_EQ(boss->ActiveDrones().size(), 1u);
+    const Ref<BlockObject> last = boss->ActiveDrones().begin()->second;
+    last->OnHit(last->MaxStrength());
+    m_driver.Wait(0.2);
+    EXPECT_EQ(m_healthSeen, (std::vector<float>{0.8f}));
+}
+
+TEST_F(DangerZoneBossTest, TheBrokenMachineSendsEveryPigThroughAWormholeOnceAndTheStageIsWon)
+{
+    StartLevel("level_FinalBossPart2");
+    const Ref<BossDangerZone2LevelLogic> boss = GameObject::FindObjectOfType<BossDangerZone2LevelLogic>();
+    ASSERT_TRUE(boss);
+    const Ref<BlockObject> machine = Bosses::FindBlock(BossDangerZone2LevelLogic::WormholeMachineName);
+    ASSERT_TRUE(machine && machine->IsLevelGoal());
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 8);
+    machine->OnHit(machine->MaxStrength());
+    m_driver.Wait(0.1);
+    boss->WormholeMachineDestroy("WormholeMachineDestroy");
+    EXPECT_EQ(m_healthSeen, (std::vector<float>{0.75f})) << "a second destroy event does nothing";
+    EXPECT_TRUE(Bosses::IsInWorld(BossDangerZone2LevelLogic::GorlothName)) << "the pigs wait for the wormhole";
+    m_driver.Wait(3.0);
+    EXPECT_FALSE(Bosses::IsInWorld(BossDangerZone2LevelLogic::GorlothName));
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(DangerZoneBossTest, ThePigletsEndBringsTheBubbleWhosePopLetsOutTheBossesThreeQuartersBroken)
+{
+    StartLevel("level_FinalBossPart3");
+    const Ref<BlockObject> bubble = Bosses::FindBlock(BossDangerZone3LevelLogic::BigSpaceBubble);
+    ASSERT_TRUE(bubble);
+    EXPECT_FALSE(bubble->BlockCollider()->Enabled()) << "no bird can pop it before it comes out";
+    const Ref<BlockObject> piglet = Bosses::FindBlock(BossDangerZone3LevelLogic::Pig1Name);
+    piglet->OnHit(piglet->MaxStrength());
+    m_driver.Wait(2.0);
+    EXPECT_FALSE(bubble->BlockCollider()->Enabled()) << "the wormhole takes 1.5 s to begin and 1.5 s to open";
+    m_driver.Wait(2.5);
+    EXPECT_TRUE(bubble->BlockCollider()->Enabled());
+    EXPECT_NEAR(bubble->GetTransform()->LocalScale().x, 1.0f, 1e-4f);
+
+    bubble->OnHit(bubble->MaxStrength());
+    m_driver.Wait(0.1);
+    const Ref<BlockObject> boss = Bosses::FindBlock(BossDangerZone3LevelLogic::GorlothName);
+    const Ref<BlockObject> machine = Bosses::FindBlock(BossDangerZone3LevelLogic::WormholeMachineName);
+    ASSERT_TRUE(boss && machine && Bosses::FindBlock(BossDangerZone3LevelLogic::BrumwaldSnouvenName));
+    EXPECT_NEAR(boss->Strength(), boss->MaxStrength() * 0.25f, 1e-3f);
+    EXPECT_EQ(boss->DestroyedScore(), 5000);
+    EXPECT_TRUE(m_healthSeen.empty());
+    machine->OnHit(machine->MaxStrength());
+    m_driver.Wait(0.1);
+    EXPECT_EQ(m_healthSeen, (std::vector<float>{0.5f}));
+}
+
+} // namespace
+} // namespace tarnwick
