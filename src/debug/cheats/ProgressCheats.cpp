@@ -535,8 +535,9 @@ void DebugCompleteEggHuntCheat::QueueRun()
         if (!scores || !level.NeedStamp) {
             continue;
         }
-        LevelSubmission submission = MakeCheatSubmission(
-            level.EpisodeId, level.LevelName, level.LevelIndex, scores->first, level.OldStars, level.OldScore);
+        // A level without star limits is recorded with a score that no sum of points overflows on.
+        LevelSubmission submission = MakeCheatSubmission(level.EpisodeId, level.LevelName, level.LevelIndex,
+            CheatScore(scores->first), level.OldStars, level.OldScore);
         submission.stamp = submission.points >= scores->first;
         m_queue.push_back(std::move(submission));
     }
@@ -597,13 +598,17 @@ std::vector<std::string> DebugUnlockNextButton::UnpassedLevels(const EpisodeItem
 
 void DebugUnlockNextButton::ChooseEpisode()
 {
-    const auto& episodes = EpisodeController::Instance()->EpisodeInfoList;
-    // The ids have gaps, so the walk goes on with the next higher id that the table holds.
-    for (const auto& [id, episode] : episodes) {
-        if (id < m_nextEpisodeToComplete) {
-            continue;
+    // The ids have gaps and the table keeps them in the order in which they were listed, so the walk takes the ids in
+    // rising order and goes on with the next higher one that the table holds, up to the last ordinary episode.
+    std::vector<int> ids;
+    for (const auto& [id, episode] : EpisodeController::Instance()->EpisodeInfoList) {
+        if (id >= m_nextEpisodeToComplete && id <= LastListedEpisode) {
+            ids.push_back(id);
         }
-        const std::size_t unpassed = UnpassedLevels(*episode).size();
+    }
+    std::ranges::sort(ids);
+    for (const int id : ids) {
+        const std::size_t unpassed = UnpassedLevels(**EpisodeController::Instance()->EpisodeInfoList.Find(id)).size();
         if (unpassed > 0) {
             m_nextEpisodeToComplete = id;
             ShowLabel(

@@ -360,9 +360,10 @@ void IngameDebugPopup::Describe(Fields& fields)
 
 void IngameDebugPopup::Init(Ref<PopupHost> host, std::any content)
 {
-    Popup::Init(std::move(host), std::move(content));
+    const auto* given = std::any_cast<std::shared_ptr<GameOptions>>(&content);
     const Ref<GameController> game = GameController::Find();
-    const std::shared_ptr<GameOptions> options = game ? game->Options() : nullptr;
+    const std::shared_ptr<GameOptions> options = given && *given ? *given : game ? game->Options() : nullptr;
+    Popup::Init(std::move(host), std::move(content));
     if (!options) {
         return;
     }

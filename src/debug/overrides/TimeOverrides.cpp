@@ -1,6 +1,7 @@
 #include "debug/overrides/TimeOverrides.h"
 
 #include "features/carnival/random/RandomLevelController.h"
+#include "features/events/CompetitionDataSO.h"
 #include "platform/Engine.h"
 #include "platform/ui/Dropdown.h"
 #include "platform/ui/InputField.h"
@@ -346,14 +347,14 @@ void DebugRandomSeedOverride::GoToPreviousDay()
 void DebugWeeklyCompetitionWeek::Describe(Fields& fields)
 {
     ButtonBase::Describe(fields);
+    fields.Add("m_competitionData", m_competitionData);
     fields.Add("m_label", m_label);
     fields.Add("m_input", m_input);
 }
 
 int DebugWeeklyCompetitionWeek::Entries() const
 {
-    // TODO(features): CompetitionDataSO::TotalEntries of the weekly competition; without it there is no week
-    return 0;
+    return m_competitionData ? m_competitionData->TotalEntries() : 0;
 }
 
 void DebugWeeklyCompetitionWeek::Awake()

@@ -10,6 +10,7 @@ class Dropdown;
 class InputField;
 class TextLabel;
 class Toggle;
+struct CompetitionDataSO;
 
 /// A shift of the server's clock, as the debug screen shows it. Nothing but the widget reads it.
 class DebugServerTimeOffset final : public Behaviour {
@@ -94,6 +95,7 @@ private:
     void Awake() override;
     int Entries() const;
 
+    Asset<CompetitionDataSO> m_competitionData;
     Ref<TextLabel> m_label;
     Ref<InputField> m_input;
 };
