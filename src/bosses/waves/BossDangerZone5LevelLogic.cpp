@@ -126,7 +126,8 @@ void BossDangerZone5LevelLogic::Start()
     Initialize();
     GameEvents::GamePlay::GamePauseMenu.Add(this, &BossDangerZone5LevelLogic::PauseMenuActivated);
     GameEvents::GamePlay::GameUnPauseMenu.Add(this, &BossDangerZone5LevelLogic::PauseMenuDeactivated);
-    // TODO(abilities): spark explosions reach this boss only where a block "BOSS_CRYSTAL_MACHINE_1" stands
+    // Spark explosions call this only where a block "BOSS_CRYSTAL_MACHINE_1" also stands.
+    Spark::SparkDamageDZBoss5Callback = [this](Vec2 point, float radius) { SparkDamageBoss(point, radius); };
 }
 
 void BossDangerZone5LevelLogic::OnDestroy()
@@ -134,6 +135,7 @@ void BossDangerZone5LevelLogic::OnDestroy()
     m_destroy = true;
     GameEvents::GamePlay::GamePauseMenu.RemoveAll(this);
     GameEvents::GamePlay::GameUnPauseMenu.RemoveAll(this);
+    Spark::SparkDamageDZBoss5Callback = nullptr;
 }
 
 void BossDangerZone5LevelLogic::Update()
@@ -157,7 +159,6 @@ void BossDangerZone5LevelLogic::Initialize()
     m_dockedPlanet = nullptr;
     m_shotPlanet = nullptr;
     StopAllRoutines();
-    Bosses::BeginFight();
     AudioWrapper::Instance()->PlayMusic(FightMusic);
     AudioWrapper::Instance()->PostEvent(FinalPhaseStart);
     RoutineRunner::DoNextFrame(this, [this] { SetUp(); });
@@ -293,10 +294,10 @@ Routine BossDangerZone5LevelLogic::Boss5Logic()
         if (m_movingState == CrystalBossMachineMovingStates::Rotation) {
             const float from = std::fmod(body->Rotation(), 360.0f);
             const float to = from + RotationSpeed * Time::FixedDeltaTime;
-            body->MoveRotation(to);
+            body->SetRotation(to);
             if (m_planetResourcesEaten >= 1 && from < firingAngle && firingAngle < to
                 && m_levelTime - m_lastWaitTime > MinShotGap) {
-                body->MoveRotation(firingAngle);
+                body->SetRotation(firingAngle);
                 m_movingState = CrystalBossMachineMovingStates::Waiting;
                 firingAngle = GetUndockingAngle();
             }
@@ -478,7 +479,8 @@ void BossDangerZone5LevelLogic::Boss5GotHit(Vec2)
     AudioWrapper::Instance()->PostEvent(HitVo, m_ufo);
     --m_hp;
     Bosses::ReportHealth(static_cast<float>(m_hp) / static_cast<float>(MaxHp));
-    const float percent = static_cast<float>(m_hp) / static_cast<float>(MaxHp) * 100.0f;
+    // In whole hundredths first, so that three hit points left are exactly 30 %.
+    const float percent = static_cast<float>(m_hp * 100) / static_cast<float>(MaxHp);
     SetDamageState(percent);
     if (percent <= ShakeBelowPercent && !m_shaking) {
         m_shaking = true;
