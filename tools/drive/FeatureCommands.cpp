@@ -3,10 +3,12 @@
 #include "features/carnival/DailyChallengeController.h"
 #include "framework/shell/Constants.h"
 #include "hud/currency/CurrencyViews.h"
+#include "hud/playerlevel/LevelingUpPopup.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/Inventory.h"
 #include "platform/Engine.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 namespace {
@@ -78,6 +80,14 @@ Json PlayerLevel()
     return Profile() ? Profile()->CurrentPlayerLevel : 0;
 }
 
+/// The template that an open level-up popup previews on its page, or "none" when no preview page is shown.
+Json LevelUpPreview()
+{
+    const Ref<LevelingUpPopup> levelUp = PopupHost::Get<LevelingUpPopup>();
+    const std::optional<LevelingUpPopup::PreviewItemType> item = levelUp ? levelUp->ShownPreviewItem() : std::nullopt;
+    return item ? LevelingUpPopup::GetTemplateName(*item) : "none";
+}
+
 const DriverCommand date("date", "ISO", "set the wall clock to that date and time, from which it runs on", SetDate);
 const DriverCommand xp("xp", "N", "give the selected profile that much experience", AddExperience);
 const ReportKey tickets("tickets", Tickets);
@@ -86,6 +96,7 @@ const ReportKey experience("xp", Experience);
 const ReportKey powerups("powerups", PowerupCounts);
 const ReportKey paused("paused", LevelPaused);
 const ReportKey playerLevel("playerLevel", PlayerLevel);
+const ReportKey levelUpPreview("levelUpPreview", LevelUpPreview);
 
 } // namespace
 } // namespace tarnwick

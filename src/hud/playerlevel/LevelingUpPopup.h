@@ -79,6 +79,8 @@ public:
     void OnConfirm();
     void TweenIn();
     bool IsOnFirstOfTwoPages() const { return m_hasAnotherReward; }
+    /// The item that the preview page shows, while it is shown.
+    const std::optional<PreviewItemType>& ShownPreviewItem() const { return m_previewItem; }
 
     static std::optional<PreviewItemType> TryGetPreviewItemType(std::string_view blockId);
     static std::string GetTemplateName(PreviewItemType previewItem);
