@@ -10,6 +10,7 @@
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/HingeJoint2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "vudid/birds/Bird.h"
 
@@ -155,6 +156,14 @@ void RemoveFromLevel(const Ref<GameObject>& object, bool withEffects)
         model->LevelManager().RemoveBlock(block);
     }
     object->SetActive(false);
+}
+
+void AddHingeJoint(const Ref<GameObject>& object, const Ref<Rigidbody2D>& body, Vec2 anchor)
+{
+    const Ref<HingeJoint2D> hinge = object->AddComponent<HingeJoint2D>();
+    hinge->SetConnectedBody(body);
+    hinge->SetAutoConfigureConnectedAnchor(true);
+    hinge->SetAnchor(anchor);
 }
 
 Ref<GameModelTarnwick> RunningModel()

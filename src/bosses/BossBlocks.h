@@ -14,6 +14,7 @@ namespace tarnwick {
 class BlockObject;
 class GameModelTarnwick;
 class GameObject;
+class Rigidbody2D;
 
 /// What the bosses share: finding their blocks, measuring, faces, bursts and spawning.
 namespace Bosses {
@@ -47,6 +48,9 @@ void RemoveFromLevel(const Ref<GameObject>& object, bool withEffects);
 /// higher, to the left and to the right.
 void FireDefeatBursts(const Ref<BlockObject>& logicBlock, Vec2 anchor);
 void FireBurst(const Ref<BlockObject>& logicBlock, Vec2 at);
+
+/// Hinges the object to the body at the anchor of the object's own space; the body's anchor is where that point lies.
+void AddHingeJoint(const Ref<GameObject>& object, const Ref<Rigidbody2D>& body, Vec2 anchor);
 
 /// Makes a block of that kind at the point under the given name, and adds it to the running level.
 Ref<BlockObject> Spawn(std::string_view kind, Vec2 position, const std::string& name);

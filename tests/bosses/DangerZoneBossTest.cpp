@@ -1,12 +1,18 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/waves/BossDangerZone1LevelLogic.h"
 #include "bosses/waves/BossDangerZone2LevelLogic.h"
 #include "bosses/waves/BossDangerZone3LevelLogic.h"
+#include "bosses/waves/BossDangerZone4LevelLogic.h"
+#include "bosses/waves/BossDangerZone5LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "model/factory/BlockFactory.h"
+#include "model/level/LevelManager.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
@@ -125,6 +131,105 @@ TEST_F(DangerZoneBossTest, ThePigletsEndBringsTheBubbleWhosePopLetsOutTheBossesT
     machine->OnHit(machine->MaxStrength());
     m_driver.Wait(0.1);
     EXPECT_EQ(m_healthSeen, (std::vector<float>{0.5f}));
+}
+
+TEST_F(DangerZoneBossTest, EggsSwallowedByTheNoseGrowTheDockedWormholeOnlyUpToThree)
+{
+    StartLevel("level_FinalBossPart5");
+    const Ref<BossDangerZone5LevelLogic> boss = GameObject::FindObjectOfType<BossDangerZone5LevelLogic>();
+    ASSERT_TRUE(boss);
+    const Ref<BlockObject> machine = Bosses::FindBlock(BossDangerZone5LevelLogic::ObjectName);
+    const float turned = machine->GetComponent<Rigidbody2D>()->Rotation();
+    m_driver.Wait(1.0);
+    EXPECT_NEAR(machine->GetComponent<Rigidbody2D>()->Rotation() - turned, 24.0f, 1.0f) << "24 degrees a second";
+    const Ref<BlockObject> nose = Bosses::FindBlock(BossDangerZone5LevelLogic::NoseHealthObjectName);
+    for (int egg = 1; egg <= 4; ++egg) {
+        const Ref<GameObject> object
+            = BlockFactory::Instance()->CreateDynamicObject("BLOCK_WATER_EGG_FLOATING_DZ5", nose->Position());
+        object->GetTransform()->SetPosition(Vec3(nose->Position(), 0.0f));
+        object->SetActive(true);
+        LevelPlay::Model()->LevelManager().AddBlock(object->GetComponent<BlockObject>());
+        m_driver.Wait(0.1);
+        EXPECT_FALSE(object->ActiveInHierarchy()) << "egg " << egg << " is swallowed";
+    }
+    ASSERT_TRUE(boss->DockedPlanet());
+    EXPECT_FLOAT_EQ(boss->DockedPlanet()->GetComponent<CircleCollider2D>()->Radius(), 8.5f);
+    EXPECT_EQ(boss->Hp(), 10) << "eggs feed the machine, they do not hurt it";
+}
+
+TEST_F(DangerZoneBossTest, TenHitsBreakTheMachineTheShakingBeginsAtThirtyPercentAndEggsBurstOut)
+{
+    StartLevel("level_FinalBossPart5");
+    const Ref<BossDangerZone5LevelLogic> boss = GameObject::FindObjectOfType<BossDangerZone5LevelLogic>();
+    for (int hit = 1; hit <= 10; ++hit) {
+        boss->Boss5GotHit(Vec2(0.0f));
+        EXPECT_EQ(boss->Shaking(), hit >= 7) << "after hit " << hit;
+    }
+    ASSERT_EQ(m_healthSeen.size(), 10u);
+    EXPECT_NEAR(m_healthSeen[3], 0.6f, 1e-6f);
+    EXPECT_EQ(m_healthSeen.back(), 0.0f);
+    EXPECT_TRUE(boss->Killed());
+    boss->Boss5GotHit(Vec2(0.0f));
+    EXPECT_EQ(m_healthSeen.size(), 10u) << "nothing more after the kill";
+    m_driver.Wait(0.2);
+    EXPECT_FALSE(Bosses::IsInWorld(BossDangerZone5LevelLogic::ObjectName));
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(DangerZoneBossTest, TheHammerPopsTheBubblesAndCostsTheCrystalMachineOneHitPoint)
+{
+    struct Case {
+        std::string_view level;
+        std::string_view target;
+        /// Game seconds until the target can be struck.
+        double ready;
+    };
+    for (const Case& c : {Case{"level_FinalBossPart3", BossDangerZone3LevelLogic::BigSpaceBubble, 4.5},
+             Case{"level_FinalBossPart4", BossDangerZone4LevelLogic::WormholeBubbleName, 6.0},
+             Case{"level_FinalBossPart5", BossDangerZone5LevelLogic::NoseHealthObjectName, 0.5}}) {
+        StartLevel(c.level);
+        if (c.level == "level_FinalBossPart3") {
+            const Ref<BlockObject> piglet = Bosses::FindBlock(BossDangerZone3LevelLogic::Pig1Name);
+            piglet->OnHit(piglet->MaxStrength());
+        }
+        m_driver.Wait(c.ready);
+        const Ref<BlockObject> target = Bosses::FindBlock(c.target);
+        ASSERT_TRUE(target) << c.level;
+        Ref<BossHammerHandler> hammer;
+        for (const Ref<BossHammerHandler>& each : GameObject::FindObjectsOfType<BossHammerHandler>()) {
+            hammer = each;
+        }
+        ASSERT_TRUE(hammer && hammer->IsInitialized()) << c.level;
+        const Ref<BossDangerZone5LevelLogic> machine = GameObject::FindObjectOfType<BossDangerZone5LevelLogic>();
+        const auto distance = [&](Vec2 point) {
+            return machine ? machine->GetBossDistanceFromPoint(point)
+                           : Length(point - target->BlockCollider()->ClosestPoint(point));
+        };
+        // Points straight above the target at that distance from the boss.
+        const auto away = [&](float wanted) {
+            Vec2 point = target->Position();
+            while (distance(point) < wanted) {
+                point.y += 0.01f;
+            }
+            return point;
+        };
+        hammer->OnHammerAimingUpdated(away(1.0f));
+        EXPECT_EQ(hammer->ActiveHighlights().empty(), c.level != "level_FinalBossPart5") << c.level;
+        hammer->OnHammerDetonated(away(6.1f));
+        m_driver.Wait(0.1);
+        EXPECT_TRUE(Bosses::IsInWorld(target)) << c.level << ": 6.1 away is out of reach";
+        if (machine) {
+            EXPECT_EQ(machine->Hp(), 10);
+        }
+        hammer->OnHammerDetonated(away(5.9f));
+        m_driver.Wait(0.1);
+        if (c.level == "level_FinalBossPart5") {
+            EXPECT_EQ(GameObject::FindObjectOfType<BossDangerZone5LevelLogic>()->Hp(), 9);
+        } else {
+            EXPECT_FALSE(Bosses::IsInWorld(target)) << c.level << ": the bubble pops";
+        }
+        m_healthSeen.clear();
+    }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "cloud/VuzController.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SkinsController.h"
+#include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/Constants.h"
+#include "hud/currency/CurrencyViews.h"
 #include "model/play/LevelTest.h"
 #include "platform/render/Sprite.h"
 #include "server/NetworkProvider.h"
@@ -61,6 +64,30 @@ TEST_F(CarnivalShopTest, ACostumeThatLacksASpriteKeepsTheBirdsOwnAndSaysSo)
     const std::vector<std::string> warnings = log.Messages(Log::Level::Warning);
     EXPECT_EQ(std::ranges::count(warnings, "Could not find a replacement sprite for Varn's spriteCollision"), 1);
     EXPECT_EQ(bird->BirdSkin()->skinID, "Partial");
+}
+
+TEST_F(CarnivalShopTest, TheTicketCounterCountsATrailsTicketsOnce)
+{
+    Play("login\nprogress 1 15 3\nscene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup");
+    Play("click CarnivalIntroductionPopup/Ok\nwait closed CarnivalIntroductionPopup");
+    const Ref<CarnivalTicketsView> counter = CarnivalTicketsView::Instance();
+    ASSERT_TRUE(counter);
+    const auto win = [](int tickets) {
+        FortuneWheelController::Instance()->AddReward({Constants::Inventory::CarnivalCurrency, tickets});
+    };
+    const auto fly = [&counter](int tickets) {
+        RoutineExtensions::RunRoutine(
+            RoutineRunner::Instance(), counter->TrailFrom(counter->GetTransform(), tickets, 0.0f, false));
+    };
+    // The balance is read before the tickets fly: the landing must not add them again.
+    win(5);
+    Play("wait 0.5");
+    fly(5);
+    Play("wait 4\nexpect tickets == 5\nexpect ticketsShown == 5");
+    // The balance rises while they fly: the counter waits for them, then shows it.
+    fly(7);
+    FortuneWheelController::Instance()->AddExtraCarnivalTickets(7);
+    Play("wait 4\nexpect tickets == 12\nexpect ticketsShown == 12");
 }
 
 } // namespace tarnwick

@@ -4,11 +4,13 @@
 #include "features/carnival/SpaceHogSpeechBubble.h"
 #include "hud/results/PostGameCompleteSpaceHogPopup.h"
 #include "menus/lobbies/SpaceHogButtons.h"
+#include "model/GameController.h"
 #include "model/Inventory.h"
 #include "model/play/LevelTest.h"
 #include "server/NetworkProvider.h"
 #include "server/TournamentNetworkHandler.h"
 #include "server/records/LevelSubmission.h"
+#include "ui/focus/EventSystemManager.h"
 
 namespace tarnwick {
 
@@ -161,6 +163,25 @@ TEST_F(SpaceHogBoothTest, RewardsUnlockOnceARunAndPayOnlyWhenTheClaimIsAccepted)
          "DailyChallengeLobbyPopup/SpaceHog\nwait popup SpaceHogPopup\nwait 1.5");
     EXPECT_EQ(Reward(1)->RewardState(), RewardState::Claimed);
     EXPECT_EQ(Reward(0)->RewardState(), RewardState::Claimable);
+}
+
+TEST_F(SpaceHogBoothTest, TheLastLevelPlayedIsHighlightedOnlyWhenTheWeekHasIt)
+{
+    const auto selected = [] {
+        const Ref<GameObject> object = EventSystemManager::CurrentSelectedSceneObject();
+        return object ? object->ObjectName() : std::string("nothing");
+    };
+    const auto reopen = [this](int lastLevelPlayed) {
+        GameController::SetLastPlayedLevelNumber(lastLevelPlayed);
+        Play("click DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nwait 0.5\nclick "
+             "DailyChallengeLobbyPopup/SpaceHog\nwait popup SpaceHogPopup\nwait 1");
+    };
+    OpenBooth();
+    // The number is shared with every list of levels: 40 lies beyond this week's.
+    reopen(40);
+    EXPECT_EQ(selected(), "Level1");
+    reopen(3);
+    EXPECT_EQ(selected(), "Level3");
 }
 
 } // namespace tarnwick

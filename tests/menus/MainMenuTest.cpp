@@ -7,12 +7,14 @@
 #include "menus/main/MainMenuButtonsPopup.h"
 #include "menus/main/MainMenuEggHuntButton.h"
 #include "menus/main/MainMenuPlayButton.h"
+#include "menus/main/OpenDailyChallengeButton.h"
 #include "model/GameController.h"
 #include "platform/input/Input.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
 #include "support/SavesTest.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/FullscreenInputBlockerPopup.h"
 #include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
@@ -224,6 +226,17 @@ TEST_F(MenusTest, CountdownAlwaysWaitsAndFeatherStaysInRange)
     EXPECT_FLOAT_EQ(MainMenuPlayButton::FeatherPercentage(37, 40), 92.5f);
     EXPECT_EQ(MainMenuPlayButton::FeatherPercentage(50, 40), 100.0f);
     EXPECT_EQ(MainMenuPlayButton::FeatherPercentage(5, 0), 0.0f);
+}
+
+TEST_F(MenusTest, TheCarnivalsButtonUnlocksBehindSmokeOnce)
+{
+    m_game->Run("progress 1 15 3\nscene MainMenuScene\nwait popup FullscreenInputBlockerPopup");
+    // Remembered only once it has played, so that leaving in the middle lets it play again.
+    EXPECT_FALSE(OpenDailyChallengeButton::IsDailyChallengeAnimationPlayed());
+    m_game->Run("wait closed FullscreenInputBlockerPopup\nexpect focus == Carnival");
+    EXPECT_TRUE(OpenDailyChallengeButton::IsDailyChallengeAnimationPlayed());
+    Open("MainMenuScene");
+    EXPECT_FALSE(PopupHost::IsOpen<FullscreenInputBlockerPopup>());
 }
 
 } // namespace

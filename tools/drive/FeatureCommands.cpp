@@ -2,6 +2,7 @@
 #include "drive/Driver.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "framework/shell/Constants.h"
+#include "hud/currency/CurrencyViews.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/Inventory.h"
@@ -39,6 +40,13 @@ Json Tickets()
     return dailyChallenge ? dailyChallenge->GetTicketsAmount() : 0;
 }
 
+/// The number on the carnival's ticket counter, which can differ from the balance while tickets fly into it.
+Json TicketsShown()
+{
+    const Ref<CarnivalTicketsView> counter = CarnivalTicketsView::Instance();
+    return counter ? counter->ShownAmount() : 0;
+}
+
 /// ",BirdFood=3,ExtraSpeed=2,...,": each item of the inventory with its count, for `expect powerups has ,Hammer=7,`.
 Json PowerupCounts()
 {
@@ -73,6 +81,7 @@ Json PlayerLevel()
 const DriverCommand date("date", "ISO", "set the wall clock to that date and time, from which it runs on", SetDate);
 const DriverCommand xp("xp", "N", "give the selected profile that much experience", AddExperience);
 const ReportKey tickets("tickets", Tickets);
+const ReportKey ticketsShown("ticketsShown", TicketsShown);
 const ReportKey experience("xp", Experience);
 const ReportKey powerups("powerups", PowerupCounts);
 const ReportKey paused("paused", LevelPaused);

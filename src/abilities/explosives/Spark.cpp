@@ -138,7 +138,6 @@ void Spark::CreateExplosion(GameModelTarnwick& model)
         }
         ApplyExplosion(source, *block, MinimumDistance);
         if (block->Name() == "BOSS_CRYSTAL_MACHINE_1" && SparkDamageDZBoss5Callback) {
-            // TODO(bosses): the crystal machine's boss level sets SparkDamageDZBoss5Callback while the machine exists
             SparkDamageDZBoss5Callback(source.Position2D(), m_explosionRadius);
         }
     }

@@ -126,7 +126,8 @@ void BossDangerZone5LevelLogic::Start()
     Initialize();
     GameEvents::GamePlay::GamePauseMenu.Add(this, &BossDangerZone5LevelLogic::PauseMenuActivated);
     GameEvents::GamePlay::GameUnPauseMenu.Add(this, &BossDangerZone5LevelLogic::PauseMenuDeactivated);
-    // TODO(abilities): spark explosions reach this boss only where a block "BOSS_CRYSTAL_MACHINE_1" stands
+    // Spark explosions call this only where a block "BOSS_CRYSTAL_MACHINE_1" also stands.
+    Spark::SparkDamageDZBoss5Callback = [this](Vec2 point, float radius) { SparkDamageBoss(point, radius); };
 }
 
 void BossDangerZone5LevelLogic::OnDestroy()
@@ -134,6 +135,7 @@ void BossDangerZone5LevelLogic::OnDestroy()
     m_destroy = true;
     GameEvents::GamePlay::GamePauseMenu.RemoveAll(this);
     GameEvents::GamePlay::GameUnPauseMenu.RemoveAll(this);
+    Spark::SparkDamageDZBoss5Callback = nullptr;
 }
 
 void BossDangerZone5LevelLogic::Update()
@@ -157,18 +159,9 @@ void BossDangerZone5LevelLogic::Initialize()
     m_dockedPlanet = nullptr;
     m_shotPlanet = nullptr;
     StopAllRoutines();
-    Bosses::BeginFight();
     AudioWrapper::Instance()->PlayMusic(FightMusic);
     AudioWrapper::Instance()->PostEvent(FinalPhaseStart);
     RoutineRunner::DoNextFrame(this, [this] { SetUp(); });
-}
-
-void BossDangerZone5LevelLogic::AddHingeJoint(const Ref<GameObject>& object, const Ref<Rigidbody2D>& body, Vec2 anchor)
-{
-    const Ref<HingeJoint2D> hinge = object->AddComponent<HingeJoint2D>();
-    hinge->SetConnectedBody(body);
-    hinge->SetAutoConfigureConnectedAnchor(true);
-    hinge->SetAnchor(anchor);
 }
 
 void BossDangerZone5LevelLogic::SetUp()
@@ -248,8 +241,8 @@ void BossDangerZone5LevelLogic::SetUp()
 
     const auto holdOn = [&machineBody](const Ref<BlockObject>& part, Vec2 anchor) {
         if (part && part->GetComponents<HingeJoint2D>().size() != 2) {
-            AddHingeJoint(part->GetGameObject(), machineBody, anchor);
-            AddHingeJoint(part->GetGameObject(), machineBody, Vec2(-anchor.x, anchor.y));
+            Bosses::AddHingeJoint(part->GetGameObject(), machineBody, anchor);
+            Bosses::AddHingeJoint(part->GetGameObject(), machineBody, Vec2(-anchor.x, anchor.y));
         }
     };
     holdOn(m_noseHealth, NoseAnchor);
@@ -293,10 +286,10 @@ Routine BossDangerZone5LevelLogic::Boss5Logic()
         if (m_movingState == CrystalBossMachineMovingStates::Rotation) {
             const float from = std::fmod(body->Rotation(), 360.0f);
             const float to = from + RotationSpeed * Time::FixedDeltaTime;
-            body->MoveRotation(to);
+            body->SetRotation(to);
             if (m_planetResourcesEaten >= 1 && from < firingAngle && firingAngle < to
                 && m_levelTime - m_lastWaitTime > MinShotGap) {
-                body->MoveRotation(firingAngle);
+                body->SetRotation(firingAngle);
                 m_movingState = CrystalBossMachineMovingStates::Waiting;
                 firingAngle = GetUndockingAngle();
             }
@@ -368,8 +361,8 @@ void BossDangerZone5LevelLogic::SetDockedPlanetSize()
             }
         }
         const Ref<Rigidbody2D> machineBody = m_machine->GetComponent<Rigidbody2D>();
-        AddHingeJoint(object, machineBody, WormholeAnchor);
-        AddHingeJoint(object, machineBody, Vec2(-WormholeAnchor.x, WormholeAnchor.y));
+        Bosses::AddHingeJoint(object, machineBody, WormholeAnchor);
+        Bosses::AddHingeJoint(object, machineBody, Vec2(-WormholeAnchor.x, WormholeAnchor.y));
         Bosses::RunningModel()->LevelManager().AddBlock(m_dockedPlanet);
         if (const Ref<GravityField> field = object->GetComponentInChildren<GravityField>()) {
             field->Reset(FieldMultiplier(), true);
@@ -478,7 +471,8 @@ void BossDangerZone5LevelLogic::Boss5GotHit(Vec2)
     AudioWrapper::Instance()->PostEvent(HitVo, m_ufo);
     --m_hp;
     Bosses::ReportHealth(static_cast<float>(m_hp) / static_cast<float>(MaxHp));
-    const float percent = static_cast<float>(m_hp) / static_cast<float>(MaxHp) * 100.0f;
+    // In whole hundredths first, so that three hit points left are exactly 30 %.
+    const float percent = static_cast<float>(m_hp * 100) / static_cast<float>(MaxHp);
     SetDamageState(percent);
     if (percent <= ShakeBelowPercent && !m_shaking) {
         m_shaking = true;

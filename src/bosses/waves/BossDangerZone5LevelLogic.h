@@ -84,7 +84,6 @@ private:
     void SetDamageState(float hpPercent);
     void SpawnFloatingEgg(Vec2 centre);
     void EndShotPlanet();
-    static void AddHingeJoint(const Ref<GameObject>& object, const Ref<Rigidbody2D>& body, Vec2 anchor);
     void PauseMenuActivated() { _isPaused = true; }
     void PauseMenuDeactivated() { _isPaused = false; }
 

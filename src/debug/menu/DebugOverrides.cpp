@@ -2,6 +2,7 @@
 
 #include "features/carnival/SpaceHogController.h"
 #include "features/events/EventController.h"
+#include "features/events/QuestController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/BuildConfig.h"
 #include "platform/Engine.h"
@@ -428,19 +429,25 @@ void DebugSpaceHogDropdown::OnToggleChanged(bool isOn)
 void DebugCompleteQuests::OnClick()
 {
     ButtonBase::OnClick();
-    // TODO(features): QuestController::CompleteCurrent
+    if (const Ref<QuestController> quests = QuestController::Find()) {
+        quests->CompleteCurrent();
+    }
 }
 
 void DebugResetQuests::OnClick()
 {
     ButtonBase::OnClick();
-    // TODO(features): QuestController::ResetActiveQuests
+    if (const Ref<QuestController> quests = QuestController::Find()) {
+        quests->ResetActiveQuests();
+    }
 }
 
 void DebugStartNextQuest::OnClick()
 {
     ButtonBase::OnClick();
-    // TODO(features): QuestController::StartNextQuest
+    if (const Ref<QuestController> quests = QuestController::Find()) {
+        quests->StartNextQuest();
+    }
 }
 
 } // namespace tarnwick

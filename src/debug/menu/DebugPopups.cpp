@@ -4,6 +4,7 @@
 #include "debug/levels/DebugLevelButtonSpawner.h"
 #include "debug/levels/LevelFolders.h"
 #include "debug/toggles/DebugTogglesPerSession.h"
+#include "features/events/QuestController.h"
 #include "framework/helpers/UIExtensions.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
@@ -262,7 +263,9 @@ void DebugEasyQuests::OnClick()
     ButtonBase::OnClick();
     m_toggleState = !m_toggleState;
     DebugTogglesPerSession::Instance()->SetDebugToggle(DebugToggleType::EasyQuestObjectives, m_toggleState);
-    // TODO(features): QuestController::ToggleEasyQuests with the new state
+    if (const Ref<QuestController> quests = QuestController::Find()) {
+        quests->ToggleEasyQuests(m_toggleState);
+    }
     if (m_toggleColor) {
         m_toggleColor->SetContent(m_toggleState);
     }

@@ -7,6 +7,7 @@
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/events/QuestController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "framework/runtime/RoutineRunner.h"
@@ -243,7 +244,7 @@ int DailyChallengeController::GetRawTicketBalance() const
     balance += termOf(&HolidayCalendarController::TicketsGained);
     balance += termOf(&VudiriRidozRewardsController::TicketsGained);
     balance += termOf(&SpaceHogController::TicketsGained);
-    // TODO(features): plus the tickets of the claimed quest rewards
+    balance += termOf(&QuestController::TicketsGained);
     balance += termOf(&EpisodeMilestonesController::TicketsGained);
     balance -= termOf(&SkinsController::TicketsSpent);
     balance -= termOf(&AvatarsController::TicketsSpent);

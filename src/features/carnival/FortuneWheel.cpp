@@ -308,7 +308,6 @@ void FortuneWheel::Spin(float angularVelocity)
 void FortuneWheel::OnWheelStop(int prize)
 {
     const ServerResponse::FortuneWheelReward reward = m_Prizes[static_cast<std::size_t>(prize)];
-    FortuneWheelController::Instance()->AddReward(reward);
     Activate(false);
     ShowReward(reward.ItemId, reward.ItemCount);
     m_Reward->GetTransform()->SetLocalScale(Vec3(0.0f));
@@ -320,6 +319,8 @@ void FortuneWheel::OnWheelStop(int prize)
                 RoutineRunner::Instance(), tickets->TrailFrom(m_Reward->GetTransform(), reward.ItemCount, 0.0f, true));
         }
     }
+    // The trail holds the counter, so the balance raised here is not drawn before the tickets land.
+    FortuneWheelController::Instance()->AddReward(reward);
     if (m_RewardEffect) {
         m_RewardEffect->SetActive(true);
     }

@@ -14,8 +14,11 @@
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
 #include "menus/lobbies/VudiriRidozButtons.h"
+#include "menus/scrolling/SmoothFocusScroller.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "server/TournamentNetworkHandler.h"
@@ -23,6 +26,7 @@
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -35,6 +39,8 @@ using ClaimedState = ServerResponse::VudiriridozLevelSetClaimedState;
 constexpr int Retries = 3;
 constexpr float GoalIntroDelay = 0.25f;
 constexpr float InitialUnlockDelay = 0.5f;
+/// The rows that a link joins to the row below.
+constexpr std::size_t MapLinkedRows = 5;
 /// The stored state of a goal's unlock animation.
 constexpr int NewlyReached = 1;
 constexpr int UnlockShown = 2;
@@ -69,6 +75,8 @@ void VudiriRidozLevelButtonSpawner::Awake()
 
 void VudiriRidozLevelButtonSpawner::Start()
 {
+    m_mapScroller = GameObject::FindObjectOfType<VudiriRidozMapScrollManager>();
+    GameEvents::Lobby::InputModeChange.Add(this, &VudiriRidozLevelButtonSpawner::InputModeChanged);
     if (BirdIslandController::Instance()->EpisodeData()) {
         StartRoutine(BuildOnceScoresArrive());
     }
@@ -150,8 +158,13 @@ void VudiriRidozLevelButtonSpawner::InitializeLevelView()
             row->SetActive(true);
             row->SetName("Set" + std::to_string(setNumber));
             // The rows wind back and forth.
+            const bool reverse = setNumber % 2 == 0;
             if (const Ref<LinearLayoutGroup> layout = row->GetComponent<LinearLayoutGroup>()) {
-                layout->SetReversed(setNumber % 2 == 0);
+                layout->SetReversed(reverse);
+            }
+            AddHorizontalLine(row, reverse);
+            if (m_rows.size() < MapLinkedRows) {
+                AddVerticalLine(row, reverse);
             }
             m_rows.push_back(row);
             m_levelButtons.emplace_back();
@@ -186,6 +199,36 @@ void VudiriRidozLevelButtonSpawner::InitializeLevelView()
     OnViewInitializedEvent->Raise();
 }
 
+Ref<RectTransform> VudiriRidozLevelButtonSpawner::AddLine(Ref<GameObject> row) const
+{
+    const Ref<GameObject> line = GameObject::Create<RectTransform>("line", row->GetTransform());
+    line->SetLayer(row->Layer());
+    line->AddComponent<LayoutElement>()->SetIgnoreLayout(true);
+    line->AddComponent<Image>()->SetColor(m_FlatColor);
+    // Behind the row's buttons.
+    line->GetTransform()->SetSiblingIndex(0);
+    return RectTransform::Of(line);
+}
+
+void VudiriRidozLevelButtonSpawner::AddHorizontalLine(Ref<GameObject> row, bool reverse) const
+{
+    const Ref<RectTransform> line = AddLine(row);
+    const Vec2 corner = reverse ? Vec2(1.0f, 0.5f) : Vec2(0.0f, 0.5f);
+    line->SetAnchors(corner, corner);
+    line->SetPivot(corner);
+    line->SetAnchoredPosition({reverse ? -25.0f : 25.0f, 0.0f});
+    line->SetSizeDelta({750.0f, 30.0f});
+}
+
+void VudiriRidozLevelButtonSpawner::AddVerticalLine(Ref<GameObject> row, bool reverse) const
+{
+    const Ref<RectTransform> line = AddLine(row);
+    line->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    line->SetPivot({0.5f, 0.5f});
+    line->SetAnchoredPosition({reverse ? -280.0f : 280.0f, -100.0f});
+    line->SetSizeDelta({20.0f, 100.0f});
+}
+
 void VudiriRidozLevelButtonSpawner::FocusLevel()
 {
     std::vector<Ref<VudiriRidozLevelButtonView>> all;
@@ -196,7 +239,22 @@ void VudiriRidozLevelButtonSpawner::FocusLevel()
         return;
     }
     const int index = FocusedLevelIndex(GameController::LastLevelPlayed(), static_cast<int>(all.size()));
-    EventSystemManager::SetButtonActiveForGamePad(all[static_cast<std::size_t>(index)]->GetGameObject());
+    SelectLevel(all[static_cast<std::size_t>(index)]->GetGameObject());
+}
+
+void VudiriRidozLevelButtonSpawner::SelectLevel(Ref<GameObject> levelButton)
+{
+    if (m_mapScroller) {
+        m_mapScroller->GotoLevel(levelButton);
+    }
+    EventSystemManager::SetButtonActiveForGamePad(levelButton);
+}
+
+void VudiriRidozLevelButtonSpawner::InputModeChanged()
+{
+    if (InputManager::IsController() && !m_levelButtonViews.empty()) {
+        SelectLevel(m_levelButtonViews.begin()->second->GetGameObject());
+    }
 }
 
 void VudiriRidozLevelButtonSpawner::StartRefreshButtonLocksRoutine()

@@ -8,6 +8,8 @@
 namespace tarnwick {
 
 class VudiriRidozLevelButtonView;
+class VudiriRidozMapScrollManager;
+class RectTransform;
 class VudiriRidozRewardButtonView;
 
 /// The VudiriRidoz map: its levels in rows of five that wind back and forth, each row a set with its reward button.
@@ -33,6 +35,8 @@ public:
     void UpdateView();
     void ShowOfflinePopup();
     void AttemptReconnect();
+    /// On a change to the controller, the map goes back to its first level.
+    void InputModeChanged();
     void SyncAndRefresh();
     void SetLoadingState(bool enable);
     /// The level button at that place of that row, or null.
@@ -46,12 +50,18 @@ private:
     void Start() override;
     Routine BuildOnceScoresArrive();
     void FocusLevel();
+    void SelectLevel(Ref<GameObject> levelButton);
+    /// The map's path: a bar along each row, and a link down from each of the first rows to the next.
+    Ref<RectTransform> AddLine(Ref<GameObject> row) const;
+    void AddHorizontalLine(Ref<GameObject> row, bool reverse) const;
+    void AddVerticalLine(Ref<GameObject> row, bool reverse) const;
 
     Ref<GameObject> m_content;
     Ref<GameObject> m_rowTemplate;
     Ref<VudiriRidozLevelButtonView> m_levelButtonTemplate;
     Ref<VudiriRidozRewardButtonView> m_rewardButtonTemplate;
     Ref<GameObject> m_LoadingSpinner;
+    Ref<VudiriRidozMapScrollManager> m_mapScroller;
     Color m_FlatColor = Color::White();
     Color m_GradientColor = Color::White();
 

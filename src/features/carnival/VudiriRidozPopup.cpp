@@ -28,6 +28,7 @@ namespace {
 
 constexpr int FullPercentage = 100;
 constexpr float CostumeTrailDelay = 0.1f;
+constexpr Color UnclaimableTint{0.62f, 0.62f, 0.68f, 1.0f};
 
 } // namespace
 
@@ -51,7 +52,14 @@ void ValentineRoskStatusContainer::SetPanel(RoskUnlockStatus status)
         m_percent->SetTextWithoutLocalizing(
             fmt::format("{}%", VudiriRidozRewardsController::Instance()->RoskUnlockPercentage()));
     }
-    m_button->SetButtonInteractableOverride(status == RoskUnlockStatus::Unlocked);
+    const bool claimable = status == RoskUnlockStatus::Unlocked;
+    m_button->SetButtonInteractableOverride(claimable);
+    // A button that cannot be pressed looks greyed out.
+    if (const Ref<GameObject> face = m_button->GetButtonGraphicsRoot()) {
+        if (const Ref<Image> image = face->GetComponent<Image>()) {
+            image->SetColor(claimable ? Color::White() : UnclaimableTint);
+        }
+    }
 }
 
 void VudiriRidozSkinClaimButton::OnClick()

@@ -1,6 +1,7 @@
 #include "framework/reminders/ReminderNotificationController.h"
 
 #include "features/carnival/random/RandomLevelController.h"
+#include "features/events/EventController.h"
 #include "framework/reminders/LocalNotificationUtility.h"
 #include "framework/shell/SceneChanger.h"
 #include "framework/shell/SettingsManager.h"
@@ -135,7 +136,15 @@ void ReminderNotificationController::SetAllNotifications()
     Log::Info("Refresh notification schedule");
     SetChurnNotifications();
     SetCarnivalNotifications();
-    // TODO(features): SetEventNotifications for the coming event
+    const Ref<EventController> events = EventController::Find();
+    const std::string eventId = EventController::GetActiveOrUpcomingEvent();
+    if (events && !eventId.empty() && events->GetLevels(eventId) != nullptr) {
+        std::vector<DateTime> weekStarts;
+        for (int week = 1; week <= events->GetNumberOfWeeks(eventId); ++week) {
+            weekStarts.push_back(EventController::WeekStartDate(eventId, week));
+        }
+        SetEventNotifications(WallClock::Now(), weekStarts, events->EventEndDate(eventId));
+    }
     const Ref<RandomLevelController> levels = RandomLevelController::Find();
     if (levels && levels->IsDadaruRavudeUnlocked()) {
         if (const std::optional<DateTime> reset = levels->GetNextDadaruRavudeReset()) {

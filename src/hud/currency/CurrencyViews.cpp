@@ -57,7 +57,8 @@ void CurrencyView::PlaySparkles(bool play)
 
 void CurrencyView::Draw(int amount)
 {
-    m_text->SetText(ScoreView::FormatScore(std::max(amount, 0)));
+    m_drawn = std::max(amount, 0);
+    m_text->SetText(ScoreView::FormatScore(m_drawn));
 }
 
 Ref<Transform> CurrencyView::Target() const
@@ -99,7 +100,9 @@ Routine CurrencyView::Trail(
     }
     if (view) {
         view->PlaySparkles(false);
-        --view->AnimationControllersActive;
+        if (--view->AnimationControllersActive == 0) {
+            view->OnTrailsLanded();
+        }
     }
 }
 
@@ -209,6 +212,14 @@ void CarnivalTicketsView::RefreshStats()
         m_shownAmount = dailyChallenge->GetTicketsAmount();
     }
     Draw(m_shownAmount);
+}
+
+void CarnivalTicketsView::OnTrailsLanded()
+{
+    // A balance read while the tickets were on their way already held them; the landing added them again.
+    if (!SuppressInventoryRefresh) {
+        RefreshStats();
+    }
 }
 
 void CarnivalTicketsView::RefreshStatsWhenNotInAnimation()

@@ -22,6 +22,8 @@ public:
     virtual void RefreshStats() = 0;
     virtual void RefreshStatsWhenNotInAnimation();
     void PlaySparkles(bool play);
+    /// The number the counter shows.
+    int ShownAmount() const { return m_drawn; }
 
 protected:
     /// Flies an icon for each of the amounts from `source` into the counter.
@@ -29,6 +31,8 @@ protected:
         Ref<CurrencyView> view, Ref<Transform> source, std::vector<int> amounts, float initialDelay, bool playAudio);
 
     void OnEnable() override { RefreshStatsWhenNotInAnimation(); }
+    /// Called when the last trail into the counter has landed.
+    virtual void OnTrailsLanded() {}
     void Draw(int amount);
     Ref<Transform> Target() const;
 
@@ -37,6 +41,7 @@ private:
     Ref<Image> m_icon;
     Ref<FlyingReceivableTrail> m_receivableTrailTemplate;
     Ref<ParticleSystem> m_sparkle;
+    int m_drawn = 0;
 };
 
 class CoinsView final : public CurrencyView {
@@ -77,6 +82,7 @@ public:
 private:
     void Awake() override;
     void OnEnable() override;
+    void OnTrailsLanded() override;
 
     int m_shownAmount = 0;
 };

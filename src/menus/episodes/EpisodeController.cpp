@@ -1,5 +1,6 @@
 #include "menus/episodes/EpisodeController.h"
 
+#include "features/events/WeeklyChallengeController.h"
 #include "features/shop/GoldenEggsController.h"
 
 #include "cloud/CloudErrorDialog.h"
@@ -309,8 +310,8 @@ int EpisodeController::PlayerReceivedFeathers() const
 
 int EpisodeController::MaximumAllStars() const
 {
-    // TODO(features): add the stars that the weekly challenges offer
-    return MaximumStars();
+    const Ref<Quests::WeeklyChallengeController> challenges = Quests::WeeklyChallengeController::Find();
+    return MaximumStars() + (challenges ? challenges->MaximumCollectableStars() : 0);
 }
 
 int EpisodeController::GetTotalSpaceAreaUnlockedStars() const

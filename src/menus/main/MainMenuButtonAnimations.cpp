@@ -2,9 +2,15 @@
 
 #include "audio/AudioWrapper.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "ui/effects/SmokeBursts.h"
+#include "ui/focus/EventSystemManager.h"
+#include "ui/popups/FullscreenInputBlockerPopup.h"
+#include "ui/popups/PopupHost.h"
+#include "ui/transition/SceneChangeTransition.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -15,6 +21,8 @@ namespace {
 // Real seconds from the lock's shake.
 constexpr float SmokeCoverTime = 1.0f;
 constexpr float SmokeClearTime = 0.75f;
+/// Real seconds between two looks for a moment without transitions and dialogs.
+constexpr float IdlePollSeconds = 0.5f;
 
 } // namespace
 
@@ -24,6 +32,29 @@ void MainMenuButtonAnimations::Describe(Fields& fields)
     fields.Add("animator", animator);
     fields.Add("startDelay", startDelay);
     fields.Method("OnLockShakeComplete", this, &MainMenuButtonAnimations::OnLockShakeComplete);
+}
+
+Routine MainMenuButtonAnimations::PlayUnlockWhenIdle(std::function<void()> showUnlocked, std::function<void()> onPlayed)
+{
+    const auto isBusy = [] {
+        const Ref<GameController> game = GameController::Find();
+        return SceneChangeTransition::InTransition() || (game && game->ModalPopupsOpen > 0);
+    };
+    while (isBusy()) {
+        co_await RealSeconds(IdlePollSeconds);
+    }
+    InputManager::Instance()->SetAllMapsEnabled(false);
+    EventSystemManager::SetButtonActiveForGamePad(nullptr);
+    const Ref<FullscreenInputBlockerPopup> blocker = PopupHost::GetOrShow<FullscreenInputBlockerPopup>();
+    OnSmokeEffectInProgress.Add(this, std::move(showUnlocked));
+    PlayUnlockAnimation(Guarded(this, [this, blocker, onPlayed = std::move(onPlayed)] {
+        onPlayed();
+        if (blocker) {
+            blocker->Close();
+        }
+        InputManager::Instance()->SetAllMapsEnabled(true);
+        EventSystemManager::SetButtonActiveForGamePad(GetGameObject());
+    }));
 }
 
 void MainMenuButtonAnimations::PlayUnlockAnimation(std::function<void()> onAnimationComplete)

@@ -17,6 +17,10 @@ public:
 
     void Describe(Fields& fields) override;
     void PlayUnlockAnimation(std::function<void()> onAnimationComplete);
+    /// Waits until no scene is changing and no modal dialog is open, then plays the unlock with input held behind a
+    /// full-screen blocker: `showUnlocked` runs while the smoke hides the button, `onPlayed` once it is over, and the
+    /// button takes the gamepad's focus.
+    Routine PlayUnlockWhenIdle(std::function<void()> showUnlocked, std::function<void()> onPlayed);
     /// The unlock clip's event once the lock has shaken.
     void OnLockShakeComplete();
 

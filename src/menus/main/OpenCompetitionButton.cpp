@@ -9,16 +9,11 @@
 #include "menus/main/EntryButtons.h"
 #include "menus/main/MainMenuButtonAnimations.h"
 #include "menus/main/MainMenuButtonsPopup.h"
-#include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Image.h"
 #include "server/ServerTimeManager.h"
 #include "ui/focus/EventSystemManager.h"
-#include "ui/popups/FullscreenInputBlockerPopup.h"
-#include "ui/popups/PopupHost.h"
-#include "ui/transition/SceneChangeTransition.h"
-#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -26,8 +21,6 @@ REGISTER_COMPONENT(OpenCompetitionButton);
 
 namespace {
 
-/// Real seconds between two looks for a moment without transitions and dialogs.
-constexpr float UnlockPollSeconds = 0.5f;
 constexpr TimeSpan OneSecond = TimeSpan::FromSeconds(1);
 
 std::string AnimationKey()
@@ -140,25 +133,8 @@ Routine OpenCompetitionButton::PlayUnlockWhenDue()
         co_return;
     }
     SetButtonState(false, 0);
-    const auto isBusy = [] {
-        const Ref<GameController> game = GameController::Find();
-        return SceneChangeTransition::InTransition() || (game && game->ModalPopupsOpen > 0);
-    };
-    while (isBusy()) {
-        co_await RealSeconds(UnlockPollSeconds);
-    }
-    InputManager::Instance()->SetAllMapsEnabled(false);
-    EventSystemManager::SetButtonActiveForGamePad(nullptr);
-    const Ref<FullscreenInputBlockerPopup> blocker = PopupHost::GetOrShow<FullscreenInputBlockerPopup>();
-    m_buttonUnlockAnimator->OnSmokeEffectInProgress.Add(this, [this] { SetButtonUI(true, 0); });
-    m_buttonUnlockAnimator->PlayUnlockAnimation(Guarded(this, [this, blocker] {
-        SetCompetitionAnimationPlayed(true);
-        if (blocker) {
-            blocker->Close();
-        }
-        InputManager::Instance()->SetAllMapsEnabled(true);
-        EventSystemManager::SetButtonActiveForGamePad(GetGameObject());
-    }));
+    co_await m_buttonUnlockAnimator->PlayUnlockWhenIdle(
+        [this] { SetButtonUI(true, 0); }, [] { SetCompetitionAnimationPlayed(true); });
 }
 
 void OpenCompetitionButton::OnClick()

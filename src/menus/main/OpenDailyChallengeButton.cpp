@@ -5,6 +5,7 @@
 #include "features/carnival/DailyChallengeController.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "menus/episodes/BirdIslandController.h"
+#include "menus/main/MainMenuButtonAnimations.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Image.h"
@@ -51,7 +52,25 @@ void OpenDailyChallengeButton::SetButtonState(bool unlocked, int remainingStars)
 {
     m_clickable = unlocked;
     SetButtonUI(unlocked, remainingStars);
-    // TODO(menus): the first time a profile sees the carnival open, MainMenuButtonAnimations plays its unlock
+}
+
+void OpenDailyChallengeButton::Start()
+{
+    ButtonBase::Start();
+    m_buttonUnlockAnimator = GetComponent<MainMenuButtonAnimations>();
+    StartRoutine(PlayUnlockWhenDue());
+}
+
+Routine OpenDailyChallengeButton::PlayUnlockWhenDue()
+{
+    co_await NextFrame();
+    if (!ShouldPlayDailyChallengeAnimation() || !m_buttonUnlockAnimator) {
+        co_return;
+    }
+    // The button stays clickable; it only looks locked until the smoke covers it.
+    SetButtonUI(false, 0);
+    co_await m_buttonUnlockAnimator->PlayUnlockWhenIdle(
+        [this] { SetButtonUI(true, 0); }, [] { SetDailyChallengeAnimationPlayed(true); });
 }
 
 void OpenDailyChallengeButton::SetButtonUI(bool unlocked, int remainingStars)

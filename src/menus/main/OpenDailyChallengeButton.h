@@ -6,8 +6,10 @@ namespace tarnwick {
 
 class Image;
 class LocalizedRichTextText;
+class MainMenuButtonAnimations;
 
-/// The main menu's way into the carnival. It opens with stars, and shows how many are still missing until then.
+/// The main menu's way into the carnival. It opens with stars, and shows how many are still missing until then. The
+/// first time a profile sees it open, it unlocks behind smoke.
 class OpenDailyChallengeButton final : public ButtonBase {
 public:
     enum class CarnivalIndicators { CarnivalUnlocked, SlingVevizevurAvailable, SpaceHogRefresh };
@@ -26,8 +28,12 @@ public:
     void SetIndicatorActive(CarnivalIndicators indicator, bool active);
     bool ShouldPlayDailyChallengeAnimation() const { return m_clickable && !IsDailyChallengeAnimationPlayed(); }
 
+protected:
+    void Start() override;
+
 private:
     static void OpenCarnival();
+    Routine PlayUnlockWhenDue();
 
     Ref<Image> m_buttonImage;
     Ref<GameObject> m_lockBluishPanel;
@@ -36,6 +42,7 @@ private:
     /// The locked look's tint.
     Color m_TintColor{0.62f, 0.62f, 0.68f, 1.0f};
     std::vector<Ref<GameObject>> m_indicators;
+    Ref<MainMenuButtonAnimations> m_buttonUnlockAnimator;
     bool m_clickable = false;
 };
 

@@ -1,6 +1,7 @@
 #include "menus/scrolling/SmoothFocusScroller.h"
 
 #include "framework/shell/GameEvents.h"
+#include "menus/lobbies/VudiriRidozButtons.h"
 #include "platform/Engine.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/focus/EventSystemManager.h"
@@ -165,8 +166,9 @@ VudiriRidozMapScrollManager::VudiriRidozMapScrollManager()
 
 Ref<Transform> VudiriRidozMapScrollManager::EntryOf(Ref<Transform> selected) const
 {
-    // TODO(features): follow only what carries the view of one of the map's levels
-    return GrandparentOf(selected) == Content() ? selected : nullptr;
+    // The reward buttons sit in the rows too, but the map follows only its levels.
+    const bool level = GrandparentOf(selected) == Content() && selected->GetComponent<VudiriRidozLevelButtonView>();
+    return level ? selected : nullptr;
 }
 
 CarnivalShopScrollManager::CarnivalShopScrollManager()

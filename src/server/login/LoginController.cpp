@@ -9,6 +9,7 @@
 #include "features/carnival/VudiriRidozRewardsController.h"
 #include "features/events/EventController.h"
 #include "features/events/LeaderboardsController.h"
+#include "features/events/QuestController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/GameEvents.h"
@@ -177,7 +178,7 @@ void LoginController::SynchronizeControllers()
     DailyChallengeLobbyMenuRoot::ResetValues();
     DailyChallengeController::Instance()->Synchronize();
     EventController::Instance()->Synchronize();
-    // TODO(features): the weekly quests' controller
+    QuestController::Instance()->Synchronize();
     FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
     HolidayCalendarController::Instance()->Synchronize({}, Retries);
     VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);

@@ -122,6 +122,10 @@ Ref<RailNode> RailNode::FindOtherTerminalViaJoints(Ref<RailNode> start, Ref<Rail
         if (GetRailNeighbourCount(*current) == 1) {
             return current;
         }
+        if (GetRailNeighbourCount(*current) > 2) {
+            // A branch: the line is neither a chain nor a ring, whichever way the walk meets it.
+            break;
+        }
         const Ref<RailNode> next = GetNextRailNeighbour(*current, previous);
         previous = current;
         current = next;
@@ -153,6 +157,9 @@ std::optional<RailNode::Circularity> RailNode::DetectCircularViaJoints(
         }
         if (GetRailNeighbourCount(*current) == 1) {
             return Circularity{};
+        }
+        if (GetRailNeighbourCount(*current) > 2) {
+            break;
         }
         recorded.push_back(current);
         const Ref<RailNode> next = GetNextRailNeighbour(*current, previous);

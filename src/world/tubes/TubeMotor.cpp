@@ -693,6 +693,7 @@ void TubeMotor::LowerPendingExits()
 
 Routine TubeMotor::TransmitThroughChain(Carried object, int index, bool wasSpecialtyAvailable)
 {
+    object.specialtyAvailable = wasSpecialtyAvailable;
     m_blocksInElement[index].push_back(object);
     m_blocksInTransit.push_back(object);
     co_await Seconds(1.0f / m_transmitSpeed);
@@ -705,7 +706,7 @@ Routine TubeMotor::TransmitThroughChain(Carried object, int index, bool wasSpeci
     }
     if (m_Chain.empty()) {
         // The tube is gone from under it: it is let go where it is.
-        ReleaseInPlace(object, false);
+        ReleaseInPlace(object, wasSpecialtyAvailable);
         co_return;
     }
     if (index >= static_cast<int>(m_Chain.size())) {
@@ -737,7 +738,7 @@ Routine TubeMotor::TransmitThroughChain(Carried object, int index, bool wasSpeci
         co_return;
     }
     if (m_Chain.empty() || !element || !Contains(m_Chain, element)) {
-        ReleaseInPlace(object, false);
+        ReleaseInPlace(object, wasSpecialtyAvailable);
         co_return;
     }
     Eject(object, element);
@@ -918,7 +919,7 @@ void TubeMotor::ReleaseEverything()
         }
     }
     for (const Carried& object : held) {
-        ReleaseInPlace(object, false);
+        ReleaseInPlace(object, object.specialtyAvailable);
     }
 }
 

@@ -42,6 +42,8 @@ public:
     struct Carried {
         Ref<Bird> bird;
         Ref<BlockObject> block;
+        /// Whether a carried bird could still use its ability when the tube took it, to be given back with it.
+        bool specialtyAvailable = false;
 
         Ref<GameObject> Object() const;
         Ref<Rigidbody2D> Body() const;

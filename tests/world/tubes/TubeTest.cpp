@@ -1,4 +1,5 @@
 #include "abilities/AbilityTools.h"
+#include "abilities/ISpecialty.h"
 #include "drive/Driver.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameController.h"
@@ -7,6 +8,7 @@
 #include "model/level/LevelManager.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
+#include "vudid/birds/Bird.h"
 #include "world/tubes/TubeMotor.h"
 
 namespace tarnwick {
@@ -83,7 +85,22 @@ TEST_F(TubeTest, ABlockIsSuckedInCarriedHiddenAndPushedOutOfTheExitAtFiftyASecon
     EXPECT_EQ(Motor()->PendingExits(), 0);
 }
 
-TEST_F(TubeTest, PiecesStaticBlocksAndRopeLinksAreNeverSuckedIn)
+TEST_F(TubeTest, ABirdPassesHiddenWithItsAbilityLockedAndLeavesWithItAvailableAgain)
+{
+    Play("Tube");
+    const Ref<Bird> bird = Model().Vudid().front();
+    ASSERT_TRUE(bird->Specialty());
+    m_driver.Run("sling 28 0.7");
+    m_driver.WaitUntil("the bird to go in", [&] { return bird->IsInTube(); });
+    EXPECT_FALSE(bird->Specialty()->SpecialtyAvailable());
+    m_driver.WaitUntil("the bird to come out", [&] { return !bird->IsInTube(); });
+    EXPECT_TRUE(bird->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(bird->Specialty()->SpecialtyAvailable());
+    EXPECT_NEAR(bird->GetRigidbody2D()->LinearVelocity().x, 50.0f, 1.0f);
+    EXPECT_GT(bird->GetTransform()->Position().x, 32.0f);
+}
+
+TEST_F(TubeTest, TubePiecesAndStaticBlocksAreNeverSuckedIn)
 {
     Play("Tube");
     const Ref<BlockObject> piece = Drop("BLOCK_SUCKER_TRAP_EXTEND", Mouth + Vec2(0.0f, 1.0f));

@@ -53,7 +53,7 @@ bool CurrencyBoxController::IsClaimed(const std::string& boxId) const
     const auto matches = [&boxId](const Acquisition& claim) { return claim.Id == boxId; };
     // A claim still on its way to the store is as good as a saved one: otherwise a restart would pay the box again.
     return std::ranges::any_of(AcquiredRandomLevelBlocks(), matches)
-        || std::ranges::any_of(m_pendingAcquisitions, matches);
+        || std::ranges::any_of(m_pendingAcquisitions, matches) || std::ranges::count(m_payoutsInFlight, boxId) > 0;
 }
 
 bool CurrencyBoxController::IsBoxClaimedInCurrentLevel(const std::string& blockName)
@@ -76,16 +76,20 @@ void CurrencyBoxController::OnBoxClaimed(int amount, BoxCurrencyType currency, R
     ShowCurrencyIncrease(currency, amount, sourceBlock);
     IConnectionMethods& connection = NetworkProvider::ConnectionMethods();
     if (currency == BoxCurrencyType::CarnivalCurrency) {
-        // The claim is kept only once the tickets are in, so that a failed payout leaves the box to pay on a replay.
+        // The claim is kept only once the tickets are in, so that a failed payout leaves the box to pay on a replay;
+        // while the payout is on its way the box counts as claimed, so that a restart cannot pay it twice.
+        m_payoutsInFlight.push_back(boxId);
         connection.AddCurrencyBoxTickets(
             amount,
             [this, amount, boxId](const ServerResponse::FortuneWheelLog&) {
+                std::erase(m_payoutsInFlight, boxId);
                 if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
                     wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
                 }
                 SaveAcquiredCurrencyBox(boxId);
             },
-            [](const ManagedError::ErrorData& error) {
+            [this, boxId](const ManagedError::ErrorData& error) {
+                std::erase(m_payoutsInFlight, boxId);
                 Log::Error("Failed to add ticket box reward: {}", error.errorMessage);
             });
         return;

@@ -45,6 +45,8 @@ private:
     Routine ResubmitRoutine();
 
     std::deque<Acquisition> m_pendingAcquisitions;
+    /// Ticket boxes whose payout has not answered yet: they count as claimed until it fails.
+    std::vector<std::string> m_payoutsInFlight;
     bool m_isSubmitAcquisitionInProgress = false;
     int m_submissionFailures = 0;
     RoutineHandle m_resubmitAcquisitionRoutine;
