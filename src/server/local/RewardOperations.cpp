@@ -30,6 +30,12 @@ void Give(GatedStep& step, const std::string& itemKey, int amount)
     change.Save(InventoryChange::Announce::Yes);
 }
 
+/// Costumes and avatars are owned once, as non-consumables named after their ids.
+bool IsCosmetic(const std::string& itemId)
+{
+    return Strings::Contains(itemId, "skin") || Strings::Contains(itemId, "avatar");
+}
+
 void GiveBatch(GatedStep& step, const Batch& batch)
 {
     InventoryChange change(step);
@@ -212,8 +218,12 @@ void DummyConnectionMethods::SaveQuestReward(
             known->Count = std::max(known->Count, data.Count);
             known->Reward = data.Reward;
         }
-        // TODO(features): a reward that the shop lists as a skin or an avatar is added as a non-consumable
-        Give(step, data.Reward.value().ItemId, data.Reward.value().ItemCount);
+        const std::string& item = data.Reward.value().ItemId;
+        if (IsCosmetic(item)) {
+            GiveBatch(step, {{item, data.Reward.value().ItemCount, false}});
+        } else {
+            Give(step, item, data.Reward.value().ItemCount);
+        }
     };
     ChangeLog(m_documents, "SaveQuestReward", DocumentNames::QuestProgress, success, fail, claim);
 }
@@ -236,8 +246,7 @@ void DummyConnectionMethods::AddLeaderboardsReward(const LeaderboardsRewardEntry
         log.Rewards.push_back(reward);
         Batch batch;
         for (const LeaderboardRewardVariationItem& item : items) {
-            const bool isCosmetic = Strings::Contains(item.id, "skin") || Strings::Contains(item.id, "avatar");
-            batch.push_back({item.id, item.amount, !isCosmetic});
+            batch.push_back({item.id, item.amount, !IsCosmetic(item.id)});
         }
         GiveBatch(step, batch);
     };
