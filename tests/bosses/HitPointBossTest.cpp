@@ -1,3 +1,4 @@
+#include "bosses/hitpoints/HitPointBoss.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
 #include "bosses/classic/BossSilentFlightHelicopter.h"
@@ -5,7 +6,6 @@
 #include "bosses/hitpoints/BossSilentFlightLevelLogic.h"
 #include "bosses/hitpoints/BossTheHeistLevelLogic.h"
 #include "bosses/hitpoints/BossZizarerudLevelLogic.h"
-#include "bosses/hitpoints/HitPointBoss.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/physics/Collision2D.h"
@@ -144,15 +144,16 @@ TEST_F(PogoStickTest, TheStickHopsUnderItsOwnGravityAndNeverRunsSidewaysTooFast)
 {
     const Ref<BlockObject> stick = Boss()->PogoStickBlock();
     float highest = stick->Position().y;
-    const float ground = highest;
+    float lowest = highest;
     for (int frame = 0; frame < 600; ++frame) {
         m_driver.Frames(1);
         highest = std::max(highest, stick->Position().y);
+        lowest = std::min(lowest, stick->Position().y);
         EXPECT_LE(std::abs(stick->Body()->LinearVelocity().x), Boss()->MaxHorizontalVelocity() + 1e-3f);
     }
     // 15 up under 7.5 climbs 15 units.
-    EXPECT_GT(highest - ground, 10.0f);
-    EXPECT_LT(highest - ground, 17.0f);
+    EXPECT_GT(highest - lowest, 12.0f);
+    EXPECT_LT(highest - lowest, 16.0f);
 }
 
 class HelicopterTest : public BossFightTest {
@@ -187,18 +188,24 @@ TEST_F(HelicopterTest, TwoKnocksFreezeItAndTheIceTurnsBlowsAwayUntilAShatterBrea
 
 TEST_F(HelicopterTest, ItFliesTheRouteAndItsPictureShiversWithinItsBounds)
 {
-    const Ref<BossSilentFlightHelicopter> helicopter
-        = Boss()->Helicopter()->GetComponent<BossSilentFlightHelicopter>();
-    const Vec3 rest = helicopter->HelicopterSpriteObj()->GetTransform()->LocalPosition();
+    const Ref<Transform> picture = Boss()
+                                       ->Helicopter()
+                                       ->GetComponent<BossSilentFlightHelicopter>()
+                                       ->HelicopterSpriteObj()
+                                       ->GetTransform();
+    Vec3 low = picture->LocalPosition();
+    Vec3 high = low;
     int reached = 0;
     for (int frame = 0, last = Boss()->CurrentWaypointIndex(); frame < 900; ++frame) {
         m_driver.Frames(1);
-        const Vec3 offset = helicopter->HelicopterSpriteObj()->GetTransform()->LocalPosition() - rest;
-        EXPECT_LE(std::abs(offset.x), BossSilentFlightHelicopter::VibrateAmplitudeX + 1e-4f);
-        EXPECT_LE(std::abs(offset.y), BossSilentFlightHelicopter::VibrateAmplitudeY + 1e-4f);
+        low = glm::min(low, picture->LocalPosition());
+        high = glm::max(high, picture->LocalPosition());
         reached += Boss()->CurrentWaypointIndex() != last;
         last = Boss()->CurrentWaypointIndex();
     }
+    EXPECT_LE(high.x - low.x, 2.0f * BossSilentFlightHelicopter::VibrateAmplitudeX + 1e-4f);
+    EXPECT_LE(high.y - low.y, 2.0f * BossSilentFlightHelicopter::VibrateAmplitudeY + 1e-4f);
+    EXPECT_GT(high.y - low.y, BossSilentFlightHelicopter::VibrateAmplitudeY);
     EXPECT_GE(reached, 3);
 }
 

@@ -106,7 +106,8 @@ void Shatter::ShatterBlock(const Transform& source, BlockObject& target)
     if (m_radius < distance) {
         return;
     }
-    if (const Ref<BossSilentFlightHelicopter> helicopter = target.GetComponentInChildren<BossSilentFlightHelicopter>()) {
+    if (const Ref<BossSilentFlightHelicopter> helicopter
+        = target.GetComponentInChildren<BossSilentFlightHelicopter>()) {
         helicopter->HelicopterShattered();
     }
     if (IsLightBlock(target)) {

@@ -35,7 +35,8 @@ public:
         "BLOCK_WAYPOINT_SILENTFLIGHT_9", "BLOCK_WAYPOINT_SILENTFLIGHT_3", "BLOCK_WAYPOINT_SILENTFLIGHT_5",
         "BLOCK_WAYPOINT_SILENTFLIGHT_6", "BLOCK_WAYPOINT_SILENTFLIGHT_5", "BLOCK_WAYPOINT_SILENTFLIGHT_4",
         "BLOCK_WAYPOINT_SILENTFLIGHT_8", "BLOCK_WAYPOINT_SILENTFLIGHT_4", "BLOCK_WAYPOINT_SILENTFLIGHT_5"};
-    static constexpr std::array<std::string_view, 3> Bells = {"BossSFLoudBell1_3", "BossSFLoudBell1_8", "BossSFLoudBell1_7"};
+    static constexpr std::array<std::string_view, 3> Bells
+        = {"BossSFLoudBell1_3", "BossSFLoudBell1_8", "BossSFLoudBell1_7"};
     static constexpr std::array<std::string_view, 7> Eagles = {"SmallEagle_3", "SmallEagle_4", "MediumEagle_1",
         "MediumEagle_2", "MediumEagle_5", "LargeEagle_5", "LargeEagle_6"};
     static constexpr std::string_view EngineLoop = "SFX/Gameplay/SilentFlightBossHelicopter/Loop";

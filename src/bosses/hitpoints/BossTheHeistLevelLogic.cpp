@@ -274,9 +274,8 @@ void BossTheHeistLevelLogic::TakeOff(Rigidbody2D& body, float& takeoffVelocity)
     m_LastBounce = now;
     m_BouncePending = false;
     m_PogoStick->ReleaseSprings();
-    const auto distanceTo = [this](std::size_t index) {
-        return m_BounceWaypoints[index].x - m_PogoStickBlock->Position().x;
-    };
+    const auto distanceTo
+        = [this](std::size_t index) { return m_BounceWaypoints[index].x - m_PogoStickBlock->Position().x; };
     float d = distanceTo(static_cast<std::size_t>(m_WaypointIdx));
     if (std::abs(d) <= m_WaypointArrivalThreshold && m_WaypointArrivalTime != 0.0f
         && now - m_WaypointArrivalTime >= m_WaypointStayDuration) {

@@ -524,9 +524,8 @@ void BossZizarerudLevelLogic::OnBirdLaunched(Ref<IBird> bird)
     if (!model) {
         return;
     }
-    const bool waiting = std::ranges::any_of(model->Vudid(), [&bird](const Ref<Bird>& other) {
-        return other && Ref<IBird>(other) != bird && other->IsInQueue();
-    });
+    const bool waiting = std::ranges::any_of(model->Vudid(),
+        [&bird](const Ref<Bird>& other) { return other && Ref<IBird>(other) != bird && other->IsInQueue(); });
     if (!waiting) {
         StopFoodSpawning();
     }

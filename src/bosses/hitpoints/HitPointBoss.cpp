@@ -111,7 +111,8 @@ void RemoveHitter(const Collision2D& contact)
     }
 }
 
-WaypointFlight::Step WaypointFlight::Advance(Vec3 position, float threshold, float speed, float dt, const Chooser& choose)
+WaypointFlight::Step WaypointFlight::Advance(
+    Vec3 position, float threshold, float speed, float dt, const Chooser& choose)
 {
     if (!m_target) {
         m_target = choose();

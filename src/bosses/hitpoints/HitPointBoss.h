@@ -50,15 +50,14 @@ void RemoveHitter(const Collision2D& contact);
 /// Adds the hammer support to the boss's own object: the highlighted blocks, the boss's distance function and its
 /// hit step, both called only while the boss exists.
 template <class Boss>
-void SupportHammer(const Ref<Boss>& boss, std::vector<Ref<BlockObject>> highlight,
-    float (Boss::*distance)(Vec2) const, void (Boss::*hit)(Vec2))
+void SupportHammer(const Ref<Boss>& boss, std::vector<Ref<BlockObject>> highlight, float (Boss::*distance)(Vec2) const,
+    void (Boss::*hit)(Vec2))
 {
     const Ref<Boss> self = boss;
     self->GetGameObject()->template GetOrAddComponent<BossHammerHandler>()->Initialize(
         std::move(highlight),
-        [self, distance](Vec2 point) {
-            return self ? ((*self).*distance)(point) : std::numeric_limits<float>::infinity();
-        },
+        [self, distance](
+            Vec2 point) { return self ? ((*self).*distance)(point) : std::numeric_limits<float>::infinity(); },
         [self, hit](Vec2 point) {
             if (self) {
                 ((*self).*hit)(point);
