@@ -7,6 +7,7 @@
 #include "bosses/hitpoints/BossTheHeistLevelLogic.h"
 #include "bosses/hitpoints/BossZizarerudLevelLogic.h"
 #include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -173,6 +174,7 @@ TEST_F(HelicopterTest, TwoKnocksFreezeItAndTheIceTurnsBlowsAwayUntilAShatterBrea
     EXPECT_FALSE(Boss()->IsFrozen());
     Knock();
     EXPECT_TRUE(Boss()->IsFrozen());
+    EXPECT_TRUE(Boss()->Helicopter()->JsonDef()->OverlayComponent()->GetGameObject()->ActiveSelf());
     EXPECT_EQ(Boss()->CurrentHP(), 6);
     Knock();
     EXPECT_EQ(Boss()->CurrentHP(), 6);
