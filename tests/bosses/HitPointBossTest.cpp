@@ -9,6 +9,7 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "vudid/birds/Bird.h"
@@ -190,11 +191,8 @@ TEST_F(HelicopterTest, TwoKnocksFreezeItAndTheIceTurnsBlowsAwayUntilAShatterBrea
 
 TEST_F(HelicopterTest, ItFliesTheRouteAndItsPictureShiversWithinItsBounds)
 {
-    const Ref<Transform> picture = Boss()
-                                       ->Helicopter()
-                                       ->GetComponent<BossSilentFlightHelicopter>()
-                                       ->HelicopterSpriteObj()
-                                       ->GetTransform();
+    const Ref<Transform> picture
+        = Boss()->Helicopter()->GetComponent<BossSilentFlightHelicopter>()->HelicopterSpriteObj()->GetTransform();
     Vec3 low = picture->LocalPosition();
     Vec3 high = low;
     int reached = 0;
@@ -209,6 +207,21 @@ TEST_F(HelicopterTest, ItFliesTheRouteAndItsPictureShiversWithinItsBounds)
     EXPECT_LE(high.y - low.y, 2.0f * BossSilentFlightHelicopter::VibrateAmplitudeY + 1e-4f);
     EXPECT_GT(high.y - low.y, BossSilentFlightHelicopter::VibrateAmplitudeY);
     EXPECT_GE(reached, 3);
+}
+
+TEST_F(HelicopterTest, TheEngineFallsSilentAtThePauseMenuAndComesBackOnlyWhileTheHelicopterIsIntact)
+{
+    const std::string_view loop = BossSilentFlightLevelLogic::EngineLoop;
+    EXPECT_TRUE(SoundSystem::Get().IsActive(loop));
+    m_driver.Run("click PauseButtonPopup/Pause\nwait 1");
+    EXPECT_FALSE(SoundSystem::Get().IsActive(loop));
+    m_driver.Run("key Escape\nwait 0.5");
+    EXPECT_TRUE(SoundSystem::Get().IsActive(loop));
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    m_driver.Frames(2);
+    EXPECT_FALSE(SoundSystem::Get().IsActive(loop));
+    Boss()->PauseMenuDeactivated();
+    EXPECT_FALSE(SoundSystem::Get().IsActive(loop));
 }
 
 TEST(WaypointFlightTest, AWaypointWithinReachIsDrawnAtMostOnceATickAndNoneMeansStandingStill)
