@@ -352,6 +352,7 @@ void WeeklyQuestMenuPopup::Init(Ref<PopupHost> host, std::any content)
     const Ref<SmallRoundButtonsPopup> buttons
         = open && !open->IsDisappearing() ? open : PopupHost::Show<SmallRoundButtonsPopup>();
     buttons->SetBackButtonOnly(SceneTag::MainMenu);
+    m_backButton = buttons->BackButton();
     progressContainerStartPosition = RectTransform::Of(progressContainer)->AnchoredPosition();
 }
 

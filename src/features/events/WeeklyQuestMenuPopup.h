@@ -77,6 +77,8 @@ public:
 
     Ref<GameObject> ProgressContainer() const { return progressContainer; }
     Ref<Button> HelpButton() const { return helpButton; }
+    /// The back button of the round buttons that this menu shows.
+    Ref<Button> BackButton() const { return m_backButton; }
     Ref<HorizontalScrollController> ScrollController() const { return scrollController; }
     Ref<WeeklyQuestMenuButtonSpawner> Spawner() const;
 
@@ -94,6 +96,7 @@ private:
     Ref<Image> objectiveProgressBar;
     Ref<Button> helpButton;
     Ref<HorizontalScrollController> scrollController;
+    Ref<Button> m_backButton;
     DateTime _eventEndTime;
     Vec2 progressContainerStartPosition{};
 };

@@ -10,7 +10,6 @@
 #include "framework/helpers/TimeUtil.h"
 #include "framework/helpers/UIExtensions.h"
 #include "framework/runtime/RoutineRunner.h"
-#include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/grid/BirdIslandBackgroundPopup.h"
 #include "menus/lobbies/EventLevelButtonView.h"
 #include "platform/Engine.h"
@@ -60,8 +59,8 @@ Ref<Selectable> SelectableOf(const Ref<T>& component)
 
 Ref<Selectable> BackSelectable()
 {
-    const Ref<SmallRoundButtonsPopup> buttons = PopupHost::Get<SmallRoundButtonsPopup>();
-    return buttons && buttons->BackButton() ? Ref<Selectable>(buttons->BackButton()) : Ref<Selectable>{};
+    const Ref<WeeklyQuestMenuPopup> popup = PopupHost::Get<WeeklyQuestMenuPopup>();
+    return popup && popup->BackButton() ? Ref<Selectable>(popup->BackButton()) : Ref<Selectable>{};
 }
 
 Ref<Selectable> HelpSelectable()
