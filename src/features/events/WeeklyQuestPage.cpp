@@ -10,6 +10,7 @@
 #include "framework/helpers/TimeUtil.h"
 #include "framework/helpers/UIExtensions.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "menus/common/IntroductionPopups.h"
 #include "menus/grid/BirdIslandBackgroundPopup.h"
 #include "menus/lobbies/EventLevelButtonView.h"
 #include "platform/Engine.h"
@@ -356,6 +357,8 @@ Routine WeeklyQuestPage::UpdateLockTimer(DateTime startsAt)
     }
     lockTimerText->SetText(Localizer::GetLocalizationByIdentifier("WINTER_EVENT_OPENS_UP")
                                .InsertArguments({{"time", TimeUtil::FormatTimeLeftVerbose(TimeSpan{})}}));
+    // The week opens in sight: after the introduction, when that is on top.
+    co_await Until([] { return !PopupHost::IsOpen<WinterEventIntroductionPopup>(); });
     if (IsVisible()) {
         TryStartWeeklyQuest();
     }
