@@ -1,10 +1,13 @@
 #include "features/events/EventController.h"
 #include "features/events/QuestController.h"
+#include "features/events/WeeklyChallengeController.h"
 #include "features/events/WinterEventEndPopup.h"
 #include "menus/common/IntroductionPopups.h"
+#include "menus/episodes/EpisodeController.h"
 #include "menus/main/WinterEventButtonVisualizer.h"
 #include "platform/storage/KeyValueStore.h"
 #include "server/ServerTimeManager.h"
+#include "server/TournamentNetworkHandler.h"
 #include "support/SavesTest.h"
 #include "ui/popups/PopupHost.h"
 
@@ -67,6 +70,32 @@ TEST_F(WinterEventTest, TheEndGrantsUnclaimedRewardsSummedByItem)
     EXPECT_EQ(rewards.Find("VirtualCurrency")->RewardAmount, 150);
     m_game->Frames(10);
     EXPECT_EQ(Amount(), coins + 150);
+}
+
+TEST_F(WinterEventTest, TheChallengeCountsItsLevelsStarsAndAWeekOfQuestsRaisesTheMaximum)
+{
+    const Ref<Quests::WeeklyChallengeController> challenge = Quests::WeeklyChallengeController::Instance();
+    const std::vector<int> stars{3, 3, 3, 3, 2};
+    int index = 0;
+    for (const auto& [file, level] : challenge->GetWeekLevels(1)) {
+        TournamentNetworkHandler::Instance()->SubmitScoreForTournament(challenge->Config()->episodeId,
+            stars.at(static_cast<std::size_t>(index)), 0, 30000, false, {}, file, index, ScoreType::Normal);
+        m_game->Frames(2);
+        ++index;
+    }
+    m_game->Frames(5);
+    EXPECT_EQ(index, Quests::WeeklyChallengeController::LevelsPerWeek);
+    EXPECT_EQ(challenge->WeekStarsTotal(1), 15);
+    EXPECT_EQ(challenge->WeekStarsObtained(1), 14);
+    EXPECT_FALSE(challenge->IsWeekWithFullStars(1));
+
+    const int maximum = EpisodeController::Instance()->MaximumAllStars();
+    for (const char* id : {"winter_w1_levels", "winter_w1_wood", "winter_w1_stars"}) {
+        Complete(id);
+    }
+    EXPECT_EQ(EpisodeController::Instance()->MaximumAllStars(), maximum);
+    Complete("winter_w1_boombox");
+    EXPECT_EQ(EpisodeController::Instance()->MaximumAllStars(), maximum + 15);
 }
 
 TEST_F(WinterEventTest, TheVerifiedStageMovesOnToTheWeekThatHasBegunAndIsKept)
