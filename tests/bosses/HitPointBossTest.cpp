@@ -1,6 +1,7 @@
 #include "bosses/hitpoints/HitPointBoss.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/classic/BossSilentFlightHelicopter.h"
 #include "bosses/hitpoints/BossPipeoutLevelLogic.h"
 #include "bosses/hitpoints/BossSilentFlightLevelLogic.h"
@@ -26,17 +27,19 @@ struct HitPointBoss {
     std::string_view bossBlock;
     std::vector<float> hammered;
     bool eagleKills;
+    /// The blocks that glitter while the hammer aims at the boss.
+    std::size_t highlighted;
 };
 
 const HitPointBoss Bosses[] = {
     {"GrandfatherPig", "Levels/PantryRaid/Pipeout_level_45", BossPipeoutLevelLogic::DrumletName,
-        {0.8333f, 0.6667f, 0.5f, 0.3333f, 0.1667f, 0.0f}, true},
+        {0.8333f, 0.6667f, 0.5f, 0.3333f, 0.1667f, 0.0f}, true, 1},
     {"PogoStick", "Levels/PantryRaid/TheHeist_level_30", BossTheHeistLevelLogic::DrumletName,
-        {0.75f, 0.5f, 0.25f, 0.0f}, true},
+        {0.75f, 0.5f, 0.25f, 0.0f}, true, 1},
     {"Helicopter", "Levels/LanternHollow/SilentFlight_Level_Boss", BossSilentFlightLevelLogic::HelicopterName,
-        {0.875f, 0.75f, 0.625f, 0.5f, 0.375f, 0.25f, 0.125f, 0.0f}, true},
+        {0.875f, 0.75f, 0.625f, 0.5f, 0.375f, 0.25f, 0.125f, 0.0f}, true, 2},
     {"EatingPlanet", "Levels/PuddingNebula/Zizarerud_Boss_level", BossZizarerudLevelLogic::BossSceneObjectName,
-        {0.75f, 0.625f, 0.5f, 0.375f, 0.25f, 0.125f, 0.0f}, false},
+        {0.75f, 0.625f, 0.5f, 0.375f, 0.25f, 0.125f, 0.0f}, false, 1},
 };
 
 class HitPointBossTest : public BossFightTest, public testing::WithParamInterface<HitPointBoss> {
@@ -60,6 +63,12 @@ protected:
 
 TEST_P(HitPointBossTest, EachHammerStrikeCostsOneHitPointAndTheHealthNeverFallsBelowNothing)
 {
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(BossPosition());
+    const Ref<BossHammerHandler> hammer = GameObject::FindObjectOfType<BossHammerHandler>();
+    ASSERT_TRUE(hammer);
+    EXPECT_EQ(hammer->ActiveHighlights().size(), GetParam().highlighted);
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(BossPosition() + Vec2(0.0f, 40.0f));
+    EXPECT_TRUE(hammer->ActiveHighlights().empty());
     for (const float expected : GetParam().hammered) {
         GameEvents::GamePlay::HammerDetonated.Raise(BossPosition());
         ASSERT_TRUE(ReportedHealth());
