@@ -75,6 +75,10 @@ TEST_F(CrystalMachineBossTest, ThreeHitsReadTwoThirdsOneThirdAndNoneAndTheKillPa
     const Vec2 side = machine->BlockCollider()->ClosestPoint(machine->Position() + Vec2(0.0f, -100.0f));
     GameEvents::GamePlay::HammerAimingUpdated.Raise(side + Vec2(0.0f, -30.0f));
     EXPECT_TRUE(hammer->ActiveHighlights().empty());
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(machine->Position());
+    EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);
+    GameEvents::GamePlay::HammerDetonated.Raise(machine->Position() + Vec2(0.0f, 40.0f));
+    EXPECT_TRUE(m_healthSeen.empty());
     const int score = LevelPlay::Model()->CurrentScore();
     for (int strike = 0; strike < Logic::MaxHp + 2; ++strike) {
         GameEvents::GamePlay::HammerDetonated.Raise(machine->Position());
