@@ -9,6 +9,7 @@
 #include "model/level/LevelManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
+#include "platform/storage/Files.h"
 
 namespace tarnwick {
 namespace {
@@ -93,6 +94,16 @@ TEST_F(CrystalMachineBossTest, ThreeHitsReadTwoThirdsOneThirdAndNoneAndTheKillPa
     EXPECT_TRUE(Bosses::IsInWorld(Logic::FloatingEggBlockId));
     EXPECT_FALSE(Bosses::IsInWorld(Logic::PigObjectName));
     EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(CrystalMachineBossTest, TheStoredPlayTakesTheBarDownInThirds)
+{
+    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/PuddingNebula/T7_Boss"));
+    m_driver.Run(play.substr(play.find("wait ready")));
+    ASSERT_EQ(m_healthSeen.size(), 3u);
+    EXPECT_FLOAT_EQ(m_healthSeen[0], 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(m_healthSeen[1], 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(m_healthSeen[2], 0.0f);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "model/level/LevelManager.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
+#include "platform/storage/Files.h"
 
 namespace tarnwick {
 namespace {
@@ -47,6 +48,16 @@ TEST_F(EggspansionBossTest, EightHitsCountDownInEighthsAndBreakTheKingHisDrillsA
         EXPECT_FALSE(Bosses::IsInWorld(part)) << part;
     }
     EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(EggspansionBossTest, TheStoredPlayTakesTheBarDownAnEighthAtATime)
+{
+    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/FrostRings/LevelBossEggspansionTheory"));
+    m_driver.Run(play.substr(play.find("wait ready")));
+    ASSERT_EQ(m_healthSeen.size(), 8u);
+    for (std::size_t hit = 0; hit < m_healthSeen.size(); ++hit) {
+        EXPECT_FLOAT_EQ(m_healthSeen[hit], static_cast<float>(7 - hit) * 0.125f) << hit;
+    }
 }
 
 TEST_F(EggspansionBossTest, TheFirstThreeAsteroidsAreOrdinaryAndASpecialOneRestartsTheCount)

@@ -7,6 +7,7 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/physics/Physics.h"
+#include "platform/storage/Files.h"
 
 namespace tarnwick {
 namespace {
@@ -65,6 +66,18 @@ TEST_F(VareradudezBossTest, TheBossItsPartsFieldsDecorationAndCrystalPlanetsAreN
     EXPECT_FALSE(Logic::IsDraggableBlock(Bosses::FindBlock("BLOCK_SENSOR_GRAVITATION_7")));
     EXPECT_FALSE(Logic::IsDraggableBlock(Bosses::Spawn("BOSS_7_WORMHOLE_BG", Vec2(-40.0f, 60.0f), "decoration")));
     EXPECT_FALSE(Logic::IsDraggableBlock(Bosses::Spawn("BLOCK_CRYSTAL_PLANET_BOSS", Vec2(-50.0f, 60.0f), "crystal")));
+}
+
+TEST_F(VareradudezBossTest, TheStoredPlayReportsWholeEighthsDownToNone)
+{
+    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/RustyDunes/Vareradudez_level_30"));
+    m_driver.Run(play.substr(play.find("wait ready")));
+    ASSERT_FALSE(m_healthSeen.empty());
+    for (const float health : m_healthSeen) {
+        EXPECT_FLOAT_EQ(health * 8.0f, std::round(health * 8.0f)) << health;
+        EXPECT_GE(health, 0.0f);
+    }
+    EXPECT_FLOAT_EQ(m_healthSeen.back(), 0.0f);
 }
 
 /// The drag ends after four seconds of game time, whatever the frame rate.
