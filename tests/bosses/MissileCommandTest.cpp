@@ -77,6 +77,15 @@ TEST_F(MissileCommandTest, ALockWithNoBirdLoadedFiresNothingButLetsTimeRunAgain)
     EXPECT_FALSE(Logic_()->AimingInProgress());
 }
 
+TEST_F(MissileCommandTest, WithEveryTownBombedTheLevelIsLost)
+{
+    m_driver.Run("wait finished\nexpect endReason == OutOfVudid");
+    for (const std::string_view city : Logic::EggIds) {
+        EXPECT_FALSE(Bosses::IsInWorld(city)) << city;
+    }
+    EXPECT_TRUE(Logic_()->GetSurvivedTargets().empty());
+}
+
 TEST_F(MissileCommandTest, TheReticleNeverLeavesTheCamerasWidestBox)
 {
     const Vec2 far = Logic::ClampTarget(Vec2(1000.0f, -1000.0f));
