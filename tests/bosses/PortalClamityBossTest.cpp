@@ -1,0 +1,248 @@
+#include "bosses/BossBlocks.h"
+#include "bosses/classic/BossPortalClamityMechanic.h"
+#include "bosses/classic/BossPortalClamityMissilePig.h"
+#include "bosses/classic/BossPortalClamityPhaseFinalWormhole.h"
+#include "bosses/classic/BossPortalClamityPortal.h"
+#include "bosses/waves/BossPortalClamityPhase1LevelLogic.h"
+#include "bosses/waves/BossPortalClamityPhaseFinalLevelLogic.h"
+#include "bosses/waves/BossPortalClamityPhaseMiddleLevelLogic.h"
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "framework/shell/GameEvents.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "model/level/LevelManager.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
+
+#include <fmt/format.h>
+
+namespace tarnwick {
+namespace {
+
+using Mechanic = BossPortalClamityMechanic;
+
+class PortalClamityBossTest : public testing::Test {
+protected:
+    void StartPhase(int phase)
+    {
+        m_driver.Run(
+            fmt::format("level Levels/PortalClamity/PortalClamity_level_multiphase_0{}\nwait ready\nwait 0.5", phase));
+        m_listener = GameObject::Create("Listener");
+        GameEvents::ScoreEvents::OnBossHealthChanged.Add(
+            m_listener, [this](float health) { m_healthSeen.push_back(health); });
+        GameEvents::GamePlay::OnMissileExplosion.Add(m_listener, [this] { ++m_missileEnds; });
+    }
+
+    /// Takes the dummy blocks from this one on out of the level.
+    static void RemoveDummiesFrom(std::size_t first)
+    {
+        LevelManager& level = LevelPlay::Model()->LevelManager();
+        for (std::size_t i = first; i < std::size(Mechanic::BossDummyObjectNames); ++i) {
+            if (const Ref<BlockObject> dummy = level.FindBlock(Mechanic::BossDummyObjectNames[i])) {
+                level.RemoveBlock(dummy);
+                dummy->GetGameObject()->SetActive(false);
+            }
+        }
+    }
+
+    static std::vector<std::string> PortalNames()
+    {
+        std::vector<std::string> names;
+        for (const Ref<BossPortalClamityPortal>& portal : Mechanic::AllSpawnedPortals()) {
+            names.push_back(portal ? portal->GetGameObject()->Name() : "(gone)");
+        }
+        return names;
+    }
+
+    static void BreakGoals()
+    {
+        for (const Ref<BlockObject>& block : LevelPlay::Model()->LevelManager().Blocks()) {
+            if (block && block->IsLevelGoal() && block->GetGameObject()->ActiveInHierarchy()) {
+                block->OnHit(block->MaxStrength() * 10.0f);
+            }
+        }
+    }
+
+    Driver m_driver;
+    Ref<GameObject> m_listener;
+    std::vector<float> m_healthSeen;
+    int m_missileEnds = 0;
+};
+
+TEST_F(PortalClamityBossTest, WithFewerDummiesThanOffersTheFirstOffersGetPortalsInPhaseOrder)
+{
+    StartPhase(2);
+    RemoveDummiesFrom(2);
+    Mechanic::SpawnEndOfLevelPortals();
+    // After phases 1 and 2 the offers are 3, 5 and 6; two places take the first two.
+    EXPECT_EQ(PortalNames(), (std::vector<std::string>{"EndOfLevelPortal_Level_3", "EndOfLevelPortal_Level_5"}));
+    EXPECT_FALSE(Mechanic::CanPlayerContinueToNextLevel());
+    const auto& portals = Mechanic::AllSpawnedPortals();
+    ASSERT_EQ(portals.size(), 2u);
+    EXPECT_EQ(portals[0]->PortalSprite()->GetColor(), BossPortalClamityPortal::Tint(PortalClamityPortalColor::Red));
+    EXPECT_EQ(portals[1]->PortalSprite()->GetColor(), BossPortalClamityPortal::Tint(PortalClamityPortalColor::Cyan));
+}
+
+TEST_F(PortalClamityBossTest, WithoutAnyDummyOnePhaseOnOfferIsChosenAtOnce)
+{
+    StartPhase(2);
+    RemoveDummiesFrom(0);
+    Mechanic::SpawnEndOfLevelPortals();
+    EXPECT_TRUE(Mechanic::AllSpawnedPortals().empty());
+    ASSERT_TRUE(Mechanic::CanPlayerContinueToNextLevel()) << "the stage must be able to end";
+    const int next = Mechanic::GetNextLevelIndex();
+    EXPECT_TRUE(next == 32 || next == 34 || next == 35) << next;
+}
+
+TEST_F(PortalClamityBossTest, WithEveryBirdFiredARandomPortalIsChosenHalfASecondAfterTheLastBeganToOpen)
+{
+    StartPhase(2);
+    for (int bird = 0; bird < 4; ++bird) {
+        m_driver.Run("sling 180 1\nwait 1.5\n");
+    }
+    BreakGoals();
+    m_driver.WaitUntil("portals", [] { return Mechanic::AreEndOfLevelPortalsSpawned(); });
+    ASSERT_EQ(Mechanic::AllSpawnedPortals().size(), 3u);
+    // The third portal begins to open 1.5 s after the spawn; the choice follows half a second later.
+    m_driver.Wait(1.9);
+    EXPECT_FALSE(Mechanic::CanPlayerContinueToNextLevel());
+    m_driver.Wait(0.2);
+    EXPECT_TRUE(Mechanic::CanPlayerContinueToNextLevel());
+    m_driver.Run("wait finished\nexpect endReason == GoalsCompleted\n");
+}
+
+TEST_F(PortalClamityBossTest, AStageWithoutAChoiceHoldsItsEndAndTheChosenPortalLetsItEnd)
+{
+    StartPhase(3);
+    BreakGoals();
+    m_driver.WaitUntil("portals", [] { return Mechanic::AreEndOfLevelPortalsSpawned(); });
+    m_driver.Wait(5.0);
+    EXPECT_TRUE(m_driver.Report()["endReason"].IsNull()) << "no portal was chosen yet";
+    const auto& portals = Mechanic::AllSpawnedPortals();
+    ASSERT_FALSE(portals.empty());
+    portals.back()->PortalSelected();
+    EXPECT_EQ(Mechanic::GetNextLevelIndex(), portals.back()->LevelIndex());
+    m_driver.Run("wait finished\nexpect endReason == GoalsCompleted\n");
+}
+
+TEST_F(PortalClamityBossTest, FifteenHitsSinkTheSubmarineAndItsPigsLeaveThroughTheWormhole)
+{
+    StartPhase(1);
+    const Ref<BossPortalClamityPhase1LevelLogic> boss
+        = GameObject::FindObjectOfType<BossPortalClamityPhase1LevelLogic>();
+    ASSERT_TRUE(boss);
+    EXPECT_EQ(Mechanic::GetTotalVisitedLevels(), 1);
+    for (int hit = 0; hit < BossPortalClamityPhase1LevelLogic::MaxHp; ++hit) {
+        boss->BossGotHit(Vec2(20.0f, 0.0f), false);
+    }
+    ASSERT_EQ(m_healthSeen.size(), 15u);
+    EXPECT_NEAR(m_healthSeen.front(), 14.0f / 15.0f, 1e-6f);
+    EXPECT_EQ(m_healthSeen.back(), 0.0f);
+    EXPECT_TRUE(boss->Killed());
+    boss->BossGotHit(Vec2(20.0f, 0.0f), false);
+    EXPECT_EQ(m_healthSeen.size(), 15u) << "a sunk submarine takes no more hits";
+    m_driver.Wait(3.5);
+    EXPECT_FALSE(Bosses::IsInWorld(BossPortalClamityPhase1LevelLogic::SecondPigName));
+    EXPECT_TRUE(Mechanic::AreEndOfLevelPortalsSpawned()) << "with no goal left the portals open";
+}
+
+TEST_F(PortalClamityBossTest, TheUfoHidesAfterAHitAndTheEagleCannotReachItThenTenHitsEndTheRun)
+{
+    StartPhase(9);
+    const Ref<BossPortalClamityPhaseFinalLevelLogic> boss
+        = GameObject::FindObjectOfType<BossPortalClamityPhaseFinalLevelLogic>();
+    ASSERT_TRUE(boss);
+    m_driver.Wait(1.0);
+    const Ref<BlockObject> ufo = Bosses::FindBlock(BossPortalClamityPhaseFinalLevelLogic::BossShipName);
+    ASSERT_TRUE(ufo);
+    boss->BossGotHit(ufo->Position());
+    EXPECT_NEAR(m_healthSeen.back(), 0.9f, 1e-6f);
+    m_driver.Wait(0.5);
+    EXPECT_FALSE(boss->IsUfoShown());
+    ufo->OnEagleForce.Raise(Vec2(1.0f, 0.0f));
+    EXPECT_EQ(boss->Hp(), 9) << "the eagle cannot push a hidden UFO";
+    m_driver.Wait(4.5);
+    EXPECT_TRUE(boss->IsUfoShown());
+    EXPECT_NE(boss->PreviousWormhole(), Ref<GameObject>()) << "it shows up at a wormhole";
+
+    const int before = LevelPlay::Model()->CurrentScore();
+    for (int hit = 1; hit < BossPortalClamityPhaseFinalLevelLogic::MaxHp; ++hit) {
+        boss->BossGotHit(Vec2(0.0f));
+    }
+    EXPECT_TRUE(boss->Killed());
+    EXPECT_EQ(LevelPlay::Model()->CurrentScore() - before, 5000);
+    EXPECT_FALSE(Bosses::IsInWorld(BossPortalClamityPhaseFinalLevelLogic::SecondPigName));
+    m_driver.Run("wait finished\nexpect endReason == GoalsCompleted\n");
+}
+
+TEST_F(PortalClamityBossTest, APigCarryingOffAClamIgnoresTheNextClamAndIsCountedOnce)
+{
+    StartPhase(5);
+    const Ref<BlockObject> first = Bosses::FindBlock(BossPortalClamityPhaseMiddleLevelLogic::ClamIDs[0]);
+    const Ref<BlockObject> second = Bosses::FindBlock(BossPortalClamityPhaseMiddleLevelLogic::ClamIDs[1]);
+    ASSERT_TRUE(first && second);
+    const int endsBefore = m_missileEnds;
+    const Ref<BlockObject> pig = BossPortalClamityPhaseMiddleLevelLogic::SpawnMissilePig(first->Position());
+    ASSERT_TRUE(pig);
+    m_driver.Wait(0.1);
+    const Ref<BossPortalClamityMissilePig> missile = pig->GetComponent<BossPortalClamityMissilePig>();
+    ASSERT_TRUE(missile->IsCapturingClam());
+    // A second clam drifting into the pig mid-capture changes nothing.
+    second->GetTransform()->SetPosition(Vec3(pig->Position(), 0.0f));
+    m_driver.Wait(1.2);
+    EXPECT_EQ(m_missileEnds - endsBefore, 1);
+    EXPECT_FALSE(first->GetGameObject()->ActiveInHierarchy());
+    EXPECT_FALSE(first->IsLevelGoal());
+    EXPECT_TRUE(second->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(second->IsLevelGoal());
+    missile->DestroyPig();
+    EXPECT_EQ(m_missileEnds - endsBefore, 1) << "a pig that is gone ends only once";
+}
+
+TEST_F(PortalClamityBossTest, LosingEveryClamFailsTheMiddlePhase)
+{
+    StartPhase(5);
+    const Ref<BossPortalClamityPhaseMiddleLevelLogic> logic
+        = GameObject::FindObjectOfType<BossPortalClamityPhaseMiddleLevelLogic>();
+    ASSERT_TRUE(logic);
+    EXPECT_EQ(logic->TotalPigsNumber(), 16);
+    for (const std::string_view id : BossPortalClamityPhaseMiddleLevelLogic::ClamIDs) {
+        const Ref<BlockObject> clam = Bosses::FindBlock(id);
+        ASSERT_TRUE(clam) << id;
+        ASSERT_TRUE(BossPortalClamityPhaseMiddleLevelLogic::SpawnMissilePig(clam->Position()));
+    }
+    m_driver.Wait(1.5);
+    EXPECT_TRUE(logic->GetSurvivedTargets().empty());
+    m_driver.Run("wait finished\nexpect endReason == OutOfVudid\n");
+    EXPECT_FALSE(Mechanic::AreEndOfLevelPortalsSpawned());
+}
+
+class PortalClamityWormholeTest : public EngineTest {};
+
+TEST_F(PortalClamityWormholeTest, TheSpinSpeedsUpFivefoldKeepsItsSignAndPulsesOnlyOnTheWay)
+{
+    const Ref<GameObject> object = Spawn(R"({"components": {"BossPortalClamityPhaseFinalWormhole": {"m_wormhole": "Visual"}},
+        "children": {"Visual": {"active": false}}})");
+    const Ref<BossPortalClamityPhaseFinalWormhole> wormhole = object->GetComponent<BossPortalClamityPhaseFinalWormhole>();
+    wormhole->Initialize();
+    EXPECT_TRUE(object->GetTransform()->Find("Visual")->GetGameObject()->ActiveSelf());
+    const float rest = wormhole->OriginalSpeed();
+    EXPECT_EQ(std::abs(rest), BossPortalClamityPhaseFinalWormhole::SpinningSpeed);
+    wormhole->LerpWormHoleSpeed(0.0f);
+    EXPECT_EQ(wormhole->CurrentSpinSpeed(), rest);
+    EXPECT_FALSE(wormhole->IsPulsing());
+    wormhole->LerpWormHoleSpeed(1.0f);
+    EXPECT_EQ(wormhole->CurrentSpinSpeed(), 5.0f * rest);
+    EXPECT_TRUE(wormhole->IsPulsing());
+    RunFor(0.8);
+    EXPECT_GT(object->GetTransform()->LocalScale().x, 1.0f) << "the size pulses on the way";
+    wormhole->LerpWormHoleSpeed(1.5f);
+    EXPECT_EQ(wormhole->CurrentSpinSpeed(), 5.0f * rest);
+    EXPECT_FALSE(wormhole->IsPulsing());
+    wormhole->SetOriginalSpeed();
+    EXPECT_EQ(object->GetTransform()->LocalScale(), Vec3(1.0f));
+}
+
+} // namespace
+} // namespace tarnwick
