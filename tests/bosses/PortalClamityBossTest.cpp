@@ -12,6 +12,7 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "model/level/LevelManager.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
 
