@@ -223,9 +223,11 @@ class PortalClamityWormholeTest : public EngineTest {};
 
 TEST_F(PortalClamityWormholeTest, TheSpinSpeedsUpFivefoldKeepsItsSignAndPulsesOnlyOnTheWay)
 {
-    const Ref<GameObject> object = Spawn(R"({"components": {"BossPortalClamityPhaseFinalWormhole": {"m_wormhole": "Visual"}},
+    const Ref<GameObject> object
+        = Spawn(R"({"components": {"BossPortalClamityPhaseFinalWormhole": {"m_wormhole": "Visual"}},
         "children": {"Visual": {"active": false}}})");
-    const Ref<BossPortalClamityPhaseFinalWormhole> wormhole = object->GetComponent<BossPortalClamityPhaseFinalWormhole>();
+    const Ref<BossPortalClamityPhaseFinalWormhole> wormhole
+        = object->GetComponent<BossPortalClamityPhaseFinalWormhole>();
     wormhole->Initialize();
     EXPECT_TRUE(object->GetTransform()->Find("Visual")->GetGameObject()->ActiveSelf());
     const float rest = wormhole->OriginalSpeed();

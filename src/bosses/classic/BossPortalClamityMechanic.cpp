@@ -384,8 +384,8 @@ void BossPortalClamityMechanic::SpawnPortal(int levelIndex, Vec2 dummyPosition, 
     model->LevelManager().AddBlock(block);
     const Ref<BossPortalClamityPortal> portal = object->GetComponent<BossPortalClamityPortal>();
     if (portal) {
-        portal->Initialize(levelIndex, GetPortalColor(PhaseOf(state->SelectedLevelIndex), destination),
-            state->PortalSpawnDelay);
+        portal->Initialize(
+            levelIndex, GetPortalColor(PhaseOf(state->SelectedLevelIndex), destination), state->PortalSpawnDelay);
     }
     state->PortalSpawnDelay += PortalSpawnDelayStep;
     state->AllSpawnedPortals.push_back(portal);

@@ -162,9 +162,9 @@ void BossPortalClamityPortal::ClosePortal(float delay)
         .SetDelay(delay)
         .SetEase(Ease::OutCubic)
         .OnComplete(this, [swirl, renderer] {
-            Tweens::Scale(swirl, Vec3(0.0f), CloseShrinkSeconds).SetEase(Ease::InCubic).OnComplete(renderer, [renderer] {
-                renderer->SetEnabled(false);
-            });
+            Tweens::Scale(swirl, Vec3(0.0f), CloseShrinkSeconds)
+                .SetEase(Ease::InCubic)
+                .OnComplete(renderer, [renderer] { renderer->SetEnabled(false); });
         });
     Tweens::RotateLocal(swirl, Random::Range(-CloseTurn, CloseTurn), CloseBulgeSeconds)
         .SetDelay(delay)

@@ -42,9 +42,9 @@ public:
         = {"MediumPiglette_4", "MediumPiglette_3", "MediumPiglette_2", "MediumPiglette_1", "BLOCK_HOG_IN_THE_BOX_1"};
     static constexpr std::array<std::string_view, 3> LevelPlanets
         = {"BLOCK_PORTAL_CLAMITY_PLANET_11_1", "BLOCK_PLANET_CLAM_1", "BLOCK_PLANET_ANGLERFISH_2"};
-    static constexpr std::array<std::string_view, 5> HitStateNames = {"View/SpriteHolder/DESTROYED",
-        "View/SpriteHolder/DAMAGE_HP1", "View/SpriteHolder/DAMAGE_HP2", "View/SpriteHolder/DAMAGE_HP3",
-        "View/SpriteHolder/DAMAGE_HP4"};
+    static constexpr std::array<std::string_view, 5> HitStateNames
+        = {"View/SpriteHolder/DESTROYED", "View/SpriteHolder/DAMAGE_HP1", "View/SpriteHolder/DAMAGE_HP2",
+            "View/SpriteHolder/DAMAGE_HP3", "View/SpriteHolder/DAMAGE_HP4"};
 
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;

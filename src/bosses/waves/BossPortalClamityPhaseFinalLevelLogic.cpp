@@ -247,12 +247,13 @@ void BossPortalClamityPhaseFinalLevelLogic::TeleportAnimationIn()
                           .Id());
     _tweens.push_back(Tweens::Scale(ufo, Vec3(VanishScale), TeleportAnimationInDuration)
                           .SetEase(Ease::InCubic)
-                          .OnComplete(this, [this, rest] {
-                              HideBoss();
-                              if (m_bossShip) {
-                                  m_bossShip->GetTransform()->SetLocalAngle(rest);
-                              }
-                          })
+                          .OnComplete(this,
+                              [this, rest] {
+                                  HideBoss();
+                                  if (m_bossShip) {
+                                      m_bossShip->GetTransform()->SetLocalAngle(rest);
+                                  }
+                              })
                           .Id());
 }
 
@@ -267,16 +268,17 @@ void BossPortalClamityPhaseFinalLevelLogic::TeleportAnimationOut()
     ShowBoss();
     _tweens.push_back(Tweens::RotateLocal(ufo, Random::Range(-AppearTurn, AppearTurn), TurnSeconds)
                           .SetEase(Ease::OutCubic)
-                          .OnComplete(this, [this] {
-                              if (m_bossShip) {
-                                  _tweens.push_back(Tweens::RotateLocal(m_bossShip->GetGameObject(), 0.0f, TurnSeconds)
-                                                        .SetEase(Ease::InOutCubic)
-                                                        .Id());
-                              }
-                          })
+                          .OnComplete(this,
+                              [this] {
+                                  if (m_bossShip) {
+                                      _tweens.push_back(
+                                          Tweens::RotateLocal(m_bossShip->GetGameObject(), 0.0f, TurnSeconds)
+                                              .SetEase(Ease::InOutCubic)
+                                              .Id());
+                                  }
+                              })
                           .Id());
-    _tweens.push_back(
-        Tweens::Scale(ufo, Vec3(1.0f), TeleportAnimationOutDuration).SetEase(Ease::OutBack).Id());
+    _tweens.push_back(Tweens::Scale(ufo, Vec3(1.0f), TeleportAnimationOutDuration).SetEase(Ease::OutBack).Id());
 }
 
 void BossPortalClamityPhaseFinalLevelLogic::TeleportToWormhole(const Ref<GameObject>& wormhole)
