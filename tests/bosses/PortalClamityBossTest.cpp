@@ -1,4 +1,5 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/classic/BossPortalClamityMechanic.h"
 #include "bosses/classic/BossPortalClamityMissilePig.h"
 #include "bosses/classic/BossPortalClamityPhaseFinalWormhole.h"
@@ -175,6 +176,50 @@ TEST_F(PortalClamityBossTest, TheUfoHidesAfterAHitAndTheEagleCannotReachItThenTe
     EXPECT_EQ(LevelPlay::Model()->CurrentScore() - before, 5000);
     EXPECT_FALSE(Bosses::IsInWorld(BossPortalClamityPhaseFinalLevelLogic::SecondPigName));
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted\n");
+}
+
+TEST_F(PortalClamityBossTest, TheHammerAndTheEagleEachCostTheSubmarineAndTheUfoOneHitPoint)
+{
+    struct Case {
+        int phase;
+        std::string_view boss;
+        int maxHp;
+    };
+    for (const Case& c :
+        {Case{1, BossPortalClamityPhase1LevelLogic::Submarine, BossPortalClamityPhase1LevelLogic::MaxHp},
+            Case{9, BossPortalClamityPhaseFinalLevelLogic::BossShipName,
+                BossPortalClamityPhaseFinalLevelLogic::MaxHp}}) {
+        StartPhase(c.phase);
+        m_driver.Wait(1.0);
+        const Ref<BlockObject> boss = Bosses::FindBlock(c.boss);
+        ASSERT_TRUE(boss) << c.phase;
+        const Ref<BossHammerHandler> hammer = GameObject::FindObjectOfType<BossHammerHandler>();
+        ASSERT_TRUE(hammer && hammer->IsInitialized()) << c.phase;
+        const auto hp = [&c] {
+            return c.phase == 1 ? GameObject::FindObjectOfType<BossPortalClamityPhase1LevelLogic>()->Hp()
+                                : GameObject::FindObjectOfType<BossPortalClamityPhaseFinalLevelLogic>()->Hp();
+        };
+        // Straight above the boss, just outside and just inside the hammer's reach of its collider.
+        const auto away = [&boss](float wanted) {
+            Vec2 point = boss->Position();
+            while (Bosses::DistanceToBlocks(std::vector<Ref<BlockObject>>{boss}, point) < wanted) {
+                point.y += 0.01f;
+            }
+            return point;
+        };
+        hammer->OnHammerAimingUpdated(away(1.0f));
+        EXPECT_FALSE(hammer->ActiveHighlights().empty()) << c.phase << ": the boss glitters";
+        hammer->OnHammerDetonated(away(6.1f));
+        EXPECT_EQ(hp(), c.maxHp) << c.phase;
+        hammer->OnHammerDetonated(away(5.9f));
+        EXPECT_EQ(hp(), c.maxHp - 1) << c.phase;
+        if (c.phase == 9) {
+            m_driver.Wait(5.0);
+        }
+        boss->OnEagleForce.Raise(Vec2(1.0f, 0.0f));
+        EXPECT_EQ(hp(), c.maxHp - 2) << c.phase << ": the eagle's push";
+        m_healthSeen.clear();
+    }
 }
 
 TEST_F(PortalClamityBossTest, APigCarryingOffAClamIgnoresTheNextClamAndIsCountedOnce)
