@@ -10,6 +10,7 @@
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
+#include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "model/level/LevelManager.h"
@@ -112,6 +113,39 @@ TEST_F(PortalClamityBossTest, WithEveryBirdFiredARandomPortalIsChosenHalfASecond
     m_driver.Wait(0.2);
     EXPECT_TRUE(Mechanic::CanPlayerContinueToNextLevel());
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted\n");
+}
+
+TEST_F(PortalClamityBossTest, LeavingTheStageWhileThePortalsOpenDropsThePendingRandomChoice)
+{
+    StartPhase(2);
+    for (int bird = 0; bird < 4; ++bird) {
+        m_driver.Run("sling 180 1\nwait 1.5\n");
+    }
+    BreakGoals();
+    m_driver.WaitUntil("portals", [] { return Mechanic::AreEndOfLevelPortalsSpawned(); });
+    const int visited = Mechanic::GetTotalVisitedLevels();
+    GameController::Instance()->RestartGame(false);
+    m_driver.Run("wait ready\nwait 3\n");
+    EXPECT_EQ(m_driver.Report()["level"].AsString(), "PortalClamity_level_multiphase_02");
+    EXPECT_EQ(Mechanic::GetTotalVisitedLevels(), visited);
+    EXPECT_FALSE(Mechanic::AreEndOfLevelPortalsSpawned());
+    EXPECT_FALSE(Mechanic::CanPlayerContinueToNextLevel()) << "the choice belonged to the stage that was left";
+    EXPECT_EQ(m_driver.Errors(), 0);
+}
+
+TEST_F(PortalClamityBossTest, AMissingSpawnerStartsNoWavesAndItsPigsAreNotCounted)
+{
+    StartPhase(5);
+    const Ref<BossPortalClamityPhaseMiddleLevelLogic> logic
+        = GameObject::FindObjectOfType<BossPortalClamityPhaseMiddleLevelLogic>();
+    ASSERT_TRUE(logic);
+    GameObject::Find(BossPortalClamityPhaseMiddleLevelLogic::SpawnerMidBlockId)->SetActive(false);
+    logic->OnReset();
+    m_driver.Wait(0.1);
+    EXPECT_EQ(logic->TotalPigsNumber(), 10) << "the middle spawner's six pigs never come";
+    EXPECT_EQ(logic->DestroyedPigsNumber(), 0);
+    m_driver.Wait(30.0);
+    EXPECT_EQ(m_driver.Errors(), 0);
 }
 
 TEST_F(PortalClamityBossTest, AStageWithoutAChoiceHoldsItsEndAndTheChosenPortalLetsItEnd)
