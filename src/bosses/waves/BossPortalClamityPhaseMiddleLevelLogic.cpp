@@ -13,7 +13,6 @@
 namespace tarnwick {
 
 REGISTER_COMPONENT(BossPortalClamityPhaseMiddleLevelLogic);
-REGISTER_COMPONENT(MissileClam);
 
 namespace {
 
@@ -196,12 +195,8 @@ std::vector<Ref<IEgg>> BossPortalClamityPhaseMiddleLevelLogic::GetSurvivedTarget
         if (!clam || !clam->GetGameObject()->ActiveInHierarchy()) {
             continue;
         }
-        Ref<MissileClam> saved = clam->GetComponent<MissileClam>();
-        if (!saved) {
-            saved = clam->GetGameObject()->AddComponent<MissileClam>();
-        }
-        saved->Capture();
-        survivors.push_back(saved);
+        m_survivors.push_back(std::make_unique<MissileClam>(clam->Position()));
+        survivors.emplace_back(m_survivors.back().get());
     }
     return survivors;
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "bosses/BossLevel.h"
-#include "bosses/IEgg.h"
+#include "bosses/waves/IEgg.h"
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -14,22 +15,25 @@ namespace tarnwick {
 class BlockObject;
 class LevelManager;
 
-/// A clam of the portal boss's middle phase that survived: it stands where it stood when the survivors were counted.
-class MissileClam final : public Component, public IEgg {
-public:
-    void Capture() { _position = GetTransform()->Position2D(); }
-    Vec2 GetPosition() const override { return _position; }
-
-private:
-    Vec2 _position{0.0f};
-};
-
 /// The middle phase of the portal boss: missile pigs fly in timed waves from three spawners at nine clams, and the
 /// player shoots them down from the ordinary slingshot. A pig that reaches a clam carries it off. Once every pig is
 /// gone the clams that are left are the stage's result: with one or more the portals to the next phase open, with none
 /// the stage is lost.
 class BossPortalClamityPhaseMiddleLevelLogic final : public Component, public IBossLevel {
 public:
+    /// A clam that survived, where it stood when the survivors were counted.
+    class MissileClam final : public IEgg {
+    public:
+        explicit MissileClam(Vec2 position)
+            : _position(position)
+        {
+        }
+        Vec2 GetPosition() const override { return _position; }
+
+    private:
+        const Vec2 _position;
+    };
+
     struct MissilePig {
         float ImpulseX;
         float ImpulseY;
@@ -88,6 +92,8 @@ private:
     Ref<BlockObject> _rightSpawner;
     int _totalPigsNumber = 0;
     int _destroyedPigsNumber = 0;
+    /// The survivors handed out, kept for as long as the stage lasts.
+    std::vector<std::unique_ptr<MissileClam>> m_survivors;
 };
 
 } // namespace tarnwick

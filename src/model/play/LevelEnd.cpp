@@ -66,11 +66,14 @@ bool GameModelTarnwick::HoldsEndForPortalChoice(bool goalsLeft)
     if (!Options() || !IsPortalStageWithNext(*Options())) {
         return false;
     }
-    const bool won = !goalsLeft && (!HasSurvivableTargets() || HasSurvivedTargets());
-    if (!won) {
+    if (goalsLeft) {
         return false;
     }
     if (!BossPortalClamityMechanic::AreEndOfLevelPortalsSpawned()) {
+        // A stage that keeps targets is won only with one of them left.
+        if (HasSurvivableTargets() && !HasSurvivedTargets()) {
+            return false;
+        }
         BossPortalClamityMechanic::SpawnEndOfLevelPortals();
     }
     return !BossPortalClamityMechanic::CanPlayerContinueToNextLevel();
