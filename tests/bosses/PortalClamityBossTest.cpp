@@ -183,6 +183,22 @@ TEST_F(PortalClamityBossTest, FifteenHitsSinkTheSubmarineAndItsPigsLeaveThroughT
     EXPECT_TRUE(Mechanic::AreEndOfLevelPortalsSpawned()) << "with no goal left the portals open";
 }
 
+TEST_F(PortalClamityBossTest, TheCannonsOwnIceCostsTheSubmarineNothingAndAnyOtherBlockOneHitPoint)
+{
+    StartPhase(1);
+    const Ref<BossPortalClamityPhase1LevelLogic> boss
+        = GameObject::FindObjectOfType<BossPortalClamityPhase1LevelLogic>();
+    const Ref<BlockObject> submarine = Bosses::FindBlock(BossPortalClamityPhase1LevelLogic::Submarine);
+    ASSERT_TRUE(boss && submarine);
+    Bosses::Spawn(BossPortalClamityPhase1LevelLogic::IceCannonAmmoName, submarine->Position(), "Ice");
+    m_driver.Wait(0.2);
+    EXPECT_EQ(boss->Hp(), BossPortalClamityPhase1LevelLogic::MaxHp);
+    const Ref<BlockObject> crate = Bosses::Spawn("WoodSquare2", submarine->Position(), "Crate");
+    m_driver.Wait(0.2);
+    EXPECT_EQ(boss->Hp(), BossPortalClamityPhase1LevelLogic::MaxHp - 1);
+    EXPECT_FALSE(Bosses::IsInWorld(crate)) << "what strikes the submarine breaks";
+}
+
 TEST_F(PortalClamityBossTest, TheUfoHidesAfterAHitAndTheEagleCannotReachItThenTenHitsEndTheRun)
 {
     StartPhase(9);

@@ -378,7 +378,7 @@ void BossPortalClamityPhase1LevelLogic::UseIceCannon()
 
 bool BossPortalClamityPhase1LevelLogic::BossOnCollisionEnter(const Collision2D& contact)
 {
-    if (m_killed || !contact.gameObject) {
+    if (m_killed || !contact.gameObject || !m_strikes.IsNewStrike(contact.gameObject)) {
         return true;
     }
     const Vec2 point = contact.gameObject->GetTransform()->Position2D();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/BossBlocks.h"
 #include "bosses/BossLevel.h"
 #include "platform/scene/Component.h"
 
@@ -93,6 +94,7 @@ private:
     Ref<GameObject> m_eye;
     Ref<Boss5Propeller> m_propeller;
     std::vector<int> _tweens;
+    Bosses::StrikeFilter m_strikes;
     Ref<AutoHarpoon> m_iceCannonScript;
     Ref<GameObject> m_bossSubmarine;
 };

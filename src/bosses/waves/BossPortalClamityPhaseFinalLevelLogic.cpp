@@ -419,7 +419,7 @@ Routine BossPortalClamityPhaseFinalLevelLogic::BossPhaseFinalLogic()
 
 bool BossPortalClamityPhaseFinalLevelLogic::BossOnCollisionEnter(const Collision2D& contact)
 {
-    if (m_killed || !contact.gameObject) {
+    if (m_killed || !contact.gameObject || !m_strikes.IsNewStrike(contact.gameObject)) {
         return true;
     }
     const Vec2 point = contact.gameObject->GetTransform()->Position2D();

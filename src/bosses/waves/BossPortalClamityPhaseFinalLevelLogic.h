@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/BossBlocks.h"
 #include "bosses/BossLevel.h"
 #include "platform/scene/Component.h"
 
@@ -83,6 +84,7 @@ private:
     Ref<BlockObject> m_bossPig;
     Ref<BlockObject> m_secondPig;
     std::vector<int> _tweens;
+    Bosses::StrikeFilter m_strikes;
     Ref<BossPortalClamityUfoMovement> m_ufoMovement;
 };
 
