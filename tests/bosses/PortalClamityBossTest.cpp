@@ -228,6 +228,33 @@ TEST_F(PortalClamityBossTest, TheUfoHidesAfterAHitAndTheEagleCannotReachItThenTe
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted\n");
 }
 
+TEST_F(PortalClamityBossTest, TheHudShowsAMarkForEachVisitedPhaseAndOneForThePhaseToCome)
+{
+    struct Case {
+        std::vector<int> before;
+        int phase;
+        int marks;
+    };
+    for (const Case& c : {Case{{}, 2, 5}, Case{{3, 5, 2, 6}, 7, 7}, Case{{2, 6, 5, 3, 4, 8, 7}, 9, 9}}) {
+        Mechanic::CompleteReset();
+        for (const int phase : c.before) {
+            Mechanic::NextBossLevelSelected(Mechanic::LevelIndexOf(phase));
+            Mechanic::ContinuedToNextLevel();
+        }
+        if (!c.before.empty()) {
+            Mechanic::NextBossLevelSelected(Mechanic::LevelIndexOf(c.phase));
+            Mechanic::ContinuedToNextLevel();
+        }
+        StartPhase(c.phase);
+        int shown = 0;
+        for (int mark = 1; mark <= 9; ++mark) {
+            const Ref<GameObject> object = GameObject::Find(fmt::format("Portals/Mark{}", mark));
+            shown += object && object->ActiveInHierarchy() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, c.marks) << "phase " << c.phase;
+    }
+}
+
 TEST_F(PortalClamityBossTest, TheHammerAndTheEagleEachCostTheSubmarineAndTheUfoOneHitPoint)
 {
     struct Case {
