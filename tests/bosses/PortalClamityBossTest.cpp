@@ -115,6 +115,21 @@ TEST_F(PortalClamityBossTest, WithEveryBirdFiredARandomPortalIsChosenHalfASecond
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted\n");
 }
 
+TEST_F(PortalClamityBossTest, ALastBirdThatMissesEveryPortalLeavesTheChoiceToChanceSixSecondsAfterItsLaunch)
+{
+    StartPhase(2);
+    for (int bird = 0; bird < 3; ++bird) {
+        m_driver.Run("sling 180 1\nwait 1.5\n");
+    }
+    BreakGoals();
+    m_driver.WaitUntil("portals", [] { return Mechanic::AreEndOfLevelPortalsSpawned(); });
+    m_driver.Run("wait 3\nsling 180 1\n");
+    m_driver.Wait(5.8);
+    EXPECT_FALSE(Mechanic::CanPlayerContinueToNextLevel()) << "the bird could still have chosen";
+    m_driver.Wait(0.4);
+    EXPECT_TRUE(Mechanic::CanPlayerContinueToNextLevel());
+}
+
 TEST_F(PortalClamityBossTest, LeavingTheStageWhileThePortalsOpenDropsThePendingRandomChoice)
 {
     StartPhase(2);
