@@ -97,7 +97,7 @@ TEST_F(BoatBossTest, ABigBirdHurtsOnceASmallOneNeverAndABlockIsSmashed)
 {
     m_driver.Wait(1.0);
     const Ref<GameObject> plovar = LevelBird("PlovarBigBird");
-    const Ref<GameObject> small = LevelBird("VarnBird");
+    const Ref<GameObject> small = LevelBird("BlackBird");
     const Ref<GameObject> crate = Spawned("WoodSquare2");
     ASSERT_TRUE(plovar && small);
     EXPECT_TRUE(Boss()->CanDamageBoss(ContactWith(plovar)));

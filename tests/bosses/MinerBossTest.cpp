@@ -134,6 +134,16 @@ TEST_F(MinerFirstStageTest, AWatchedDroneOffScreenIsCulledButNotWhileThePauseMen
     EXPECT_FALSE(drone && drone->IsAlive());
 }
 
+TEST_F(MinerFirstStageTest, ARestartWithinASecondOfASpawnLeavesNothingOfTheOldFightBehind)
+{
+    m_driver.WaitUntil("the first drones", [] { return Bosses::IsInWorld("MINER_BOSS_DRONE(Clone)"); });
+    // The old fight's watch entries are due a second after the spawn, when their boss is gone.
+    m_driver.Run("key R\nwait 2\nwait ready");
+    EXPECT_EQ(Boss()->WaveNumber(), 0);
+    m_driver.Wait(2.0);
+    EXPECT_LE(Boss()->ActiveDrones().size(), 2u);
+}
+
 class MinerSecondStageTest : public BossFightTest {
 protected:
     MinerSecondStageTest() { StartLevel(SecondStage); }
