@@ -16,7 +16,7 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::string_view BoatLevel = "Levels/BrambleMeadow/MSM3_level_45";
+constexpr std::string_view BoatLevel = "Levels/WindmillHills/MSM3_level_45";
 using Logic = BossMidsummer3LevelLogic;
 
 TEST(BoatMotionTest, TheTiltStepsAtMostADegreeAndStaysWithinTen)

@@ -11,7 +11,7 @@ namespace tarnwick {
 namespace {
 
 using Logic = BossMidsummer2LevelLogic;
-constexpr std::string_view MosquitoLevel = "Levels/BrambleMeadow/Level_MSM2_30";
+constexpr std::string_view MosquitoLevel = "Levels/WindmillHills/Level_MSM2_30";
 
 class MosquitoBossTest : public BossFightTest {
 protected:
