@@ -5,9 +5,11 @@
 #include "bosses/waves/BossMidsummer3LevelLogic.h"
 #include "drive/LevelPlay.h"
 #include "model/GameModelTarnwick.h"
+#include "model/GameOptions.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "model/factory/BlockFactory.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Files.h"
@@ -129,6 +131,24 @@ TEST_F(BoatBossTest, TheHullShowsItsDamageAt11AndItsWreckAtNoneAndTheKillPays)
     EXPECT_GE(LevelPlay::Model()->CurrentScore(), Logic::BossKillScore);
 }
 
+TEST_F(BoatBossTest, TheHammerHighlightsHullAndKingWithinItsReachAndStrikesAtSixButNotBeyond)
+{
+    m_driver.Wait(1.0);
+    const Ref<Collider2D> hull = Hull()->BlockCollider();
+    const auto below = [&](float distance) {
+        return hull->ClosestPoint(Hull()->Position() - Vec2(0.0f, 100.0f)) - Vec2(0.0f, distance);
+    };
+    const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(below(4.5f));
+    EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(below(4.6f));
+    EXPECT_TRUE(hammer->ActiveHighlights().empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(below(6.1f));
+    EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp);
+    GameEvents::GamePlay::HammerDetonated.Raise(below(6.0f));
+    EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp - 1);
+}
+
 TEST_F(BoatBossTest, EachStopTurnsTheTurbineToAnotherAngle)
 {
     std::vector<int> angles{Boss()->SelectedWindTurbineRotation()};
@@ -156,8 +176,14 @@ TEST_F(BoatBossTest, TheBoatSailsToAMarkStopsAndLeansIntoItsTravel)
     EXPECT_LE(std::abs(base->Body()->Rotation()), BossMidsummer3Ship::ShipMovingRotateAmplitude + 1e-3f);
 }
 
-TEST_F(BoatBossTest, TheEagleInThisLevelSinksTheBoat)
+TEST_F(BoatBossTest, TheEagleSinksTheBoatInThisLevelOnly)
 {
+    const std::string level = LevelPlay::Model()->Options()->LevelName;
+    LevelPlay::Model()->Options()->LevelName = "Level_MSM2_30";
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    EXPECT_FALSE(Boss()->Killed());
+    LevelPlay::Model()->Options()->LevelName = level;
+
     GameEvents::GamePlay::ZephrokHitGround.Raise();
     EXPECT_TRUE(Boss()->Killed());
     EXPECT_EQ(Boss()->CurrentDamageState(), 2);

@@ -63,6 +63,7 @@ TEST_F(MinerFirstStageTest, NeitherHammerNorEagleTouchTheBossBeforeHisShipHasFlo
 {
     m_driver.Wait(1.0);
     GameEvents::GamePlay::HammerDetonated.Raise(Hull()->Position());
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
     Hull()->OnEagleImpulse(Vec2(-100.0f, 0.0f));
     Bosses::FindBlock(BossBeakImpact1LevelLogic::PigObjectName)->OnEagleImpulse(Vec2(-100.0f, 0.0f));
     m_driver.Wait(0.5);

@@ -3,6 +3,7 @@
 #include "bosses/waves/BossMidsummer2LevelLogic.h"
 #include "drive/LevelPlay.h"
 #include "model/GameModelTarnwick.h"
+#include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
@@ -91,6 +92,14 @@ TEST_F(MosquitoBossTest, TheKingDownedWhileTheLastWaveIsUnwatchedFinishesTheFigh
     ClearWavesUntil(Logic::MaxHp);
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted");
     ExpectNeverBelowNone();
+}
+
+TEST_F(MosquitoBossTest, TheEagleOfAnotherLevelLeavesTheWavesComing)
+{
+    LevelPlay::Model()->Options()->LevelName = "MSM3_level_45";
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    ClearWavesUntil(2);
+    EXPECT_EQ(Boss()->WaveNumber(), 2);
 }
 
 TEST_F(MosquitoBossTest, TheEagleDuringTheThirdWavePaysForTheRestAndEmptiesTheBarOnce)
