@@ -1,4 +1,5 @@
 #include "features/events/EventController.h"
+#include "features/events/EventCountdown.h"
 #include "features/events/QuestController.h"
 #include "features/events/WeeklyChallengeController.h"
 #include "features/events/WinterEventEndPopup.h"
@@ -33,6 +34,31 @@ protected:
         quest->Count = quest->Target;
     }
 };
+
+TEST_F(WinterEventTest, TheCountdownNamesOneDayAloneAndEndsInItsOwnWord)
+{
+    struct Case {
+        TimeSpan left;
+        std::optional<std::string> text;
+        bool ended;
+    };
+    const TimeSpan day = TimeSpan::FromDays(1);
+    for (const auto& [left, text, ended] : {
+             Case{TimeSpan::FromDays(7), "7 days 0h", false},
+             Case{TimeSpan::FromDays(2), "2 days 0h", false},
+             Case{TimeSpan::FromDays(2) - TimeSpan::FromSeconds(1), "1 day 23h", false},
+             Case{day, "1 day 0h", false},
+             Case{day - TimeSpan::FromSeconds(1), "23h 59m", false},
+             Case{TimeSpan::FromSeconds(61), "1m 1s", false},
+             Case{TimeSpan::FromSeconds(1), "1s", false},
+             Case{TimeSpan::FromMilliseconds(500), std::nullopt, false},
+             Case{TimeSpan::FromSeconds(-1), "Ended", true},
+         }) {
+        const EventCountdownStep step = EventCountdownFor(left, "Ended");
+        EXPECT_EQ(step.text, text) << left.TotalSeconds();
+        EXPECT_EQ(step.ended, ended) << left.TotalSeconds();
+    }
+}
 
 TEST_F(WinterEventTest, TheButtonTellsTheFirstThingThatHolds)
 {
