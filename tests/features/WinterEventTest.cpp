@@ -98,6 +98,35 @@ TEST_F(WinterEventTest, TheEndGrantsUnclaimedRewardsSummedByItem)
     EXPECT_EQ(Amount(), coins + 150);
 }
 
+TEST(WinterEventEndTest, TicketsStayOutOfTheInventoryAndCostumesAreKeptForGood)
+{
+    struct Case {
+        std::vector<std::pair<std::string, int>> rewards;
+        /// Item and whether it is spent, for each inventory entry.
+        std::vector<std::pair<std::string, bool>> entries;
+    };
+    for (const auto& [rewards, entries] : {
+             Case{{{"VirtualCurrency", 150}}, {{"VirtualCurrency", true}}},
+             Case{{{"CarnivalCurrency", 20}}, {}},
+             Case{{{"Skin_skin_goldfinch_bobble", 1}}, {{"Skin_skin_goldfinch_bobble", false}}},
+             Case{{{"RewardAvatar_Snow", 1}, {"CarnivalCurrency", 5}, {"Boombox", 2}},
+                 {{"RewardAvatar_Snow", false}, {"Boombox", true}}},
+         }) {
+        OrderedMap<std::string, Quests::QuestConfig> map;
+        for (const auto& [item, amount] : rewards) {
+            Quests::QuestConfig config;
+            config.RewardItemId = item;
+            config.RewardAmount = amount;
+            map[item] = config;
+        }
+        std::vector<std::pair<std::string, bool>> written;
+        for (const auto& entry : WinterEventEndPopup::InventoryEntries(map)) {
+            written.emplace_back(entry.id, entry.consumable);
+        }
+        EXPECT_EQ(written, entries) << rewards.front().first;
+    }
+}
+
 TEST_F(WinterEventTest, TheChallengeCountsItsLevelsStarsAndAWeekOfQuestsRaisesTheMaximum)
 {
     const Ref<Quests::WeeklyChallengeController> challenge = Quests::WeeklyChallengeController::Instance();
