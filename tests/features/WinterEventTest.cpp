@@ -2,10 +2,13 @@
 #include "features/events/EventCountdown.h"
 #include "features/events/QuestController.h"
 #include "features/events/WeeklyChallengeController.h"
+#include "features/events/WeeklyChallengeLevelsView.h"
 #include "features/events/WinterEventEndPopup.h"
 #include "menus/common/IntroductionPopups.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/lobbies/EventLevelButtonView.h"
 #include "menus/main/WinterEventButtonVisualizer.h"
+#include "menus/roots/FeatureLobbyRoots.h"
 #include "platform/storage/KeyValueStore.h"
 #include "server/ServerTimeManager.h"
 #include "server/TournamentNetworkHandler.h"
@@ -151,6 +154,63 @@ TEST_F(WinterEventTest, TheChallengeCountsItsLevelsStarsAndAWeekOfQuestsRaisesTh
     EXPECT_EQ(EpisodeController::Instance()->MaximumAllStars(), maximum);
     Complete("winter_w1_boombox");
     EXPECT_EQ(EpisodeController::Instance()->MaximumAllStars(), maximum + 15);
+}
+
+TEST_F(WinterEventTest, TheGiftStaysShutShortOfAllStarsAndIsGoneOnceItsCostumeIsOwned)
+{
+    WinterEventIntroductionPopup::SetIntroductionShown(true);
+    for (const char* id : {"winter_w1_levels", "winter_w1_wood", "winter_w1_stars", "winter_w1_boombox"}) {
+        Complete(id);
+        Quests()->GetQuest(id)->Claimed = true;
+    }
+    const Ref<Quests::WeeklyChallengeController> challenge = Quests::WeeklyChallengeController::Instance();
+    // Three stars on each level of the week, and `lastStars` on its fifth.
+    const auto submit = [&](int lastStars) {
+        int index = 0;
+        for (const auto& [file, level] : challenge->GetWeekLevels(1)) {
+            const int stars = index == Quests::WeeklyChallengeController::LevelsPerWeek - 1 ? lastStars : 3;
+            TournamentNetworkHandler::Instance()->SubmitScoreForTournament(
+                challenge->Config()->episodeId, stars, 0, 30000, false, {}, file, index, ScoreType::Normal);
+            m_game->Frames(2);
+            ++index;
+        }
+    };
+    const auto open = [&] {
+        EventLobbyMenuRoot::RequestEvent("winter_event");
+        m_game->Run("scene EventAreaLobbyScene\nwait popup WeeklyQuestMenuPopup\nwait 3");
+        return GameObject::FindObjectOfType<Quests::WeeklyChallengeLevelsView>();
+    };
+
+    submit(2);
+    Ref<Quests::WeeklyChallengeLevelsView> view = open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(challenge->WeekStarsObtained(1), 14);
+    EXPECT_EQ(view->State(), Quests::GiftBoxState::Locked);
+    // Week 1 lists levels 1 to 5, in the order of its record.
+    std::vector<std::string> expected;
+    for (const auto& [file, level] : challenge->GetWeekLevels(1)) {
+        expected.push_back(file);
+    }
+    std::vector<std::string> shown;
+    for (const Ref<EventLevelButtonView>& button : view->LevelButtons()) {
+        shown.push_back(button->LevelName());
+    }
+    EXPECT_EQ(shown, expected);
+    view->GiftBoxButton()->OnClick();
+    m_game->Frames(30);
+    EXPECT_FALSE(PopupHost::IsOpen<Quests::WeeklyChallengeGiftAnimationPopup>());
+
+    submit(3);
+    view = open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimable);
+    view->GiftBoxButton()->OnClick();
+    m_game->Run("wait popup WeeklyChallengeGiftAnimationPopup\nclick WeeklyChallengeGiftAnimationPopup/Later\nwait 2");
+
+    view = open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimed);
+    EXPECT_FALSE(view->GiftButton()->ActiveInHierarchy());
 }
 
 TEST_F(WinterEventTest, TheVerifiedStageMovesOnToTheWeekThatHasBegunAndIsKept)
