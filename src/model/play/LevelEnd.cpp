@@ -1,5 +1,6 @@
 // GameModelTarnwick: from the end condition over the prompt and the final scoring to the finish.
 
+#include "bosses/waves/MissileCommanderLogic.h"
 #include "features/carnival/random/BirdDraftPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/eagle/ZephrokPopups.h"
@@ -164,7 +165,9 @@ bool GameModelTarnwick::HasSurvivableTargets() const
 
 std::vector<Ref<IEgg>> GameModelTarnwick::SurvivedTargets() const
 {
-    // TODO(bosses): the surviving targets of the level's logic block, when it has one
+    if (auto cities = MissileCommanderLogic::GetSurvivedTargets(LevelManager())) {
+        return std::move(*cities);
+    }
     Log::Warning("{} has no logic block that keeps its targets, so none counts as saved", Options()->LevelName);
     return {};
 }
