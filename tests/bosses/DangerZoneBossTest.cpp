@@ -166,6 +166,21 @@ TEST_F(DangerZoneBossTest, ThePigletsEndBringsTheBubbleWhosePopLetsOutTheBossesT
     EXPECT_EQ(m_healthSeen, (std::vector<float>{0.5f}));
 }
 
+TEST_F(DangerZoneBossTest, TheEaglesGroundHitPopsTheBubbleAtOnce)
+{
+    StartLevel("level_FinalBossPart3");
+    const Ref<BlockObject> bubble = Bosses::FindBlock(BossDangerZone3LevelLogic::BigSpaceBubble);
+    const Ref<BlockObject> piglet = Bosses::FindBlock(BossDangerZone3LevelLogic::Pig1Name);
+    ASSERT_TRUE(bubble && piglet);
+    piglet->OnHit(piglet->MaxStrength());
+    m_driver.Wait(4.5);
+    ASSERT_TRUE(bubble->BlockCollider()->Enabled());
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    m_driver.Wait(0.1);
+    EXPECT_FALSE(Bosses::IsInWorld(bubble));
+    EXPECT_TRUE(Bosses::IsInWorld(BossDangerZone3LevelLogic::GorlothName)) << "the bosses come out of it";
+}
+
 TEST_F(DangerZoneBossTest, EggsSwallowedByTheNoseGrowTheDockedWormholeOnlyUpToThree)
 {
     StartLevel("level_FinalBossPart5");
