@@ -1,5 +1,6 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/classic/BossClaw.h"
 #include "bosses/hitpoints/BossIceFiveLevelLogic.h"
 #include "bosses/hitpoints/BossQuavrixLevelLogic.h"
@@ -7,6 +8,7 @@
 #include "bosses/hitpoints/BossZivoredezLevelLogic.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "model/level/LevelManager.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
@@ -304,6 +306,56 @@ TEST_F(FlyingMachineTest, AHardHitOnTheThrusterSlowsTheMachineOnceForGood)
     EXPECT_FLOAT_EQ(Boss()->CurrentMoveSpeed(), speed * 0.5f);
 }
 
+TEST_F(FlyingMachineTest, AWaveSweepsOutFromItsLeadSpeakerToBothSides)
+{
+    const std::vector<Ref<BossQuavrixNoteSource>>& speakers = Boss()->NoteSources();
+    const Vec2 target = Bosses::RunningModel()->LevelManager().Slingshot().Position;
+    // With every speaker broken the machine stops choosing patterns for good; mended, they fire only when told to.
+    for (const Ref<BossQuavrixNoteSource>& speaker : speakers) {
+        speaker->DisableSpeaker();
+    }
+    m_driver.Wait(6.0);
+    for (const Ref<BossQuavrixNoteSource>& speaker : speakers) {
+        speaker->Restore();
+    }
+    const auto sweep = [&](int lead) {
+        std::set<const BlockObject*> seen;
+        for (const Ref<BlockObject>& block : Bosses::RunningModel()->Blocks()) {
+            seen.insert(&*block);
+        }
+        Boss()->StartRoutine(Boss()->ShootNoteWaveFrom(target, lead));
+        std::vector<std::vector<int>> volleys;
+        for (int frame = 0; frame < 150; ++frame) {
+            m_driver.Frames(1);
+            const Vec2 d = Normalized(target - speakers[2]->GetTransform()->Position2D());
+            std::vector<int> volley;
+            for (const Ref<BlockObject>& block : Bosses::RunningModel()->Blocks()) {
+                if (!block->BlockId().ends_with("_NOTE") || !seen.insert(&*block).second) {
+                    continue;
+                }
+                int nearest = 0;
+                float best = Infinity;
+                for (int i = 0; i < 5; ++i) {
+                    const Vec2 start = speakers[static_cast<std::size_t>(i)]->GetTransform()->Position2D()
+                        + 5.0f * Rotated(d, BossQuavrixLevelLogic::WaveAngle * static_cast<float>(i - 2));
+                    if (Distance(block->Position(), start) < best) {
+                        best = Distance(block->Position(), start);
+                        nearest = i;
+                    }
+                }
+                volley.push_back(nearest);
+            }
+            if (!volley.empty()) {
+                std::ranges::sort(volley);
+                volleys.push_back(volley);
+            }
+        }
+        return volleys;
+    };
+    EXPECT_EQ(sweep(2), (std::vector<std::vector<int>>{{2}, {1, 3}, {0, 4}}));
+    EXPECT_EQ(sweep(0), (std::vector<std::vector<int>>{{0}, {1}, {2}, {3}, {4}}));
+}
+
 TEST_F(FlyingMachineTest, ABrokenSpeakerNeverFiresAndTheMachineFallsSilentWhenAllFiveAre)
 {
     const std::vector<Ref<BossQuavrixNoteSource>>& speakers = Boss()->NoteSources();
@@ -326,6 +378,40 @@ TEST_F(FlyingMachineTest, ABrokenSpeakerNeverFiresAndTheMachineFallsSilentWhenAl
     const std::size_t silent = static_cast<std::size_t>(notesOut());
     m_driver.Wait(5.0);
     EXPECT_LE(static_cast<std::size_t>(notesOut()), silent);
+}
+
+} // namespace
+} // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+TEST(MusicBossesHammerTest, TheHammerGlittersOnTheBossAndCostsItOneHitPointWithinItsReach)
+{
+    struct Case {
+        std::string_view level;
+        std::string_view boss;
+        float firstShare;
+    };
+    const Case cases[] = {{"Levels/EyrieCrags/Icefive_level_boss", BossIceFiveLevelLogic::BossShipName, 11.0f / 12.0f},
+        {"Levels/WindmillHills/Zivoredez_level_boss", BossZivoredezLevelLogic::BossMachineName, 5.0f / 6.0f},
+        {"Levels/RustyDunes/Quavrix_boss", BossQuavrixLevelLogic::MachineName, 4.0f / 5.0f}};
+    for (const Case& test : cases) {
+        Driver driver;
+        driver.Run(fmt::format("level {}\nwait ready", test.level));
+        const Ref<BlockObject> boss = Bosses::FindBlock(test.boss);
+        const Ref<BossHammerHandler> hammer = GameObject::FindObjectOfType<BossHammerHandler>();
+        ASSERT_TRUE(hammer && hammer->IsInitialized()) << test.level;
+        const Vec2 far = boss->Position() + Vec2(0.0f, 40.0f);
+        GameEvents::GamePlay::HammerAimingUpdated.Raise(far);
+        EXPECT_TRUE(hammer->ActiveHighlights().empty()) << test.level;
+        GameEvents::GamePlay::HammerAimingUpdated.Raise(boss->Position());
+        EXPECT_EQ(hammer->ActiveHighlights().size(), 1u) << test.level;
+        GameEvents::GamePlay::HammerDetonated.Raise(far);
+        EXPECT_FALSE(Bosses::LastReportedHealth()) << test.level;
+        GameEvents::GamePlay::HammerDetonated.Raise(boss->Position());
+        EXPECT_EQ(Bosses::LastReportedHealth(), test.firstShare) << test.level;
+    }
 }
 
 } // namespace

@@ -447,11 +447,17 @@ Routine BossQuavrixLevelLogic::ShootNoteCone(Vec2 target)
 
 Routine BossQuavrixLevelLogic::ShootNoteWave(Vec2 target)
 {
+    if (!m_NoteSources.empty()) {
+        co_await ShootNoteWaveFrom(target, Random::Range(0, static_cast<int>(m_NoteSources.size())));
+    }
+}
+
+Routine BossQuavrixLevelLogic::ShootNoteWaveFrom(Vec2 target, int lead)
+{
     const int count = static_cast<int>(m_NoteSources.size());
     if (count == 0) {
         co_return;
     }
-    const int lead = Random::Range(0, count);
     for (int i = 0; i < std::min(count, 5); ++i) {
         TelegraphSpeaker(m_NoteSources[static_cast<std::size_t>(i)]);
     }

@@ -70,6 +70,8 @@ public:
     Routine ShootNotePair(Vec2 target);
     Routine ShootNoteCone(Vec2 target);
     Routine ShootNoteWave(Vec2 target);
+    /// The wave that sweeps out from the lead speaker to both sides.
+    Routine ShootNoteWaveFrom(Vec2 target, int lead);
     void GenerateNote(const Ref<BossQuavrixNoteSource>& source, Vec2 direction, float extrude);
     Ref<BlockObject> GenerateNote(const std::string& noteName, Vec2 origin, Vec2 direction, float extrude);
     void TelegraphSpeaker(const Ref<BossQuavrixNoteSource>& speaker);
