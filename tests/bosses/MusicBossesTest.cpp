@@ -138,6 +138,10 @@ TEST_F(ClawBossTest, TheClawCagesTwoStunnedBirdsWhileTheGameStandsStillAndCagedB
     EXPECT_EQ(claw->QueuedBirds(), 1u);
     m_driver.Frames(30);
     EXPECT_EQ(Time::TimeScale(), 0.0f);
+    m_driver.Run("click PauseButtonPopup/Pause\nwait 2");
+    EXPECT_TRUE(claw->CagedVudid().empty()) << "the hook waits while the game is paused";
+    m_driver.Run("key Escape\nwait 0.1");
+    EXPECT_EQ(Time::TimeScale(), 0.0f) << "and goes on with the game standing still";
     m_driver.WaitUntil("both birds in the cage", [&] { return claw->CagedVudid().size() == 2; });
     EXPECT_EQ(Time::TimeScale(), 0.0f) << "the hook is still on its way back";
     m_driver.WaitUntil("the hook to come home", [&] { return !claw->IsHooking(); });

@@ -286,6 +286,14 @@ Wait BossClaw::UnpausedFrame()
     return Until([] { return !GameController::IsGamePaused(); });
 }
 
+void BossClaw::HoldStill()
+{
+    // Leaving the pause menu sets the time going again; the hook goes on with the game standing still.
+    if (Time::TimeScale() > 0.0f) {
+        Time::SetTimeScale(0.0f);
+    }
+}
+
 Vec2 BossClaw::HookHome() const
 {
     return m_HookReturnPosition ? m_HookReturnPosition->Position2D() : Vec2(m_HookOriginalPosition);
@@ -334,6 +342,7 @@ Routine BossClaw::HookBirdRoutine(Ref<Bird> bird)
 
 Routine BossClaw::ShakeView()
 {
+    m_Shaking = true;
     for (float elapsed = 0.0f; elapsed < m_ShakeDuration;) {
         if (m_ViewTransform) {
             const float i = m_MinShakeIntensity
@@ -344,11 +353,13 @@ Routine BossClaw::ShakeView()
         }
         co_await NextFrame();
         co_await UnpausedFrame();
+        HoldStill();
         elapsed += Time::UnscaledDeltaTime();
     }
     if (m_ViewTransform) {
         m_ViewTransform->SetLocalPosition(m_ViewOriginalPosition);
     }
+    m_Shaking = false;
 }
 
 Routine BossClaw::MoveHook(Vec2 from, Vec2 to, Ref<Bird> bird)
@@ -368,6 +379,7 @@ Routine BossClaw::MoveHook(Vec2 from, Vec2 to, Ref<Bird> bird)
         }
         co_await NextFrame();
         co_await UnpausedFrame();
+        HoldStill();
         elapsed += Time::UnscaledDeltaTime();
     }
 }
@@ -414,6 +426,7 @@ Routine BossClaw::CarryToCage(Ref<Bird> bird, Vec2 home)
         }
         co_await NextFrame();
         co_await UnpausedFrame();
+        HoldStill();
         elapsed += Time::UnscaledDeltaTime();
     }
     hook->SetPosition(target);
@@ -425,6 +438,7 @@ Routine BossClaw::CarryToCage(Ref<Bird> bird, Vec2 home)
         hook->SetPosition(target + Clamp01(elapsed / back) * (home - target));
         co_await NextFrame();
         co_await UnpausedFrame();
+        HoldStill();
         elapsed += Time::UnscaledDeltaTime();
     }
     hook->SetPosition(home);
@@ -473,7 +487,8 @@ void BossClaw::FinishBirdGrabbing()
 void BossClaw::Update()
 {
     const float t = Time::Now();
-    if (m_ViewTransform && !IsHooking()) {
+    // The shake moves the view while it lasts.
+    if (m_ViewTransform && !m_Shaking) {
         m_ViewTransform->SetLocalPosition(
             m_ViewOriginalPosition + Vec3(0.0f, m_YAxisMovement * std::sin(t * m_MoveSpeed), 0.0f));
         m_ViewTransform->SetLocalAngle(m_MaxRotationAngle * std::sin(t * m_RotationSpeed));

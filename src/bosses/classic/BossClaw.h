@@ -62,6 +62,7 @@ private:
     Vec3 OriginalScaleOf(const Ref<GameObject>& group) const;
     void DrawRope();
     static Wait UnpausedFrame();
+    static void HoldStill();
 
     Ref<GameObject> m_BrumwaldAttachments;
     Ref<GameObject> m_MoskelAttachments;
@@ -109,6 +110,7 @@ private:
     Ref<BlockObject> m_ExplosionBlock;
     RoutineHandle m_HookDelayRoutine;
     RoutineHandle m_HookBirdRoutine;
+    bool m_Shaking = false;
     bool m_RopeActive = false;
     bool m_RopeWasActive = false;
     std::deque<Ref<Bird>> m_BirdGrabQueue;
