@@ -420,3 +420,28 @@ TEST(MusicBossesHammerTest, TheHammerGlittersOnTheBossAndCostsItOneHitPointWithi
 
 } // namespace
 } // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+TEST(MusicBossesEagleTest, TheEaglesGroundHitBeatsTheTwoPigBossesFromFullHealthOnce)
+{
+    for (const std::string_view level :
+        {"Levels/EyrieCrags/Icefive_level_boss", "Levels/WindmillHills/Zivoredez_level_boss"}) {
+        Driver driver;
+        driver.Run(fmt::format("level {}\nwait ready", level));
+        int reports = 0;
+        const Ref<GameObject> listener = GameObject::Create("Listener");
+        GameEvents::ScoreEvents::OnBossHealthChanged.Add(listener, [&](float health) {
+            ++reports;
+            EXPECT_EQ(health, 0.0f) << level;
+        });
+        GameEvents::GamePlay::ZephrokHitGround.Raise();
+        GameEvents::GamePlay::ZephrokHitGround.Raise();
+        EXPECT_EQ(reports, 1) << level;
+        driver.Run("wait finished\nexpect endReason == GoalsCompleted");
+    }
+}
+
+} // namespace
+} // namespace tarnwick
