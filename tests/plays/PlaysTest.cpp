@@ -31,5 +31,21 @@ TEST_P(PlaysTest, TheStoredPlayWins)
 
 INSTANTIATE_TEST_SUITE_P(Level, PlaysTest, testing::ValuesIn(Levels()), NameOf);
 
+/// Levels whose bosses judge drones and mosquitoes on the live screen: their plays win in a 4:3 window too.
+using NarrowScreenPlaysTest = testing::TestWithParam<std::string>;
+
+TEST_P(NarrowScreenPlaysTest, TheStoredPlayWinsAt1024x768)
+{
+    Driver driver(DriverOptions{.size = {1024, 768}});
+    driver.RunFile(LevelPlay::PlayFile(GetParam()));
+    EXPECT_EQ(driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
+    EXPECT_EQ(driver.Report().At("bossHealth").AsFloat(), 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, NarrowScreenPlaysTest,
+    testing::Values(
+        "Levels/VoziDereve/level_Miner20", "Levels/VoziDereve/level_Miner40", "Levels/WindmillHills/Level_MSM2_30"),
+    NameOf);
+
 } // namespace
 } // namespace tarnwick
