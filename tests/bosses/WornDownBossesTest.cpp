@@ -1,5 +1,8 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/BossHammerHandler.h"
+#include "bosses/classic/Boss6LevelLogic.h"
+#include "bosses/classic/BossEggspansionTheoryLevelLogic.h"
+#include "bosses/classic/BossVareradudezLevelLogic.h"
 #include "bosses/hitpoints/BossFlyingRirorevaLevelLogic.h"
 #include "bosses/hitpoints/BossGolem.h"
 #include "bosses/hitpoints/BossMoonlightPhase2LevelLogic.h"
@@ -7,6 +10,8 @@
 #include "model/blocks/BlockObject.h"
 #include "platform/physics/Collider2D.h"
 #include "support/EngineTest.h"
+
+#include <optional>
 
 namespace tarnwick {
 namespace {
@@ -26,6 +31,10 @@ const WornDownBoss Bosses[] = {
     {"Levels/PantryRaid/FlyingRiroreva_boss", "wait 0.5", BossFlyingRirorevaLevelLogic::ZeppelinName, 0.75f, 1},
     {"Levels/MoonlightMayhem/MoonlightMayham_Level_BossP2", "wait 0.5", BossMoonlightPhase2LevelLogic::DrumletName,
         0.95f, 0},
+    {"Levels/PuddingNebula/T7_Boss", "wait 0.5", Boss6LevelLogic::ObjectName, 2.0f / 3.0f, 2},
+    {"Levels/RustyDunes/Vareradudez_level_30", "wait 0.5", BossVareradudezLevelLogic::ColliderObjectName, 0.875f, 1},
+    {"Levels/FrostRings/LevelBossEggspansionTheory", "wait 1", BossEggspansionTheoryLevelLogic::BossShipName, 0.875f,
+        1},
 };
 
 Ref<BossHammerHandler> HammerHandler()
@@ -38,27 +47,48 @@ Ref<BossHammerHandler> HammerHandler()
     return {};
 }
 
-TEST(WornDownBossesTest, AHammerBlastAtTheBossCostsOneHitPointThatTheDriverReportsAndOneFarAboveNone)
+/// The point straight above the block that lies the given distance from the boss by the boss's own measure, or just
+/// inside it.
+Vec2 AtBossDistance(const BossHammerHandler& hammer, Vec2 from, float distance)
+{
+    float inside = 0.0f;
+    float outside = 200.0f;
+    EXPECT_GT(hammer.BossDistance(from + Vec2(0.0f, outside)), distance);
+    for (int step = 0; step < 60; ++step) {
+        const float middle = 0.5f * (inside + outside);
+        (hammer.BossDistance(from + Vec2(0.0f, middle)) <= distance ? inside : outside) = middle;
+    }
+    const Vec2 point = from + Vec2(0.0f, inside);
+    EXPECT_NEAR(hammer.BossDistance(point), distance, 1e-3f);
+    return point;
+}
+
+TEST(WornDownBossesTest, TheHammerLightsTheBossUpTo4Point5AndAStrikeUpTo6CostsOneHitPointThatTheDriverReports)
 {
     for (const WornDownBoss& boss : Bosses) {
         SCOPED_TRACE(boss.level);
         Driver driver;
         driver.Run(fmt::format("level {}\nwait ready\n{}", boss.level, boss.ready));
-        EXPECT_TRUE(driver.Report().At("bossHealth").IsNull());
+        const auto health = [&]() -> std::optional<float> {
+            const auto reported = driver.Report().At("bossHealth");
+            return reported.IsNull() ? std::nullopt : std::optional<float>(reported.AsFloat());
+        };
+        const std::optional<float> before = health();
         const Ref<BossHammerHandler> hammer = HammerHandler();
         ASSERT_TRUE(hammer);
         const Ref<BlockObject> block = Bosses::FindBlock(boss.bossBlock);
         ASSERT_TRUE(block);
-        const Ref<Collider2D> hull = block->BlockCollider();
-        // Straight above the top of the boss block.
-        const Rect bounds = hull->Bounds();
-        const Vec2 rim(block->Position().x, bounds.y + bounds.height);
-        hammer->OnHammerAimingUpdated(rim + Vec2(0.0f, 1.0f));
+        const Vec2 from = block->Position();
+
+        hammer->OnHammerAimingUpdated(AtBossDistance(*hammer, from, 4.5f));
         EXPECT_EQ(hammer->ActiveHighlights().size(), boss.highlights);
-        hammer->OnHammerDetonated(rim + Vec2(0.0f, 12.0f));
-        EXPECT_TRUE(driver.Report().At("bossHealth").IsNull());
-        hammer->OnHammerDetonated(rim);
-        EXPECT_NEAR(driver.Report().At("bossHealth").AsFloat(), boss.afterOneHit, 1e-4f);
+        hammer->OnHammerAimingUpdated(AtBossDistance(*hammer, from, 4.6f));
+        EXPECT_TRUE(hammer->ActiveHighlights().empty());
+        hammer->OnHammerDetonated(AtBossDistance(*hammer, from, 6.1f));
+        EXPECT_EQ(health(), before);
+        hammer->OnHammerDetonated(AtBossDistance(*hammer, from, 6.0f));
+        ASSERT_TRUE(health());
+        EXPECT_NEAR(*health(), boss.afterOneHit, 1e-4f);
     }
 }
 
