@@ -1,6 +1,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "model/GameController.h"
 #include "platform/ui/Button.h"
+#include "support/Languages.h"
 #include "ui/ScreenTest.h"
 #include "ui/legal/LegalTermsPopup.h"
 #include "ui/legal/ToS_Popup.h"
@@ -132,7 +133,10 @@ TEST(CommonPopups, FitInEveryLanguageAndShape)
         Driver driver(options);
         driver.Run("show KitGallery\nshow LegalTermsPopup\nshow ToS_Popup\nshow CloudSyncWaitPopup\nshow CoinsPopup\n"
                    "dialog ERROR_GENERIC BUTTON_RETRY BUTTON_CANCEL\nwait 0.5");
-        driver.Run("fits\nlanguage de\nfits\nlanguage ja\nfits\nlanguage ar\nfits");
+        for (const char* language : GameLanguages) {
+            EXPECT_NO_THROW(driver.Run(fmt::format("language {}\nfits", language)))
+                << size.x << "x" << size.y << " " << language;
+        }
     }
 }
 
