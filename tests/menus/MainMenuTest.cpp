@@ -118,7 +118,7 @@ TEST_F(MenusTest, ALanguageAppliesAtOnceAndLasts)
     EXPECT_EQ(TextAt("Map/Face/Label"), "Karte");
 }
 
-TEST_F(MenusTest, EveryOfferedLanguageHasAButtonThatSpeaksIt)
+TEST_F(MenusTest, EveryOfferedLanguageHasAButtonThatSpeaksItAndTheMenuFitsIt)
 {
     Open("MainMenuScene");
     m_game->Run("show LanguageSelectPopup\nwait 0.5");
@@ -127,6 +127,9 @@ TEST_F(MenusTest, EveryOfferedLanguageHasAButtonThatSpeaksIt)
         m_game->Run("click " + locale + "\nwait 0.1");
         EXPECT_EQ(Localizer::Instance()->CurrentLocale(), locale);
         maps.insert(TextAt("Map/Face/Label"));
+        for (const char* size : {"1024 768", "1680 720", "1280 720"}) {
+            EXPECT_NO_THROW(m_game->Run(fmt::format("resize {}\nfits", size))) << locale << " at " << size;
+        }
     }
     // Spanish and Portuguese both say "Mapa".
     EXPECT_EQ(maps.size(), GameLanguages.size() - 1);
