@@ -110,6 +110,16 @@ TEST_F(RailTest, ARingOnAStickIsNoRailAndTheLevelStillLoads)
     m_driver.Wait(0.5);
 }
 
+TEST_F(RailTest, ALineThatBranchesIsNoRailWhicheverNodeTheWalkStartsFrom)
+{
+    for (const std::string_view level : {"Branch", "BranchFromTheMiddle"}) {
+        SCOPED_TRACE(level);
+        Play(level);
+        EXPECT_TRUE(RailPath::All().empty());
+        m_driver.Wait(0.2);
+    }
+}
+
 } // namespace
 
 } // namespace tarnwick

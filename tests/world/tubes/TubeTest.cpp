@@ -9,6 +9,8 @@
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
 #include "vudid/birds/Bird.h"
+#include "vudid/preview/BirdGravitySimulation.h"
+#include "vudid/slingshot/SlingshotBase.h"
 #include "world/tubes/TubeMotor.h"
 
 namespace tarnwick {
@@ -100,6 +102,27 @@ TEST_F(TubeTest, ABirdPassesHiddenWithItsAbilityLockedAndLeavesWithItAvailableAg
     EXPECT_GT(bird->GetTransform()->Position().x, 32.0f);
 }
 
+TEST_F(TubeTest, TheAimPreviewGoesThroughTheTubeAndLeavesItsExitAsTheBirdWill)
+{
+    Play("Tube");
+    m_driver.Run("aim 28 0.7");
+    const Ref<SlingshotBase> sling = Model().Slingshot();
+    const Ref<Bird> bird = sling->GetActiveBird();
+    const auto preview = GameObject::Create("Preview")->AddComponent<BirdGravitySimulation>();
+    preview->Initialize(*Model().Options());
+    Vec2 force;
+    float distanceFactor = 0.0f;
+    sling->CalculateForce(sling->GetAimPullVector(), force, distanceFactor);
+    const std::vector<Vec2> points = preview->GetTrajectory(bird, force, 0.0f);
+    // No point lies inside the pipe, and the path goes on to the right of the exit along the tube's line.
+    const auto beyond = std::ranges::find_if(points, [](Vec2 point) { return point.x > 32.0f; });
+    ASSERT_NE(beyond, points.end());
+    EXPECT_NEAR(beyond->y, 10.0f, 1.0f);
+    EXPECT_TRUE(std::ranges::none_of(
+        points, [](Vec2 point) { return point.x > 20.0f && point.x < 30.0f && std::abs(point.y - 10.0f) < 0.5f; }));
+    EXPECT_EQ(bird->BirdState(), Bird::State::BSling);
+}
+
 TEST_F(TubeTest, TubePiecesAndStaticBlocksAreNeverSuckedIn)
 {
     Play("Tube");
@@ -165,6 +188,21 @@ TEST_F(TubeTest, AnObjectInsideATubeWhoseMotorIsDestroyedIsLetGoWhereItIs)
     }
     EXPECT_TRUE(motor->Chain().empty());
     EXPECT_EQ(motor->PendingExits(), 0);
+}
+
+TEST_F(TubeTest, ABirdLetGoByABrokenTubeKeepsTheAbilityItHadNotUsed)
+{
+    Play("Tube");
+    const Ref<Bird> bird = Model().Vudid().front();
+    ASSERT_TRUE(bird->Specialty());
+    m_driver.Run("sling 28 0.7");
+    m_driver.WaitUntil("the bird to go in", [&] { return bird->IsInTube(); });
+    m_driver.Wait(0.1);
+    Model().DestroyBlock(Block("motor"));
+    m_driver.Frames(1);
+    EXPECT_FALSE(bird->IsInTube());
+    EXPECT_TRUE(bird->GetGameObject()->ActiveSelf());
+    EXPECT_TRUE(bird->Specialty()->SpecialtyAvailable());
 }
 
 TEST_F(TubeTest, AnObjectWaitingAtTheExitWhenTheExitBreaksIsLetGoAndTheCountNeverGoesNegative)
