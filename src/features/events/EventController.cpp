@@ -2,11 +2,14 @@
 
 #include "cloud/VuzController.h"
 #include "cloud/profiles/PlayerProfile.h"
+#include "debug/menu/DebugOverrides.h"
+#include "features/events/QuestController.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/common/IntroductionPopups.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/main/EggHuntButtonVisualizer.h"
 #include "menus/main/MainMenuButtonsPopup.h"
+#include "menus/main/WinterEventButtonVisualizer.h"
 #include "model/GameController.h"
 #include "model/level/LevelNameFormattingUtil.h"
 #include "platform/Engine.h"
@@ -294,6 +297,9 @@ void EventController::Synchronize()
 void EventController::ConfigureMainMenuButton()
 {
     const Ref<MainMenuButtonsPopup> menu = PopupHost::Get<MainMenuButtonsPopup>();
+    if (const Ref<WinterEventButtonVisualizer> winter = menu ? menu->WinterEventButton() : nullptr) {
+        winter->SetVisualState(QuestController::m_EventId, WinterEventButtonVisualizer::CurrentStatus());
+    }
     const Ref<EggHuntButtonVisualizer> button = menu ? menu->EventButton() : nullptr;
     if (!button) {
         return;
@@ -316,6 +322,25 @@ void EventController::ConfigureMainMenuButton()
         status = Status::EggsLeft;
     }
     button->SetVisualState(id, status);
+}
+
+int EventController::UpdateVerifiedStage(const std::string& eventId) const
+{
+    int stage = KeyValueStore::GetInt(VerifiedStageKey(eventId), 0);
+    if ((!ServerTimeManager::HasServerTime() && !DebugEventDropdown::IsCustomSet()) || GetLevels(eventId) == nullptr) {
+        return stage;
+    }
+    const int weeks = GetNumberOfWeeks(eventId);
+    // The week's start is read before the clock: it is "now" at each reading.
+    while (stage < weeks) {
+        const DateTime start = WeekStartDate(eventId, stage + 1);
+        if (WallClock::Now() < start) {
+            break;
+        }
+        ++stage;
+    }
+    KeyValueStore::SetInt(VerifiedStageKey(eventId), stage);
+    return stage;
 }
 
 std::string EventController::EggHuntSecondWeekVisited(const std::string& eventId)
@@ -369,7 +394,12 @@ void EventController::FetchStartDatesFromCloud(const SavedGames& records)
 void EventController::OnMainMenuOpen()
 {
     ConfigureMainMenuButton();
-    ServerTimeManager::FetchNewTime(Guarded(this, [this] { ConfigureMainMenuButton(); }));
+    ServerTimeManager::FetchNewTime(Guarded(this, [this] {
+        if (const std::string id = GetActiveEvent(); !id.empty()) {
+            UpdateVerifiedStage(id);
+        }
+        ConfigureMainMenuButton();
+    }));
 }
 
 void EventController::OnStampGained()

@@ -93,6 +93,12 @@ public:
     static void SecondWeekVisited(const std::string& eventId);
     static std::string EggHuntSecondWeekVisited(const std::string& eventId);
 
+    /// The event's stage as far as the clock can be trusted: 0 before its first week, else the last week that has
+    /// begun. With network time, or with the developers' stored event override, it moves on week by week against
+    /// the event clock and is stored; otherwise the stored stage stands.
+    int UpdateVerifiedStage(const std::string& eventId) const;
+    static std::string VerifiedStageKey(const std::string& eventId) { return eventId + "_verified_stage"; }
+
     /// Reads each active event's start from the public records, else from its cached copy.
     void FetchStartDatesFromCloud(const SavedGames& records);
     static std::string CachedStartDateTimeKey(const std::string& eventId);

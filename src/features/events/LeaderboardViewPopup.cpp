@@ -8,22 +8,29 @@
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/helpers/TimeUtil.h"
 #include "framework/runtime/RoutineRunner.h"
+#include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/common/IntroductionPopups.h"
+#include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/episodes/EpisodeUIDataSO.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Fitters.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/HorizontalScrollController.h"
 #include "ui/widgets/ScoreView.h"
+#include "view/input/InputManager.h"
+#include "view/scenery/MirrorWorldEffectUI.h"
 
 namespace tarnwick {
 
@@ -38,6 +45,44 @@ namespace {
 constexpr std::int64_t ShownRankLimit = 9999;
 constexpr float NavigationDelay = 0.1f;
 constexpr TimeSpan OneSecond = TimeSpan::FromSeconds(1);
+/// A row scrolled into view keeps this share of its height to spare.
+constexpr float ScrollMargin = 0.15f;
+constexpr int RowsPerJump = 3;
+constexpr float ScrollRate = 10.0f;
+constexpr float ScrollTolerance = 0.001f;
+constexpr float SelectedBoardScale = 1.1f;
+constexpr int PageCount = 2;
+
+Ref<Selectable> SelectableOf(const Ref<GameObject>& object)
+{
+    return object ? object->GetComponent<Selectable>() : Ref<Selectable>{};
+}
+
+/// The back button of the round buttons over the competition.
+Ref<Selectable> BackSelectable()
+{
+    const Ref<SmallRoundButtonsPopup> buttons = PopupHost::Get<SmallRoundButtonsPopup>();
+    return buttons && buttons->BackButton() ? Ref<Selectable>(buttons->BackButton()) : Ref<Selectable>{};
+}
+
+void Link(const Ref<Selectable>& control, Ref<Selectable> up, Ref<Selectable> down, Ref<Selectable> left,
+    Ref<Selectable> right)
+{
+    if (control) {
+        control->SetNavigation({NavigationMode::Explicit, up, down, left, right});
+    }
+}
+
+/// The first control that is there.
+Ref<Selectable> FirstOf(std::initializer_list<Ref<Selectable>> controls)
+{
+    for (const Ref<Selectable>& control : controls) {
+        if (control) {
+            return control;
+        }
+    }
+    return {};
+}
 
 std::string SelectedAvatar()
 {
@@ -175,7 +220,163 @@ void LeaderboardPage::Describe(Fields& fields)
     fields.Add("m_Self", m_Self);
     fields.Add("m_viewport", m_viewport);
     fields.Add("retryButton", retryButton);
+    fields.Add("tutorialButton", tutorialButton);
+    fields.Add("scrollRect", scrollRect);
+    fields.Add("leaderboardRect", leaderboardRect);
     fields.Method("FetchAndShow", this, &LeaderboardPage::FetchAndShow);
+}
+
+void LeaderboardPage::OnPageShow()
+{
+    if (!m_isShown) {
+        if (const Ref<InputManager> input = InputManager::Find()) {
+            input->RegisterUIHorizontalEventHandler(this, &LeaderboardPage::ScrollPress);
+            input->RegisterUIVerticalEventHandler(this, &LeaderboardPage::KeyPress);
+        }
+        GameEvents::Lobby::InputModeChange.Add(this, &LeaderboardPage::OnInputModeChange);
+        RoutineRunner::DoNextFrame(this, [this] {
+            RefreshNavigation();
+            const bool rewardOpen = IsPrevious() && PopupHost::IsOpen<LeaderboardsRewardPopup>();
+            if (const Ref<Selectable> back = BackSelectable();
+                back && !rewardOpen && EventSystemManager::IsControllerMode()) {
+                EventSystemManager::SetButtonActiveForGamePad(back->GetGameObject());
+            }
+        });
+    }
+    m_isShown = true;
+}
+
+void LeaderboardPage::OnPageHide()
+{
+    if (m_isShown) {
+        if (const Ref<InputManager> input = InputManager::Find()) {
+            input->UnRegisterUIHorizontalEventHandler(this, &LeaderboardPage::ScrollPress);
+            input->UnRegisterUIVerticalEventHandler(this, &LeaderboardPage::KeyPress);
+        }
+        GameEvents::Lobby::InputModeChange.RemoveAll(this);
+    }
+    m_isShown = false;
+}
+
+void LeaderboardPage::OnDestroy()
+{
+    OnPageHide();
+}
+
+void LeaderboardPage::OnInputModeChange()
+{
+    if (!EventSystemManager::IsControllerMode()) {
+        m_changeScroll = false;
+    }
+}
+
+int LeaderboardPage::RowIndexOf(const Ref<GameObject>& object) const
+{
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        if (object && m_rows[i]->GetGameObject() == object) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+Ref<Selectable> LeaderboardPage::LastRow() const
+{
+    return SelectableOf(m_lastSelected);
+}
+
+void LeaderboardPage::ScrollPress(float value)
+{
+    if (!m_isShown || !EventSystemManager::IsControllerMode() || !m_parentPopup) {
+        return;
+    }
+    const Ref<GameObject> selected = EventSystemManager::CurrentSelectedSceneObject();
+    const Ref<HorizontalScrollController> pager = m_parentPopup->Pager();
+    if (!IsPrevious() && value > 0.0f && selected && selected == pager->NextButton()) {
+        m_parentPopup->ScrollToPreviousPage();
+    } else if (IsPrevious() && value < 0.0f && selected && selected == pager->PreviousButton()) {
+        m_parentPopup->ScrollToCurrentPage();
+    }
+}
+
+void LeaderboardPage::KeyPress(float value)
+{
+    if (!m_isShown || !EventSystemManager::IsControllerMode() || value == 0.0f || m_rows.empty()) {
+        return;
+    }
+    const Ref<GameObject> selected = EventSystemManager::CurrentSelectedSceneObject();
+    const int index = RowIndexOf(selected);
+    if (index < 0 || selected == m_lastSelected) {
+        return;
+    }
+    const int count = static_cast<int>(m_rows.size());
+    int target = 0;
+    if (value > 0.0f && index == count - 2) {
+        target = std::max(index - 2 * RowsPerJump, 0);
+    } else if (value < 0.0f) {
+        target = std::min(index + RowsPerJump, count - 1);
+    } else {
+        target = std::max(index - RowsPerJump, 0);
+    }
+    const Ref<GameObject> row = m_rows[static_cast<std::size_t>(target)]->GetGameObject();
+    EventSystemManager::SetButtonActiveForGamePad(row);
+    if (scrollRect && m_Content) {
+        const Ref<RectTransform> rect = RectTransform::Of(row);
+        const float height = rect->Size().y;
+        const float range = m_Content->Size().y - scrollRect->Viewport()->Size().y;
+        const float offset
+            = std::max(std::abs(rect->AnchoredPosition().y) - 0.5f * height - ScrollMargin * height, 0.0f);
+        m_normalizedDesired = range > 0.0f ? std::clamp(1.0f - offset / range, 0.0f, 1.0f) : 1.0f;
+        m_changeScroll = true;
+    }
+    m_lastSelected = row;
+    RefreshNavigation();
+}
+
+void LeaderboardPage::LateUpdate()
+{
+    if (!EventSystemManager::IsControllerMode()) {
+        return;
+    }
+    const Ref<GameObject> selected = EventSystemManager::CurrentSelectedSceneObject();
+    if (selected && leaderboardRect) {
+        const bool onRow = RowIndexOf(selected) >= 0;
+        if (onRow) {
+            selected->GetTransform()->SetLocalScale(1.0f);
+        }
+        leaderboardRect->GetTransform()->SetLocalScale(onRow ? SelectedBoardScale : 1.0f);
+    }
+    if (m_changeScroll && scrollRect) {
+        const float position = scrollRect->NormalizedPosition().y;
+        const float step = std::clamp(ScrollRate * Time::DeltaTime(), 0.0f, 1.0f);
+        const float next = std::clamp(position + (m_normalizedDesired - position) * step, 0.0f, 1.0f);
+        scrollRect->SetNormalizedPosition(Axis::Vertical, next);
+        if (std::abs(next - m_normalizedDesired) < ScrollTolerance) {
+            m_changeScroll = false;
+        }
+    }
+}
+
+void LeaderboardPage::RefreshNavigation()
+{
+    const Ref<Selectable> back = BackSelectable();
+    const Ref<Selectable> tutorial = tutorialButton ? Ref<Selectable>(tutorialButton) : Ref<Selectable>{};
+    const Ref<Selectable> retry = IsFailureShown() && retryButton ? Ref<Selectable>(retryButton) : Ref<Selectable>{};
+    const Ref<Selectable> shortcut = ShortcutButton();
+    const Ref<Selectable> row = LastRow();
+    const Ref<HorizontalScrollController> pager = m_parentPopup ? m_parentPopup->Pager() : nullptr;
+    const Ref<Selectable> next = pager ? SelectableOf(pager->NextButton()) : Ref<Selectable>{};
+    const Ref<Selectable> previous = pager ? SelectableOf(pager->PreviousButton()) : Ref<Selectable>{};
+    if (!IsPrevious()) {
+        Link(back, tutorial, {}, {}, FirstOf({shortcut, row, next}));
+        Link(tutorial, {}, back, {}, retry ? retry : FirstOf({row, shortcut, next}));
+        Link(shortcut, retry ? retry : row, {}, back, {});
+        Link(retry, tutorial, shortcut, back, next);
+    } else {
+        Link(back, tutorial, {}, previous, retry ? retry : row);
+        Link(tutorial, {}, back, previous, retry ? retry : row);
+        Link(retry, tutorial, {}, back, {});
+    }
 }
 
 bool LeaderboardPage::ShowsBoard() const
@@ -236,6 +437,7 @@ void LeaderboardPage::Fetch()
         m_FetchingFailed->SetActive(true);
         m_viewport->SetActive(false);
         EventSystemManager::SetButtonActiveForGamePad(retryButton);
+        RefreshNavigation();
     };
     const Ref<LeaderboardsController> competition = LeaderboardsController::Instance();
     if (previous) {
@@ -275,15 +477,17 @@ void LeaderboardPage::ShowLeaderboard(const LeaderboardsController::Entries& lis
 Routine LeaderboardPage::SetNavigation()
 {
     co_await NextFrame();
+    const Ref<Selectable> tutorial = tutorialButton ? Ref<Selectable>(tutorialButton) : Ref<Selectable>{};
+    const Ref<HorizontalScrollController> pager = m_parentPopup ? m_parentPopup->Pager() : nullptr;
+    const Ref<Selectable> next = pager && !IsPrevious() ? SelectableOf(pager->NextButton()) : Ref<Selectable>{};
+    const Ref<Selectable> afterLast = IsPrevious() ? BackSelectable() : FirstOf({ShortcutButton(), BackSelectable()});
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        const Ref<Selectable> row = m_rows[i]->GetComponent<Selectable>();
-        if (!row) {
-            continue;
-        }
-        const Ref<Selectable> up = i > 0 ? m_rows[i - 1]->GetComponent<Selectable>() : nullptr;
-        const Ref<Selectable> down = i + 1 < m_rows.size() ? m_rows[i + 1]->GetComponent<Selectable>() : nullptr;
-        row->SetNavigation({NavigationMode::Explicit, up, down, nullptr, nullptr});
+        const Ref<Selectable> up = i > 0 ? SelectableOf(m_rows[i - 1]->GetGameObject()) : nullptr;
+        const Ref<Selectable> down = i + 1 < m_rows.size() ? SelectableOf(m_rows[i + 1]->GetGameObject()) : afterLast;
+        Link(SelectableOf(m_rows[i]->GetGameObject()), up, down, tutorial, next);
     }
+    m_lastSelected = m_rows.empty() ? Ref<GameObject>{} : m_rows.front()->GetGameObject();
+    RefreshNavigation();
 }
 
 void LeaderboardEpisodePage::Describe(Fields& fields)
@@ -291,6 +495,12 @@ void LeaderboardEpisodePage::Describe(Fields& fields)
     LeaderboardPage::Describe(fields);
     fields.Add("m_NotConnected", m_NotConnected);
     fields.Add("m_Shortcut", m_Shortcut);
+}
+
+Ref<Selectable> LeaderboardEpisodePage::ShortcutButton() const
+{
+    return m_Shortcut && m_Shortcut->GetGameObject()->ActiveInHierarchy() ? SelectableOf(m_Shortcut->GetGameObject())
+                                                                          : Ref<Selectable>{};
 }
 
 void LeaderboardEpisodePage::ShowNotice(bool connected)
@@ -336,6 +546,11 @@ void LeaderboardViewPopup::Describe(Fields& fields)
     fields.Add("m_currentEpisode", m_currentEpisode);
     fields.Add("m_previousEpisode", m_previousEpisode);
     fields.Add("m_debugEndCompetitionButton", m_debugEndCompetitionButton);
+    fields.Add("m_background", m_background);
+    fields.Add("m_overlay", m_overlay);
+    fields.Add("m_mirrorWorldsHeader", m_mirrorWorldsHeader);
+    fields.Add("m_tutorialButton", m_tutorialButton);
+    fields.Method("OnTutorialButtonClick", this, &LeaderboardViewPopup::OnTutorialButtonClick);
     fields.Method("ScrollToCurrentPage", this, &LeaderboardViewPopup::ScrollToCurrentPage);
     fields.Method("ScrollToPreviousPage", this, &LeaderboardViewPopup::ScrollToPreviousPage);
 }
@@ -343,12 +558,16 @@ void LeaderboardViewPopup::Describe(Fields& fields)
 void LeaderboardViewPopup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
+    if (const Ref<GameObject> camera = GameObject::FindWithTag("UICamera")) {
+        _mirrorWorldEffect = camera->GetComponent<MirrorWorldEffectUI>();
+    }
     LeaderboardsController::Instance()->RefreshLocalPlayer();
     m_controller->OnPageScroll.Add(this, &LeaderboardViewPopup::OnPageScroll);
     m_currentEpisode->SetParent(this);
     m_previousEpisode->SetParent(this);
     m_previousEpisode->OnShown.Add(this, &LeaderboardViewPopup::OfferReward);
     InitializePages();
+    RefreshBackgrounds();
     StartRoutine(RefreshDuration());
     EventSystemManager::SetButtonActiveForGamePad(m_controller->NextButton());
     m_debugEndCompetitionButton->SetActive(false);
@@ -389,13 +608,102 @@ void LeaderboardViewPopup::RefreshTitle(int page)
     if (page != 0 && page != 1) {
         return;
     }
+    for (const Ref<Image>& image : {m_background, m_overlay}) {
+        if (image) {
+            image->SetMaterial(nullptr);
+        }
+    }
     const Ref<LeaderboardsController> competition = LeaderboardsController::Instance();
     const int index = page == 0 ? m_currentEpisode->CompetitionIndex() : m_previousEpisode->CompetitionIndex();
     m_subtitle->SetShortLocalizationKey(page == 0 ? "WEEKLY_COMPETITION" : "COMPETITION_LEVEL_SCORES_SUBTITLE_PAST");
     m_timeDisplay->SetActive(page == 0);
-    if (const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(competition->EpisodeFor(index))) {
+    const int episodeId = competition->EpisodeFor(index);
+    if (const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(episodeId)) {
         m_title->SetShortLocalizationKey(episode->TitleLocalizationKey);
     }
+    const Ref<Image> image = page == 0 ? m_background : m_overlay;
+    const EpisodeUIData* look = EpisodeController::Instance()->GetData(episodeId);
+    if (look != nullptr && look->m_MirrorWorldsEffects) {
+        SetMirrorWorldsEffects(image);
+    } else {
+        RemoveMirrorWorldsEffects(image);
+    }
+}
+
+void LeaderboardViewPopup::SetMirrorWorldsEffects(const Ref<Image>& image)
+{
+    if (m_mirrorWorldsHeader) {
+        m_mirrorWorldsHeader->SetActive(true);
+    }
+    if (image) {
+        image->GetTransform()->SetLocalScale(Vec3{-1.0f, 1.0f, 1.0f});
+    }
+    if (_mirrorWorldEffect) {
+        _mirrorWorldEffect->SetEffectActiveCompetition(true, image);
+    }
+}
+
+void LeaderboardViewPopup::RemoveMirrorWorldsEffects(const Ref<Image>& image)
+{
+    if (m_mirrorWorldsHeader) {
+        m_mirrorWorldsHeader->SetActive(false);
+    }
+    if (image) {
+        image->GetTransform()->SetLocalScale(1.0f);
+    }
+    if (_mirrorWorldEffect) {
+        _mirrorWorldEffect->SetEffectActiveCompetition(false, image);
+    }
+}
+
+void LeaderboardViewPopup::SetShade(Ref<RectTransform> shade)
+{
+    Popup::SetShade(shade);
+    RefreshBackgrounds();
+}
+
+void LeaderboardViewPopup::RefreshBackgrounds()
+{
+    if (!m_background || !m_overlay || !m_currentEpisode) {
+        return;
+    }
+    Log::Info("Current competition index is {}", LeaderboardsController::CurrentIndex());
+    const Ref<LeaderboardsController> competition = LeaderboardsController::Instance();
+    const Ref<EpisodeController> episodes = EpisodeController::Instance();
+    m_sprites.clear();
+    for (const Ref<LeaderboardPage>& page :
+        {m_currentEpisode.As<LeaderboardPage>(), m_previousEpisode.As<LeaderboardPage>()}) {
+        const EpisodeUIData* look = episodes->GetData(competition->EpisodeFor(page->CompetitionIndex()));
+        m_sprites.push_back(
+            look != nullptr && !look->backgroundSprites.empty() ? look->GetDefaultBgSprite() : Asset<Sprite>{});
+    }
+    SetImage(m_background, m_sprites[0]);
+    SetImage(m_overlay, m_sprites[1]);
+}
+
+void LeaderboardViewPopup::SetImage(const Ref<Image>& image, const Asset<Sprite>& sprite)
+{
+    if (!image || !sprite) {
+        return;
+    }
+    image->SetSprite(sprite);
+    if (const Ref<AspectRatioFitter> fitter = image->GetComponent<AspectRatioFitter>()) {
+        const Vec2 size = sprite->Size();
+        fitter->SetAspectRatio(size.y > 0.0f ? size.x / size.y : 1.0f);
+    }
+}
+
+void LeaderboardViewPopup::Update()
+{
+    if (m_overlay) {
+        const float cursor = m_controller->GetPageCursor();
+        m_overlay->SetAlpha(std::clamp(cursor - static_cast<float>(PageCount - 2), 0.0f, 1.0f));
+    }
+}
+
+void LeaderboardViewPopup::OnTutorialButtonClick()
+{
+    PopupHost::Show<LeaderboardTutorialPopup>();
 }
 
 Routine LeaderboardViewPopup::RefreshDuration()
@@ -405,6 +713,7 @@ Routine LeaderboardViewPopup::RefreshDuration()
             m_rewardOffered = false;
             m_currentEpisode->SetCompetition(LeaderboardsController::CurrentIndex());
             m_previousEpisode->SetCompetition(LeaderboardsController::PreviousIndex());
+            RefreshBackgrounds();
             RefreshTitle(m_controller->GetCurrentPage());
         }
         const TimeSpan left = LeaderboardsController::GetCompetitionEnd() - LeaderboardsController::Clock() + OneSecond;
@@ -452,6 +761,14 @@ bool LeaderboardViewPopup::OnBackButtonPressed()
 void LeaderboardViewPopup::Close()
 {
     Popup::Close();
+    for (const Ref<Image>& image : {m_background, m_overlay}) {
+        if (image) {
+            image->GetTransform()->SetLocalScale(1.0f);
+        }
+    }
+    if (_mirrorWorldEffect) {
+        _mirrorWorldEffect->SetImageToMainBackground();
+    }
     StopAllRoutines();
 }
 

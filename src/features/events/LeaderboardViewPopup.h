@@ -12,7 +12,9 @@ class HorizontalScrollController;
 class Image;
 class LeaderboardViewPopup;
 class LocalizedRichTextText;
+class MirrorWorldEffectUI;
 class ScrollRect;
+class Selectable;
 
 /// What a row shows.
 struct LeaderboardEntryData {
@@ -70,9 +72,17 @@ public:
     bool IsFilled() const { return m_isLeaderboardFilled; }
     /// The own entry of the last fetch.
     const std::optional<LeaderboardEntry>& OwnEntry() const { return m_ownEntry; }
-    void OnPageShow() { m_isShown = true; }
-    void OnPageHide() { m_isShown = false; }
+    /// The shown page alone handles the stick.
+    void OnPageShow();
+    void OnPageHide();
+    bool IsShown() const { return m_isShown; }
     void SetParent(Ref<LeaderboardViewPopup> popup) { m_parentPopup = popup; }
+    /// A push of the stick sideways turns to the other page from its arrow.
+    void ScrollPress(float value);
+    /// A push of the stick up or down jumps three rows, and scrolls them into view.
+    void KeyPress(float value);
+    /// Links the page's buttons and rows for a controller.
+    void RefreshNavigation();
     /// Raised once a fetch has shown its board.
     Event<> OnShown;
 
@@ -82,14 +92,22 @@ protected:
     virtual bool ShowsBoard() const;
     virtual void ShowNotice(bool connected) = 0;
     virtual void InitializeShortcut(int) {}
+    /// The shortcut's button while it is shown.
+    virtual Ref<Selectable> ShortcutButton() const { return {}; }
 
     Ref<GameObject> m_ScoreView;
     Ref<LeaderboardViewPopup> m_parentPopup;
 
 private:
+    void OnDestroy() override;
+    void LateUpdate() override;
     void Fetch();
     void ShowLeaderboard(const LeaderboardsController::Entries& list);
     Routine SetNavigation();
+    void OnInputModeChange();
+    int RowIndexOf(const Ref<GameObject>& object) const;
+    Ref<Selectable> LastRow() const;
+    bool IsFailureShown() const { return m_FetchingFailed && m_FetchingFailed->ActiveSelf(); }
 
     Ref<GameObject> m_ScoreFetching;
     Ref<GameObject> m_FetchingFailed;
@@ -97,12 +115,18 @@ private:
     Ref<LeaderboardEpisodePageEntry> m_Self;
     Ref<GameObject> m_viewport;
     Ref<Button> retryButton;
+    Ref<Button> tutorialButton;
+    Ref<ScrollRect> scrollRect;
+    Ref<RectTransform> leaderboardRect;
     std::optional<LeaderboardsController::Entries> m_currentLeaderboard;
     std::optional<LeaderboardEntry> m_ownEntry;
     std::vector<Ref<LeaderboardEpisodePageEntry>> m_rows;
     bool m_isLeaderboardFilled = false;
     bool m_isShown = false;
     int m_competitionIndex = 0;
+    Ref<GameObject> m_lastSelected;
+    bool m_changeScroll = false;
+    float m_normalizedDesired = 1.0f;
 };
 
 /// The running competition.
@@ -114,6 +138,7 @@ private:
     bool IsPrevious() const override { return false; }
     void ShowNotice(bool connected) override;
     void InitializeShortcut(int index) override;
+    Ref<Selectable> ShortcutButton() const override;
 
     Ref<GameObject> m_NotConnected;
     Ref<LeaderboardEpisodeShortcut> m_Shortcut;
@@ -142,13 +167,23 @@ public:
     bool OnBackButtonPressed() override;
     void Close() override;
 
+    void SetShade(Ref<RectTransform> shade) override;
     void ScrollToCurrentPage();
     void ScrollToPreviousPage();
     void RefreshTitle(int page);
+    /// Each competition's episode gives its backdrop; the previous one fades in as the pages turn.
+    void RefreshBackgrounds();
+    static void SetImage(const Ref<Image>& image, const Asset<Sprite>& sprite);
+    void SetMirrorWorldsEffects(const Ref<Image>& image);
+    void RemoveMirrorWorldsEffects(const Ref<Image>& image);
+    Ref<HorizontalScrollController> Pager() const { return m_controller; }
+    Ref<Button> TutorialButton() const { return m_tutorialButton; }
+    void OnTutorialButtonClick();
     Ref<LeaderboardEpisodeLastPage> PreviousPage() const { return m_previousEpisode; }
     Ref<LeaderboardEpisodePage> CurrentPage() const { return m_currentEpisode; }
 
 private:
+    void Update() override;
     void InitializePages();
     void OnPageScroll(int page);
     Routine RefreshDuration();
@@ -165,6 +200,12 @@ private:
     Ref<LeaderboardEpisodePage> m_currentEpisode;
     Ref<LeaderboardEpisodeLastPage> m_previousEpisode;
     Ref<GameObject> m_debugEndCompetitionButton;
+    Ref<Image> m_background;
+    Ref<Image> m_overlay;
+    Ref<GameObject> m_mirrorWorldsHeader;
+    Ref<Button> m_tutorialButton;
+    Ref<MirrorWorldEffectUI> _mirrorWorldEffect;
+    std::vector<Asset<Sprite>> m_sprites;
     bool m_rewardOffered = false;
 };
 

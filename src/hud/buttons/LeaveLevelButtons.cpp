@@ -5,6 +5,7 @@
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "features/events/EventController.h"
+#include "features/events/WeeklyChallengeController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/runtime/RoutineRunner.h"
@@ -29,7 +30,7 @@ constexpr float LobbyDelay = 0.1f;
 constexpr int TwoPartEpisode = 33;
 constexpr int LevelsInFirstPart = 20;
 /// The winter event's challenge levels of one week.
-constexpr int ChallengeLevelsPerWeek = 5;
+constexpr int ChallengeLevelsPerWeek = Quests::WeeklyChallengeController::LevelsPerWeek;
 
 /// Whether the event level at this place of its episode is the last of its week.
 bool ClosesEventWeek(int levelIndex)

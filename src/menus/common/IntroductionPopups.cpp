@@ -1,7 +1,10 @@
 #include "menus/common/IntroductionPopups.h"
 
 #include "cloud/profiles/SeenRecord.h"
+#include "features/events/LeaderboardsController.h"
 #include "framework/components/LocalizedRichTextText.h"
+#include "menus/episodes/EpisodeController.h"
+#include "menus/episodes/EpisodeItemData.h"
 #include "platform/Engine.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Button.h"
@@ -27,6 +30,20 @@ constexpr SeenRecord LeaderboardRecord{
     "_lb_intro", &PlayerProfile::LeaderboardTutorialShown, &VuzController::UpdateLeaderboardTutorialShownState};
 constexpr SeenRecord WinterEventRecord{
     "_we_intro", &PlayerProfile::WinterEventIntroductionShown, &VuzController::UpdateWinterEventIntroductionShownState};
+
+/// The title of the episode that this week's competition plays.
+void ShowCompetitionEpisodeTitle(const Ref<LocalizedRichTextText>& text)
+{
+    const Ref<LeaderboardsController> competition = LeaderboardsController::Find();
+    const Ref<EpisodeController> episodes = EpisodeController::Find();
+    if (!text || !competition || !episodes) {
+        return;
+    }
+    if (const EpisodeItemDataPtr* episode = episodes->EpisodeInfoList.Find(competition->CurrentEpisode());
+        episode && *episode) {
+        text->SetShortLocalizationKey((*episode)->TitleLocalizationKey);
+    }
+}
 
 } // namespace
 
@@ -106,10 +123,16 @@ void EggHuntEventTutorialPopup::SetIntroductionShown(bool shown)
     VuzController::Instance()->UpdateProfileFlags(EggHuntIntroductionShown, shown);
 }
 
+void EggHuntEventTutorialPopup::Describe(Fields& fields)
+{
+    RisingPanelPopup::Describe(fields);
+    fields.Add("m_episodeText", m_episodeText);
+}
+
 void EggHuntEventTutorialPopup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
-    // TODO(features): show the title of the competition's current episode
+    ShowCompetitionEpisodeTitle(m_episodeText);
     m_firstTimeShown = ShouldShow();
     BeginModal();
     TweenIn();
@@ -133,10 +156,16 @@ void LeaderboardTutorialPopup::SetIntroductionShown(bool shown)
     LeaderboardRecord.Write(shown);
 }
 
+void LeaderboardTutorialPopup::Describe(Fields& fields)
+{
+    RisingPanelPopup::Describe(fields);
+    fields.Add("m_episodeText", m_episodeText);
+}
+
 void LeaderboardTutorialPopup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
-    // TODO(features): show the title of the competition's current episode
+    ShowCompetitionEpisodeTitle(m_episodeText);
     SetIntroductionShown(true);
     TweenIn();
 }

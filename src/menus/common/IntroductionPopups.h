@@ -39,10 +39,12 @@ public:
     static bool IntroductionShown();
     static void SetIntroductionShown(bool shown);
 
+    void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
     void Close() override;
 
 private:
+    Ref<LocalizedRichTextText> m_episodeText;
     bool m_firstTimeShown = false;
 };
 
@@ -54,7 +56,11 @@ public:
     /// False does not clear the profile's own record.
     static void SetIntroductionShown(bool shown);
 
+    void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
+
+private:
+    Ref<LocalizedRichTextText> m_episodeText;
 };
 
 /// Counts as seen as soon as it opens.

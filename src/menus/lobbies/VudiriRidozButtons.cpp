@@ -3,6 +3,7 @@
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
 #include "framework/components/LocalizedRichTextText.h"
+#include "framework/cutscenes/LevelCutScenePopup.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/results/ResultStarsView.h"
@@ -162,8 +163,13 @@ void VudiriRidozLevelButtonView::OnClick()
         EpisodeWorld::Vudiriridoz, m_levelNumber - 1, m_playerLevelScore ? &*m_playerLevelScore : nullptr};
     const std::optional<std::string>& text = m_levelResource.LevelJSON();
     if (text && GameController::Instance()->SetupOptions(setup, *text)) {
-        // TODO(features): the first level of the episode plays the episode's start cut scene first
-        SceneChanger::LoadSceneByTag(SceneTag::Game);
+        if (m_levelNumber == 1) {
+            // The episode's start story comes first, where the theme has one.
+            LevelCutScenePopup::PlayThen(
+                Constants::CutScene::Starting, [] { SceneChanger::LoadSceneByTag(SceneTag::Game); });
+        } else {
+            SceneChanger::LoadSceneByTag(SceneTag::Game);
+        }
     } else {
         BirdIslandController::ShowLevelUnavailable();
     }

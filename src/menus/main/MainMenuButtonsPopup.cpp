@@ -1,4 +1,5 @@
 #include "menus/main/MainMenuButtonsPopup.h"
+#include "menus/main/WinterEventButtonVisualizer.h"
 
 #include "features/shop/GoldenEggsController.h"
 #include "menus/goldeneggs/GoldenEggsButtonSpawner.h"
@@ -169,6 +170,7 @@ void MainMenuButtonsPopup::Describe(Fields& fields)
     fields.Add("m_playButton", m_playButton);
     fields.Add("m_entryButton", m_entryButton);
     fields.Add("eventButton", m_eventButton);
+    fields.Add("winterEventButton", m_winterEventButton);
     fields.Add("m_competitionButton", m_competitionButton);
 }
 

@@ -10,6 +10,7 @@ class OpenEpisodesButton;
 class OpenGoldenEggsButton;
 class OpenCompetitionButton;
 class OpenDailyChallengeButton;
+class WinterEventButtonVisualizer;
 
 /// The main menu's entries, with at most one badge that points the player to something new.
 class MainMenuButtonsPopup final : public Popup {
@@ -49,6 +50,8 @@ public:
     Ref<Button> EpisodesButton() const;
     /// The live event's button; may be empty.
     Ref<EggHuntButtonVisualizer> EventButton() const { return m_eventButton; }
+    /// The winter event's button; may be empty.
+    Ref<WinterEventButtonVisualizer> WinterEventButton() const { return m_winterEventButton; }
     /// Fetches the episodes' stars first, unless they are there already.
     void ShowButtonIndicators();
     void SetButtonIndicators();
@@ -65,6 +68,7 @@ private:
     Ref<MainMenuPlayButton> m_playButton;
     Ref<Button> m_entryButton;
     Ref<EggHuntButtonVisualizer> m_eventButton;
+    Ref<WinterEventButtonVisualizer> m_winterEventButton;
     Ref<OpenCompetitionButton> m_competitionButton;
 };
 

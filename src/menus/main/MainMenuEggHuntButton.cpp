@@ -5,6 +5,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "menus/main/EntryButtons.h"
 #include "menus/main/MainMenuButtonsPopup.h"
+#include "menus/roots/FeatureLobbyRoots.h"
 #include "platform/Engine.h"
 #include "platform/ui/TextLabel.h"
 #include "server/ServerTimeManager.h"
@@ -93,6 +94,7 @@ void MainMenuEggHuntButton::OnClick()
 bool MainMenuEggHuntButton::EnterEventLobby() const
 {
     if (!m_eventId.empty()) {
+        EventLobbyMenuRoot::RequestEvent({});
         SceneChanger::LoadSceneByTag(SceneTag::EventAreaLobby);
     }
     return !m_eventId.empty();

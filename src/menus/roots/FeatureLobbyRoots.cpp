@@ -4,6 +4,9 @@
 #include "features/events/EggHuntMenuPopup.h"
 #include "features/events/EventController.h"
 #include "features/events/LeaderboardViewPopup.h"
+#include "features/events/QuestController.h"
+#include "features/events/WeeklyChallengeController.h"
+#include "features/events/WeeklyQuestMenuPopup.h"
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/input/LobbyInputManager.h"
@@ -47,10 +50,30 @@ void HolidayCalendarLobbyMenuRoot::OnDestroy()
     }
 }
 
+namespace {
+
+EngineLocal<std::string> s_requestedEvent;
+
+} // namespace
+
+void EventLobbyMenuRoot::RequestEvent(std::string eventId)
+{
+    *s_requestedEvent = std::move(eventId);
+}
+
+const std::string& EventLobbyMenuRoot::RequestedEvent()
+{
+    return *s_requestedEvent;
+}
+
 void EventLobbyMenuRoot::OnStart()
 {
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::Event);
+    if (RequestedEvent() == QuestController::m_EventId) {
+        ShowWinterEvent();
+        return;
+    }
     const std::string eventId = EventController::GetActiveEvent();
     const Ref<EventController> events = EventController::Find();
     const EpisodeItemDataPtr episode = events && !eventId.empty() ? events->GetEpisodeData(eventId) : nullptr;
@@ -58,12 +81,30 @@ void EventLobbyMenuRoot::OnStart()
         SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
         return;
     }
-    // TODO(features): the winter event's button marks its event, whose quests and challenge levels show instead
     const Ref<BirdIslandController> island = BirdIslandController::Instance();
     island->SetCustomEpisodeData(episode);
     island->ScoreQueryReset();
     TournamentNetworkHandler::UpdateOwnEpisodeScores(island->EpisodeID());
     PopupHost::Show<EggHuntMenuPopup>(eventId);
+    ReminderNotificationController::RefreshNotifications();
+}
+
+void EventLobbyMenuRoot::ShowWinterEvent()
+{
+    const Ref<Quests::WeeklyChallengeController> challenge = Quests::WeeklyChallengeController::Find();
+    const EpisodeItemDataPtr episode = challenge ? challenge->GetEpisodeItemData() : nullptr;
+    if (!episode) {
+        SceneChanger::LoadSceneByTag(SceneTag::MainMenu);
+        return;
+    }
+    const Ref<BirdIslandController> island = BirdIslandController::Instance();
+    island->SetCustomEpisodeData(episode);
+    island->ScoreQueryReset();
+    TournamentNetworkHandler::UpdateOwnEpisodeScores(island->EpisodeID());
+    PopupHost::Show<WeeklyQuestMenuPopup>();
+    if (WinterEventIntroductionPopup::CanShow()) {
+        PopupHost::Show<WinterEventIntroductionPopup>();
+    }
     ReminderNotificationController::RefreshNotifications();
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/runtime/Behaviour.h"
 
+#include <string>
+
 namespace tarnwick {
 
 class GoldenEggsLobbyMenuRoot final : public Behaviour {
@@ -16,7 +18,15 @@ private:
 };
 
 class EventLobbyMenuRoot final : public Behaviour {
+public:
+    /// Marks the event that the next lobby shows: the winter event's button asks for its quests this way. Without a
+    /// mark the lobby shows the egg hunt.
+    static void RequestEvent(std::string eventId);
+    static const std::string& RequestedEvent();
+
 private:
+    void ShowWinterEvent();
+
     void OnStart() override;
     void OnDestroy() override;
 };
