@@ -1,6 +1,7 @@
 #include "view/GameView.h"
 
 #include "audio/AudioWrapper.h"
+#include "bosses/waves/IEgg.h"
 #include "debug/menu/DebugPopups.h"
 #include "debug/random/DebugRandomLevel.h"
 #include "features/carnival/random/BirdDraftPopup.h"
@@ -362,8 +363,8 @@ void GameView::ScoreBird(Ref<IBird> bird, int score)
 
 void GameView::ScoreEgg(Ref<IEgg> egg, int score)
 {
-    if (const Ref<Component> body = egg.As<Component>()) {
-        ShowScore(body->GetTransform()->Position(), GradientType::Ovena, score);
+    if (egg) {
+        ShowScore(egg->GetPosition(), GradientType::Ovena, score);
     }
 }
 

@@ -1,6 +1,7 @@
 // The report's keys about the running level.
 
 #include "bosses/BossBlocks.h"
+#include "bosses/classic/BossPortalClamityMechanic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameController.h"
@@ -125,6 +126,8 @@ const ReportKey bossHealth("bossHealth", [] {
     const std::optional<float> health = Bosses::LastReportedHealth();
     return health ? Json(*health) : Json();
 });
+/// The phases of the portal boss played in its run so far, the current one included.
+const ReportKey visitedPhases("visitedPhases", [] { return Json(BossPortalClamityMechanic::GetTotalVisitedLevels()); });
 /// The seconds on the driver's clock since it started.
 const ReportKey seconds("seconds", [] { return Json(Time::RealtimeSinceStartup()); });
 

@@ -62,7 +62,6 @@ void SlowBomb::CreateExplosion(GameModelTarnwick& model)
         model.LevelManager().AddBlock(zone->GetComponent<BlockObject>());
     }
     if (Strings::Contains(GetGameObject()->Name(), "MISSILE_WAVE")) {
-        // TODO(bosses): the wave, missile and multistage boss levels hear OnMissileExplosion
         GameEvents::GamePlay::OnMissileExplosion.Raise();
     }
 }

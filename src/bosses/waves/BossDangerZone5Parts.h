@@ -12,7 +12,7 @@ class Rigidbody2D;
 
 /// The crystal machine's tractor beam: it brakes every loose body that enters it to a tenth of its speed and then
 /// draws it towards its own middle, by 7 units a second in every step whatever the body's mass.
-class BossDangerZone5Beam final : public BlockBehaviour {
+class BossDangerZone5Beam : public BlockBehaviour {
 public:
     static constexpr float AttractMagnitude = 7.0f;
     static constexpr float EnteringSpeedShare = 0.1f;

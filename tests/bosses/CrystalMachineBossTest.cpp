@@ -1,0 +1,110 @@
+#include "bosses/BossBlocks.h"
+#include "bosses/BossFightTest.h"
+#include "bosses/BossHammerHandler.h"
+#include "bosses/classic/Boss6LevelLogic.h"
+#include "drive/LevelPlay.h"
+#include "framework/shell/GameEvents.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "model/level/LevelManager.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics.h"
+#include "platform/storage/Files.h"
+
+namespace tarnwick {
+namespace {
+
+using Logic = Boss6LevelLogic;
+
+class CrystalMachineBossTest : public BossFightTest {
+protected:
+    CrystalMachineBossTest() { StartLevel("Levels/PuddingNebula/T7_Boss"); }
+
+    static Ref<Logic> Boss() { return GameObject::FindObjectOfType<Logic>(); }
+    static bool ShieldUp() { return Bosses::FindBlock(Logic::BubbleName)->BlockCollider()->Enabled(); }
+    /// Keeps the beam from feeding the machine, so that it turns with nothing docked.
+    static void StopDiamonds()
+    {
+        for (const std::string_view name : Logic::DiamondSpawnBlockNames) {
+            Bosses::FindBlock(name)->GetComponent<Boss6DiamondSpawner>()->StopSpawning();
+        }
+        for (const Ref<BlockObject>& block : LevelPlay::Model()->LevelManager().Blocks()) {
+            if (block && block->GetGameObject()->Name().starts_with("BOSS_7_BLOCK_DIAMOND")) {
+                Bosses::RemoveFromLevel(block->GetGameObject(), false);
+            }
+        }
+    }
+};
+
+TEST_F(CrystalMachineBossTest, AtTheFiringAngleWithNothingDockedItPausesDropsTheShieldFiresNothingAndTurnsOn)
+{
+    m_driver.Frames(2);
+    StopDiamonds();
+    m_driver.WaitUntil(
+        "the firing pause", [] { return Boss()->MovingState() == Logic::CrystalBossMachineMovingStates::Waiting; });
+    EXPECT_NEAR(Boss()->LevelTime(), (153.0f + 90.0f) / Logic::RotationSpeed, 0.5f);
+    m_driver.Wait(0.5);
+    EXPECT_FALSE(ShieldUp());
+    EXPECT_FALSE(Boss()->ShotPlanet());
+    EXPECT_FALSE(Boss()->ShotGravityBlock());
+    EXPECT_FALSE(Bosses::IsInWorld(Logic::GravitationBoxKind));
+    m_driver.WaitUntil(
+        "the turn goes on", [] { return Boss()->MovingState() == Logic::CrystalBossMachineMovingStates::Rotation; });
+    EXPECT_TRUE(LevelPlay::Model()->Vudid().size() > 0);
+}
+
+TEST_F(CrystalMachineBossTest, SwallowedDiamondsGrowTheDockedPlanetWhichIsFiredAndEndsLeftOfTheMachine)
+{
+    m_driver.WaitUntil("a diamond swallowed", [] { return static_cast<bool>(Boss()->DockedPlanet()); });
+    EXPECT_TRUE(ShieldUp());
+    const float scale = Boss()->DockedPlanet()->GetTransform()->LocalScale().x;
+    EXPECT_GE(scale, 0.825f - 1e-4f);
+    EXPECT_LE(scale, 0.975f + 1e-4f);
+    m_driver.WaitUntil("the shot", [] { return static_cast<bool>(Boss()->ShotPlanet()); });
+    EXPECT_FALSE(Boss()->DockedPlanet());
+    EXPECT_EQ(Boss()->PlanetResourcesEaten(), 0);
+    const Ref<BlockObject> planet = Boss()->ShotPlanet();
+    EXPECT_LT(planet->Position().x, Bosses::FindBlock(Logic::ObjectName)->Position().x);
+    m_driver.WaitUntil("the planet's end", [&] { return !Bosses::IsInWorld(planet); });
+}
+
+TEST_F(CrystalMachineBossTest, ThreeHitsReadTwoThirdsOneThirdAndNoneAndTheKillPaysOnceAndFreesAnEgg)
+{
+    m_driver.Wait(0.5);
+    const Ref<BlockObject> machine = Bosses::FindBlock(Logic::ObjectName);
+    const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
+    const Vec2 side = machine->BlockCollider()->ClosestPoint(machine->Position() + Vec2(0.0f, -100.0f));
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(side + Vec2(0.0f, -30.0f));
+    EXPECT_TRUE(hammer->ActiveHighlights().empty());
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(machine->Position());
+    EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);
+    GameEvents::GamePlay::HammerDetonated.Raise(machine->Position() + Vec2(0.0f, 40.0f));
+    EXPECT_TRUE(m_healthSeen.empty());
+    const int score = LevelPlay::Model()->CurrentScore();
+    for (int strike = 0; strike < Logic::MaxHp + 2; ++strike) {
+        GameEvents::GamePlay::HammerDetonated.Raise(machine->Position());
+    }
+    ASSERT_EQ(m_healthSeen.size(), 3u);
+    EXPECT_FLOAT_EQ(m_healthSeen[0], 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(m_healthSeen[1], 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(m_healthSeen[2], 0.0f);
+    EXPECT_TRUE(Boss()->Killed());
+    m_driver.Wait(0.5);
+    EXPECT_EQ(LevelPlay::Model()->CurrentScore() - score, Logic::BossKillScore);
+    EXPECT_TRUE(Bosses::IsInWorld(Logic::FloatingEggBlockId));
+    EXPECT_FALSE(Bosses::IsInWorld(Logic::PigObjectName));
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(CrystalMachineBossTest, TheStoredPlayTakesTheBarDownInThirds)
+{
+    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/PuddingNebula/T7_Boss"));
+    m_driver.Run(play.substr(play.find("wait ready")));
+    ASSERT_EQ(m_healthSeen.size(), 3u);
+    EXPECT_FLOAT_EQ(m_healthSeen[0], 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(m_healthSeen[1], 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(m_healthSeen[2], 0.0f);
+}
+
+} // namespace
+} // namespace tarnwick
