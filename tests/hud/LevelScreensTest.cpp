@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
+#include "support/Languages.h"
 #include "ui/avatars/AvatarsHost.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
@@ -148,6 +149,33 @@ TEST_F(LevelScreensTest, ACagedBirdFreedDuringTheCountdownHoldsOnlyALostLevelsEn
     Play("wait 15");
     EXPECT_FALSE(GameController::IsGameEnding());
     Play("click OutOfVudidOfferPopup/End\nwait popup PostGameFailedPopup");
+}
+
+TEST_F(LevelScreensTest, EveryScreenOfALevelFitsInEveryLanguageFromFourThirdsToUltraWide)
+{
+    const auto expectToFit = [this](std::string_view screen) {
+        for (const char* size : {"1024 768", "1680 720"}) {
+            for (const char* language : GameLanguages) {
+                EXPECT_NO_THROW(Play(fmt::format("resize {}\nlanguage {}\nfits", size, language)))
+                    << screen << " at " << size << " in " << language;
+            }
+        }
+    };
+    Start();
+    expectToFit("the level");
+    Play("click PauseButtonPopup/Pause\nwait popup PauseMenu");
+    expectToFit("the pause menu");
+    Play("key Escape\nwait closed PauseMenu");
+    Play(Hit);
+    Play("wait popup PostGameCompletePopup\nwait 6");
+    expectToFit("the results");
+
+    Reset();
+    Start();
+    RunOutOfBirds();
+    expectToFit("the offer of one more bird");
+    Play("click OutOfVudidOfferPopup/End\nwait popup PostGameFailedPopup\nwait 1");
+    expectToFit("the loss");
 }
 
 TEST_F(LevelScreensTest, InArabicTheLossTipReadsFromItsOwlOnTheRight)

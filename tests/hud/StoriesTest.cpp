@@ -7,6 +7,7 @@
 #include "model/GameOptions.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "support/Languages.h"
 #include "ui/popups/PopupHost.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(StoriesTest, AStoryReportsItsEndOnceEvenWhenItIsMissing)
 TEST_F(StoriesTest, EveryPanelFitsInEveryLanguageAndGivesTheGameBack)
 {
     const int modals = GameController::Instance()->ModalPopupsOpen;
-    for (const char* language : {"en", "de", "ja", "ar"}) {
+    for (const char* language : GameLanguages) {
         for (const char* panel :
             {"HowToPlay", "SpecialAbilities", "DangerZoneBoss", "PortalClamityBoss", "EggHuntHowToPlay",
                 "RandomLevelHowToPlay", "RandomLevelMap", "RandomLevelSpinWheel", "MirrorWorlds"}) {

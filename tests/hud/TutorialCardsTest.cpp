@@ -6,6 +6,7 @@
 #include "model/play/LevelTest.h"
 #include "platform/ui/TextLabel.h"
 #include "platform/video/VideoPlayer.h"
+#include "support/Languages.h"
 #include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
@@ -150,7 +151,7 @@ TEST_F(TutorialCardsTest, EveryCardHasItsClipAndTextsThatFit)
 {
     Start();
     const Ref<TutorialsPopup> popup = PopupHost::Show<TutorialsPopup>();
-    for (const std::string language : {"en", "de", "ja", "ar"}) {
+    for (const std::string language : GameLanguages) {
         Play("language " + language);
         for (const TutorialType card : EnumValues<TutorialType>()) {
             SCOPED_TRACE(EnumName(card) + " in " + language);

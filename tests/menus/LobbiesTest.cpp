@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "support/Languages.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
 #include "view/scenery/MirrorWorldEffect.h"
@@ -310,12 +311,12 @@ TEST_F(LobbiesTest, TheGoldenIslandsTutorialButtonShowsTheMapsTutorial)
 
 TEST_F(LobbiesTest, TitlesFitInEveryLanguageAndShape)
 {
-    for (const char* size : {"1024 768", "1280 720"}) {
+    for (const char* size : {"1024 768", "1280 720", "1680 720"}) {
         Play(fmt::format("resize {}", size));
         for (const char* scene : {"AreasMenu", "Lobby", "EagleIslandLobby", "SpecialLobby", "SpaceAreaLobby",
                  "MirrorWorldsLobby", "DadaruRavudeLobby"}) {
             Open(scene);
-            for (const char* language : {"en", "de", "ja", "ar"}) {
+            for (const char* language : GameLanguages) {
                 EXPECT_NO_THROW(Play(fmt::format("language {}\nwait 0.1\nfits", language)))
                     << scene << " " << size << " " << language;
             }

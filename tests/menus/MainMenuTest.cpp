@@ -12,10 +12,14 @@
 #include "platform/input/Input.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
+#include "support/Languages.h"
 #include "support/SavesTest.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/FullscreenInputBlockerPopup.h"
 #include "ui/popups/PopupHost.h"
+
+#include <set>
 
 namespace tarnwick {
 namespace {
@@ -112,6 +116,23 @@ TEST_F(MenusTest, ALanguageAppliesAtOnceAndLasts)
     LogIn();
     Open("MainMenuScene");
     EXPECT_EQ(TextAt("Map/Face/Label"), "Karte");
+}
+
+TEST_F(MenusTest, EveryOfferedLanguageHasAButtonThatSpeaksItAndTheMenuFitsIt)
+{
+    Open("MainMenuScene");
+    m_game->Run("show LanguageSelectPopup\nwait 0.5");
+    std::set<std::string> maps;
+    for (const std::string locale : GameLanguages) {
+        m_game->Run("click " + locale + "\nwait 0.1");
+        EXPECT_EQ(Localizer::Instance()->CurrentLocale(), locale);
+        maps.insert(TextAt("Map/Face/Label"));
+        for (const char* size : {"1024 768", "1680 720", "1280 720"}) {
+            EXPECT_NO_THROW(m_game->Run(fmt::format("resize {}\nfits", size))) << locale << " at " << size;
+        }
+    }
+    // Spanish and Portuguese both say "Mapa".
+    EXPECT_EQ(maps.size(), GameLanguages.size() - 1);
 }
 
 TEST_F(MenusTest, EachWinOpensTheNextLevelOfTheGrid)

@@ -3,6 +3,7 @@
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/SettingsManager.h"
 #include "platform/Engine.h"
+#include "platform/content/ContentCheck.h"
 #include "support/EngineTest.h"
 
 namespace tarnwick {
@@ -67,6 +68,32 @@ TEST_F(LocalizerTest, ALabelFillsItsArgumentsAndFollowsTheLanguageUnlessItHasNoK
     Choose("tr", "TR");
     EXPECT_EQ(label->Text(), "tr-TR 3 3 3 {other} İI");
     EXPECT_EQ(number->Text(), "42");
+}
+
+using TextCheckTest = EngineTest;
+
+TEST_F(TextCheckTest, NamesTheKeyAndTheLocaleThatLackItsText)
+{
+    Json translations = Json::Object();
+    for (const Localizer::LocalizationData& locale : Localizer::Instance()->Localizations()) {
+        translations.Members().emplace_back(locale.column, "Hi {name}");
+    }
+    Json lacking = translations;
+    lacking.Members().pop_back();
+    Json otherArguments = translations;
+    otherArguments.Members()[4].second = "Hi {nom}";
+    Resources::Define("Texts/Test",
+        Json::Object({{"TEST_FULL", translations}, {"TEST_LACKING", lacking}, {"TEST_OTHER", otherArguments}}).Dump());
+
+    const Log::Capture log;
+    const auto check = std::ranges::find(ContentCheck::All(), "texts", &ContentCheck::name);
+    ASSERT_NE(check, ContentCheck::All().end());
+    check->run();
+    const std::vector<std::string> errors = log.Messages(Log::Level::Error);
+    const std::vector<std::string> expected = {"Texts/Test: TEST_LACKING has no text in \"zh-CN\"",
+        "Texts/Test: TEST_OTHER has other arguments in \"" + Localizer::Instance()->Localizations()[4].column
+            + "\" than in English"};
+    EXPECT_EQ(errors, expected);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "model/GameController.h"
 #include "platform/ui/Button.h"
+#include "support/Languages.h"
 #include "ui/ScreenTest.h"
 #include "ui/legal/LegalTermsPopup.h"
 #include "ui/legal/ToS_Popup.h"
@@ -124,15 +125,66 @@ TEST_F(PopupsTest, ASceneChangesBehindItsCoverEvenWhilePausedAndBeforeAnyScoreWa
     EXPECT_EQ(Popups(), "[]");
 }
 
+/// Every popup that opens without content and without a player. The others are looked at with what they need by the
+/// tests of their features: the main menu, the lobbies and the level's screens.
+constexpr const char* PopupsWithoutContent[] = {"AreaUnlockTutorialPopup", "AreasMenuPopup", "BackToMainLobbyPopup",
+    "BeakImpactPage2UnlockPopup", "BirdDraftPopup", "BirdIslandBackgroundPopup", "BirdLobbyMenuPopup",
+    "BirdTossLevelsPopup", "CarnivalIntroductionPopup", "CarnivalShopPopup", "CarnivalTicketsPopup",
+    "CarnivalWheelPopup", "ChallengeCostumeInfoPopup", "CloudSyncWaitPopup", "CoinsPopup", "ConfirmPurchasePopup",
+    "ContentLoadingPopup", "ControllerTutorialPopup", "CreditsPopup", "DailyChallengeLobbyPopup",
+    "DangerZoneBossTutorialPopup", "DebugButtonsPopup", "DebugErrorStatesPopup", "DebugTogglesPopup", "DiscordPopup",
+    "EagleLobbyMenuPopup", "EggHuntEndPopup", "EggHuntEventTutorialPopup", "EggHuntHowToPlayTutorialPopup",
+    "EggHuntMenuPopup", "EggHuntRewardPopup", "ExitGamePromptPopup", "FetchingConfigurationPopup",
+    "GoldenEggAcquisitionPopup", "GoldenEggsLevelSelectPopup", "GoldenEggsPage3UnlockPopup", "GoldenEggsTutorialPopup",
+    "HammerPowerupPopup", "HolidayCalendarButtonPopup", "HolidayCalendarPopup", "HolidayCalendarRewardPopup",
+    "HowToPlayTutorialPopup", "InGameCurrencyPopup", "KitGallery", "LanguageSelectPopup", "LeaderboardPopup",
+    "LeaderboardTutorialPopup", "LeaderboardsRewardPopup", "LegalTermsPopup", "LevelingUpPopup", "LoadingProgressBar",
+    "MessageDialogPopup", "MirrorWorldsDialogPopup", "MirrorWorldsEffectTogglePopup", "MirrorWorldsLobbyMenuPopup",
+    "MirrorWorldsTutorialPopup", "MirrorWorldsUnlockedPopup", "MultiPhaseEaglePopup", "NewShopConfirmationPopup",
+    "NewShopPopup", "NoGravityPopup", "NotEnoughCurrencyPopup", "OnRailsTutorialPopup", "OutOfVudidOfferPopup",
+    "PauseButtonPopup", "PauseMenu", "PlayerAvatarPopup", "PortalClamityBossTutorialPopup",
+    "PostGameCompleteDailyChallengePopup", "PostGameCompleteEventPopup", "PostGameCompleteRandomLevelPopup",
+    "PostGameCompleteSpaceHogPopup", "PostGameFailedPopup", "PostGameZephrokHighscorePopup", "PowerupButtons",
+    "PurpleStarsPopup", "RandomLevelHowToPlayTutorialPopup", "RandomLevelMapTutorialPopup",
+    "RandomLevelSpinWheelTutorialPopup", "RandomLevelWinScreenExitPopup", "RestartIndicatorPopup",
+    "RewardIntroductionPopup", "SettingsPopup", "ShopLoadingPopup", "SkarraPopup", "SkipIndicatorPopup",
+    "SmallRoundButtonsPopup", "SoundSettingsPopup", "SpaceAreaLobbyMenuPopup", "SpaceHogPopup",
+    "SpecialAbilitiesTutorialPopup", "SpecialAbilitiesTutorialTheHeistPopup", "SpecialLobbyMenuPopup", "SpeedUpPopup",
+    "SupportPopup", "ToS_Popup", "TutorialsPopup", "VudiriRidozPopup", "WeeklyChallengeGiftAnimationPopup",
+    "WeeklyQuestMenuPopup", "WinterEventEndPopup", "WinterEventIntroductionPopup", "XpromoButtonPopup", "XpromoPopup",
+    "ZephrokButtonPopup", "ZephrokCooldownPopup", "ZephrokIntroductionPopup", "ZoomButtonPopup"};
+
+void ExpectToFitInEveryLanguage(Driver& driver, std::string_view what)
+{
+    for (const char* language : GameLanguages) {
+        EXPECT_NO_THROW(driver.Run(fmt::format("language {}\nfits", language))) << what << " in " << language;
+    }
+}
+
 TEST(CommonPopups, FitInEveryLanguageAndShape)
 {
     for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
         DriverOptions options;
         options.size = size;
         Driver driver(options);
         driver.Run("show KitGallery\nshow LegalTermsPopup\nshow ToS_Popup\nshow CloudSyncWaitPopup\nshow CoinsPopup\n"
                    "dialog ERROR_GENERIC BUTTON_RETRY BUTTON_CANCEL\nwait 0.5");
-        driver.Run("fits\nlanguage de\nfits\nlanguage ja\nfits\nlanguage ar\nfits");
+        ExpectToFitInEveryLanguage(driver, "the common popups");
+    }
+}
+
+TEST(CommonPopups, EveryPopupFitsInEveryLanguageFromFourThirdsToUltraWide)
+{
+    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        for (const char* popup : PopupsWithoutContent) {
+            DriverOptions options;
+            options.size = size;
+            Driver driver(options);
+            driver.Run(fmt::format("show {}\nwait 0.6", popup));
+            ExpectToFitInEveryLanguage(driver, popup);
+        }
     }
 }
 

@@ -110,6 +110,9 @@ Ref<Popup> FindPopup(std::string_view name)
     return found != popups.rend() ? *found : nullptr;
 }
 
+/// Below this share of its own size a text counts as shrunk.
+constexpr float ShrunkText = 0.995f;
+
 void DumpTree(const Transform& node, int depth)
 {
     std::string line = std::string(static_cast<std::size_t>(depth) * 2, ' ') + PlainName(node);
@@ -119,6 +122,10 @@ void DumpTree(const Transform& node, int depth)
     }
     if (const Ref<TextLabel> label = node.GetComponent<TextLabel>()) {
         line += " " + Json(label->Text()).Dump();
+        // A text that had to shrink to fit its box, in percent of its own size.
+        if (const float fitted = label->Shaped().FittedFontSize(); fitted < label->Style().fontSize * ShrunkText) {
+            line += fmt::format(" (at {:.0f}%)", 100.0f * fitted / label->Style().fontSize);
+        }
     }
     if (const Ref<Selectable> control = node.GetComponent<Selectable>()) {
         line += fmt::format(" <{}{}>", TypeName(typeid(*control)), control->IsInteractable() ? "" : ", deaf");

@@ -77,6 +77,10 @@ void LanguageSelectPopup::Init(Ref<PopupHost> host, std::any content)
     for (const LanguageButtonConfig& language : m_languages) {
         const Ref<LanguageSelectButton> button = Instantiate(m_languageButtonPrefab, m_languageButtonsRoot);
         button->GetGameObject()->SetName(language.Locale.ToString());
+        // Each name is set in the letters of its own language, whatever the game speaks now.
+        TextStyle style = button->Text()->Style();
+        style.language = language.Locale.ToString();
+        button->Text()->SetStyle(style);
         button->Text()->SetText(language.ButtonText);
         button->SetLocale(language.Locale);
         m_languageButtons.push_back(button);

@@ -1,5 +1,6 @@
 #include "platform/text/ShapedText.h"
 
+#include "platform/core/Strings.h"
 #include "platform/text/Unicode.h"
 
 namespace tarnwick {
@@ -47,7 +48,14 @@ RichText Rewrite(const RichText& source, std::size_t length, Convert convert)
 RichText Read(std::string_view markup, const TextFormat& format)
 {
     const RichText text = format.richText ? RichText::Parse(markup, format.fontSize) : RichText::Plain(markup);
-    return format.upperCase ? Rewrite(text, text.text.size(), Unicode::ToUpper) : text;
+    if (!format.upperCase) {
+        return text;
+    }
+    // Turkish has a dotted and a dotless i, each with a capital of its own.
+    const bool turkish = format.Language().starts_with("tr");
+    return Rewrite(text, text.text.size(), [turkish](std::string_view run) {
+        return Unicode::ToUpper(turkish ? Strings::Replace(std::string(run), "i", "\u0130") : run);
+    });
 }
 
 RichText Shortened(const RichText& text, int characters, TextOverflow overflow)
@@ -125,7 +133,35 @@ void KeepJapaneseWordsTogether(const std::string& text, Add add)
     }
 }
 
-void AddAttributes(PangoLayout* layout, const RichText& text, float characterSpacing)
+/// Korean breaks lines between words, at the spaces, though Unicode would allow a break after any syllable. A word
+/// longer than a short line may still break.
+template <class Add>
+void KeepKoreanWordsTogether(const std::string& text, Add add)
+{
+    constexpr int LongestWord = 12;
+    const char* const begin = text.c_str();
+    const char* position = begin;
+    while (*position != '\0') {
+        if (g_unichar_isspace(g_utf8_get_char(position))) {
+            position = g_utf8_next_char(position);
+            continue;
+        }
+        const char* end = position;
+        int length = 0;
+        bool hangul = false;
+        for (; *end != '\0' && !g_unichar_isspace(g_utf8_get_char(end)); end = g_utf8_next_char(end)) {
+            hangul = hangul || g_unichar_get_script(g_utf8_get_char(end)) == G_UNICODE_SCRIPT_HANGUL;
+            ++length;
+        }
+        if (hangul && length > 1 && length <= LongestWord) {
+            add(pango_attr_allow_breaks_new(FALSE), static_cast<std::size_t>(position - begin),
+                static_cast<std::size_t>(end - begin));
+        }
+        position = end;
+    }
+}
+
+void AddAttributes(PangoLayout* layout, const RichText& text, const TextFormat& format)
 {
     PangoAttrList* list = pango_attr_list_new();
     const auto add = [list](PangoAttribute* attribute, std::size_t start, std::size_t end) {
@@ -134,10 +170,19 @@ void AddAttributes(PangoLayout* layout, const RichText& text, float characterSpa
         pango_attr_list_insert(list, attribute);
     };
     add(pango_attr_insert_hyphens_new(FALSE), 0, text.text.size());
-    KeepJapaneseWordsTogether(text.text, add);
+    const std::string& language = format.Language();
+    if (!language.empty()) {
+        add(pango_attr_language_new(pango_language_from_string(language.c_str())), 0, text.text.size());
+    }
+    // Chinese breaks between any two characters; its words have no kana to end them.
+    if (language.starts_with("ko")) {
+        KeepKoreanWordsTogether(text.text, add);
+    } else if (!language.starts_with("zh")) {
+        KeepJapaneseWordsTogether(text.text, add);
+    }
     // Spacing would tear joined letters apart.
-    if (characterSpacing != 0.0f && !HasRightToLeftLetters(text.text)) {
-        add(pango_attr_letter_spacing_new(ToUnits(characterSpacing)), 0, text.text.size());
+    if (format.characterSpacing != 0.0f && !HasRightToLeftLetters(text.text)) {
+        add(pango_attr_letter_spacing_new(ToUnits(format.characterSpacing)), 0, text.text.size());
     }
     for (const auto& [start, end, look] : text.runs) {
         if (look.scale != 1.0f) {
@@ -169,7 +214,8 @@ public:
     Typesetter(RichText text, const TextFormat& format)
         : m_text(std::move(text))
         , m_format(&format)
-        , m_layout(Typeface::Instance().NewLayout(format.rightToLeft && HasRightToLeftLetters(m_text.text)))
+        , m_layout(Typeface::Instance().NewLayout(
+              format.rightToLeft && HasRightToLeftLetters(m_text.text), format.Language()))
     {
         if (!format.fontFamily.empty()) {
             PangoFontDescription* font = pango_font_description_new();
@@ -178,7 +224,7 @@ public:
             pango_font_description_free(font);
         }
         pango_layout_set_text(m_layout.get(), m_text.text.c_str(), -1);
-        AddAttributes(m_layout.get(), m_text, format.characterSpacing);
+        AddAttributes(m_layout.get(), m_text, format);
     }
 
     void Set(float fontSize, float width, PangoWrapMode breaks)

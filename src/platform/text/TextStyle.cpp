@@ -1,8 +1,35 @@
 #include "platform/text/TextStyle.h"
 
 #include "platform/content/Fields.h"
+#include "platform/core/EngineLocal.h"
 
 namespace tarnwick {
+
+namespace {
+
+EngineLocal<std::string> defaultLanguage;
+
+std::string& DefaultLanguage()
+{
+    return *defaultLanguage;
+}
+
+} // namespace
+
+void SetDefaultTextLanguage(std::string language)
+{
+    DefaultLanguage() = std::move(language);
+}
+
+const std::string& DefaultTextLanguage()
+{
+    return DefaultLanguage();
+}
+
+const std::string& TextFormat::Language() const
+{
+    return language.empty() ? DefaultLanguage() : language;
+}
 
 void TextStyle::Describe(Fields& fields)
 {
@@ -15,6 +42,7 @@ void TextStyle::Describe(Fields& fields)
     fields.Add("minFontSize", minFontSize);
     fields.Add("richText", richText);
     fields.Add("fontFamily", fontFamily);
+    fields.Add("language", language);
     fields.Add("upperCase", upperCase);
     fields.Add("rightToLeft", rightToLeft);
     fields.Add("lineSpacing", lineSpacing);

@@ -33,6 +33,12 @@ struct TextFormat {
     float paragraphSpacing = 0.0f; ///< In ems, after each line break of the text itself.
     float characterSpacing = 0.0f; ///< In ems.
     std::string fontFamily; ///< An installed font in place of the game's own.
+    /// The text's language as a tag such as "zh-TW": it picks the fonts of its script and its rules for line breaks
+    /// and capitals. Empty is `DefaultTextLanguage()`.
+    std::string language;
+
+    /// `language`, or the default when it is empty.
+    const std::string& Language() const;
 
     bool operator==(const TextFormat&) const = default;
 };
@@ -53,6 +59,11 @@ struct TextPaint {
 
     bool operator==(const TextPaint&) const = default;
 };
+
+/// The language of the texts whose format names none, such as what a player typed; empty reads like English. The
+/// game sets its locale here. A text takes it when it is next shaped.
+void SetDefaultTextLanguage(std::string language);
+const std::string& DefaultTextLanguage();
 
 struct TextStyle : TextFormat, TextPaint {
     /// Every member by its name. A component calls it from its own `Describe`, so that the keys are its own.

@@ -9,7 +9,33 @@ namespace tarnwick {
 
 namespace {
 
+constexpr std::string_view MainFamily = "Quicksand";
+/// Latin letters and digits stay in the main face. The Japanese rounded face comes before the CJK faces, whose Han
+/// characters would otherwise take their Japanese forms in Chinese.
 constexpr const char* Families = "Quicksand, Noto Sans Arabic, Noto Sans, MotoyaLMaru, Noto Sans CJK JP, Sans";
+
+struct LanguageFamilies {
+    std::string_view prefix;
+    const char* families;
+};
+
+/// Chinese and Korean take the shapes of their own region; the Han characters differ between them.
+constexpr LanguageFamilies OwnFamilies[] = {
+    {"ko", "Quicksand, Noto Sans CJK KR, Noto Sans, Sans"},
+    {"zh-TW", "Quicksand, Noto Sans CJK TC, Noto Sans, Sans"},
+    {"zh-HK", "Quicksand, Noto Sans CJK TC, Noto Sans, Sans"},
+    {"zh", "Quicksand, Noto Sans CJK SC, Noto Sans, Sans"},
+};
+
+const char* FamiliesOf(std::string_view language)
+{
+    for (const auto& [prefix, families] : OwnFamilies) {
+        if (language.starts_with(prefix)) {
+            return families;
+        }
+    }
+    return nullptr;
+}
 /// In ems. The fallbacks' bold is heavier than Quicksand's, and dense characters would clog.
 constexpr float FallbackThinning = 0.017f;
 constexpr int PageSize = 1024;
@@ -43,7 +69,8 @@ std::shared_ptr<PangoContext> MakeContext(PangoDirection direction)
 bool IsFallback(PangoFont* face)
 {
     PangoFontDescription* description = pango_font_describe(face);
-    const bool isMain = std::string_view(Families).starts_with(pango_font_description_get_family(description));
+    const char* family = pango_font_description_get_family(description);
+    const bool isMain = family != nullptr && family == MainFamily;
     pango_font_description_free(description);
     return !isMain;
 }
@@ -78,10 +105,17 @@ Typeface::Typeface()
 {
 }
 
-std::shared_ptr<PangoLayout> Typeface::NewLayout(bool rightToLeft) const
+std::shared_ptr<PangoLayout> Typeface::NewLayout(bool rightToLeft, std::string_view language) const
 {
-    auto layout = AdoptObject(pango_layout_new(rightToLeft ? m_rightToLeft.get() : m_leftToRight.get()));
+    PangoContext* context = rightToLeft ? m_rightToLeft.get() : m_leftToRight.get();
+    auto layout = AdoptObject(pango_layout_new(context));
     pango_layout_set_auto_dir(layout.get(), !rightToLeft);
+    if (const char* families = FamiliesOf(language)) {
+        PangoFontDescription* font = pango_font_description_copy(pango_context_get_font_description(context));
+        pango_font_description_set_family(font, families);
+        pango_layout_set_font_description(layout.get(), font);
+        pango_font_description_free(font);
+    }
     return layout;
 }
 

@@ -37,7 +37,8 @@ public:
 
     static Typeface& Instance();
 
-    std::shared_ptr<PangoLayout> NewLayout(bool rightToLeft) const;
+    /// A layout in the fonts of the language's script; `language` is a tag such as "ko-KR", or empty.
+    std::shared_ptr<PangoLayout> NewLayout(bool rightToLeft, std::string_view language = {}) const;
     Face FaceOf(PangoFont* font);
     /// Draws the glyph into the atlas the first time.
     const Glyph& GlyphOf(PangoFont* face, PangoGlyph glyph);

@@ -59,6 +59,8 @@ void LocalizedLabel::Localize()
 {
     TextStyle style = Style();
     style.rightToLeft = Localizer::IsArabic();
+    const Ref<Localizer> localizer = Localizer::Instance();
+    style.language = localizer ? localizer->CurrentLocale() : std::string();
     SetStyle(style);
     if (!m_key.empty()) {
         SetText(Adjust(GetLocalization().InsertArguments(GetArguments())));

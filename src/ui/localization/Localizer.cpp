@@ -3,6 +3,7 @@
 #include "framework/shell/SettingsManager.h"
 #include "platform/Engine.h"
 #include "platform/text/FontCoverage.h"
+#include "platform/text/TextStyle.h"
 
 #include <set>
 
@@ -218,6 +219,8 @@ void Localizer::SetActiveLocalization(std::string localeId)
     if (m_activeLocalization == nullptr) {
         m_activeLocalization = m_loadedLocalizations.Find(ENGLISH_LOCALE_ID);
     }
+    // Texts that code sets, and what players typed, are set in the fonts of the game's language too.
+    SetDefaultTextLanguage(m_currentLocale);
     OnLocalizationChanged.Raise();
 }
 

@@ -94,6 +94,37 @@ TEST_F(TextTest, JapaneseBreaksBetweenWordsNotInsideAKanjiWordOrAKatakanaOne)
     }
 }
 
+TEST_F(TextTest, KoreanBreaksAtTheSpacesAndChineseBetweenAnyTwoCharacters)
+{
+    // As above, each box ends in the middle of a word; Korean moves the word down, Chinese cuts where the box ends.
+    const std::tuple<std::string_view, std::string_view, std::string_view, std::string_view> cases[] = {
+        {"ko-KR", "사용 데이터는 전송되지 않아요", "사용 데이터는 전송", "사용 데이터는\n전송되지 않아요"},
+        {"ko-KR", "사과? 무슨 사과?", "사과? 무슨 사", "사과? 무슨\n사과?"},
+        {"zh-CN", "关卡中显示道具", "关卡中显", "关卡中显\n示道具"},
+        {"zh-TW", "關卡中顯示道具", "關卡中顯", "關卡中顯\n示道具"},
+    };
+    for (const auto& [language, text, upToTheMiddle, broken] : cases) {
+        SCOPED_TRACE(text);
+        m_style.language = language;
+        const Vec2 box(Set(upToTheMiddle, {}).PreferredSize().x + 1.0f, 400.0f);
+        const TextLayout layout = Set(text, box);
+        const TextLayout expected = Set(broken, box);
+        EXPECT_EQ(layout.LineCount(), expected.LineCount());
+        EXPECT_EQ(layout.Bounds().width, expected.Bounds().width);
+    }
+}
+
+TEST_F(TextTest, TurkishCapitalsKeepTheDotOfTheIOnly)
+{
+    m_style.upperCase = true;
+    const float english = Set("istif", {}).PreferredSize().x;
+    m_style.language = "tr-TR";
+    const float turkish = Set("istif ılık", {}).PreferredSize().x;
+    m_style.upperCase = false;
+    EXPECT_EQ(turkish, Set("\u0130ST\u0130F ILIK", {}).PreferredSize().x);
+    EXPECT_EQ(english, Set("ISTIF", {}).PreferredSize().x);
+}
+
 TEST_F(TextTest, RightToLeftTextStartsOnTheRightAndCaretsFollowIt)
 {
     m_style.align = TextAlign::Left;
