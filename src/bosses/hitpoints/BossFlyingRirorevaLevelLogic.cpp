@@ -75,6 +75,10 @@ std::vector<std::string> BossFlyingRirorevaLevelLogic::RequiredBlockNames() cons
             names.emplace_back(name);
         }
     }
+    // The route reads the waypoints from _1 up to the first that is missing, and needs two to go anywhere.
+    for (int number = 1; number <= 2; ++number) {
+        names.push_back(std::string(BossWaypointName) + "_" + std::to_string(number));
+    }
     return names;
 }
 

@@ -50,7 +50,7 @@ void BossTheHeistLevelLogic::Describe(Fields& fields)
 
 std::vector<std::string> BossTheHeistLevelLogic::RequiredBlockNames() const
 {
-    return {std::string(DrumletName), std::string(PogoStickName)};
+    return {std::string(DrumletName), std::string(PogoStickName), m_WaypointName1, m_WaypointName2};
 }
 
 void BossTheHeistLevelLogic::Start()

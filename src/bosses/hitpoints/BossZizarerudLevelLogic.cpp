@@ -71,6 +71,16 @@ std::vector<std::string> BossZizarerudLevelLogic::RequiredBlockNames() const
     return {std::string(BossSceneObjectName)};
 }
 
+std::vector<std::string> BossZizarerudLevelLogic::RequiredBlockKinds() const
+{
+    return {std::string(FoodSpawnerBlockID), std::string(ConveyerBeltBlockID)};
+}
+
+std::vector<IBossLevel::RequiredChild> BossZizarerudLevelLogic::RequiredChildren() const
+{
+    return {{std::string(BossSceneObjectName), std::string(BossMouthPositionName)}};
+}
+
 void BossZizarerudLevelLogic::Start()
 {
     Initialize();
