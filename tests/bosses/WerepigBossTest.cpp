@@ -36,6 +36,9 @@ protected:
 
 TEST_F(WerepigBossTest, ItIsTheOnlyGoalAndGrowsIntoThePinnedBossWerepig)
 {
+    // It shows its full health from the start, not what an earlier fight left.
+    ASSERT_TRUE(Bosses::LastReportedHealth());
+    EXPECT_EQ(*Bosses::LastReportedHealth(), 1.0f);
     m_driver.Frames(2);
     const Ref<BlockObject> boss = Boss()->BossPig();
     ASSERT_TRUE(boss);

@@ -81,6 +81,7 @@ public:
     int NextTrigger() const { return m_NextTrigger; }
     bool IsJumping() const { return m_Jumping; }
     const std::vector<Vec2>& JumpQueue() const { return m_JumpQueue; }
+    const std::vector<Vec2>& ShootTargets() const { return m_ShootTargets; }
     Ref<BlockObject> ChargingCrystal() const { return m_NextProjectile; }
 
 private:

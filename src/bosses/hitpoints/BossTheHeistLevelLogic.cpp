@@ -179,7 +179,7 @@ Ref<FixedJoint2D> BossTheHeistLevelLogic::FindPigPogoJoint() const
 bool BossTheHeistLevelLogic::OnBossHit(const Collision2D& contact)
 {
     const float now = Time::Now();
-    if (now - m_LastHit >= DamageCooldown && HitPoints::RelativeSpeed(contact) >= DamageThreshold) {
+    if (HitPoints::CooledDown(m_LastHit, DamageCooldown) && HitPoints::RelativeSpeed(contact) >= DamageThreshold) {
         InflictDamage();
         m_LastHit = now;
     }

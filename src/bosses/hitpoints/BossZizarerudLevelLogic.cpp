@@ -202,7 +202,8 @@ bool BossZizarerudLevelLogic::PigPlanetCollision(const Collision2D& contact)
 {
     if (const Ref<Bird> bird = FindInHierarchyOf<Bird>(contact)) {
         const float now = Time::Now();
-        if (now - m_lastDamageTime >= DamageCooldown && HitPoints::RelativeSpeed(contact) >= MinBirdDamageVelocity
+        if (HitPoints::CooledDown(m_lastDamageTime, DamageCooldown)
+            && HitPoints::RelativeSpeed(contact) >= MinBirdDamageVelocity
             && m_bossState != ZizarerudBossState::Bloated) {
             m_lastDamageTime = now;
             BossGotDamage();
