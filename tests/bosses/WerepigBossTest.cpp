@@ -36,9 +36,8 @@ protected:
 
 TEST_F(WerepigBossTest, ItIsTheOnlyGoalAndGrowsIntoThePinnedBossWerepig)
 {
-    // It shows its full health from the start, not what an earlier fight left.
-    ASSERT_TRUE(Bosses::LastReportedHealth());
-    EXPECT_EQ(*Bosses::LastReportedHealth(), 1.0f);
+    // Its fight starts afresh: nothing an earlier boss reported stands for its health.
+    EXPECT_FALSE(Bosses::LastReportedHealth());
     m_driver.Frames(2);
     const Ref<BlockObject> boss = Boss()->BossPig();
     ASSERT_TRUE(boss);

@@ -55,7 +55,6 @@ void BossMoonlightPhase2LevelLogic::Initialize()
         return;
     }
     Bosses::BeginFight();
-    Bosses::ReportHealth(1.0f);
     RoutineRunner::DoNextFrame(this, [this] { ClearPigletGoals(); });
     StopAllRoutines();
     StartRoutine(DelayInit());
