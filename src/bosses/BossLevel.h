@@ -5,14 +5,28 @@
 
 namespace tarnwick {
 
-/// What every boss component is besides a component: it sits on the invisible logic block of its level and names the
-/// blocks that the level must place for it. The content checker fails a level that lacks one of them.
+/// What every boss component is besides a component: it sits on the invisible logic block of its level, or on the
+/// boss's own block, and names what the level must hold for it. The content checker fails a level that lacks any of
+/// it, naming the level and the block.
 class IBossLevel {
 public:
+    /// A block the level places under `block`, whose template must have a descendant named `child`.
+    struct RequiredChild {
+        std::string block;
+        std::string child;
+    };
+
     virtual ~IBossLevel() = default;
 
     /// The scene-object names that the boss looks up, each of them required.
     virtual std::vector<std::string> RequiredBlockNames() const = 0;
+    /// For each of these, the level places at least one block whose kind holds it.
+    virtual std::vector<std::string> RequiredBlockKinds() const { return {}; }
+    virtual std::vector<RequiredChild> RequiredChildren() const { return {}; }
+    /// Kinds the boss creates during the fight, each of which must exist.
+    virtual std::vector<std::string> SpawnedBlockKinds() const { return {}; }
+    /// Methods that the clips on the boss component's own object must call, or the fight stalls.
+    virtual std::vector<std::string> RequiredClipCalls() const { return {}; }
 };
 
 } // namespace tarnwick

@@ -12,6 +12,11 @@ namespace tarnwick {
 /// Starts a boss level and hears the boss's health reports from then on.
 class BossFightTest : public testing::Test {
 protected:
+    explicit BossFightTest(DriverOptions options = {})
+        : m_driver(std::move(options))
+    {
+    }
+
     void StartLevel(std::string_view level)
     {
         m_driver.Run(fmt::format("level {}\nwait ready", level));

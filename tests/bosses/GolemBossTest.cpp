@@ -132,6 +132,19 @@ TEST_F(GolemBossTest, AJumpWithAMidpointLandsHalfWayThenOnItsTargetAndItsCrystal
     const Ref<BlockObject> crystal = Golem()->ChargingCrystal();
     m_driver.WaitUntil("the shot", [] { return !Golem()->ChargingCrystal(); });
     EXPECT_GT(Length(crystal->Body()->LinearVelocity()), 21.0f);
+
+    // Its fuse is the distance over the speed, so it goes off where it was aimed: at one of the shooting points.
+    const Vec2 from = crystal->Position();
+    const float speed = Length(crystal->Body()->LinearVelocity());
+    const double shot = Time::Now();
+    m_driver.WaitUntil("the crystal to go off", [&] { return Length(crystal->Body()->LinearVelocity()) < 1e-3f; });
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Vec2& point : Golem()->ShootTargets()) {
+        nearest = std::min(nearest, Length(crystal->Position() - point));
+    }
+    const float reach = speed * 2.0f * Time::FixedDeltaTime;
+    EXPECT_LT(nearest, reach);
+    EXPECT_NEAR(Time::Now() - shot, Length(crystal->Position() - from) / speed, 2.0 * Time::FixedDeltaTime);
 }
 
 } // namespace

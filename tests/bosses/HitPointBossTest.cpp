@@ -133,6 +133,17 @@ TEST_F(GrandfatherPigTest, WhatTouchesHimGoesWhateverItsSpeedAndHisStrengthFollo
     EXPECT_FALSE(Bosses::FindBlock("MediumPiglette_1")->IsLevelGoal());
 }
 
+TEST_F(GrandfatherPigTest, WithoutTheBossPigTheEagleDoesNothing)
+{
+    m_driver.Frames(2);
+    Destroy(Boss()->Drumlet()->GetGameObject());
+    m_driver.Frames(2);
+    const std::size_t reports = m_healthSeen.size();
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    EXPECT_EQ(Boss()->CurrentHP(), BossPipeoutLevelLogic::MaxHitpoints);
+    EXPECT_EQ(m_healthSeen.size(), reports);
+}
+
 class PogoStickTest : public BossFightTest {
 protected:
     PogoStickTest() { StartLevel("Levels/PantryRaid/TheHeist_level_30"); }
@@ -299,6 +310,7 @@ TEST_F(EatingPlanetTest, BirdsHurtItAtThirteenOncePerCooldownAndAreDeletedEither
 {
     const Ref<GameModelTarnwick> model = Bosses::RunningModel();
     ASSERT_GE(model->Vudid().size(), 3u);
+    const std::vector<Ref<Bird>> birds(model->Vudid().begin(), model->Vudid().begin() + 3);
     m_driver.Wait(0.5);
     Boss()->PigPlanetCollision(Contact(12.99f, model->Vudid()[2]->GetGameObject()));
     EXPECT_EQ(Boss()->CurrentHp(), 7);
@@ -307,6 +319,36 @@ TEST_F(EatingPlanetTest, BirdsHurtItAtThirteenOncePerCooldownAndAreDeletedEither
     m_driver.Wait(0.2);
     Boss()->PigPlanetCollision(Contact(30.0f, model->Vudid()[0]->GetGameObject()));
     EXPECT_EQ(Boss()->CurrentHp(), 6);
+    // Every bird that touches it is gone, whether it hurt or not.
+    for (const Ref<Bird>& bird : birds) {
+        EXPECT_TRUE(!bird || !bird->GetGameObject()->ActiveInHierarchy());
+    }
+}
+
+/// On a clock of 100 frames a second, so that 0.29 s and 0.3 s fall on frames of their own.
+class EatingPlanetCooldownTest : public BossFightTest {
+protected:
+    EatingPlanetCooldownTest()
+        : BossFightTest({.fps = 100})
+    {
+        StartLevel("Levels/PuddingNebula/Zizarerud_Boss_level");
+    }
+};
+
+TEST_F(EatingPlanetCooldownTest, ASecondHitCountsAfterThreeTenthsOfASecondAndNotBefore)
+{
+    const Ref<GameModelTarnwick> model = Bosses::RunningModel();
+    ASSERT_GE(model->Vudid().size(), 3u);
+    const auto boss = [] { return GameObject::FindObjectOfType<BossZizarerudLevelLogic>(); };
+    m_driver.Wait(0.5);
+    boss()->PigPlanetCollision(Contact(20.0f, model->Vudid()[0]->GetGameObject()));
+    EXPECT_EQ(boss()->CurrentHp(), 6);
+    m_driver.Wait(0.29);
+    boss()->PigPlanetCollision(Contact(20.0f, model->Vudid()[1]->GetGameObject()));
+    EXPECT_EQ(boss()->CurrentHp(), 6);
+    m_driver.Wait(0.01);
+    boss()->PigPlanetCollision(Contact(20.0f, model->Vudid()[2]->GetGameObject()));
+    EXPECT_EQ(boss()->CurrentHp(), 5);
 }
 
 } // namespace

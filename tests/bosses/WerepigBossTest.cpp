@@ -36,6 +36,8 @@ protected:
 
 TEST_F(WerepigBossTest, ItIsTheOnlyGoalAndGrowsIntoThePinnedBossWerepig)
 {
+    // Its fight starts afresh: nothing an earlier boss reported stands for its health.
+    EXPECT_FALSE(Bosses::LastReportedHealth());
     m_driver.Frames(2);
     const Ref<BlockObject> boss = Boss()->BossPig();
     ASSERT_TRUE(boss);

@@ -140,8 +140,22 @@ TEST_F(ZeppelinBossTest, AWaypointWithinReachIsReplacedOnTheNextTickAndTheZeppel
     for (int i = 1; i <= 3; ++i) {
         Part(fmt::format("{}_{}", Logic::BossWaypointName, i))->GetTransform()->SetPosition(here);
     }
+    Boss()->Initialize();
     m_driver.Wait(1.0);
     EXPECT_LT(Length(Part(Logic::ZeppelinName)->GetTransform()->Position() - here), 0.5f);
+}
+
+TEST_F(ZeppelinBossTest, WithNoWaypointTheZeppelinStandsStill)
+{
+    for (int i = 1; Part(fmt::format("{}_{}", Logic::BossWaypointName, i)); ++i) {
+        Part(fmt::format("{}_{}", Logic::BossWaypointName, i))->GetGameObject()->SetName("Gone");
+    }
+    Boss()->Initialize();
+    m_driver.Wait(0.2);
+    const Vec3 here = Part(Logic::ZeppelinName)->GetTransform()->Position();
+    m_driver.Wait(2.0);
+    EXPECT_LT(Length(Part(Logic::ZeppelinName)->GetTransform()->Position() - here), 0.01f);
+    EXPECT_EQ(Boss()->CurrentWaypoint(), nullptr);
 }
 
 TEST_F(ZeppelinBossTest, ABirdRestingOnTheZeppelinIsPushedAwayAndNothingElseIs)

@@ -75,6 +75,10 @@ std::vector<std::string> BossFlyingRirorevaLevelLogic::RequiredBlockNames() cons
             names.emplace_back(name);
         }
     }
+    // The route reads the waypoints from _1 up to the first that is missing, and needs two to go anywhere.
+    for (int number = 1; number <= 2; ++number) {
+        names.push_back(std::string(BossWaypointName) + "_" + std::to_string(number));
+    }
     return names;
 }
 
@@ -262,30 +266,38 @@ bool BossFlyingRirorevaLevelLogic::ReachedWaypoint(const Ref<BlockObject>& waypo
 
 Routine BossFlyingRirorevaLevelLogic::MoveBetweenWaypoints()
 {
-    while (true) {
-        // Without a waypoint it stands still; after a waypoint is reached, or drawn within reach, the next one is
-        // chosen on the next tick, so that a route that lies all within reach never spins within one step.
-        co_await FixedTick();
-        if (m_Waypoints.empty() || !m_Zeppelin) {
-            continue;
+    m_Flight.Reset();
+    m_CurrentWaypoint = {};
+    const auto choose = [this]() -> std::optional<Vec3> {
+        if (m_Waypoints.empty()) {
+            return std::nullopt;
         }
         const Ref<BlockObject> waypoint
             = m_Waypoints[static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_Waypoints.size())))];
         if (!waypoint) {
-            continue;
+            return std::nullopt;
         }
         m_CurrentWaypoint = waypoint;
         const float distance = Length(waypoint->Position() - m_Zeppelin->Position());
         m_CurrentMoveTime = distance / std::max(m_CurrentMoveSpeed, SameSpot);
-        while (waypoint && m_Zeppelin && !ReachedWaypoint(waypoint)) {
-            const Vec2 next = SmoothDamp(m_Zeppelin->Position(), waypoint->Position(), m_MoveVelocity,
-                m_CurrentMoveTime, std::numeric_limits<float>::infinity(), Time::DeltaTime());
-            if (const Ref<Rigidbody2D> body = m_Zeppelin->Body()) {
-                body->SetPosition(next);
-            } else {
-                m_Zeppelin->GetTransform()->SetPosition(Vec3(next, 0.0f));
-            }
-            co_await FixedTick();
+        return Vec3(waypoint->Position(), 0.0f);
+    };
+    while (true) {
+        // Without a waypoint it stands still; a waypoint reached, or drawn within reach, is replaced on the next tick.
+        co_await FixedTick();
+        if (!m_Zeppelin) {
+            continue;
+        }
+        const HitPoints::WaypointFlight::Step step = m_Flight.Advance(Vec3(m_Zeppelin->Position(), 0.0f),
+            WaypointThreshold, std::max(m_CurrentMoveSpeed, SameSpot), Time::DeltaTime(), choose);
+        if (!step.position) {
+            continue;
+        }
+        const Vec2 next(*step.position);
+        if (const Ref<Rigidbody2D> body = m_Zeppelin->Body()) {
+            body->SetPosition(next);
+        } else {
+            m_Zeppelin->GetTransform()->SetPosition(Vec3(next, 0.0f));
         }
     }
 }
@@ -299,7 +311,7 @@ void BossFlyingRirorevaLevelLogic::OnBossHit(const Ref<BlockObject>& part, const
     if (hitter && std::ranges::find(m_Attachments, hitter) != m_Attachments.end()) {
         return;
     }
-    if (Time::Now() - m_LastHit < DamageCooldown) {
+    if (!HitPoints::CooledDown(m_LastHit, DamageCooldown)) {
         return;
     }
     if (Length(collision.relativeVelocity) < DamageThreshold) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bosses/BossLevel.h"
+#include "bosses/hitpoints/HitPointBoss.h"
 #include "world/BlockBehaviour.h"
 
 #include <array>
@@ -109,7 +110,7 @@ private:
     float m_CurrentMoveTime = 0.0f;
     float m_CurrentAimSpeed = 0.0f;
     float m_LastHit = 0.0f;
-    Vec2 m_MoveVelocity{0.0f};
+    HitPoints::WaypointFlight m_Flight;
     Ref<BlockObject> m_CurrentWaypoint;
     int m_DefeatCount = 0;
 };

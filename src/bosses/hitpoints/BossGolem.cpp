@@ -614,6 +614,26 @@ BossGolem::Triggerable BossGolem::BuildTriggerable(const Ref<BlockObject>& block
     return trigger;
 }
 
+std::vector<std::string> BossGolem::RequiredBlockKinds() const
+{
+    return {"BOSS_GOLEM_WAYPOINT_MOVE", "BOSS_GOLEM_WAYPOINT_LEFTHAND", "BOSS_GOLEM_WAYPOINT_RIGHTHAND",
+        "BOSS_GOLEM_WAYPOINT_SHOOT", "BOSS_GOLEM_WAYPOINT_TRIGGER"};
+}
+
+std::vector<std::string> BossGolem::SpawnedBlockKinds() const
+{
+    std::vector<std::string> kinds = {m_LeftHandBlock, m_RightHandBlock};
+    kinds.insert(kinds.end(), m_CrystalBlocks.begin(), m_CrystalBlocks.end());
+    return kinds;
+}
+
+std::vector<std::string> BossGolem::RequiredClipCalls() const
+{
+    // Without these it stays hidden, invulnerable or rooted. `RetriggerPhase2` is offered to clips, but the second
+    // phase lets its first structures go by itself, so a level may do without it.
+    return {"AppearComplete", "DamageOver", "PerformJump", "PerformShot"};
+}
+
 void BossGolem::PopulateAttachments(Triggerable& root, const Ref<BlockObject>& block)
 {
     for (const BlockObject::JointConnection& connection : std::vector(block->JointConnections())) {
@@ -626,7 +646,8 @@ void BossGolem::PopulateAttachments(Triggerable& root, const Ref<BlockObject>& b
                 root.Attachments.push_back(other);
                 PopulateAttachments(root, other);
             }
-        } else if (connection.Joint && (connection.Joint.As<FixedJoint2D>() || connection.Joint.As<HingeJoint2D>())) {
+        } else if (connection.Joint) {
+            // Every kind of joint is anchored: fixed, hinge, slider and distance alike.
             root.Welds.push_back(connection.Joint);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/BossLevel.h"
 #include "bosses/hitpoints/BossGolemParts.h"
 #include "platform/core/Random.h"
 
@@ -25,7 +26,7 @@ struct Collision2D;
 /// the next group of prepared structures slide along its track and drop. Hits count only on its vulnerable colliders
 /// and not while it reels from the last one. Its animations call back when it has appeared, when a hit is over, at
 /// take-off and when a shot leaves.
-class BossGolem final : public BlockBehaviour {
+class BossGolem final : public BlockBehaviour, public IBossLevel {
 public:
     /// A prepared structure: blocks held by a trigger point's slider, which slide along it and drop when released.
     struct Triggerable {
@@ -38,6 +39,13 @@ public:
     };
 
     void Describe(Fields& fields) override;
+    /// The golem finds its blocks by their kind of point, so it names none.
+    std::vector<std::string> RequiredBlockNames() const override { return {}; }
+    /// A point of each of the five kinds; the points' templates are named by their kind.
+    std::vector<std::string> RequiredBlockKinds() const override;
+    /// The hands and the crystals.
+    std::vector<std::string> SpawnedBlockKinds() const override;
+    std::vector<std::string> RequiredClipCalls() const override;
     void OnLevelReady(GameModelTarnwick& model) override;
     void OnPhysicsStep(float dt, GameModelTarnwick& model) override;
 
@@ -73,6 +81,7 @@ public:
     int NextTrigger() const { return m_NextTrigger; }
     bool IsJumping() const { return m_Jumping; }
     const std::vector<Vec2>& JumpQueue() const { return m_JumpQueue; }
+    const std::vector<Vec2>& ShootTargets() const { return m_ShootTargets; }
     Ref<BlockObject> ChargingCrystal() const { return m_NextProjectile; }
 
 private:

@@ -32,7 +32,9 @@ void BossMoonlightPhase2LevelLogic::Describe(Fields& fields)
 
 std::vector<std::string> BossMoonlightPhase2LevelLogic::RequiredBlockNames() const
 {
-    return {std::string(DrumletName)};
+    std::vector<std::string> names = {std::string(DrumletName)};
+    names.insert(names.end(), _regularPigs.begin(), _regularPigs.end());
+    return names;
 }
 
 void BossMoonlightPhase2LevelLogic::Start()
@@ -52,6 +54,7 @@ void BossMoonlightPhase2LevelLogic::Initialize()
     if (!Bosses::RunningModel()) {
         return;
     }
+    Bosses::BeginFight();
     RoutineRunner::DoNextFrame(this, [this] { ClearPigletGoals(); });
     StopAllRoutines();
     StartRoutine(DelayInit());

@@ -111,13 +111,12 @@ void BossPipeoutLevelLogic::BossDefeat()
 
 void BossPipeoutLevelLogic::ZephrokAttacked()
 {
-    if (!m_BlockSelf || !m_BlockSelf->IsActiveAndEnabled() || m_CurrentHP <= 0) {
+    // Without the boss pig there is nothing to kill.
+    if (!m_BlockSelf || !m_BlockSelf->IsActiveAndEnabled() || m_CurrentHP <= 0 || !m_Drumlet) {
         return;
     }
     m_CurrentHP = 0;
-    if (m_Drumlet) {
-        m_Drumlet->SetStrength(0.0f);
-    }
+    m_Drumlet->SetStrength(0.0f);
     Bosses::ReportHealth(0.0f);
 }
 

@@ -14,6 +14,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 REGISTER_COMPONENT(BossSilentFlightLevelLogic);
@@ -60,6 +62,11 @@ std::vector<std::string> BossSilentFlightLevelLogic::RequiredBlockNames() const
     std::vector<std::string> names = {std::string(QuarnName), std::string(HelicopterName), std::string(PropellerName)};
     names.insert(names.end(), Bells.begin(), Bells.end());
     names.insert(names.end(), Eagles.begin(), Eagles.end());
+    for (const std::string_view stop : WaypointPath) {
+        if (std::ranges::find(names, stop) == names.end()) {
+            names.emplace_back(stop);
+        }
+    }
     return names;
 }
 

@@ -50,7 +50,7 @@ void BossTheHeistLevelLogic::Describe(Fields& fields)
 
 std::vector<std::string> BossTheHeistLevelLogic::RequiredBlockNames() const
 {
-    return {std::string(DrumletName), std::string(PogoStickName)};
+    return {std::string(DrumletName), std::string(PogoStickName), m_WaypointName1, m_WaypointName2};
 }
 
 void BossTheHeistLevelLogic::Start()
@@ -179,7 +179,7 @@ Ref<FixedJoint2D> BossTheHeistLevelLogic::FindPigPogoJoint() const
 bool BossTheHeistLevelLogic::OnBossHit(const Collision2D& contact)
 {
     const float now = Time::Now();
-    if (now - m_LastHit >= DamageCooldown && HitPoints::RelativeSpeed(contact) >= DamageThreshold) {
+    if (HitPoints::CooledDown(m_LastHit, DamageCooldown) && HitPoints::RelativeSpeed(contact) >= DamageThreshold) {
         InflictDamage();
         m_LastHit = now;
     }

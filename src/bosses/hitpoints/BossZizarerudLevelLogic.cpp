@@ -71,6 +71,16 @@ std::vector<std::string> BossZizarerudLevelLogic::RequiredBlockNames() const
     return {std::string(BossSceneObjectName)};
 }
 
+std::vector<std::string> BossZizarerudLevelLogic::RequiredBlockKinds() const
+{
+    return {std::string(FoodSpawnerBlockID), std::string(ConveyerBeltBlockID)};
+}
+
+std::vector<IBossLevel::RequiredChild> BossZizarerudLevelLogic::RequiredChildren() const
+{
+    return {{std::string(BossSceneObjectName), std::string(BossMouthPositionName)}};
+}
+
 void BossZizarerudLevelLogic::Start()
 {
     Initialize();
@@ -192,7 +202,8 @@ bool BossZizarerudLevelLogic::PigPlanetCollision(const Collision2D& contact)
 {
     if (const Ref<Bird> bird = FindInHierarchyOf<Bird>(contact)) {
         const float now = Time::Now();
-        if (now - m_lastDamageTime >= DamageCooldown && HitPoints::RelativeSpeed(contact) >= MinBirdDamageVelocity
+        if (HitPoints::CooledDown(m_lastDamageTime, DamageCooldown)
+            && HitPoints::RelativeSpeed(contact) >= MinBirdDamageVelocity
             && m_bossState != ZizarerudBossState::Bloated) {
             m_lastDamageTime = now;
             BossGotDamage();

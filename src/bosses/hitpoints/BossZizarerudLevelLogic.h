@@ -67,6 +67,8 @@ public:
         = {"BLOCK_ASTEROID_ROCK_1", "BLOCK_ASTEROID_ROCK_2", "BLOCK_ASTEROID_ROCK_3", "BURNT_POPCORN"};
 
     std::vector<std::string> RequiredBlockNames() const override;
+    std::vector<std::string> RequiredBlockKinds() const override;
+    std::vector<RequiredChild> RequiredChildren() const override;
 
     void Initialize();
     bool PigPlanetCollision(const Collision2D& contact);

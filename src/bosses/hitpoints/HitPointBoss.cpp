@@ -10,6 +10,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/time/Time.h"
 #include "vudid/birds/Bird.h"
 
 namespace tarnwick::HitPoints {
@@ -38,6 +39,12 @@ void ForOtherBlocks(const Ref<BlockObject>& boss, Change change)
 bool LevelIsRunning()
 {
     return static_cast<bool>(Bosses::RunningModel());
+}
+
+bool CooledDown(float since, float cooldown)
+{
+    constexpr float ClockRounding = 1e-4f;
+    return Time::Now() - since >= cooldown - ClockRounding;
 }
 
 std::string BlockIdOf(const BlockObject& block)

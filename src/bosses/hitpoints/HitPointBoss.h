@@ -27,6 +27,9 @@ inline constexpr std::string_view PigMark = "Piglette";
 inline constexpr std::string_view WhiskrelHit = "SFX/Characters/Whiskrel/Hit";
 inline constexpr std::string_view BossStinger = "Music/Stingers/LevelEndBoss";
 
+/// At least `cooldown` seconds of the game clock have passed since `since`. The clock sums frame times, so a wait
+/// that falls exactly on a frame may come out a hair short; that still counts.
+bool CooledDown(float since, float cooldown);
 /// True while a level model is running: only then does a boss set itself up.
 bool LevelIsRunning();
 /// The block id of the block's definition; the scene object's name for a block without one.

@@ -4,6 +4,8 @@
 #include "platform/animation/Poser.h"
 #include "platform/scene/FrameLoop.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 
 /// The players that the frame loop advances, in the order in which they were enabled.
@@ -90,6 +92,21 @@ void ClipPlayer::CheckClips()
             }
         });
     }
+}
+
+std::vector<std::string> ClipPlayer::CalledMethods() const
+{
+    std::vector<std::string> methods;
+    for (const auto& entry : m_clips) {
+        if (const Asset<AnimationClip> clip = FindClip(entry.first)) {
+            for (const AnimationClip::Cue& cue : clip->events) {
+                if (std::ranges::find(methods, cue.method) == methods.end()) {
+                    methods.push_back(cue.method);
+                }
+            }
+        }
+    }
+    return methods;
 }
 
 void ClipPlayer::OnEnable()

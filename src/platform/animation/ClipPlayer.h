@@ -36,6 +36,8 @@ public:
     void Rebind();
     /// Throws `ContentError` for a track without its field or an event without its method.
     void CheckClips();
+    /// The methods that the events of its clips call, each once.
+    std::vector<std::string> CalledMethods() const;
 
 protected:
     void OnEnable() override;

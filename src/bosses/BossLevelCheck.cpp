@@ -1,0 +1,111 @@
+#include "bosses/BossLevelCheck.h"
+
+#include "model/level/LevelData.h"
+#include "platform/Engine.h"
+#include "platform/animation/ClipPlayer.h"
+#include "platform/content/ContentCheck.h"
+#include "platform/core/Strings.h"
+#include "platform/scene/Templates.h"
+
+#include <algorithm>
+#include <set>
+
+namespace tarnwick {
+namespace {
+
+std::string KindOf(const std::string& path)
+{
+    const std::string stem = path.substr(path.rfind('/') + 1);
+    return Strings::ToLower(stem.substr(0, stem.find('.')));
+}
+
+bool HasDescendant(const Ref<Transform>& root, std::string_view name)
+{
+    return std::ranges::any_of(root->Children(), [&](const Ref<Transform>& child) {
+        return child->GetGameObject()->Name() == name || HasDescendant(child, name);
+    });
+}
+
+} // namespace
+
+BossCatalog BossCatalog::Read()
+{
+    BossCatalog catalog;
+    ForEachCheckedTemplate([&](const std::string& path, GameObject& root) {
+        catalog.templatePaths[KindOf(path)] = path;
+        for (const auto& component : root.Components()) {
+            const auto* boss = dynamic_cast<const IBossLevel*>(component.get());
+            if (boss == nullptr) {
+                continue;
+            }
+            BossNeeds needs{.boss = TypeName(typeid(*component)),
+                .names = boss->RequiredBlockNames(),
+                .kinds = boss->RequiredBlockKinds(),
+                .children = boss->RequiredChildren(),
+                .spawnedKinds = boss->SpawnedBlockKinds(),
+                .clipCalls = boss->RequiredClipCalls()};
+            for (const auto& other : root.Components()) {
+                if (const auto* player = dynamic_cast<const ClipPlayer*>(other.get())) {
+                    for (std::string& method : player->CalledMethods()) {
+                        needs.calledMethods.push_back(std::move(method));
+                    }
+                }
+            }
+            catalog.bosses[KindOf(path)] = std::move(needs);
+        }
+    });
+    return catalog;
+}
+
+std::vector<std::string> BossLevelFaults(const LevelData& level, const BossNeeds& boss, const BossCatalog& catalog)
+{
+    std::vector<std::string> faults;
+    std::set<std::string, std::less<>> placed;
+    std::vector<std::pair<std::string, std::string>> kindsByName;
+    for (const auto* blocks : {&level.world, &level.Vudid}) {
+        for (const auto& [key, entry] : *blocks) {
+            placed.insert(key);
+            placed.insert(entry.name);
+            kindsByName.emplace_back(entry.name.empty() ? key : entry.name, entry.definition);
+        }
+    }
+    for (const std::string& name : boss.names) {
+        if (!placed.contains(name)) {
+            faults.push_back(fmt::format("the {} needs a block named \"{}\"", boss.boss, name));
+        }
+    }
+    for (const std::string& kind : boss.kinds) {
+        const bool found = std::ranges::any_of(kindsByName, [&](const auto& block) {
+            return Strings::ToLower(block.second).find(Strings::ToLower(kind)) != std::string::npos;
+        });
+        if (!found) {
+            faults.push_back(fmt::format("the {} needs at least one block of the kind \"{}\"", boss.boss, kind));
+        }
+    }
+    for (const IBossLevel::RequiredChild& required : boss.children) {
+        const auto block = std::ranges::find(kindsByName, required.block, &std::pair<std::string, std::string>::first);
+        if (block == kindsByName.end()) {
+            continue; // Reported as a missing name.
+        }
+        const std::string* path = catalog.templatePaths.Find(Strings::ToLower(block->second));
+        const Ref<GameObject> found = path != nullptr ? FindTemplate(*path) : nullptr;
+        if (!found || !HasDescendant(found->GetTransform(), required.child)) {
+            faults.push_back(fmt::format(
+                "the {} needs the block \"{}\" to have a child \"{}\"", boss.boss, required.block, required.child));
+        }
+    }
+    for (const std::string& kind : boss.spawnedKinds) {
+        if (catalog.templatePaths.Find(Strings::ToLower(kind)) == nullptr) {
+            faults.push_back(
+                fmt::format("the {} creates blocks of the kind \"{}\", which does not exist", boss.boss, kind));
+        }
+    }
+    for (const std::string& method : boss.clipCalls) {
+        if (std::ranges::find(boss.calledMethods, method) == boss.calledMethods.end()) {
+            faults.push_back(fmt::format("no clip of the {} calls \"{}\"", boss.boss, method));
+        }
+    }
+    return faults;
+}
+
+} // namespace tarnwick
