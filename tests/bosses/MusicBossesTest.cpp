@@ -390,6 +390,24 @@ TEST_F(FlyingMachineTest, ABrokenSpeakerNeverFiresAndTheMachineFallsSilentWhenAl
 namespace tarnwick {
 namespace {
 
+class FlyingMachineWaypointsTest : public BossFightTest {};
+
+TEST_F(FlyingMachineWaypointsTest, WaypointsAllWithinReachOrNoneAtAllLeaveTheMachineHoveringWhereItIs)
+{
+    // A waypoint reached, or drawn within reach, is left for the next tick; with every one at hand the machine would
+    // otherwise draw again and again within one tick and the game would never get to the next frame.
+    for (const std::string_view level : {"QuavrixWaypointsAtHand", "QuavrixNoWaypoints"}) {
+        SCOPED_TRACE(level);
+        StartLevel(fmt::format("{}/tests/levels/bosses/{}.json", SourceFolder().string(), level));
+        const Ref<BlockObject> machine = Bosses::FindBlock(BossQuavrixLevelLogic::MachineName);
+        ASSERT_TRUE(machine);
+        const Vec2 start = machine->Position();
+        m_driver.Wait(1.5);
+        EXPECT_LT(Length(machine->Position() - start), 0.5f);
+        m_driver.Run("expect errors == 0");
+    }
+}
+
 TEST(MusicBossesHammerTest, TheHammerGlittersOnTheBossAndCostsItOneHitPointWithinItsReach)
 {
     struct Case {
