@@ -191,6 +191,17 @@ Ref<BlockObject> Spawn(std::string_view kind, Vec2 position, const std::string& 
     return block;
 }
 
+bool StrikeFilter::IsNewStrike(const Ref<GameObject>& striker)
+{
+    const int frame = Time::FrameCount();
+    if (striker == m_lastStriker && frame == m_lastFrame) {
+        return false;
+    }
+    m_lastStriker = striker;
+    m_lastFrame = frame;
+    return true;
+}
+
 void ReportHealth(float fraction)
 {
     healthReport->last = fraction;

@@ -57,6 +57,17 @@ Ref<BlockObject> Spawn(std::string_view kind, Vec2 position, const std::string& 
 /// The model of the level that is being played, or empty.
 Ref<GameModelTarnwick> RunningModel();
 
+/// Lets a body that strikes a boss with several colliders at once, such as a hull and a dome, count once a frame.
+class StrikeFilter {
+public:
+    /// False for the same striker again within the frame.
+    bool IsNewStrike(const Ref<GameObject>& striker);
+
+private:
+    Ref<GameObject> m_lastStriker;
+    int m_lastFrame = -1;
+};
+
 /// Tells the HUD's boss bar the share of health that is left.
 void ReportHealth(float fraction);
 /// The share last reported since the running fight began, if any.

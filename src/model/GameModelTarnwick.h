@@ -240,6 +240,8 @@ private:
     std::vector<Ref<IBird>> ActivatableVudid() const;
 
     void UpdateLevelEnd(bool goalsLeft);
+    /// A won stage of the portal boss opens its portals and waits until one is chosen.
+    bool HoldsEndForPortalChoice(bool goalsLeft);
     bool CheckLevelNotEnded(bool goalsLeft) const;
     void DispatchGameEnd();
     bool NoMovingBlocks() const;

@@ -1,8 +1,10 @@
 #include "view/BirdIslandGameView.h"
 
+#include "bosses/classic/BossPortalClamityMechanic.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/events/EventController.h"
 #include "framework/cutscenes/LevelCutScenePopup.h"
+#include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/results/PostGamePopup.h"
@@ -12,6 +14,8 @@
 #include "model/ScoreLevel.h"
 #include "platform/Engine.h"
 #include "server/TournamentNetworkHandler.h"
+
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -124,8 +128,11 @@ void BirdIslandGameView::LoadNextStage(bool eagleMode)
     const Ref<GameController> controller = GameController::Instance();
     const Ref<BirdIslandController> island = BirdIslandController::Instance();
     const int score = controller->GameModel()->CurrentScore();
-    // TODO(bosses): the portal boss's episode goes on with the level that was chosen through the portals
-    const int nextLevelNumber = m_options->LevelIndex + 2;
+    // The portal boss goes on with the phase chosen through a portal, the other fights with the next level.
+    const auto& portalStages = Constants::Multistage::PortalClamityBoss;
+    const bool isPortalStage = std::ranges::find(portalStages, m_options->LevelName) != portalStages.end();
+    const int nextLevelNumber
+        = isPortalStage ? BossPortalClamityMechanic::GetNextLevelIndex() : m_options->LevelIndex + 2;
     const int nextStage = m_options->StageNumber + 1;
     controller->QuitGame(false, false);
     island->LoadNextMultiPartLevel(island->EpisodeID(), nextLevelNumber, score, nextStage, eagleMode, false);

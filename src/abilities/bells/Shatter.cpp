@@ -1,6 +1,7 @@
 #include "abilities/bells/Shatter.h"
 
 #include "abilities/AbilityTools.h"
+#include "bosses/classic/BossSilentFlightHelicopter.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
@@ -105,7 +106,10 @@ void Shatter::ShatterBlock(const Transform& source, BlockObject& target)
     if (m_radius < distance) {
         return;
     }
-    // TODO(bosses): a BossSilentFlightHelicopter on the target hears HelicopterShattered
+    if (const Ref<BossSilentFlightHelicopter> helicopter
+        = target.GetComponentInChildren<BossSilentFlightHelicopter>()) {
+        helicopter->HelicopterShattered();
+    }
     if (IsLightBlock(target)) {
         target.OnHit(target.Strength());
     } else if (target.Armor() > 0.0f) {

@@ -2,6 +2,7 @@
 
 #include "audio/AudioWrapper.h"
 #include "bosses/BossBlocks.h"
+#include "bosses/waves/DroneWaves.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
@@ -27,7 +28,6 @@ constexpr std::string_view PortalOpens = "Run/Portal/Exit";
 constexpr std::string_view Stinger = "Music/Stingers/LevelEndBoss";
 /// A drone pushed less than this goes on at rest.
 constexpr float NoForce = 1e-10f;
-constexpr float FlightDamping = 0.5f;
 
 } // namespace
 
@@ -99,16 +99,7 @@ void BossDangerZone1LevelLogic::Update()
 
 void BossDangerZone1LevelLogic::CullOffScreenDrones()
 {
-    // Hitting a drone can raise its destroy event at once, which edits the watch list: pick first, then hit.
-    std::vector<Ref<BlockObject>> leaving;
-    for (const auto& [id, drone] : m_activeDrones) {
-        if (drone && drone->GetGameObject()->ActiveInHierarchy() && !Bird::IsOnScreen(drone->Position())) {
-            leaving.push_back(drone);
-        }
-    }
-    for (const Ref<BlockObject>& drone : leaving) {
-        drone->OnHit(drone->MaxStrength());
-    }
+    DroneWaves::Cull(m_activeDrones, [](const BlockObject& drone) { return !Bird::IsOnScreen(drone.Position()); });
 }
 
 void BossDangerZone1LevelLogic::StartNextWave()
@@ -140,19 +131,11 @@ Routine BossDangerZone1LevelLogic::SpawnDrone(std::string id, WaveDrone drone)
     }
 
     if (const Ref<BlockObject> spawned = CreateBlock(m_droneTemplate, at)) {
-        const Vec2 force = Vec2(drone.impulseX, drone.impulseY) * Vec2(1.0f, 0.0f) * m_forceMultiplier;
-        const Ref<Rigidbody2D> body = spawned->GetComponent<Rigidbody2D>();
-        if (body && Dot(force, force) >= NoForce) {
-            spawned->SetUseCustomLinearDrag(true);
-            body->AddForce(force, ForceMode2D::Impulse);
-            body->SetLinearDamping(FlightDamping);
-            spawned->AddCollisionResolver(spawned, [spawned](const Collision2D&) {
-                spawned->SetUseCustomLinearDrag(false);
-                return false;
-            });
+        const float impulse = drone.impulseX * m_forceMultiplier;
+        if (impulse * impulse >= NoForce) {
+            DroneWaves::Launch(spawned, drone.impulseX, DroneWaves::FlightDamping, m_forceMultiplier);
         }
-        spawned->EventTriggerAndNameMap()[Constants::BlockEventNames::OnDestroy] = id;
-        spawned->SubscribeTo(this, [this](const std::string& eventName) { DroneDestroy(eventName); });
+        DroneWaves::HearDestroy(spawned, id, this, [this](const std::string& eventName) { DroneDestroy(eventName); });
         if (!m_activeDrones.contains(id)) {
             m_activeDrones[id] = spawned;
         }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/BossLevel.h"
-#include "platform/core/OrderedMap.h"
+#include "bosses/waves/DroneWaves.h"
 #include "platform/scene/Component.h"
 
 #include <string>
@@ -36,7 +36,7 @@ public:
 
     int WaveNumber() const { return m_waveNumber; }
     /// The watch list: the live drones by their ids.
-    const OrderedMap<std::string, Ref<BlockObject>>& ActiveDrones() const { return m_activeDrones; }
+    const DroneWaves::WatchList& ActiveDrones() const { return m_activeDrones; }
     /// Counts a destroyed drone of the running wave; the whole wave gone completes it.
     void DroneDestroy(const std::string& eventName);
 
@@ -64,7 +64,7 @@ private:
     int m_waveNumber = 0;
     int m_currentWave = 0;
     int m_dronesDestroyed = 0;
-    OrderedMap<std::string, Ref<BlockObject>> m_activeDrones;
+    DroneWaves::WatchList m_activeDrones;
     bool m_isPaused = false;
     Ref<LevelManager> m_levelManager;
     Ref<BlockObject> m_parentBlock;

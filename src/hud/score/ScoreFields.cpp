@@ -1,5 +1,6 @@
 #include "hud/score/ScoreFields.h"
 
+#include "bosses/classic/BossPortalClamityMechanic.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/HudTools.h"
 #include "hud/score/ScoreFieldsStar.h"
@@ -320,8 +321,13 @@ void ScoreFields::ShowStageMarks()
     }
     constexpr std::size_t FewestPortalMarks = 5;
     const std::vector<Ref<GameObject>>& marks = isPortalFight ? stagesPortalClamity : stages;
-    // TODO(bosses): from five visited portal levels on, a mark for each, and one more unless this is the last stage
-    const std::size_t shown = isPortalFight ? FewestPortalMarks : marks.size();
+    // From five visited phases on, a mark for each, and one more for the phase still to come unless this is the last.
+    std::size_t shown = marks.size();
+    if (isPortalFight) {
+        const auto visited = static_cast<std::size_t>(std::max(BossPortalClamityMechanic::GetTotalVisitedLevels(), 0));
+        const std::size_t toCome = m_options->HasNextStage() ? 1 : 0;
+        shown = std::min(std::max(FewestPortalMarks, visited + toCome), marks.size());
+    }
     SetShown(isPortalFight ? multiStageIndicatorPortalClamity : multiStageIndicator, true);
     for (std::size_t i = 0; i < marks.size(); ++i) {
         SetShown(marks[i], i < shown);
@@ -329,6 +335,19 @@ void ScoreFields::ShowStageMarks()
             marks[i]->GetTransform()->SetLocalScale(scaleAmount);
         }
     }
+}
+
+int ScoreFields::RaisedStageMark() const
+{
+    for (const std::vector<Ref<GameObject>>* marks : {&stages, &stagesPortalClamity}) {
+        for (std::size_t i = 0; i < marks->size(); ++i) {
+            const Ref<GameObject>& mark = (*marks)[i];
+            if (mark && mark->ActiveSelf() && mark->GetTransform()->LocalScale().x > 1.0f) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+    }
+    return 0;
 }
 
 ScoreFields::LevelGoalType ScoreFields::DecideLevelGoal() const

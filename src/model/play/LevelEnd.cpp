@@ -1,7 +1,10 @@
 // GameModelTarnwick: from the end condition over the prompt and the final scoring to the finish.
 
+#include "bosses/classic/BossPortalClamityMechanic.h"
+#include "bosses/waves/BossPortalClamityPhaseMiddleLevelLogic.h"
 #include "bosses/waves/MissileCommanderLogic.h"
 #include "features/carnival/random/BirdDraftPopup.h"
+#include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/eagle/ZephrokPopups.h"
 #include "hud/powerups/PowerupButtons.h"
@@ -18,6 +21,8 @@
 #include "vudid/birds/Bird.h"
 #include "vudid/slingshot/SlingshotBase.h"
 
+#include <algorithm>
+
 namespace tarnwick {
 namespace {
 
@@ -27,6 +32,13 @@ constexpr std::int64_t PromptDelayMs = 100;
 /// A slower block counts as lying still.
 constexpr float MovingSpeed = 2.0f;
 
+/// A stage of the portal boss after which the player chooses the next through a portal.
+bool IsPortalStageWithNext(const GameOptions& options)
+{
+    const auto& stages = Constants::Multistage::PortalClamityBoss;
+    return options.HasNextStage() && std::ranges::find(stages, options.LevelName) != stages.end();
+}
+
 } // namespace
 
 void GameModelTarnwick::UpdateLevelEnd(bool goalsLeft)
@@ -35,7 +47,9 @@ void GameModelTarnwick::UpdateLevelEnd(bool goalsLeft)
         m_levelHasEnded = false;
         return;
     }
-    // TODO(bosses): a won stage of the portal boss holds the end back until the player has chosen a portal
+    if (HoldsEndForPortalChoice(goalsLeft)) {
+        return;
+    }
     if (!m_levelHasEnded) {
         m_levelHasEnded = true;
         // An end that cleared and came back is timed afresh: the timer of the earlier one would prompt too early.
@@ -46,6 +60,24 @@ void GameModelTarnwick::UpdateLevelEnd(bool goalsLeft)
             }
         });
     }
+}
+
+bool GameModelTarnwick::HoldsEndForPortalChoice(bool goalsLeft)
+{
+    if (!Options() || !IsPortalStageWithNext(*Options())) {
+        return false;
+    }
+    if (goalsLeft) {
+        return false;
+    }
+    if (!BossPortalClamityMechanic::AreEndOfLevelPortalsSpawned()) {
+        // A stage that keeps targets is won only with one of them left.
+        if (HasSurvivableTargets() && !HasSurvivedTargets()) {
+            return false;
+        }
+        BossPortalClamityMechanic::SpawnEndOfLevelPortals();
+    }
+    return !BossPortalClamityMechanic::CanPlayerContinueToNextLevel();
 }
 
 bool GameModelTarnwick::CheckLevelNotEnded(bool goalsLeft) const
@@ -165,6 +197,11 @@ bool GameModelTarnwick::HasSurvivableTargets() const
 
 std::vector<Ref<IEgg>> GameModelTarnwick::SurvivedTargets() const
 {
+    if (IsPortalClamityMiddleBoss()) {
+        if (auto saved = BossPortalClamityPhaseMiddleLevelLogic::GetSurvivedTargets(*m_levelManager)) {
+            return *std::move(saved);
+        }
+    }
     if (auto cities = MissileCommanderLogic::GetSurvivedTargets(LevelManager())) {
         return std::move(*cities);
     }

@@ -1,0 +1,194 @@
+#include "bosses/BossBlocks.h"
+#include "bosses/BossFightTest.h"
+#include "bosses/BossHammerHandler.h"
+#include "bosses/classic/BossMidsummer3Ship.h"
+#include "bosses/waves/BossMidsummer3LevelLogic.h"
+#include "drive/LevelPlay.h"
+#include "model/GameModelTarnwick.h"
+#include "model/GameOptions.h"
+#include "model/blocks/BlockDefinition.h"
+#include "model/blocks/BlockObject.h"
+#include "model/factory/BlockFactory.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/storage/Files.h"
+#include "vudid/birds/Bird.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::string_view BoatLevel = "Levels/WindmillHills/MSM3_level_45";
+using Logic = BossMidsummer3LevelLogic;
+
+TEST(BoatMotionTest, TheTiltStepsAtMostADegreeAndStaysWithinTen)
+{
+    struct Case {
+        float tilt;
+        float target;
+        float dt;
+        float expected;
+    };
+    const Case cases[] = {
+        {0.0f, 2.5f, 0.0167f, 0.0167f * 1.1f * 2.5f},
+        {0.0f, 170.0f, 0.0167f, 1.0f},
+        {9.8f, 40.0f, 1.0f, 10.0f},
+        {-9.5f, -60.0f, 1.0f, -10.0f},
+        {5.0f, 5.0f, 0.0167f, 5.0f},
+        {0.0f, 3.2f, 2.0f, 1.0f},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(BossMidsummer3Ship::NextTilt(c.tilt, c.target, c.dt), c.expected, 1e-4f)
+            << c.tilt << " " << c.target;
+    }
+}
+
+class BoatBossTest : public BossFightTest {
+protected:
+    BoatBossTest() { StartLevel(BoatLevel); }
+
+    static Ref<Logic> Boss() { return GameObject::FindObjectOfType<Logic>(); }
+    static Ref<BlockObject> Hull() { return Bosses::FindBlock(Logic::PigShip); }
+    static Ref<BlockObject> King() { return Bosses::FindBlock(Logic::PigObjectName); }
+    static Ref<BossMidsummer3Ship> Ship()
+    {
+        return Bosses::FindBlock(Logic::PigShipMovement)->GetComponent<BossMidsummer3Ship>();
+    }
+
+    /// A contact of the hull with that object, as the model offers it.
+    static Collision2D ContactWith(const Ref<GameObject>& other)
+    {
+        Collision2D contact;
+        contact.gameObject = other;
+        contact.rigidbody = other->GetComponent<Rigidbody2D>();
+        contact.point = Hull()->Position();
+        return contact;
+    }
+
+    /// The first of the level's birds of that kind.
+    static Ref<GameObject> LevelBird(std::string_view kind)
+    {
+        for (const Ref<Bird>& bird : GameObject::FindObjectsOfType<Bird>()) {
+            const Ref<BlockDefinition> definition = bird->GetComponent<BlockDefinition>();
+            if (definition && definition->Data().blockId == kind) {
+                return bird->GetGameObject();
+            }
+        }
+        return {};
+    }
+
+    static Ref<GameObject> Spawned(std::string_view kind)
+    {
+        const Ref<GameObject> object
+            = BlockFactory::Instance()->CreateDynamicObject(kind, Hull()->Position() + Vec2(0.0f, 30.0f));
+        object->SetActive(true);
+        return object;
+    }
+};
+
+TEST_F(BoatBossTest, TheStoredPlaySinksTheBoatInTwentyTwoStepsAndPaysForTheKill)
+{
+    const std::string play = Files::Read(LevelPlay::PlayFile(std::string(BoatLevel)));
+    m_driver.Run(play.substr(play.find('\n') + 1));
+    ASSERT_EQ(m_healthSeen.size(), 22u);
+    EXPECT_EQ(m_healthSeen.back(), 0.0f);
+    EXPECT_FALSE(King()->IsLevelGoal());
+}
+
+TEST_F(BoatBossTest, ABigBirdHurtsOnceASmallOneNeverAndABlockIsSmashed)
+{
+    m_driver.Wait(1.0);
+    const Ref<GameObject> plovar = LevelBird("PlovarBigBird");
+    const Ref<GameObject> small = LevelBird("BlackBird");
+    const Ref<GameObject> crate = Spawned("WoodSquare2");
+    ASSERT_TRUE(plovar && small);
+    EXPECT_TRUE(Boss()->CanDamageBoss(ContactWith(plovar)));
+    EXPECT_FALSE(Boss()->CanDamageBoss(ContactWith(plovar)));
+    EXPECT_FALSE(Boss()->CanDamageBoss(ContactWith(small)));
+    EXPECT_TRUE(Boss()->CanDamageBoss(ContactWith(crate)));
+    EXPECT_FALSE(crate->ActiveInHierarchy());
+}
+
+TEST_F(BoatBossTest, TheHullShowsItsDamageAt11AndItsWreckAtNoneAndTheKillPays)
+{
+    m_driver.Wait(1.0);
+    const auto sprite = [] { return Hull()->GetSpriteRenderer()->GetSprite(); };
+    const std::vector<DamageSprite>& stages = Hull()->DamageSprites();
+    const Vec2 at = Hull()->Position();
+    for (int strike = 1; strike <= Logic::BossMaxHp; ++strike) {
+        GameEvents::GamePlay::HammerDetonated.Raise(at);
+        EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp - strike);
+        const int stage = strike < 11 ? 0 : (strike < 22 ? 1 : 2);
+        EXPECT_EQ(sprite(), stages[static_cast<std::size_t>(stage)].sprite) << strike;
+    }
+    EXPECT_TRUE(Boss()->Killed());
+    EXPECT_FALSE(King()->IsLevelGoal());
+    EXPECT_EQ(Ship()->CurrentShipSpeed(), BossMidsummer3Ship::BossShipSpeed / 2.0f);
+    EXPECT_EQ(Boss()->CurrentState(), Logic::Midsummer3BossState::ShipDestroyed);
+    GameEvents::GamePlay::HammerDetonated.Raise(at);
+    EXPECT_EQ(m_healthSeen.size(), 22u);
+    m_driver.Run("wait finished\nexpect endReason == GoalsCompleted");
+    EXPECT_GE(LevelPlay::Model()->CurrentScore(), Logic::BossKillScore);
+}
+
+TEST_F(BoatBossTest, TheHammerHighlightsHullAndKingWithinItsReachAndStrikesAtSixButNotBeyond)
+{
+    m_driver.Wait(1.0);
+    const Ref<Collider2D> hull = Hull()->BlockCollider();
+    const auto below = [&](float distance) {
+        return hull->ClosestPoint(Hull()->Position() - Vec2(0.0f, 100.0f)) - Vec2(0.0f, distance);
+    };
+    const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(below(4.5f));
+    EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(below(4.6f));
+    EXPECT_TRUE(hammer->ActiveHighlights().empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(below(6.1f));
+    EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp);
+    GameEvents::GamePlay::HammerDetonated.Raise(below(6.0f));
+    EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp - 1);
+}
+
+TEST_F(BoatBossTest, EachStopTurnsTheTurbineToAnotherAngle)
+{
+    std::vector<int> angles{Boss()->SelectedWindTurbineRotation()};
+    for (int draw = 0; draw < 12; ++draw) {
+        Boss()->SetWindTurbineTargetRotation();
+        EXPECT_NE(Boss()->SelectedWindTurbineRotation(), angles.back());
+        angles.push_back(Boss()->SelectedWindTurbineRotation());
+    }
+}
+
+TEST_F(BoatBossTest, TheBoatSailsToAMarkStopsAndLeansIntoItsTravel)
+{
+    m_driver.WaitUntil("a stop", [] { return Boss()->CurrentState() == Logic::Midsummer3BossState::Stationary; });
+    const Ref<BlockObject> base = Bosses::FindBlock(Logic::PigShipMovement);
+    m_driver.Wait(1.0);
+    EXPECT_LT(std::abs(base->Body()->LinearVelocity().x), 0.01f);
+    EXPECT_EQ(Boss()->CurrentState(), Logic::Midsummer3BossState::Stationary);
+    m_driver.WaitUntil(
+        "the boat to set off", [] { return Boss()->CurrentState() == Logic::Midsummer3BossState::Moving; });
+    m_driver.Wait(3.0);
+    const float speed = base->Body()->LinearVelocity().x;
+    EXPECT_GT(std::abs(speed), BossMidsummer3Ship::MovingSpeed);
+    // It leans toward its travel, growing toward the moving tilt.
+    EXPECT_GT(base->Body()->Rotation() * speed, 0.0f);
+    EXPECT_LE(std::abs(base->Body()->Rotation()), BossMidsummer3Ship::ShipMovingRotateAmplitude + 1e-3f);
+}
+
+TEST_F(BoatBossTest, TheEagleSinksTheBoatInThisLevelOnly)
+{
+    const std::string level = LevelPlay::Model()->Options()->LevelName;
+    LevelPlay::Model()->Options()->LevelName = "Level_MSM2_30";
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    EXPECT_FALSE(Boss()->Killed());
+    LevelPlay::Model()->Options()->LevelName = level;
+
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    EXPECT_TRUE(Boss()->Killed());
+    EXPECT_EQ(Boss()->CurrentDamageState(), 2);
+    EXPECT_EQ(m_healthSeen.back(), 0.0f);
+}
+
+} // namespace
+} // namespace tarnwick
