@@ -189,10 +189,9 @@ void MiddlewareAudioWrapper::SetSwitch(Name eventName, Name switchState, Ref<Gam
     SoundSystem::Get().SetSwitch(eventName, switchState, TargetOf(go));
 }
 
-void MiddlewareAudioWrapper::SetParameter(Name gameParameter, float)
+void MiddlewareAudioWrapper::SetParameter(Name gameParameter, float value)
 {
-    Log::Warning(
-        "The global game parameter \"{}\" belongs to a different audio middleware; name its event", gameParameter);
+    SoundSystem::Get().SetGlobalParameter(gameParameter, value);
 }
 
 void MiddlewareAudioWrapper::SetParameter(Name eventName, Name parameterName, float value, Ref<GameObject> go)

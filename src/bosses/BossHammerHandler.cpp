@@ -8,6 +8,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "vudid/powerups/PowerupHammer.h"
 
+#include <limits>
+
 namespace tarnwick {
 
 REGISTER_COMPONENT(BossHammerHandler);
@@ -108,6 +110,11 @@ void BossHammerHandler::ClearHighlights()
             Destroy(highlight);
         }
     }
+}
+
+float BossHammerHandler::BossDistance(Vec2 position) const
+{
+    return m_getBossDistanceToPos ? m_getBossDistanceToPos(position) : std::numeric_limits<float>::infinity();
 }
 
 void BossHammerHandler::OnHammerDetonated(Vec2 position)

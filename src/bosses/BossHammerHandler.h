@@ -27,6 +27,8 @@ public:
     void OnHammerDetonated(Vec2 position);
 
     const std::vector<Ref<GameObject>>& ActiveHighlights() const { return m_activeHighlights; }
+    /// How far the point is from the boss by the boss's own measure; infinite before `Initialize`.
+    float BossDistance(Vec2 position) const;
     bool IsInitialized() const { return static_cast<bool>(m_getBossDistanceToPos); }
 
 private:

@@ -1,3 +1,5 @@
+#include "server/ResponsesCheck.h"
+
 #include "platform/Engine.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/Resources.h"
@@ -9,9 +11,10 @@
 #include <set>
 
 namespace tarnwick {
-namespace {
 
 using namespace ServerResponse;
+
+namespace {
 
 void CheckEpisodes(const BirdIslandEpisodes& list)
 {
@@ -27,32 +30,6 @@ void CheckEpisodes(const BirdIslandEpisodes& list)
         for (const LevelName& level : episode.Levels) {
             if (!scoreNames.insert(Strings::Replace(level.name, "Level", "")).second) {
                 Log::Error("The scores of {} would be saved under another level's name", level.name);
-            }
-        }
-    }
-}
-
-/// A daily level's name ends up in its seed text, which the scores keep with "Level" taken out and compare raw.
-void CheckRandomLevels(const OrderedMap<std::string, RandomLevelConfig>& configs)
-{
-    std::set<std::string> names;
-    for (const auto& [key, config] : configs) {
-        const bool hasRegular = std::ranges::any_of(config.Levels, [](const RandomLevels& e) { return !e.Tutorial; });
-        const bool hasTutorial = std::ranges::any_of(config.Levels, [](const RandomLevels& e) { return e.Tutorial; });
-        if ((config.LevelsPerDay > 0 && !hasRegular) || !hasTutorial) {
-            Log::Error("The daily levels of {} need a regular and a tutorial pool", key);
-        }
-        for (const RandomLevels& entry : config.Levels) {
-            const std::string& name = entry.Level;
-            const auto has = [&name](std::string_view part) { return name.find(part) != std::string::npos; };
-            if (name.empty() || has("Level") || has(".json") || has(".lua") || has("#")) {
-                Log::Error(
-                    "The daily level \"{}\" of {} may not contain \"Level\", \".json\", \".lua\" or \"#\"", name, key);
-            } else if (!Resources::Exists(config.Folder + name)) {
-                Log::Error("The daily level {} of {} has no file in {}", name, key, config.Folder);
-            }
-            if (!names.insert(name).second) {
-                Log::Error("The daily level {} of {} is listed twice", name, key);
             }
         }
     }
@@ -95,4 +72,31 @@ void CheckResponses()
 const ContentCheck checkResponses("responses", CheckResponses);
 
 } // namespace
+
+/// A daily level's name ends up in its seed text, which the scores keep with "Level" taken out and compare raw.
+void CheckRandomLevels(const OrderedMap<std::string, RandomLevelConfig>& configs)
+{
+    std::set<std::string> names;
+    for (const auto& [key, config] : configs) {
+        const bool hasRegular = std::ranges::any_of(config.Levels, [](const RandomLevels& e) { return !e.Tutorial; });
+        const bool hasTutorial = std::ranges::any_of(config.Levels, [](const RandomLevels& e) { return e.Tutorial; });
+        if ((config.LevelsPerDay > 0 && !hasRegular) || !hasTutorial) {
+            Log::Error("The daily levels of {} need a regular and a tutorial pool", key);
+        }
+        for (const RandomLevels& entry : config.Levels) {
+            const std::string& name = entry.Level;
+            const auto has = [&name](std::string_view part) { return name.find(part) != std::string::npos; };
+            if (name.empty() || has("Level") || has(".json") || has(".lua") || has("#")) {
+                Log::Error(
+                    "The daily level \"{}\" of {} may not contain \"Level\", \".json\", \".lua\" or \"#\"", name, key);
+            } else if (!Resources::Exists(config.Folder + name)) {
+                Log::Error("The daily level {} of {} has no file in {}", name, key, config.Folder);
+            }
+            if (!names.insert(name).second) {
+                Log::Error("The daily level {} of {} is listed twice", name, key);
+            }
+        }
+    }
+}
+
 } // namespace tarnwick

@@ -212,6 +212,29 @@ TEST_F(AudioTest, DelaysRunInRealTimeAndAnUnknownEventWarnsOnce)
     EXPECT_EQ(log.Messages(Log::Level::Warning).size(), 1u);
 }
 
+TEST_F(AudioTest, AGlobalParameterChoosesWhichMixOfATuneIsHeardWhileBothRunOn)
+{
+    constexpr std::string_view First = "Music/Core/IceFiveBossFightBrumwald";
+    constexpr std::string_view Second = "Music/Core/IceFiveBossFightMoskel";
+    StopMusic();
+    Audio()->SetParameter("BossMusicVolume", 0.0f);
+    Audio()->PostEvent(Second);
+    EXPECT_LT(Listen(1.0).peak, Silence) << "the second mix waits for its turn";
+    Audio()->SetParameter("BossMusicVolume", 1.0f);
+    Listen(0.3);
+    EXPECT_GT(Listen(1.0).peak, 0.01f);
+    Audio()->PostEvent(First);
+    Listen(1.0);
+    EXPECT_FALSE(IsActive(Second)) << "the first mix starts the fight afresh";
+    EXPECT_LT(Listen(1.0).peak, Silence) << "and is silent at 1";
+    Audio()->PostEvent(Second);
+    Audio()->SetParameter("BossMusicVolume", 0.0f);
+    Listen(0.3);
+    EXPECT_GT(Listen(1.0).peak, 0.01f);
+    EXPECT_TRUE(IsActive(First));
+    EXPECT_TRUE(IsActive(Second));
+}
+
 TEST_F(AudioTest, ARealLevelHasAmbienceThatItsPauseMenuSilencesUntilPlayGoesOn)
 {
     m_driver.reset();

@@ -10,6 +10,7 @@
 #include "model/blocks/BlockObject.h"
 #include "model/factory/BlockFactory.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/storage/Files.h"
@@ -147,6 +148,39 @@ TEST_F(BoatBossTest, TheHammerHighlightsHullAndKingWithinItsReachAndStrikesAtSix
     EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp);
     GameEvents::GamePlay::HammerDetonated.Raise(below(6.0f));
     EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp - 1);
+}
+
+TEST_F(BoatBossTest, OnlyAFastAndHeavyHitPushesTheShipWithFortyAtEachContactPoint)
+{
+    struct Hit {
+        float mass;
+        float speed;
+        bool pushes;
+    };
+    m_driver.Wait(0.5);
+    const Ref<Rigidbody2D> ship = Ship()->GetComponent<BlockObject>()->Body();
+    ASSERT_TRUE(ship);
+    for (const Hit hit : {Hit{1.0f, 29.0f, false}, Hit{20.0f, 29.0f, false}, Hit{5.0f, 40.0f, false},
+             Hit{5.0f, 60.0f, true}, Hit{10.0f, 30.0f, true}}) {
+        SCOPED_TRACE(fmt::format("mass {} at {}", hit.mass, hit.speed));
+        const Ref<GameObject> stone = GameObject::Create("Stone");
+        const Ref<Rigidbody2D> body = stone->AddComponent<Rigidbody2D>();
+        body->SetUseAutoMass(false);
+        body->SetMass(hit.mass);
+        ASSERT_NEAR(body->Mass(), hit.mass, 1e-4f);
+        Collision2D collision;
+        collision.gameObject = stone;
+        collision.rigidbody = body;
+        collision.relativeVelocity = Vec2(hit.speed, 0.0f);
+        const Vec2 centre = ship->WorldCenterOfMass();
+        collision.contacts = {ContactPoint2D{.point = centre}, ContactPoint2D{.point = centre}};
+        const Vec2 before = ship->LinearVelocity();
+        Ship()->BossShipCollision(collision);
+        const Vec2 gain = ship->LinearVelocity() - before;
+        EXPECT_NEAR(gain.x, hit.pushes ? 2.0f * BossMidsummer3Ship::PushMost / ship->Mass() : 0.0f, 1e-3f);
+        EXPECT_NEAR(gain.y, 0.0f, 1e-4f);
+        Destroy(stone);
+    }
 }
 
 TEST_F(BoatBossTest, EachStopTurnsTheTurbineToAnotherAngle)

@@ -6,10 +6,13 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "model/factory/BirdFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
+#include "vudid/birds/Bird.h"
 
 namespace tarnwick {
 namespace {
@@ -94,6 +97,48 @@ TEST_F(CrystalMachineBossTest, ThreeHitsReadTwoThirdsOneThirdAndNoneAndTheKillPa
     EXPECT_TRUE(Bosses::IsInWorld(Logic::FloatingEggBlockId));
     EXPECT_FALSE(Bosses::IsInWorld(Logic::PigObjectName));
     EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+TEST_F(CrystalMachineBossTest, TheNoseSwallowsEveryBirdButOnlyBigOnesHurtAndTheCockpitThrowsBackTheBirdsThatHurtIt)
+{
+    struct Case {
+        const char* bird;
+        bool atCockpit;
+        bool hurts;
+    };
+    const Case cases[] = {
+        {"SpaceDorrowBird", false, false},
+        {"SpaceBlueBird", false, false},
+        {"SpaceGrumbaldBird", false, true},
+        {"SpaceDorrowBird", true, true},
+        {"SpaceBlueBird", true, false},
+    };
+    m_driver.Wait(0.5);
+    const Ref<BlockObject> cockpit = Bosses::FindBlock(Logic::CockpitHealthObjectName);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} at the {}", c.bird, c.atCockpit ? "cockpit" : "nose"));
+        const int hp = Boss()->Hp();
+        const Ref<Bird> bird = BirdFactory::Instance()->GenerateBird(c.bird);
+        ASSERT_TRUE(bird);
+        const Ref<Rigidbody2D> body = bird->GetComponent<Rigidbody2D>();
+        ASSERT_TRUE(body);
+        body->SetBodyType(RigidbodyType2D::Dynamic);
+        // Clear of the machine, so that only the contact given here counts.
+        body->SetPosition(cockpit->Position() + Vec2(0.0f, 15.0f));
+        Collision2D contact;
+        contact.gameObject = bird->GetGameObject();
+        contact.rigidbody = body;
+        contact.point = body->Position();
+        EXPECT_TRUE(c.atCockpit ? Boss()->CockpitHealthObjectCollisionEnter(contact)
+                                : Boss()->NoseHealthCollisionEnter(contact));
+        EXPECT_EQ(Boss()->Hp(), c.hurts ? hp - 1 : hp);
+        m_driver.Frames(2);
+        const bool swallowed = !bird || !bird->GetGameObject()->ActiveInHierarchy();
+        EXPECT_EQ(swallowed, !c.atCockpit);
+        if (c.atCockpit && c.hurts) {
+            EXPECT_GT(Dot(body->LinearVelocity(), body->Position() - cockpit->Position()), 0.0f);
+        }
+    }
 }
 
 TEST_F(CrystalMachineBossTest, TheStoredPlayTakesTheBarDownInThirds)

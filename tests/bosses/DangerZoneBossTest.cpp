@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
+#include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "model/factory/BlockFactory.h"
@@ -16,6 +17,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
+#include "vudid/birds/Bird.h"
 
 namespace tarnwick {
 namespace {
@@ -88,6 +90,37 @@ TEST_F(DangerZoneBossTest, ADroneKnockedOffTheScreenIsDestroyedAndCountedForItsW
     EXPECT_EQ(m_healthSeen, (std::vector<float>{0.8f}));
 }
 
+// An unused bird that goes into a wormhole is put away half a second later, by the stage that sent it: restarting
+// the stage in between leaves the new stage's birds alone.
+TEST_F(DangerZoneBossTest, RestartingWhileAnUnusedBirdIsInItsWormholeTouchesNothingOfTheNewStage)
+{
+    const auto send = [](const Ref<Bird>& bird) {
+        if (const auto stage = GameObject::FindObjectOfType<BossDangerZone2LevelLogic>()) {
+            stage->DisplayWormholeToBird(bird);
+        } else if (const auto stage = GameObject::FindObjectOfType<BossDangerZone3LevelLogic>()) {
+            stage->DisplayWormholeToBird(bird);
+        } else if (const auto stage = GameObject::FindObjectOfType<BossDangerZone4LevelLogic>()) {
+            stage->DisplayWormholeToBird(bird);
+        }
+    };
+    for (const std::string_view level : {"level_FinalBossPart2", "level_FinalBossPart3", "level_FinalBossPart4"}) {
+        SCOPED_TRACE(level);
+        StartLevel(level);
+        const Ref<Bird> bird = LevelPlay::Model()->Vudid().back();
+        ASSERT_TRUE(bird);
+        send(bird);
+        m_driver.Wait(0.2);
+        ASSERT_TRUE(bird->GetGameObject()->ActiveSelf()) << "put away too early";
+        GameController::Instance()->RestartGame(false);
+        m_driver.Run("wait ready\nwait 1");
+        EXPECT_EQ(m_driver.Report()["level"].AsString(), level);
+        for (const Ref<Bird>& waiting : LevelPlay::Model()->Vudid()) {
+            EXPECT_TRUE(waiting && waiting->GetGameObject()->ActiveSelf());
+        }
+        EXPECT_EQ(m_driver.Errors(), 0);
+    }
+}
+
 TEST_F(DangerZoneBossTest, TheBrokenMachineSendsEveryPigThroughAWormholeOnceAndTheStageIsWon)
 {
     StartLevel("level_FinalBossPart2");
@@ -131,6 +164,21 @@ TEST_F(DangerZoneBossTest, ThePigletsEndBringsTheBubbleWhosePopLetsOutTheBossesT
     machine->OnHit(machine->MaxStrength());
     m_driver.Wait(0.1);
     EXPECT_EQ(m_healthSeen, (std::vector<float>{0.5f}));
+}
+
+TEST_F(DangerZoneBossTest, TheEaglesGroundHitPopsTheBubbleAtOnce)
+{
+    StartLevel("level_FinalBossPart3");
+    const Ref<BlockObject> bubble = Bosses::FindBlock(BossDangerZone3LevelLogic::BigSpaceBubble);
+    const Ref<BlockObject> piglet = Bosses::FindBlock(BossDangerZone3LevelLogic::Pig1Name);
+    ASSERT_TRUE(bubble && piglet);
+    piglet->OnHit(piglet->MaxStrength());
+    m_driver.Wait(4.5);
+    ASSERT_TRUE(bubble->BlockCollider()->Enabled());
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    m_driver.Wait(0.1);
+    EXPECT_FALSE(Bosses::IsInWorld(bubble));
+    EXPECT_TRUE(Bosses::IsInWorld(BossDangerZone3LevelLogic::GorlothName)) << "the bosses come out of it";
 }
 
 TEST_F(DangerZoneBossTest, EggsSwallowedByTheNoseGrowTheDockedWormholeOnlyUpToThree)

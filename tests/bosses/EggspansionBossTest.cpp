@@ -7,6 +7,8 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "model/level/LevelManager.h"
+#include "platform/Engine.h"
+#include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
@@ -82,13 +84,20 @@ TEST_F(EggspansionBossTest, TheFirstThreeAsteroidsAreOrdinaryAndASpecialOneResta
 TEST_F(EggspansionBossTest, UntouchedAsteroidsDriftAtAFixedSpeedAndTheFirstTouchOfASpecialOneBreaksOffOneFragment)
 {
     m_driver.WaitUntil("an asteroid", [] { return !Logic::LivingAsteroids().empty(); });
-    const Ref<GameObject> first = Logic::LivingAsteroids().begin()->second;
     m_driver.Frames(2);
-    if (first->ActiveInHierarchy() && Logic::LivingAsteroids().Find(first->Name())) {
-        const Vec2 velocity = first->GetComponent<Rigidbody2D>()->LinearVelocity();
-        EXPECT_NEAR(velocity.x, Logic::AsteroidVelocity(false).x, 1e-3f);
-        EXPECT_NEAR(velocity.y, Logic::AsteroidVelocity(false).y, 1e-3f);
+    int drifting = 0;
+    for (const auto& [name, asteroid] : Logic::LivingAsteroids()) {
+        const Ref<BossEggspansionTheoryAsteroid> state
+            = asteroid ? asteroid->GetComponent<BossEggspansionTheoryAsteroid>() : nullptr;
+        if (!state || state->Collided() || !asteroid->ActiveInHierarchy()) {
+            continue;
+        }
+        ++drifting;
+        const Vec2 velocity = asteroid->GetComponent<Rigidbody2D>()->LinearVelocity();
+        EXPECT_NEAR(velocity.x, Logic::AsteroidVelocity(false).x, 1e-3f) << name;
+        EXPECT_NEAR(velocity.y, Logic::AsteroidVelocity(false).y, 1e-3f) << name;
     }
+    EXPECT_GE(drifting, 1);
     GameEvents::GamePlay::GamePauseMenu.Raise();
     Boss()->OnPhysicsStep(Time::FixedDeltaTime, *LevelPlay::Model());
     for (const auto& [name, asteroid] : Logic::LivingAsteroids()) {
@@ -113,6 +122,44 @@ TEST_F(EggspansionBossTest, UntouchedAsteroidsDriftAtAFixedSpeedAndTheFirstTouch
     EXPECT_FALSE(rock->GetComponent<BossEggspansionTheoryAsteroid>()->IsSpecial());
     m_driver.Wait(0.5);
     EXPECT_EQ(fragments(), before + 1);
+}
+
+TEST_F(EggspansionBossTest, AsteroidsAtOrBelowTheLineGoOneAStepATouchedOneStaysAndABlastHurtsWithinShipAndBlastRadius)
+{
+    m_driver.Wait(0.5);
+    auto& living = Logic::LivingAsteroids();
+    living.clear();
+    int spawned = 0;
+    const auto place = [&](const std::string& name, float y) {
+        const Ref<BlockObject> rock = Bosses::Spawn(Logic::RegularAsteroid, Vec2(-60.0f + 10.0f * spawned++, y), name);
+        rock->GetTransform()->SetPosition(Vec3(rock->Position().x, y, 0.0f));
+        living[name] = rock->GetGameObject();
+        return rock->GetGameObject();
+    };
+    const Ref<GameObject> onTheLine = place("BOSS_SPAWNED_ASTEROID_90", Logic::AsteroidDestroyY);
+    const Ref<GameObject> below = place("BOSS_SPAWNED_ASTEROID_91", 10.0f);
+    const Ref<GameObject> above = place("BOSS_SPAWNED_ASTEROID_92", Logic::AsteroidDestroyY + 0.01f);
+    const Ref<GameObject> touched = place("BOSS_SPAWNED_ASTEROID_93", 5.0f);
+    Logic::AsteroidCollision("BOSS_SPAWNED_ASTEROID_93");
+    const auto step = [this] { Boss()->OnPhysicsStep(Time::FixedDeltaTime, *LevelPlay::Model()); };
+    step();
+    EXPECT_FALSE(onTheLine->ActiveInHierarchy());
+    EXPECT_TRUE(below->ActiveInHierarchy());
+    step();
+    EXPECT_FALSE(below->ActiveInHierarchy());
+    step();
+    EXPECT_TRUE(above->ActiveInHierarchy());
+    EXPECT_TRUE(touched->ActiveInHierarchy());
+
+    const Ref<GameObject> ship = GameObject::Find(Logic::BossShipName);
+    const Ref<CircleCollider2D> circle = ship->GetComponent<CircleCollider2D>();
+    const float blast = 3.0f;
+    const float reach = (circle ? circle->Radius() : Logic::DefaultShipRadius) + blast;
+    const Vec2 at = ship->GetTransform()->Position2D();
+    Boss()->OnBombExplosion(at + Vec2(reach + 0.05f, 0.0f), blast, 2.0f * blast);
+    EXPECT_TRUE(m_healthSeen.empty());
+    Boss()->OnBombExplosion(at + Vec2(0.0f, reach - 0.05f), blast, 2.0f * blast);
+    EXPECT_EQ(m_healthSeen, std::vector<float>{0.875f});
 }
 
 TEST_F(EggspansionBossTest, ARegularPigGivesItsPointsOnceThroughTheBossAndHoldsNoGoal)

@@ -4,11 +4,16 @@
 #include "bosses/waves/BossBeakImpact1LevelLogic.h"
 #include "bosses/waves/BossBeakImpact2LevelLogic.h"
 #include "drive/LevelPlay.h"
+#include "hud/score/ScoreFields.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/Engine.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/Image.h"
+#include "ui/popups/PopupHost.h"
 #include "vudid/birds/Bird.h"
 
 namespace tarnwick {
@@ -78,6 +83,19 @@ TEST_F(MinerFirstStageTest, OnceTheShipIsInTheHammerHighlightsAndStrikesAtSixBut
     EXPECT_NEAR(m_healthSeen.back(), 1.0f / 7.0f, 1e-6f);
     m_driver.Wait(3.0);
     EXPECT_TRUE(Bird::IsOnScreen(Hull()->Position()));
+    // The last wave left a seventh, but the ship comes in with a full bar of its own.
+    const Ref<ScoreFields> hud = PopupHost::Get<ScoreFields>();
+    ASSERT_TRUE(hud);
+    Ref<Image> bar;
+    for (const Ref<Image>& image : hud->GetComponentsInChildren<Image>()) {
+        const Ref<Transform> track = image->GetTransform()->Parent();
+        if (image->GetGameObject()->Name() == "Fill" && track && track->Parent()
+            && track->Parent()->GetGameObject()->Name() == "Health") {
+            bar = image;
+        }
+    }
+    ASSERT_TRUE(bar);
+    EXPECT_FLOAT_EQ(bar->FillAmount(), 1.0f);
     for (const std::string_view arm : BossBeakImpact1LevelLogic::ArmNames) {
         EXPECT_TRUE(Bosses::FindBlock(arm)->BlockCollider()->Enabled()) << arm;
     }
@@ -95,6 +113,51 @@ TEST_F(MinerFirstStageTest, OnceTheShipIsInTheHammerHighlightsAndStrikesAtSixBut
     GameEvents::GamePlay::HammerDetonated.Raise(BelowHull(1.0f));
     EXPECT_EQ(m_healthSeen.size(), 7u);
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted");
+}
+
+/// A contact of that block with the hull.
+Collision2D ContactWith(const Ref<BlockObject>& block)
+{
+    Collision2D contact;
+    contact.gameObject = block->GetGameObject();
+    contact.collider = block->BlockCollider();
+    contact.rigidbody = block->Body();
+    contact.point = block->Position();
+    return contact;
+}
+
+TEST_F(MinerFirstStageTest, AnUnlistedBodyOnlySoundsAListedOneOffScreenLeavesThePlayAndOnScreenKills)
+{
+    ClearTheWaves();
+    m_driver.Wait(3.0);
+    const Vec2 onScreen = Hull()->Position() + Vec2(0.0f, -8.0f);
+    ASSERT_TRUE(Bird::IsOnScreen(onScreen));
+    const Vec2 offScreen(-400.0f, 0.0f);
+    ASSERT_FALSE(Bird::IsOnScreen(offScreen));
+
+    const Ref<BlockObject> unlisted = Bosses::Spawn("BLOCK_ASTEROID_ROCK_1", onScreen, "unlisted");
+    EXPECT_TRUE(Boss()->OnBossHit(ContactWith(unlisted)));
+    EXPECT_TRUE(unlisted->GetGameObject()->ActiveInHierarchy());
+    const Ref<BlockObject> farAway = Bosses::Spawn("BLOCK_MINER_ASTEROID_FIRE_HOT1", offScreen, "far");
+    EXPECT_TRUE(Boss()->OnBossHit(ContactWith(farAway)));
+    EXPECT_FALSE(farAway->GetGameObject()->ActiveInHierarchy());
+    EXPECT_TRUE(Boss()->BossPresent());
+    EXPECT_EQ(m_healthSeen.size(), 6u);
+
+    const Ref<BlockObject> near = Bosses::Spawn("BLOCK_MINER_ASTEROID_ICE_FROZEN1", onScreen, "near");
+    EXPECT_FALSE(Boss()->OnBossHit(ContactWith(near)));
+    EXPECT_FALSE(Boss()->BossPresent());
+    EXPECT_EQ(m_healthSeen.back(), 0.0f);
+}
+
+TEST_F(MinerFirstStageTest, APlanetKillsEvenOffScreen)
+{
+    ClearTheWaves();
+    m_driver.Wait(3.0);
+    const Ref<BlockObject> planet = Bosses::Spawn("MINER_PLANET_BLUE_2", Vec2(-400.0f, 0.0f), "planet");
+    EXPECT_TRUE(Boss()->OnBossHit(ContactWith(planet)));
+    EXPECT_FALSE(Boss()->BossPresent());
+    EXPECT_EQ(m_healthSeen.back(), 0.0f);
 }
 
 TEST_F(MinerFirstStageTest, TheEaglesPushOnTheShipKillsOnceItIsIn)
@@ -177,6 +240,22 @@ TEST_F(MinerSecondStageTest, TheEagleOnTheBubbleDoesNothingButOnTheHullItKillsAn
     }
     EXPECT_EQ(m_healthSeen, std::vector<float>{0.0f});
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted");
+}
+
+TEST_F(MinerSecondStageTest, OnTheHullOrBubbleOnlyTheListedBirdsKill)
+{
+    for (const auto& [id, kills] : {std::pair{"SpaceGrumbaldBird", true}, {"SpaceDorrowBird", true},
+             {"VedorozBird", false}, {"BLOCK_ASTEROID_ROCK_1", false}, {"BLOCK_MINER_ASTEROID_FIRE_HOT1", false}}) {
+        EXPECT_EQ(BossBeakImpact2LevelLogic::IsBubbleCollisionBlock(id), kills) << id;
+    }
+    const Ref<BlockObject> asteroid = Bosses::Spawn("BLOCK_MINER_ASTEROID_FIRE_HOT1", Vec2(-60.0f, 60.0f), "rock");
+    Collision2D contact;
+    contact.gameObject = asteroid->GetGameObject();
+    Boss()->BossKill(&contact, false);
+    m_driver.Frames(2);
+    EXPECT_FALSE(Boss()->Killed());
+    EXPECT_TRUE(Bosses::IsInWorld(BossBeakImpact2LevelLogic::Hull));
+    EXPECT_TRUE(m_healthSeen.empty());
 }
 
 TEST_F(MinerSecondStageTest, TheHammerKillsWithinRangeWithoutHighlighting)

@@ -5,8 +5,11 @@
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
+
+#include <map>
 
 namespace tarnwick {
 namespace {
@@ -16,7 +19,27 @@ constexpr std::string_view MosquitoLevel = "Levels/WindmillHills/Level_MSM2_30";
 
 class MosquitoBossTest : public BossFightTest {
 protected:
-    MosquitoBossTest() { StartLevel(MosquitoLevel); }
+    MosquitoBossTest()
+    {
+        StartLevel(MosquitoLevel);
+        HearSounds();
+    }
+
+    ~MosquitoBossTest() override { SoundSystem::Get().Posted.RemoveAll(m_soundListener); }
+
+    /// Counts the sounds started from now on, through the current listener.
+    void HearSounds()
+    {
+        if (m_soundListener) {
+            SoundSystem::Get().Posted.RemoveAll(m_soundListener);
+        }
+        m_soundListener = m_listener;
+        SoundSystem::Get().Posted.Add(m_soundListener, [this](const std::string& name, SoundCommand command) {
+            m_starts[name] += command == SoundCommand::Play ? 1 : 0;
+        });
+    }
+
+    Ref<GameObject> m_soundListener;
 
     static Ref<BossMidsummer2LevelLogic> Boss() { return GameObject::FindObjectOfType<BossMidsummer2LevelLogic>(); }
     static Ref<BlockObject> King() { return Bosses::FindBlock(BossMidsummer2LevelLogic::PigObjectName); }
@@ -44,7 +67,13 @@ protected:
             EXPECT_GE(health, 0.0f);
         }
         EXPECT_EQ(std::ranges::count(m_healthSeen, 0.0f), 1);
+        EXPECT_EQ(m_starts.contains(std::string(Stinger)) ? m_starts.at(std::string(Stinger)) : 0, 1);
+        EXPECT_EQ(m_starts.contains(std::string(DefeatSound)) ? m_starts.at(std::string(DefeatSound)) : 0, 1);
     }
+
+    static constexpr std::string_view Stinger = "Music/Stingers/LevelEndBoss";
+    static constexpr std::string_view DefeatSound = "SFX/Characters/GorlothEnemy/Defeat";
+    std::map<std::string, int> m_starts;
 };
 
 TEST_F(MosquitoBossTest, TheStoredPlayCountsSevenWavesInSevenths)
@@ -109,6 +138,7 @@ TEST_F(MosquitoBossTest, TheEagleDuringTheThirdWavePaysForTheRestAndEmptiesTheBa
     m_listener = GameObject::Create("Listener");
     GameEvents::ScoreEvents::OnBossHealthChanged.Add(
         m_listener, [this](float health) { m_healthSeen.push_back(health); });
+    HearSounds();
     ClearWavesUntil(2);
     m_driver.Run("wait 0.5\nclick ZephrokButtonPopup/Eagle\nwait 2");
     ASSERT_TRUE(LevelPlay::Model()->IsEagleModeActivated());

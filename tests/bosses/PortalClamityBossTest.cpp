@@ -98,6 +98,26 @@ TEST_F(PortalClamityBossTest, WithoutAnyDummyOnePhaseOnOfferIsChosenAtOnce)
     EXPECT_TRUE(next == 32 || next == 34 || next == 35) << next;
 }
 
+// With no portal to undo it, the chance choice of a stage without places is undone when the stage is played again.
+TEST_F(PortalClamityBossTest, RestartingAStageWhoseNextPhaseWasChosenWithoutPortalsPlaysItAgainInFull)
+{
+    StartPhase(2);
+    RemoveDummiesFrom(0);
+    Mechanic::SpawnEndOfLevelPortals();
+    ASSERT_TRUE(Mechanic::CanPlayerContinueToNextLevel());
+    ASSERT_NE(Mechanic::GetNextLevelIndex(), 31);
+    const int visited = Mechanic::GetTotalVisitedLevels();
+    GameController::Instance()->RestartGame(false);
+    m_driver.Run("wait ready\nwait 3\n");
+    EXPECT_EQ(m_driver.Report()["level"].AsString(), "PortalClamity_level_multiphase_02");
+    EXPECT_EQ(m_driver.Report()["endReason"].Dump(), "null");
+    EXPECT_FALSE(Mechanic::CanPlayerContinueToNextLevel());
+    EXPECT_FALSE(Mechanic::AreEndOfLevelPortalsSpawned());
+    EXPECT_EQ(Mechanic::GetNextLevelIndex(), 31) << "phase 2 is level number 31";
+    EXPECT_EQ(Mechanic::GetTotalVisitedLevels(), visited);
+    EXPECT_EQ(m_driver.Errors(), 0);
+}
+
 TEST_F(PortalClamityBossTest, WithEveryBirdFiredARandomPortalIsChosenHalfASecondAfterTheLastBeganToOpen)
 {
     StartPhase(2);
@@ -243,6 +263,35 @@ TEST_F(PortalClamityBossTest, TheUfoHidesAfterAHitAndTheEagleCannotReachItThenTe
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted\n");
 }
 
+// A hit while the UFO vanishes keeps it where it was: the wormhole it was heading for stops racing and pulsing.
+TEST_F(PortalClamityBossTest, AHitWhileTheUfoVanishesCalmsTheWormholeItWasHeadingFor)
+{
+    StartPhase(9);
+    const Ref<BossPortalClamityPhaseFinalLevelLogic> boss
+        = GameObject::FindObjectOfType<BossPortalClamityPhaseFinalLevelLogic>();
+    ASSERT_TRUE(boss);
+    Ref<BossPortalClamityPhaseFinalWormhole> target;
+    for (int frame = 0; frame < 60 * 15 && !target; ++frame) {
+        m_driver.Frames(1);
+        for (const Ref<GameObject>& wormhole : boss->WormholeObjects()) {
+            const auto spin = wormhole ? wormhole->GetComponent<BossPortalClamityPhaseFinalWormhole>() : nullptr;
+            if (spin
+                && std::abs(spin->CurrentSpinSpeed())
+                    >= std::abs(spin->OriginalSpeed()) * BossPortalClamityPhaseFinalWormhole::SpeedMultiplier - 1e-3f) {
+                target = spin;
+            }
+        }
+    }
+    ASSERT_TRUE(target) << "the UFO never set off";
+    // Fully spun up: the UFO starts to vanish on the next frame.
+    m_driver.Frames(2);
+    boss->BossGotHit(Vec2(0.0f));
+    m_driver.Wait(0.4);
+    EXPECT_NE(boss->PreviousWormhole(), target->GetGameObject()) << "the hit UFO does not arrive";
+    EXPECT_FALSE(target->IsPulsing());
+    EXPECT_FLOAT_EQ(target->CurrentSpinSpeed(), target->OriginalSpeed());
+}
+
 TEST_F(PortalClamityBossTest, TheHudShowsAMarkForEachVisitedPhaseAndOneForThePhaseToCome)
 {
     struct Case {
@@ -336,6 +385,23 @@ TEST_F(PortalClamityBossTest, APigCarryingOffAClamIgnoresTheNextClamAndIsCounted
     EXPECT_TRUE(second->IsLevelGoal());
     missile->DestroyPig();
     EXPECT_EQ(m_missileEnds - endsBefore, 1) << "a pig that is gone ends only once";
+}
+
+TEST_F(PortalClamityBossTest, APigWhoseClamGoesWhileItsWormholeGrowsIsCountedAllTheSame)
+{
+    StartPhase(5);
+    const Ref<BlockObject> clam = Bosses::FindBlock(BossPortalClamityPhaseMiddleLevelLogic::ClamIDs[0]);
+    ASSERT_TRUE(clam);
+    const int endsBefore = m_missileEnds;
+    const Ref<BlockObject> pig = BossPortalClamityPhaseMiddleLevelLogic::SpawnMissilePig(clam->Position());
+    ASSERT_TRUE(pig);
+    m_driver.Wait(0.1);
+    const Ref<BossPortalClamityMissilePig> missile = pig->GetComponent<BossPortalClamityMissilePig>();
+    ASSERT_TRUE(missile->IsCapturingClam());
+    DestroyImmediate(clam->GetGameObject());
+    m_driver.Wait(1.2);
+    EXPECT_EQ(m_missileEnds - endsBefore, 1);
+    EXPECT_FALSE(pig->GetGameObject()->ActiveInHierarchy());
 }
 
 TEST_F(PortalClamityBossTest, LosingEveryClamFailsTheMiddlePhase)

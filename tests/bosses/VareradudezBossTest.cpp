@@ -6,8 +6,11 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "model/factory/BirdFactory.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics.h"
 #include "platform/storage/Files.h"
+#include "vudid/birds/Bird.h"
 
 namespace tarnwick {
 namespace {
@@ -56,6 +59,60 @@ TEST_F(VareradudezBossTest, HurtsCountDownInEighthsAnEggHealsAboveTheLastValueAn
     EXPECT_EQ(LevelPlay::Model()->CurrentScore() - score, Logic::BossKillScore);
     EXPECT_TRUE(Bosses::IsInWorld("BOSS_VARERADUDEZ_BLOCK_EGG"));
     EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);
+}
+
+bool Touch(const Ref<GameObject>& other)
+{
+    Collision2D contact;
+    contact.gameObject = other;
+    return Boss()->BossCollisionEnter(contact);
+}
+
+TEST_F(VareradudezBossTest, ABigBirdHurtsButIsNotSwallowedAnotherBirdDoesNothingAndAHealAtFullLivesGivesTheFirstSpeed)
+{
+    m_driver.Wait(0.5);
+    const Ref<Bird> big = BirdFactory::Instance()->GenerateBird("SpaceVedorozBird");
+    ASSERT_TRUE(big);
+    EXPECT_TRUE(Touch(big->GetGameObject()));
+    EXPECT_EQ(Boss()->Lives(), Logic::BossMaxLives - 1);
+    EXPECT_EQ(Boss()->ShipSpeed(), Logic::BossShipSpeed + 1);
+    EXPECT_TRUE(big->GetGameObject()->ActiveInHierarchy());
+    const Ref<Bird> small = BirdFactory::Instance()->GenerateBird("SpaceBlueBird");
+    ASSERT_TRUE(small);
+    EXPECT_TRUE(Touch(small->GetGameObject()));
+    EXPECT_EQ(Boss()->Lives(), Logic::BossMaxLives - 1);
+    EXPECT_TRUE(small->GetGameObject()->ActiveInHierarchy());
+
+    for (int heal = 0; heal < 2; ++heal) {
+        Boss()->HealBoss();
+        EXPECT_EQ(Boss()->Lives(), Logic::BossMaxLives) << heal;
+        EXPECT_EQ(Boss()->ShipSpeed(), Logic::BossShipSpeed) << heal;
+        EXPECT_FLOAT_EQ(m_healthSeen.back(), 1.0f) << heal;
+    }
+}
+
+TEST_F(VareradudezBossTest, AnyOtherBlockHurtsAndIsSwallowedAndNoMoreThanAHundredEggsAreKept)
+{
+    m_driver.Wait(0.5);
+    const Ref<BlockObject> rock = Bosses::Spawn("BLOCK_ASTEROID_ROCK_2", Vec2(-60.0f, 80.0f), "rock");
+    EXPECT_TRUE(Touch(rock->GetGameObject()));
+    EXPECT_EQ(Boss()->Lives(), Logic::BossMaxLives - 1);
+    EXPECT_FALSE(Bosses::IsInWorld(rock));
+    for (std::size_t egg = 0; egg < Logic::MaxConsumedEggs + 2; ++egg) {
+        const Ref<BlockObject> block = Bosses::Spawn(Logic::SpawnObjectsNames[egg % 2],
+            Vec2(-60.0f + 0.5f * static_cast<float>(egg % 20), 90.0f + static_cast<float>(egg / 20)), "egg");
+        ASSERT_TRUE(Touch(block->GetGameObject()));
+        EXPECT_FALSE(Bosses::IsInWorld(block));
+    }
+    EXPECT_EQ(Boss()->ConsumedEggs().size(), Logic::MaxConsumedEggs);
+    EXPECT_EQ(Boss()->Lives(), Logic::BossMaxLives);
+}
+
+TEST_F(VareradudezBossTest, TheDragStartsOnlyAfterTenSecondsOfChargingWithADraggableBlockInTheRing)
+{
+    m_driver.WaitUntil("the drag", [] { return Boss()->State() == Logic::VareradudezBossAbilityState::Active; });
+    EXPECT_GE(Boss()->ChargingTime(), Logic::BossAbilityChargingTime);
+    EXPECT_GE(Boss()->RangeIndicator()->GetDraggableBlocksCount(), 1);
 }
 
 TEST_F(VareradudezBossTest, TheBossItsPartsFieldsDecorationAndCrystalPlanetsAreNeverDragged)

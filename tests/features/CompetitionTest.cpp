@@ -70,6 +70,28 @@ TEST(CompetitionRowTest, RanksAndScoresReadAsThePlayerExpects)
     EXPECT_EQ(LeaderboardSelfEntry::RankText(0), "-");
 }
 
+TEST(CompetitionRowTest, AStickPushJumpsThreeRowsAndUpFromTheLastButOneJumpsSix)
+{
+    struct Case {
+        int from;
+        float push;
+        int to;
+    };
+    // Ten rows; a push below 0 moves down the board.
+    for (const auto [from, push, to] : {
+             Case{1, -1.0f, 4},
+             Case{8, -1.0f, 9},
+             Case{9, -1.0f, 9},
+             Case{8, 1.0f, 2},
+             Case{5, 1.0f, 2},
+             Case{1, 1.0f, 0},
+         }) {
+        EXPECT_EQ(LeaderboardPage::JumpTarget(from, 10, push), to) << from << " pushed " << push;
+    }
+    // With two rows the last but one is the first, and nothing lies above it.
+    EXPECT_EQ(LeaderboardPage::JumpTarget(0, 2, 1.0f), 0);
+}
+
 class CompetitionTest : public SavesTest {
 protected:
     void SetUp() override { LogIn(); }

@@ -1,3 +1,4 @@
+#include "cloud/VuzController.h"
 #include "features/events/QuestController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "support/SavesTest.h"
@@ -94,6 +95,33 @@ TEST_F(QuestsTest, ARefusedClaimLeavesTheRewardToClaimAgain)
     EXPECT_TRUE(claimed);
     EXPECT_TRUE(Quests()->TryGetQuest("winter_w1_levels")->Claimed);
     EXPECT_EQ(Amount(), coins + 50);
+}
+
+TEST_F(QuestsTest, ALoginKeepsTheProfilesUnsavedCountsAndAnotherProfileStartsAfresh)
+{
+    const std::string quest = "winter_w1_levels";
+    Quests()->Synchronize(0);
+    m_game->Frames(5);
+    ASSERT_TRUE(Quests()->IsAttached());
+    Quests()->StartQuest(quest);
+    BlockWritesOf("questProgress");
+    Quests()->AdvanceQuests(QuestType::CompleteLevel, "Level1", 2);
+
+    // The save failed, so only the controller knows of the two levels.
+    Quests()->Synchronize(0);
+    m_game->Frames(5);
+    EXPECT_EQ(Quests()->TryGetQuest(quest)->Count, 2);
+    BlockWritesOf("questProgress", false);
+
+    const Ref<VuzController> cloud = VuzController::Instance();
+    bool selected = false;
+    cloud->CreateProfile("second", "Second", cloud->SelectedProfile()->Avatar,
+        [&] { cloud->SelectPlayer("second", [&] { selected = true; }, {}); }, {});
+    m_game->WaitUntil("the second profile", [&] { return selected; });
+    Quests()->Synchronize(0);
+    m_game->Frames(5);
+    EXPECT_EQ(Quests()->TryGetQuest(quest)->Count, 0);
+    EXPECT_FALSE(Quests()->TryGetQuest(quest)->Active);
 }
 
 } // namespace tarnwick

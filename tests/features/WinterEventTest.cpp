@@ -1,10 +1,14 @@
 #include "features/events/EventController.h"
+#include "features/events/EventCountdown.h"
 #include "features/events/QuestController.h"
 #include "features/events/WeeklyChallengeController.h"
+#include "features/events/WeeklyChallengeLevelsView.h"
 #include "features/events/WinterEventEndPopup.h"
 #include "menus/common/IntroductionPopups.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/lobbies/EventLevelButtonView.h"
 #include "menus/main/WinterEventButtonVisualizer.h"
+#include "menus/roots/FeatureLobbyRoots.h"
 #include "platform/storage/KeyValueStore.h"
 #include "server/ServerTimeManager.h"
 #include "server/TournamentNetworkHandler.h"
@@ -33,6 +37,31 @@ protected:
         quest->Count = quest->Target;
     }
 };
+
+TEST_F(WinterEventTest, TheCountdownNamesOneDayAloneAndEndsInItsOwnWord)
+{
+    struct Case {
+        TimeSpan left;
+        std::optional<std::string> text;
+        bool ended;
+    };
+    const TimeSpan day = TimeSpan::FromDays(1);
+    for (const auto& [left, text, ended] : {
+             Case{TimeSpan::FromDays(7), "7 days 0h", false},
+             Case{TimeSpan::FromDays(2), "2 days 0h", false},
+             Case{TimeSpan::FromDays(2) - TimeSpan::FromSeconds(1), "1 day 23h", false},
+             Case{day, "1 day 0h", false},
+             Case{day - TimeSpan::FromSeconds(1), "23h 59m", false},
+             Case{TimeSpan::FromSeconds(61), "1m 1s", false},
+             Case{TimeSpan::FromSeconds(1), "1s", false},
+             Case{TimeSpan::FromMilliseconds(500), std::nullopt, false},
+             Case{TimeSpan::FromSeconds(-1), "Ended", true},
+         }) {
+        const EventCountdownStep step = EventCountdownFor(left, "Ended");
+        EXPECT_EQ(step.text, text) << left.TotalSeconds();
+        EXPECT_EQ(step.ended, ended) << left.TotalSeconds();
+    }
+}
 
 TEST_F(WinterEventTest, TheButtonTellsTheFirstThingThatHolds)
 {
@@ -72,6 +101,35 @@ TEST_F(WinterEventTest, TheEndGrantsUnclaimedRewardsSummedByItem)
     EXPECT_EQ(Amount(), coins + 150);
 }
 
+TEST(WinterEventEndTest, TicketsStayOutOfTheInventoryAndCostumesAreKeptForGood)
+{
+    struct Case {
+        std::vector<std::pair<std::string, int>> rewards;
+        /// Item and whether it is spent, for each inventory entry.
+        std::vector<std::pair<std::string, bool>> entries;
+    };
+    for (const auto& [rewards, entries] : {
+             Case{{{"VirtualCurrency", 150}}, {{"VirtualCurrency", true}}},
+             Case{{{"CarnivalCurrency", 20}}, {}},
+             Case{{{"Skin_skin_goldfinch_bobble", 1}}, {{"Skin_skin_goldfinch_bobble", false}}},
+             Case{{{"RewardAvatar_Snow", 1}, {"CarnivalCurrency", 5}, {"Boombox", 2}},
+                 {{"RewardAvatar_Snow", false}, {"Boombox", true}}},
+         }) {
+        OrderedMap<std::string, Quests::QuestConfig> map;
+        for (const auto& [item, amount] : rewards) {
+            Quests::QuestConfig config;
+            config.RewardItemId = item;
+            config.RewardAmount = amount;
+            map[item] = config;
+        }
+        std::vector<std::pair<std::string, bool>> written;
+        for (const auto& entry : WinterEventEndPopup::InventoryEntries(map)) {
+            written.emplace_back(entry.id, entry.consumable);
+        }
+        EXPECT_EQ(written, entries) << rewards.front().first;
+    }
+}
+
 TEST_F(WinterEventTest, TheChallengeCountsItsLevelsStarsAndAWeekOfQuestsRaisesTheMaximum)
 {
     const Ref<Quests::WeeklyChallengeController> challenge = Quests::WeeklyChallengeController::Instance();
@@ -96,6 +154,63 @@ TEST_F(WinterEventTest, TheChallengeCountsItsLevelsStarsAndAWeekOfQuestsRaisesTh
     EXPECT_EQ(EpisodeController::Instance()->MaximumAllStars(), maximum);
     Complete("winter_w1_boombox");
     EXPECT_EQ(EpisodeController::Instance()->MaximumAllStars(), maximum + 15);
+}
+
+TEST_F(WinterEventTest, TheGiftStaysShutShortOfAllStarsAndIsGoneOnceItsCostumeIsOwned)
+{
+    WinterEventIntroductionPopup::SetIntroductionShown(true);
+    for (const char* id : {"winter_w1_levels", "winter_w1_wood", "winter_w1_stars", "winter_w1_boombox"}) {
+        Complete(id);
+        Quests()->GetQuest(id)->Claimed = true;
+    }
+    const Ref<Quests::WeeklyChallengeController> challenge = Quests::WeeklyChallengeController::Instance();
+    // Three stars on each level of the week, and `lastStars` on its fifth.
+    const auto submit = [&](int lastStars) {
+        int index = 0;
+        for (const auto& [file, level] : challenge->GetWeekLevels(1)) {
+            const int stars = index == Quests::WeeklyChallengeController::LevelsPerWeek - 1 ? lastStars : 3;
+            TournamentNetworkHandler::Instance()->SubmitScoreForTournament(
+                challenge->Config()->episodeId, stars, 0, 30000, false, {}, file, index, ScoreType::Normal);
+            m_game->Frames(2);
+            ++index;
+        }
+    };
+    const auto open = [&] {
+        EventLobbyMenuRoot::RequestEvent("winter_event");
+        m_game->Run("scene EventAreaLobbyScene\nwait popup WeeklyQuestMenuPopup\nwait 3");
+        return GameObject::FindObjectOfType<Quests::WeeklyChallengeLevelsView>();
+    };
+
+    submit(2);
+    Ref<Quests::WeeklyChallengeLevelsView> view = open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(challenge->WeekStarsObtained(1), 14);
+    EXPECT_EQ(view->State(), Quests::GiftBoxState::Locked);
+    // Week 1 lists levels 1 to 5, in the order of its record.
+    std::vector<std::string> expected;
+    for (const auto& [file, level] : challenge->GetWeekLevels(1)) {
+        expected.push_back(file);
+    }
+    std::vector<std::string> shown;
+    for (const Ref<EventLevelButtonView>& button : view->LevelButtons()) {
+        shown.push_back(button->LevelName());
+    }
+    EXPECT_EQ(shown, expected);
+    view->GiftBoxButton()->OnClick();
+    m_game->Frames(30);
+    EXPECT_FALSE(PopupHost::IsOpen<Quests::WeeklyChallengeGiftAnimationPopup>());
+
+    submit(3);
+    view = open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimable);
+    view->GiftBoxButton()->OnClick();
+    m_game->Run("wait popup WeeklyChallengeGiftAnimationPopup\nclick WeeklyChallengeGiftAnimationPopup/Later\nwait 2");
+
+    view = open();
+    ASSERT_TRUE(view);
+    EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimed);
+    EXPECT_FALSE(view->GiftButton()->ActiveInHierarchy());
 }
 
 TEST_F(WinterEventTest, TheVerifiedStageMovesOnToTheWeekThatHasBegunAndIsKept)

@@ -31,5 +31,19 @@ TEST_P(PlaysTest, TheStoredPlayWins)
 
 INSTANTIATE_TEST_SUITE_P(Level, PlaysTest, testing::ValuesIn(Levels()), NameOf);
 
+// The drones, the mosquitoes and the missile pigs are judged on the live screen, so their stages must also be won on a
+// 4:3 window.
+TEST(NarrowWindowPlaysTest, TheStagesJudgedOnTheLiveScreenAreWonAt1024By768)
+{
+    for (const std::string_view level : {"Levels/DangerZone/level_FinalBossPart1",
+             "Levels/PortalClamity/PortalClamity_level_multiphase_05", "Levels/VoziDereve/level_Miner20",
+             "Levels/VoziDereve/level_Miner40", "Levels/WindmillHills/Level_MSM2_30"}) {
+        SCOPED_TRACE(level);
+        Driver driver({.size = {1024, 768}});
+        driver.RunFile(LevelPlay::PlayFile(level));
+        EXPECT_EQ(driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
+    }
+}
+
 } // namespace
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "drive/SaveCommands.h"
+#include "features/carnival/random/RandomLevelController.h"
 #include "framework/shell/CreatePersistentObject.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/BirdIslandController.h"
@@ -11,6 +12,7 @@
 #include "model/GameModelTarnwick.h"
 #include "model/bundles/BundleManager.h"
 #include "model/level/LoadFilesUtil.h"
+#include "model/spawn/SeededRandom.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
@@ -70,6 +72,35 @@ void EnterEpisodeOf(std::string_view file, LevelSetup& setup)
     }
 }
 
+/// A golden-island level started by its seed text ("20261229#1_Sandcastle") is played as its pin plays it: in game mode
+/// Random, named and seeded by that text, so that its boxes and its claim are those of the pin, claimed or not.
+void EnterDailyLevel(const std::string& seedText, LevelSetup& setup)
+{
+    const Ref<RandomLevelController> daily = RandomLevelController::Find();
+    const EpisodeItemDataPtr episode = daily ? daily->GetDadaruRavudeData() : nullptr;
+    if (!episode) {
+        throw ScriptFailure("the golden island's daily levels are not loaded: log in first");
+    }
+    BirdIslandController::Instance()->SetEpisodeInfo(episode);
+    const RandomLevelController::Config& config = daily->GetConfig(RandomLevelController::DadaruRavude);
+    const std::string levelName = seedText.substr(seedText.find('_') + 1);
+    const auto entry = std::ranges::find(config.Levels, levelName, &ServerResponse::RandomLevels::Level);
+    if (seedText.find('#') == std::string::npos || entry == config.Levels.end()) {
+        throw ScriptError("\"" + seedText + "\" is not the seed text of a golden-island level");
+    }
+    // The pin's place among the day's levels, when the seed text is today's.
+    const std::vector<RandomEventLevel> today
+        = daily->Refresh() ? daily->GetDadaruRavudeLevels().Levels : std::vector<RandomEventLevel>{};
+    const auto pin = std::ranges::find(today, seedText, &RandomEventLevel::Seed);
+    setup.episodeId = config.EpisodeId;
+    setup.world = config.World;
+    setup.levelName = seedText;
+    setup.defaultTheme = entry->Theme;
+    setup.levelIndex = pin != today.end() ? static_cast<int>(pin - today.begin()) : 0;
+    setup.levelSeed = StableStringHash(seedText);
+    GameController::Instance()->SetGameMode(GameMode::Random);
+}
+
 void StartLevel(Driver& driver, const Arguments& arguments)
 {
     const std::string& file = arguments.Word(0);
@@ -85,7 +116,11 @@ void StartLevel(Driver& driver, const Arguments& arguments)
     LevelSetup setup{.levelName = std::filesystem::path(file).stem(),
         .defaultTheme = BundleManager::Instance()->BrandName(),
         .levelSeed = static_cast<int>(driver.Options().seed)};
-    EnterEpisodeOf(file, setup);
+    if (arguments.Count() > 1) {
+        EnterDailyLevel(arguments.Word(1), setup);
+    } else {
+        EnterEpisodeOf(file, setup);
+    }
     if (!text || !controller->SetupOptions(setup, *text)) {
         throw ScriptFailure("the level " + file + " cannot be loaded");
     }
@@ -185,7 +220,9 @@ void TapAt(Driver& driver, const Arguments& arguments)
     driver.Click(ToScreen({arguments.Number(0), arguments.Number(1)}));
 }
 
-const DriverCommand level("level", "FILE", "start that level directly: a resource path or a file", StartLevel);
+const DriverCommand level("level", "FILE [SEED-TEXT]",
+    "start that level directly: a resource path or a file; a golden-island level with a seed text as its pin does",
+    StartLevel);
 const DriverCommand waitReady("wait ready", "", "run until a bird sits in the slingshot", WaitReady);
 const DriverCommand waitAimable(
     "wait aimable", "", "run until the loaded slingshot is in sight and can be pulled", WaitAimable);

@@ -4,12 +4,16 @@
 #include "bosses/classic/BossPortalClamityMechanic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
+#include "framework/shell/Constants.h"
+#include "hud/score/ScoreFields.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "server/IConnectionMethods.h"
+#include "server/NetworkProvider.h"
 #include "vudid/birds/Bird.h"
 
 namespace tarnwick {
@@ -128,6 +132,37 @@ const ReportKey bossHealth("bossHealth", [] {
 });
 /// The phases of the portal boss played in its run so far, the current one included.
 const ReportKey visitedPhases("visitedPhases", [] { return Json(BossPortalClamityMechanic::GetTotalVisitedLevels()); });
+/// The stage whose mark the HUD raises, counted from 1; 0 when none is, null without a HUD.
+const ReportKey stageMark("stageMark", [] {
+    const Ref<ScoreFields> score = ScoreFields::Current();
+    return score ? Json(score->RaisedStageMark()) : Json();
+});
+/// The stages of the running fight that have a result saved, joined by spaces; null outside a fight in stages.
+const ReportKey savedStages("savedStages", [] {
+    const Ref<GameController> controller = GameController::Find();
+    const std::shared_ptr<GameOptions> options = controller ? controller->Options() : nullptr;
+    if (!options) {
+        return Json();
+    }
+    for (const auto& [episodeId, stages] : Constants::Multistage::Episodes) {
+        if (std::ranges::find(stages, options->LevelName) == stages.end()) {
+            continue;
+        }
+        const TournamentScores* scores = NetworkProvider::ConnectionMethods().CachedLevelScores().Find(episodeId);
+        std::string saved;
+        for (const std::string& stage : stages) {
+            const std::string_view stored = std::string_view(stage).starts_with("Level")
+                ? std::string_view(stage).substr(std::string_view("Level").size())
+                : std::string_view(stage);
+            const PlayerLevelScore* result = scores != nullptr ? scores->Find(stored) : nullptr;
+            if (result != nullptr && result->Played()) {
+                saved += (saved.empty() ? "" : " ") + stage;
+            }
+        }
+        return Json(saved);
+    }
+    return Json();
+});
 /// The seconds on the driver's clock since it started.
 const ReportKey seconds("seconds", [] { return Json(Time::RealtimeSinceStartup()); });
 

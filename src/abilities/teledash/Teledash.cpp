@@ -2,6 +2,7 @@
 
 #include "abilities/explosives/ExplosiveSpawner.h"
 #include "audio/AudioWrapper.h"
+#include "bosses/hitpoints/BossGolem.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
@@ -314,8 +315,8 @@ void Teledash::StepKick(float step)
             teleporter->OnOrliseKick();
         } else if (!IsBossTarget(*target)) {
             block->Body()->AddForce(AimSupport::DirectionOf(d) * m_kickForce, ForceMode2D::Impulse);
-        } else {
-            // TODO(bosses): a BossGolem takes the kick through BossGolem::OnOrliseKick
+        } else if (const Ref<BossGolem> golem = block->GetComponent<BossGolem>()) {
+            golem->OnOrliseKick();
         }
         SpawnEffect(m_hitEffect, block->Body()->Position());
         m_kickTargets.erase(m_kickTargets.begin() + static_cast<std::ptrdiff_t>(i));

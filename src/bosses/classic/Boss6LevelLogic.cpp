@@ -531,7 +531,29 @@ void Boss6LevelLogic::SpawnFloatingEgg(Vec2 position)
 
 void Boss6LevelLogic::DestroyBlock(const Ref<GameObject>& object, bool skipParticle)
 {
-    Bosses::RemoveFromLevel(object, !skipParticle);
+    if (!object) {
+        return;
+    }
+    if (!skipParticle && EffectFactory::Find()) {
+        // Whatever the machine takes goes with its own destruction effects, birds too.
+        Ref<BlockDefinition> definition;
+        Vec2 at(0.0f);
+        if (const Ref<BlockObject> block = object->GetComponent<BlockObject>()) {
+            definition = block->JsonDef();
+            at = block->Position();
+        } else if (const Ref<Bird> bird = object->GetComponent<Bird>()) {
+            definition = bird->JsonDef();
+            at = bird->GetPosition();
+        }
+        if (definition) {
+            const Vec2 amounts = definition->ParticleAmounts();
+            for (const Ref<GameObject>& effect : definition->BuffParticles()) {
+                EffectFactory::Instance()->GenerateParticleEffectSingleInstance(effect, at,
+                    {.particleAmounts = amounts == Vec2(0.0f) ? std::nullopt : std::optional<Vec2>(amounts)});
+            }
+        }
+    }
+    Bosses::RemoveFromLevel(object, false);
 }
 
 void Boss6DiamondSpawner::Describe(Fields& fields)

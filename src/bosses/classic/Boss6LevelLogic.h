@@ -64,6 +64,10 @@ public:
     void Boss6GotHit(Vec2 hitPosition);
     float GetBossDistanceFromPoint(Vec2 point) const;
     void SetCockpitColliderActive(bool active);
+    /// The nose swallows whatever touches it; the listed kinds hurt, diamonds feed the machine.
+    bool NoseHealthCollisionEnter(const Collision2D& collision);
+    /// The listed kinds hurt at the cockpit: an asteroid is swallowed, a bird thrown back.
+    bool CockpitHealthObjectCollisionEnter(const Collision2D& collision);
 
     int Hp() const { return m_hp; }
     bool Killed() const { return m_killed; }
@@ -83,8 +87,6 @@ private:
     void IgnoreMachineCollisions();
     Routine Boss6Logic();
     Routine MoveDockedPlanet(Ref<BlockObject> planet, Ref<BlockObject> gravityBlock);
-    bool NoseHealthCollisionEnter(const Collision2D& collision);
-    bool CockpitHealthObjectCollisionEnter(const Collision2D& collision);
     void Boss6Kill();
     void SetDamageState(int state);
     void SetDockedPlanetSize();

@@ -176,7 +176,18 @@ void BossPortalClamityMechanic::SubscribeEvents()
     MechanicState* owner = &*state;
     GameEvents::GamePlay::BirdLaunched.Add(owner, [](const Ref<IBird>& bird) { PlayerShotLastBird(bird); });
     GameEvents::GamePlay::MultiStageLevelLoaded.Add(owner, [] { LevelLoaded(); });
-    GameEvents::MenuEvents::BackToMenuFromLevelSelected.Add(owner, [] { Unsubscribe(); });
+    // A portal undoes its stage's choice when the stage is torn down; a stage that had no place for one is undone here.
+    GameEvents::MenuEvents::LevelRestartSelected.Add(owner, [] {
+        if (state->AllSpawnedPortals.empty()) {
+            LevelReset();
+        }
+    });
+    GameEvents::MenuEvents::BackToMenuFromLevelSelected.Add(owner, [] {
+        if (state->AllSpawnedPortals.empty()) {
+            LevelReset();
+        }
+        Unsubscribe();
+    });
 }
 
 void BossPortalClamityMechanic::Unsubscribe()
@@ -184,6 +195,7 @@ void BossPortalClamityMechanic::Unsubscribe()
     MechanicState* owner = &*state;
     GameEvents::GamePlay::BirdLaunched.RemoveAll(owner);
     GameEvents::GamePlay::MultiStageLevelLoaded.RemoveAll(owner);
+    GameEvents::MenuEvents::LevelRestartSelected.RemoveAll(owner);
     GameEvents::MenuEvents::BackToMenuFromLevelSelected.RemoveAll(owner);
 }
 
@@ -307,6 +319,10 @@ void BossPortalClamityMechanic::SpawnEndOfLevelPortals()
         const Ref<Transform> dummy = dummies[i]->GetTransform();
         SpawnPortal(levels[i], dummy->Position2D(), dummy->LocalScale());
     }
+    if (state->AllSpawnedPortals.empty()) {
+        NextBossLevelSelected(Random::Pick(levels));
+        return;
+    }
     ChooseLaterIfStillUndecided(state->PortalSpawnDelay);
 }
 
@@ -368,7 +384,13 @@ void BossPortalClamityMechanic::SpawnPortal(int levelIndex, Vec2 dummyPosition, 
     }
     const Ref<GameObject> object = BlockFactory::Instance()->CreateDynamicObject(BossEndOfLevelPortalName);
     const Ref<BlockObject> block = object ? object->GetComponent<BlockObject>() : nullptr;
-    if (!block) {
+    const Ref<BossPortalClamityPortal> portal = object ? object->GetComponent<BossPortalClamityPortal>() : nullptr;
+    if (!block || !portal) {
+        // A portal that cannot open could be chosen by chance and hold the stage for ever.
+        Log::Error("The block {} is no portal", BossEndOfLevelPortalName);
+        if (object) {
+            Destroy(object);
+        }
         return;
     }
     const Ref<Transform> transform = object->GetTransform();
@@ -382,11 +404,8 @@ void BossPortalClamityMechanic::SpawnPortal(int levelIndex, Vec2 dummyPosition, 
     const int destination = PhaseOf(levelIndex);
     object->SetName(fmt::format("EndOfLevelPortal_Level_{}", destination));
     model->LevelManager().AddBlock(block);
-    const Ref<BossPortalClamityPortal> portal = object->GetComponent<BossPortalClamityPortal>();
-    if (portal) {
-        portal->Initialize(
-            levelIndex, GetPortalColor(PhaseOf(state->SelectedLevelIndex), destination), state->PortalSpawnDelay);
-    }
+    portal->Initialize(
+        levelIndex, GetPortalColor(PhaseOf(state->SelectedLevelIndex), destination), state->PortalSpawnDelay);
     state->PortalSpawnDelay += PortalSpawnDelayStep;
     state->AllSpawnedPortals.push_back(portal);
 }

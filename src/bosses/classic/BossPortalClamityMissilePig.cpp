@@ -233,6 +233,14 @@ Routine BossPortalClamityMissilePig::CaptureClam()
     }
     co_await ScaleUpWormhole(wormholeObject, m_portalScaleTime, m_portalScale);
     if (!m_clamObj || !m_blockObj) {
+        // The clam went while the wormhole grew: the pig leaves without it, and is counted all the same.
+        if (wormhole && m_levelManager) {
+            m_levelManager->RemoveBlock(wormhole);
+            wormholeObject->SetActive(false);
+        }
+        m_pigDestroyed = true;
+        GetGameObject()->SetActive(false);
+        GameEvents::GamePlay::OnMissileExplosion.Raise();
         co_return;
     }
 

@@ -71,6 +71,9 @@ public:
     Vec2 GetBossToTargetVector() const;
     bool HasBossReachedTarget() const;
     float GetBossDistanceFromPoint(Vec2 point) const;
+    /// What touches the ship: an egg heals and is remembered, a bird hurts only when it is big and is never swallowed,
+    /// anything else hurts and is swallowed.
+    bool BossCollisionEnter(const Collision2D& collision);
 
     int Lives() const { return m_bossLives; }
     int ShipSpeed() const { return m_bossShipSpeed; }
@@ -88,7 +91,6 @@ private:
     void AttachToPig(const Ref<BlockObject>& part);
     Routine BossLogic();
     Routine SpawnEggsAfterBossKill(Vec2 position);
-    bool BossCollisionEnter(const Collision2D& collision);
     void SetStrengthFromLives();
     void PlayBuff(std::string_view effectName);
     void SpawnFloatingEgg(Vec2 position, const std::string& blockId);

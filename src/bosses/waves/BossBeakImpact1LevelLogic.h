@@ -69,6 +69,9 @@ public:
     void DroneDestroy(const std::string& eventName);
     /// Kills the boss, once, while his ship is present.
     void BossKill();
+    /// A contact with the hull or the bubble. A listed body kills on screen and is put out of play off it; a planet
+    /// kills anywhere. True when the contact is dealt with; an asteroid's kill leaves it its ordinary damage.
+    bool OnBossHit(const Collision2D& contact);
 
 private:
     void Start() override;
@@ -86,7 +89,6 @@ private:
     void ReduceHealth();
     void MoveInShip();
     Routine EnableArmColliders();
-    bool OnBossHit(const Collision2D& contact);
     void OnZurirIdidiForce(Vec2 force);
     void PlayArmParticles();
     void CancelHullTweens();

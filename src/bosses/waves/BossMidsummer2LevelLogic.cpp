@@ -273,7 +273,6 @@ void BossMidsummer2LevelLogic::SpawnWaveMosquito(const WaveMosquito& row, Vec2 s
 
 Ref<BlockObject> BossMidsummer2LevelLogic::SpawnMosquito(Vec2 position) const
 {
-    // TODO(bosses): the minion's defeat sound comes with the mosquito's own audio component on its template.
     const Ref<BlockObject> mosquito = Bosses::Spawn(MosquitoBlock, position, std::string(MosquitoBlock) + "(Clone)");
     if (!mosquito) {
         return {};

@@ -216,6 +216,9 @@ void BossPortalClamityPhase1LevelLogic::SetUp()
         if (m_bossPig->Body()) {
             m_bossPig->Body()->SetBodyType(RigidbodyType2D::Kinematic);
         }
+        if (const Ref<SpriteRenderer> sprite = m_bossPig->GetComponentInChildren<SpriteRenderer>()) {
+            sprite->SetSortingOrder(0);
+        }
     }
     if (m_secondPig) {
         m_secondPig->SetDestroyedScore(Score::PigSquashed);

@@ -131,6 +131,11 @@ void BossPortalClamityPhaseFinalLevelLogic::SetUp()
         if (pig->Body()) {
             pig->Body()->SetBodyType(RigidbodyType2D::Kinematic);
         }
+        const Ref<BlockDefinition> definition = pig->JsonDef();
+        const Ref<SpriteRenderer> renderer = pig->GetComponentInChildren<SpriteRenderer>();
+        if (definition && !definition->DamageSprites().empty() && renderer) {
+            renderer->SetSprite(definition->DamageSprites().front().smileSprite);
+        }
         pig->GetTransform()->SetParent(hull);
         pig->GetTransform()->SetLocalPosition(at);
     };
@@ -357,6 +362,11 @@ Routine BossPortalClamityPhaseFinalLevelLogic::BossPhaseFinalLogic()
             TeleportAnimationIn();
             co_await Seconds(TeleportAnimationInDuration);
             if (m_state == FinalPhaseBossState::Damaged || m_killed) {
+                // The UFO stays where the hit found it, so the wormhole it was heading for calms down again.
+                if (const Ref<BossPortalClamityPhaseFinalWormhole> spin
+                    = target ? target->GetComponent<BossPortalClamityPhaseFinalWormhole>() : nullptr) {
+                    spin->SetOriginalSpeed();
+                }
                 m_timer = 0.0f;
                 break;
             }
@@ -437,15 +447,7 @@ bool BossPortalClamityPhaseFinalLevelLogic::BossOnCollisionEnter(const Collision
     }
     if (const Ref<BlockObject> block = contact.gameObject->GetComponent<BlockObject>()) {
         BossGotHit(point);
-        if (block->BlockId() == TntKind) {
-            RoutineRunner::DoNextFrame(this, [block] {
-                if (block) {
-                    block->OnHit(block->MaxStrength());
-                }
-            });
-        } else {
-            block->OnHit(block->MaxStrength());
-        }
+        block->OnHit(block->MaxStrength());
     }
     return true;
 }

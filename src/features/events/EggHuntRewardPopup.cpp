@@ -197,6 +197,7 @@ Routine EggHuntRewardPopup::CardFlow()
     }
     const ItemReward avatar = m_rewardData.Items[0];
     const ItemReward costume = m_rewardData.Items[1];
+    m_costumeId = costume.ItemId;
     const Ref<AvatarsController> avatars = AvatarsController::Find();
     const std::vector<ShopItemData> avatarItems = avatars ? avatars->AvatarShopList() : std::vector<ShopItemData>{};
     const auto avatarEntry = std::ranges::find(avatarItems, avatar.ItemId, &ShopItemData::ItemId);
@@ -307,7 +308,9 @@ void EggHuntRewardPopup::LeaveBackground()
         .OnComplete(this, [this] {
             Close();
             if (m_showCostumeExplanation && !m_refused) {
-                PopupHost::Show<ChallengeCostumeInfoPopup>();
+                if (const Ref<ChallengeCostumeInfoPopup> info = PopupHost::Show<ChallengeCostumeInfoPopup>()) {
+                    info->SetCostume(m_costumeId);
+                }
             }
         });
 }
@@ -316,6 +319,16 @@ void ChallengeCostumeInfoPopup::Describe(Fields& fields)
 {
     Popup::Describe(fields);
     fields.Add("m_okButton", m_okButton);
+    fields.Add("m_picture", m_picture);
+}
+
+void ChallengeCostumeInfoPopup::SetCostume(const std::string& skinId)
+{
+    const Ref<SkinsController> skins = SkinsController::Find();
+    const ShopItemData* entry = skins && !skinId.empty() ? skins->GetShopData(skinId) : nullptr;
+    if (entry != nullptr && entry->Sprite && m_picture) {
+        m_picture->SetSprite(entry->Sprite);
+    }
 }
 
 void ChallengeCostumeInfoPopup::Close()

@@ -65,6 +65,8 @@ private:
 
     std::vector<Ref<LeaderboardsRewardItem>> m_itemsUI;
     std::string m_eventId;
+    /// The costume of the bundle on show, for the explanation that follows it.
+    std::string m_costumeId;
     RewardBundle m_rewardData;
     bool m_showCostumeExplanation = false;
     bool m_refused = false;
@@ -76,10 +78,13 @@ class ChallengeCostumeInfoPopup final : public Popup {
 public:
     void Describe(Fields& fields) override;
     void SetCloseCallback(std::function<void()> callback) { m_onClose = std::move(callback); }
+    /// Shows the costume that was won; without one the popup keeps its own picture.
+    void SetCostume(const std::string& skinId);
     void Close() override;
 
 private:
     Ref<GameObject> m_okButton;
+    Ref<Image> m_picture;
     std::function<void()> m_onClose;
 };
 

@@ -16,6 +16,7 @@
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
 #include "model/GameController.h"
+#include "model/spawn/SeededRandom.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
@@ -52,6 +53,8 @@ constexpr float ScrollRate = 10.0f;
 constexpr float ScrollTolerance = 0.001f;
 constexpr float SelectedBoardScale = 1.1f;
 constexpr int PageCount = 2;
+/// Frames after the offline dialog before the buttons answer again.
+constexpr int RefocusFrames = 2;
 
 Ref<Selectable> SelectableOf(const Ref<GameObject>& object)
 {
@@ -88,15 +91,6 @@ std::string SelectedAvatar()
 {
     const Ref<VuzController> cloud = VuzController::Find();
     return cloud && cloud->SelectedProfile() ? cloud->SelectedProfile()->Avatar : std::string{};
-}
-
-std::uint32_t NameHash(std::string_view name)
-{
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash;
 }
 
 bool IsConnected()
@@ -151,7 +145,7 @@ Asset<Sprite> LeaderboardEpisodePageEntry::FallbackAvatarFrom(const std::string&
     if (choices.empty() || !avatars) {
         return nullptr;
     }
-    return avatars->GetAvatarById(choices[NameHash(name) % choices.size()]);
+    return avatars->GetAvatarById(choices[static_cast<std::uint32_t>(StableStringHash(name)) % choices.size()]);
 }
 
 void LeaderboardEpisodePageEntry::Initialize(const LeaderboardEntryData& data, bool)
@@ -234,6 +228,9 @@ void LeaderboardPage::OnPageShow()
             input->RegisterUIVerticalEventHandler(this, &LeaderboardPage::KeyPress);
         }
         GameEvents::Lobby::InputModeChange.Add(this, &LeaderboardPage::OnInputModeChange);
+        if (IsPrevious()) {
+            GameEvents::UIEvents::OnLeaderboardsRewardPopupClosed.Add(this, &LeaderboardPage::OnRewardPopupClosed);
+        }
         RoutineRunner::DoNextFrame(this, [this] {
             RefreshNavigation();
             const bool rewardOpen = IsPrevious() && PopupHost::IsOpen<LeaderboardsRewardPopup>();
@@ -254,8 +251,16 @@ void LeaderboardPage::OnPageHide()
             input->UnRegisterUIVerticalEventHandler(this, &LeaderboardPage::KeyPress);
         }
         GameEvents::Lobby::InputModeChange.RemoveAll(this);
+        GameEvents::UIEvents::OnLeaderboardsRewardPopupClosed.RemoveAll(this);
     }
     m_isShown = false;
+}
+
+void LeaderboardPage::OnRewardPopupClosed()
+{
+    if (const Ref<Selectable> back = BackSelectable()) {
+        EventSystemManager::SetButtonActiveForGamePad(back->GetGameObject());
+    }
 }
 
 void LeaderboardPage::OnDestroy()
@@ -299,6 +304,14 @@ void LeaderboardPage::ScrollPress(float value)
     }
 }
 
+int LeaderboardPage::JumpTarget(int index, int count, float value)
+{
+    if (value > 0.0f && index == count - 2) {
+        return std::max(index - 2 * RowsPerJump, 0);
+    }
+    return value < 0.0f ? std::min(index + RowsPerJump, count - 1) : std::max(index - RowsPerJump, 0);
+}
+
 void LeaderboardPage::KeyPress(float value)
 {
     if (!m_isShown || !EventSystemManager::IsControllerMode() || value == 0.0f || m_rows.empty()) {
@@ -309,15 +322,7 @@ void LeaderboardPage::KeyPress(float value)
     if (index < 0 || selected == m_lastSelected) {
         return;
     }
-    const int count = static_cast<int>(m_rows.size());
-    int target = 0;
-    if (value > 0.0f && index == count - 2) {
-        target = std::max(index - 2 * RowsPerJump, 0);
-    } else if (value < 0.0f) {
-        target = std::min(index + RowsPerJump, count - 1);
-    } else {
-        target = std::max(index - RowsPerJump, 0);
-    }
+    const int target = JumpTarget(index, static_cast<int>(m_rows.size()), value);
     const Ref<GameObject> row = m_rows[static_cast<std::size_t>(target)]->GetGameObject();
     EventSystemManager::SetButtonActiveForGamePad(row);
     if (scrollRect && m_Content) {
@@ -403,6 +408,9 @@ void LeaderboardPage::SetCompetition(int index)
     InitializeShortcut(index);
     if (shows) {
         FetchAndShow();
+    }
+    if (const Ref<Selectable> back = BackSelectable(); back && m_isShown) {
+        EventSystemManager::SetButtonActiveForGamePad(back->GetGameObject());
     }
 }
 
@@ -562,6 +570,10 @@ void LeaderboardViewPopup::Init(Ref<PopupHost> host, std::any content)
         _mirrorWorldEffect = camera->GetComponent<MirrorWorldEffectUI>();
     }
     LeaderboardsController::Instance()->RefreshLocalPlayer();
+    const Ref<SmallRoundButtonsPopup> open = PopupHost::Get<SmallRoundButtonsPopup>();
+    const Ref<SmallRoundButtonsPopup> buttons
+        = open && !open->IsDisappearing() ? open : PopupHost::Show<SmallRoundButtonsPopup>();
+    buttons->SetBackButtonOnly(Guarded(this, [this] { OnBackButtonPressed(); }));
     m_controller->OnPageScroll.Add(this, &LeaderboardViewPopup::OnPageScroll);
     m_currentEpisode->SetParent(this);
     m_previousEpisode->SetParent(this);
@@ -570,7 +582,35 @@ void LeaderboardViewPopup::Init(Ref<PopupHost> host, std::any content)
     RefreshBackgrounds();
     StartRoutine(RefreshDuration());
     EventSystemManager::SetButtonActiveForGamePad(m_controller->NextButton());
-    m_debugEndCompetitionButton->SetActive(false);
+    if (const Ref<VuzController> cloud = VuzController::Find()) {
+        cloud->ConnectivityOfflineOkayCallback.Add(this, &LeaderboardViewPopup::OnConnectivityDialogClosed);
+    }
+    SetDebugEndCompetitionButtonState(false);
+}
+
+void LeaderboardViewPopup::OnConnectivityDialogClosed()
+{
+    RoutineRunner::DoAfterFrames(
+        this,
+        [this] {
+            const Ref<HorizontalScrollController> pager = m_controller;
+            const Ref<Selectable> tutorial = m_tutorialButton ? Ref<Selectable>(m_tutorialButton) : Ref<Selectable>{};
+            for (const Ref<Selectable>& button :
+                {tutorial, BackSelectable(), SelectableOf(pager ? pager->PreviousButton() : nullptr),
+                    SelectableOf(pager ? pager->NextButton() : nullptr)}) {
+                if (button) {
+                    button->SetInteractable(true);
+                }
+            }
+        },
+        RefocusFrames);
+}
+
+void LeaderboardViewPopup::SetDebugEndCompetitionButtonState(bool shown)
+{
+    if (m_debugEndCompetitionButton) {
+        m_debugEndCompetitionButton->SetActive(shown);
+    }
 }
 
 void LeaderboardViewPopup::InitializePages()
@@ -671,12 +711,17 @@ void LeaderboardViewPopup::RefreshBackgrounds()
     const Ref<LeaderboardsController> competition = LeaderboardsController::Instance();
     const Ref<EpisodeController> episodes = EpisodeController::Instance();
     m_sprites.clear();
+    std::vector<Vec2> pivots;
     for (const Ref<LeaderboardPage>& page :
         {m_currentEpisode.As<LeaderboardPage>(), m_previousEpisode.As<LeaderboardPage>()}) {
-        const EpisodeUIData* look = episodes->GetData(competition->EpisodeFor(page->CompetitionIndex()));
+        const int episodeId = competition->EpisodeFor(page->CompetitionIndex());
+        const EpisodeUIData* look = episodes->GetData(episodeId);
         m_sprites.push_back(
             look != nullptr && !look->backgroundSprites.empty() ? look->GetDefaultBgSprite() : Asset<Sprite>{});
+        pivots.push_back(episodes->UIData().GetEpisodeBgPivot(episodeId));
     }
+    RectTransform::Of(m_background)->SetPivot(pivots[0]);
+    RectTransform::Of(m_overlay)->SetPivot(pivots[1]);
     SetImage(m_background, m_sprites[0]);
     SetImage(m_overlay, m_sprites[1]);
 }
@@ -768,6 +813,10 @@ void LeaderboardViewPopup::Close()
     }
     if (_mirrorWorldEffect) {
         _mirrorWorldEffect->SetImageToMainBackground();
+    }
+    m_controller->OnPageScroll.RemoveAll(this);
+    if (const Ref<VuzController> cloud = VuzController::Find()) {
+        cloud->ConnectivityOfflineOkayCallback.RemoveAll(this);
     }
     StopAllRoutines();
 }

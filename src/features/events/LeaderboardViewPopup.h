@@ -81,6 +81,8 @@ public:
     void ScrollPress(float value);
     /// A push of the stick up or down jumps three rows, and scrolls them into view.
     void KeyPress(float value);
+    /// The row that a push (below 0 down, above 0 up) from row `index` of `count` jumps to.
+    static int JumpTarget(int index, int count, float value);
     /// Links the page's buttons and rows for a controller.
     void RefreshNavigation();
     /// Raised once a fetch has shown its board.
@@ -105,6 +107,7 @@ private:
     void ShowLeaderboard(const LeaderboardsController::Entries& list);
     Routine SetNavigation();
     void OnInputModeChange();
+    void OnRewardPopupClosed();
     int RowIndexOf(const Ref<GameObject>& object) const;
     Ref<Selectable> LastRow() const;
     bool IsFailureShown() const { return m_FetchingFailed && m_FetchingFailed->ActiveSelf(); }
@@ -176,6 +179,9 @@ public:
     static void SetImage(const Ref<Image>& image, const Asset<Sprite>& sprite);
     void SetMirrorWorldsEffects(const Ref<Image>& image);
     void RemoveMirrorWorldsEffects(const Ref<Image>& image);
+    /// The player acknowledged the offline dialog: the buttons answer again.
+    void OnConnectivityDialogClosed();
+    void SetDebugEndCompetitionButtonState(bool shown);
     Ref<HorizontalScrollController> Pager() const { return m_controller; }
     Ref<Button> TutorialButton() const { return m_tutorialButton; }
     void OnTutorialButtonClick();

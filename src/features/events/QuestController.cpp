@@ -1,5 +1,6 @@
 #include "features/events/QuestController.h"
 
+#include "cloud/VuzController.h"
 #include "features/carnival/AvatarsController.h"
 #include "features/carnival/SkinsController.h"
 #include "features/carnival/SpaceHogController.h"
@@ -94,13 +95,23 @@ std::string QuestController::ToCompatibleString(PowerupId id)
     }
 }
 
-void QuestController::Synchronize()
+void QuestController::Synchronize(int numRetries)
 {
     if (m_QuestLog.empty() && m_QuestConfig) {
         ConfigureQuests(*m_QuestConfig);
-    } else {
+    }
+    // Counts of the same profile that were not saved yet survive a new login; another profile starts afresh.
+    const PlayerProfilePtr& profile = VuzController::Instance()->SelectedProfile();
+    const std::string profileName = profile ? profile->OriginalName : std::string();
+    if (!m_profileName.empty() && profileName != m_profileName) {
         ResetQuests();
     }
+    m_profileName = profileName;
+    FetchProgress(numRetries);
+}
+
+void QuestController::FetchProgress(int numRetries)
+{
     const Ref<QuestController> self = this;
     NetworkProvider::ConnectionMethods().GetQuestProgress(
         [self](const ServerResponse::QuestsProgress& document) {
@@ -109,8 +120,16 @@ void QuestController::Synchronize()
                 self->Attach();
             }
         },
-        [](const ManagedError::ErrorData& error) {
-            Log::Warning("Failed to load quest progress: {}", error.ToString());
+        [self, numRetries](const ManagedError::ErrorData& error) {
+            if (!self) {
+                return;
+            }
+            if (numRetries >= 1) {
+                Log::Warning("Retrying quest progress fetching due to error: {}", error.ToString());
+                self->FetchProgress(numRetries - 1);
+                return;
+            }
+            Log::Error("Failed to load quest progress: {}", error.ToString());
         });
 }
 

@@ -50,8 +50,8 @@ public:
 
     // Set-up
     /// At login: the quests of the configuration once (afresh for another profile), the saved progress, and the
-    /// events that advance them.
-    void Synchronize();
+    /// events that advance them. A failed fetch is tried again at once up to `numRetries` times.
+    void Synchronize(int numRetries);
     void ConfigureQuests(const QuestDataSO& questData);
     void Attach();
     void Detach();
@@ -125,6 +125,10 @@ private:
     Asset<QuestDataSO> m_QuestConfig;
     Asset<Quests::QuestConfigSO> m_QuestUiConfig;
     LocalTimeValidationResult m_lastTimeValidationResult = LocalTimeValidationResult::TimeNotAvailable;
+    void FetchProgress(int numRetries);
+
+    /// The profile whose quests the log holds; empty before the first login.
+    std::string m_profileName;
     bool m_Attached = false;
     bool m_NewProgress = false;
     int m_ticketsGained = 0;

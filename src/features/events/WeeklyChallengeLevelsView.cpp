@@ -247,6 +247,7 @@ void WeeklyChallengeLevelsView::ShowCostumeAnimation(const std::string& skinId)
                     return;
                 }
                 if (const Ref<ChallengeCostumeInfoPopup> info = PopupHost::Show<ChallengeCostumeInfoPopup>()) {
+                    info->SetCostume(WeeklyChallengeController::Instance()->RewardSkinId(Week));
                     info->SetCloseCallback(Guarded(this, [this] { FocusFirstLevel(); }));
                 }
             });

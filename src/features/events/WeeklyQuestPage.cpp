@@ -619,7 +619,7 @@ Routine WeeklyQuestPage::DelayedNavigation()
         Link(bottomRight, topRight, help, bottomLeft, next(&WeeklyQuestPage::BottomLeftSelectable));
     } else if (m_state == QuestPageState::ChallengeLevels) {
         const auto& levels = m_challengeLevelView->LevelButtons();
-        const bool giftOpen = !m_challengeLevelView->GiftBoxButton()->Claimed();
+        const bool giftOpen = m_challengeLevelView->State() != Quests::GiftBoxState::Claimed;
         const Ref<Selectable> gift = giftOpen ? SelectableOf(m_challengeLevelView->GiftButton()) : Ref<Selectable>{};
         if (gift) {
             Link(gift, {}, levels.size() > 2 ? SelectableOf(levels[2]) : Ref<Selectable>{},

@@ -236,17 +236,25 @@ void WinterEventEndPopup::AddRewardUIItem(const std::string& itemId, const Asset
 
 void WinterEventEndPopup::PopulateRewardUIItems(const OrderedMap<std::string, Quests::QuestConfig>& rewards)
 {
-    std::vector<ServerResponse::Inventory::BatchEntryItem> items;
     for (const auto& [key, reward] : rewards) {
         AddRewardUIItem(reward.RewardItemId, reward.RewardIcon, reward.RewardAmount);
+    }
+    SetNavigation();
+    SaveToCloud(rewards, InventoryEntries(rewards));
+}
+
+std::vector<ServerResponse::Inventory::BatchEntryItem> WinterEventEndPopup::InventoryEntries(
+    const OrderedMap<std::string, Quests::QuestConfig>& rewards)
+{
+    std::vector<ServerResponse::Inventory::BatchEntryItem> items;
+    for (const auto& [key, reward] : rewards) {
         if (reward.RewardItemId == TicketsId) {
             continue;
         }
         const bool cosmetic = key.find("skin") != std::string::npos || key.find("Avatar") != std::string::npos;
         items.push_back({reward.RewardItemId, reward.RewardAmount, !cosmetic});
     }
-    SetNavigation();
-    SaveToCloud(rewards, items);
+    return items;
 }
 
 void WinterEventEndPopup::SetNavigation()
@@ -296,15 +304,16 @@ void WinterEventEndPopup::SaveToCloud(const OrderedMap<std::string, Quests::Ques
         return;
     }
     const std::size_t count = items.size();
-    NetworkProvider::ConnectionMethods().AddBatchItems(items,
-        Guarded(this,
-            [this, rewards, count] {
-                if (const Ref<VuzController> cloud = VuzController::Find()) {
-                    cloud->UpdateWinterEventPopupShownState();
-                }
-                Log::Info("## {} Batch items added successfully", count);
-                SaveTickets(rewards);
-            }),
+    NetworkProvider::ConnectionMethods().AddBatchItems(
+        items,
+        // The popup may have closed meanwhile; what the player was given is recorded all the same.
+        [rewards, count] {
+            if (const Ref<VuzController> cloud = VuzController::Find()) {
+                cloud->UpdateWinterEventPopupShownState();
+            }
+            Log::Info("## {} Batch items added successfully", count);
+            SaveTickets(rewards);
+        },
         [](const ManagedError::ErrorData&) {});
 }
 

@@ -59,6 +59,10 @@ public:
     void AddRewardUIItem(const std::string& itemId, const Asset<Sprite>& icon, int quantity);
     /// The unclaimed rewards, summed per item, and the costumes of weeks won in full.
     OrderedMap<std::string, Quests::QuestConfig> UnclaimedRewards() const;
+    /// What goes into the inventory: every reward but the tickets, which the wheel's log keeps; costumes and avatars
+    /// are kept for good rather than spent.
+    static std::vector<ServerResponse::Inventory::BatchEntryItem> InventoryEntries(
+        const OrderedMap<std::string, Quests::QuestConfig>& rewards);
 
 private:
     void ProcessUnclaimedRewards();
@@ -67,7 +71,7 @@ private:
     Routine OkNavigation();
     void SaveToCloud(const OrderedMap<std::string, Quests::QuestConfig>& rewards,
         const std::vector<ServerResponse::Inventory::BatchEntryItem>& items);
-    void SaveTickets(const OrderedMap<std::string, Quests::QuestConfig>& rewards);
+    static void SaveTickets(const OrderedMap<std::string, Quests::QuestConfig>& rewards);
 
     Asset<Quests::QuestConfigSO> m_QuestUiConfig;
     Ref<WinterEventRewardItem> m_itemTemplate;

@@ -337,6 +337,19 @@ void ScoreFields::ShowStageMarks()
     }
 }
 
+int ScoreFields::RaisedStageMark() const
+{
+    for (const std::vector<Ref<GameObject>>* marks : {&stages, &stagesPortalClamity}) {
+        for (std::size_t i = 0; i < marks->size(); ++i) {
+            const Ref<GameObject>& mark = (*marks)[i];
+            if (mark && mark->ActiveSelf() && mark->GetTransform()->LocalScale().x > 1.0f) {
+                return static_cast<int>(i) + 1;
+            }
+        }
+    }
+    return 0;
+}
+
 ScoreFields::LevelGoalType ScoreFields::DecideLevelGoal() const
 {
     if (IsProperBossLevel(m_options->LevelName) && !IsEagleModeActivated()) {

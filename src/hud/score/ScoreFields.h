@@ -56,6 +56,8 @@ public:
     void ChangeScoreToBossHealth(float health);
     void ActivateScoreCounter();
     PanelState GetPanelState() const { return m_panelState; }
+    /// The stage whose mark stands raised among the shown marks of a fight in stages, counted from 1; 0 when none.
+    int RaisedStageMark() const;
 
     // The final scoring calls these in turn.
     void AnimateVisualizerOnFinalCalculation();

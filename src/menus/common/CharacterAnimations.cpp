@@ -16,13 +16,20 @@ struct Choice {
     std::string name;
 };
 
+/// The characters only decorate the menus, so their choices leave the engine's numbers, on which play depends, alone.
+RandomSource& CharacterRandom()
+{
+    static RandomSource source{0xc4a2u};
+    return source;
+}
+
 std::optional<Choice> ChooseAnimation(Ref<Skeleton> skeleton)
 {
     const std::vector<std::string> names = skeleton ? skeleton->ClipNames() : std::vector<std::string>();
     if (names.empty()) {
         return std::nullopt;
     }
-    const int index = Random::Range(0, static_cast<int>(names.size()) - 1);
+    const int index = CharacterRandom().Range(0, static_cast<int>(names.size()) - 1);
     return Choice{index, names[static_cast<std::size_t>(index)]};
 }
 
@@ -94,7 +101,9 @@ Routine WemboAnimationController::StartAnimation(int trackIndex, std::string nam
 void WemboAnimationController::SetRandomSpeechBubbleText()
 {
     if (!m_wemboSpeechBubbleIds.empty()) {
-        m_bubbleText->SetShortLocalizationKey(Random::Pick(m_wemboSpeechBubbleIds));
+        const int count = static_cast<int>(m_wemboSpeechBubbleIds.size());
+        m_bubbleText->SetShortLocalizationKey(
+            m_wemboSpeechBubbleIds[static_cast<std::size_t>(CharacterRandom().Range(0, count))]);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "menus/main/EntryButtons.h"
 #include "menus/roots/FeatureLobbyRoots.h"
 #include "platform/Engine.h"
+#include "server/analytics/Analytics.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
@@ -30,7 +31,7 @@ void OpenEventButton::OnClick()
     }
     ButtonBase::OnClick();
     if (!EventController::IsEventStartingDateKnown(m_eventId)) {
-        Log::Warning("Attempt to enter Winter Event but starting date is unknown");
+        Analytics::LogRecoverableError("Attempt to enter Winter Event but starting date is unknown");
         ShowOfflinePopup();
         return;
     }

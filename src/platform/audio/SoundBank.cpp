@@ -60,6 +60,8 @@ void SoundAction::Describe(Fields& fields)
     fields.Add("fadeOut", fadeOut);
     fields.Add("markers", markers);
     fields.Add("switches", switches);
+    fields.Add("mixParameter", mixParameter);
+    fields.Add("mixValue", mixValue);
 }
 
 SoundBank SoundBank::Load()

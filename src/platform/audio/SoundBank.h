@@ -49,6 +49,10 @@ struct SoundAction {
     std::vector<float> markers;
     /// The sounds that replace `play` in a switch state.
     OrderedMap<std::string, std::string> switches;
+    /// A global parameter that mixes this sound in: fully heard while the parameter is at `mixValue`, silent one or
+    /// more away. Several mixes of one tune can so run together, one heard at a time.
+    std::string mixParameter;
+    float mixValue = 0.0f;
 };
 
 struct SoundEvent {

@@ -17,6 +17,8 @@ constexpr float MinListenerDepth = 10.0f;
 constexpr float HalfPowerDistance = 80.0f;
 /// The device runs a little behind the clock, and must not be cut off.
 constexpr float DeviceSlackSeconds = 0.1f;
+/// Seconds in which a sound follows a change of the global parameter that mixes it.
+constexpr float MixGlideSeconds = 0.15f;
 
 EngineLocal<SoundSystem> soundSystem;
 EngineLocal<bool> isInUse;
@@ -92,6 +94,24 @@ void SoundSystem::SetSwitch(std::string_view eventName, std::string_view state, 
     std::erase_if(
         m_switches, [&](const SwitchState& old) { return old.eventName == eventName && old.object == object; });
     m_switches.push_back({std::string(eventName), object, std::string(state)});
+}
+
+void SoundSystem::SetGlobalParameter(std::string_view parameter, float value)
+{
+    m_globalParameters[std::string(parameter)] = value;
+}
+
+float SoundSystem::GlobalParameter(std::string_view parameter) const
+{
+    const float* value = m_globalParameters.Find(parameter);
+    return value != nullptr ? *value : 0.0f;
+}
+
+float SoundSystem::MixOf(const SoundAction& action) const
+{
+    return action.mixParameter.empty()
+        ? 1.0f
+        : Clamp01(1.0f - std::abs(GlobalParameter(action.mixParameter) - action.mixValue));
 }
 
 void SoundSystem::FadeOut(std::string_view soundName, float seconds)
@@ -283,6 +303,7 @@ void SoundSystem::StartVoice(const SoundAction& action, const std::shared_ptr<Po
     voice.gain = DecibelsToGain(m_random.Range(action.volume.x, action.volume.y));
     voice.pitch = m_random.Range(action.pitch.x, action.pitch.y);
     voice.fade = action.fadeIn > 0.0f ? 0.0f : 1.0f;
+    voice.mix = MixOf(action);
     if (action.spatial && posting->object) {
         voice.place = posting->object->GetTransform()->Position2D();
     }
@@ -313,6 +334,8 @@ void SoundSystem::AdvanceVoice(Voice& voice, float seconds)
     if (voice.started && !voice.stopSeconds) {
         voice.fade = MoveTowards(voice.fade, 1.0f, FadeStep(seconds, action.fadeIn));
     }
+    // A change of mix glides, so that one mix takes over from another without a click.
+    voice.mix = MoveTowards(voice.mix, MixOf(action), FadeStep(seconds, MixGlideSeconds));
     const float before = voice.position;
     voice.position = voice.started ? before + seconds * voice.pitch : std::min(before + seconds, 0.0f);
     for (const float marker : action.markers) {
@@ -330,7 +353,8 @@ AudioDevice::Controls SoundSystem::ControlsOf(const Voice& voice) const
 {
     const float forceGain = Clamp(0.15f + 0.85f * voice.force, 0.0f, 1.4f);
     const float forcePitch = Clamp(1.12f - 0.12f * voice.force, 0.92f, 1.12f);
-    AudioDevice::Controls controls{voice.gain * voice.volume * voice.fade * forceGain * m_mixer.Gain(voice.action->bus),
+    AudioDevice::Controls controls{
+        voice.gain * voice.volume * voice.fade * voice.mix * forceGain * m_mixer.Gain(voice.action->bus),
         voice.pitch * forcePitch, voice.pan.value_or(0.0f), voice.paused};
     if (voice.place && m_listener && !voice.pan) {
         const Vec2 offset = *voice.place - m_listener->Position2D();

@@ -62,6 +62,9 @@ public:
     /// Reaches the event's loops and the instance that was started last.
     void SetParameter(std::string_view eventName, std::string_view parameter, float value, Ref<GameObject> object = {});
     void SetSwitch(std::string_view eventName, std::string_view state, Ref<GameObject> object = {});
+    /// A parameter of the whole mix, which the sounds that name it as their `mixParameter` follow; 0 until it is set.
+    void SetGlobalParameter(std::string_view parameter, float value);
+    float GlobalParameter(std::string_view parameter) const;
     /// Ends every instance of a sound over that time.
     void FadeOut(std::string_view soundName, float seconds);
     bool IsActive(std::string_view eventName, Ref<GameObject> object = {}) const;
@@ -112,6 +115,8 @@ private:
         std::optional<float> pan;
         std::optional<Vec2> place;
         float fade = 1.0f;
+        /// Its share of the mix that a global parameter chooses.
+        float mix = 1.0f;
         /// Set once it is fading out for good.
         std::optional<float> stopSeconds;
         HeardVoice::Ending ending = HeardVoice::Ending::Finished;
@@ -137,6 +142,7 @@ private:
     void StartVoice(const SoundAction& action, const std::shared_ptr<Posting>& posting);
     void AdvanceVoice(Voice& voice, float seconds);
     AudioDevice::Controls ControlsOf(const Voice& voice) const;
+    float MixOf(const SoundAction& action) const;
     void Output(float seconds);
     void RemoveEndedVoices();
     void SetDevice(std::unique_ptr<AudioDevice> device);
@@ -154,6 +160,7 @@ private:
     double m_clock = 0.0;
     std::vector<Voice> m_voices;
     std::vector<SwitchState> m_switches;
+    OrderedMap<std::string, float> m_globalParameters;
     std::map<const Sound*, int> m_lastTakes;
     std::set<std::string, std::less<>> m_unknownEvents;
     std::vector<std::function<void()>> m_notices;

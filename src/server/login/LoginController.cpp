@@ -178,7 +178,7 @@ void LoginController::SynchronizeControllers()
     DailyChallengeLobbyMenuRoot::ResetValues();
     DailyChallengeController::Instance()->Synchronize();
     EventController::Instance()->Synchronize();
-    QuestController::Instance()->Synchronize();
+    QuestController::Instance()->Synchronize(Retries);
     FortuneWheelController::Instance()->Synchronize(nullptr, Retries);
     HolidayCalendarController::Instance()->Synchronize({}, Retries);
     VudiriRidozRewardsController::Instance()->Synchronize(nullptr, Retries);
