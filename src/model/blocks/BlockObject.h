@@ -7,6 +7,9 @@
 #include "platform/core/OrderedMap.h"
 #include "platform/scene/GameObject.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace tarnwick {
 
 class BlockAnimator;
@@ -367,6 +370,17 @@ private:
 
     Ref<Rigidbody2D> m_body;
     Ref<Collider2D> m_collider;
+    /// The latest answer of `IsWithinBounds` and what it was worked out from: the collider's shapes cost a layout of
+    /// their outline, and a goal asks in every step, although a resting one has not moved.
+    struct BoundsAnswer {
+        ObjectId collider;
+        std::uint64_t shapeRevision = 0;
+        std::uint32_t colliderVersion = 0;
+        std::uint32_t bodyVersion = 0;
+        Rect bounds;
+        bool isWithin = false;
+    };
+    mutable std::optional<BoundsAnswer> m_boundsAnswer;
     Vec2 m_constantForce;
     Vec2 m_previousVelocity;
     Vec2 m_scale{1.0f};

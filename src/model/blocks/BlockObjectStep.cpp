@@ -74,10 +74,11 @@ void BlockObject::StepBody(bool settling, float step)
     if (m_body->CollisionDetectionMode() != detection) {
         m_body->SetCollisionDetectionMode(detection);
     }
-    if (m_settings.UseLinearDrag && !m_useCustomLinearDrag && BlockId() != "POWERUP_TNT") {
-        // Setting it hands every setting of the body to the solver again, in every step of every block.
+    if (m_settings.UseLinearDrag && !m_useCustomLinearDrag) {
+        // Setting it hands every setting of the body to the solver again, in every step of every block; the id is
+        // read only when the drag would change.
         if (const float damping = speed <= DriftingSpeed ? DriftingDamping : FlyingDamping;
-            m_body->LinearDamping() != damping) {
+            m_body->LinearDamping() != damping && BlockId() != "POWERUP_TNT") {
             m_body->SetLinearDamping(damping);
         }
     }
@@ -208,7 +209,23 @@ void BlockObject::SquashIfOutOfBounds()
 bool BlockObject::IsWithinBounds() const
 {
     const Rect& bounds = m_settings.Bounds;
-    return bounds.Contains(m_collider ? m_collider->ClosestPoint(bounds.Center()) : Position());
+    const Collider2D* const collider = m_collider.Get();
+    if (collider == nullptr) {
+        return bounds.Contains(Position());
+    }
+    // The shapes follow from the collider's own pose (which a parent's move changes too), the body's that carries
+    // them, and the collider's outline.
+    const Rigidbody2D* const body = m_body.Get();
+    const BoundsAnswer key{m_collider.Id(), collider->ShapeRevision(), collider->GetTransform()->Version(),
+        body != nullptr ? body->GetTransform()->Version() : 0, bounds};
+    if (const std::optional<BoundsAnswer>& last = m_boundsAnswer; last && last->collider == key.collider
+        && last->shapeRevision == key.shapeRevision && last->colliderVersion == key.colliderVersion
+        && last->bodyVersion == key.bodyVersion && last->bounds == key.bounds) {
+        return last->isWithin;
+    }
+    m_boundsAnswer = key;
+    m_boundsAnswer->isWithin = bounds.Contains(collider->ClosestPoint(bounds.Center()));
+    return m_boundsAnswer->isWithin;
 }
 
 void BlockObject::SetPreviousVelocity()

@@ -153,6 +153,7 @@ bool Collider2D::IsTouching(Ref<Collider2D> other) const
 
 void Collider2D::Invalidate()
 {
+    ++m_shapeRevision;
     if (m_proxy) {
         m_proxy->Invalidate();
     }

@@ -54,6 +54,8 @@ public:
     /// The colliders that touch or overlap this one, as of the latest step.
     std::vector<Ref<Collider2D>> GetContacts() const;
     bool IsTouching(Ref<Collider2D> other) const;
+    /// Changes whenever the shapes may have, apart from the transform's pose, which has its own version.
+    std::uint64_t ShapeRevision() const { return m_shapeRevision; }
 
 protected:
     /// Call it after a change of size or outline.
@@ -81,6 +83,7 @@ private:
     LayerMask m_excludeLayers;
     std::vector<Ref<Collider2D>> m_ignored;
     std::unique_ptr<ColliderProxy> m_proxy;
+    std::uint64_t m_shapeRevision = 0;
 };
 
 } // namespace tarnwick

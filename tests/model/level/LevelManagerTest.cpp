@@ -75,6 +75,21 @@ TEST_F(LevelManagerTest, AGoalDiesOnceAllOfItIsOutOfBounds)
     EXPECT_TRUE(m_level->Pigs().empty());
 }
 
+TEST_F(LevelManagerTest, AGoalWhoseOutlineShrinksOutOfBoundsDies)
+{
+    // A goal at rest keeps its answer to whether it is in bounds only while neither its pose nor its outline changes.
+    Place("pig", "MediumPiglette", {50.5f, 1});
+    ASSERT_TRUE(Build());
+    EXPECT_EQ(Step(5), 0);
+    ASSERT_TRUE(m_goalsLeft);
+
+    const Ref<CircleCollider2D> outline = Block("pig")->BlockCollider().As<CircleCollider2D>();
+    ASSERT_TRUE(outline);
+    outline->SetRadius(0.1f);
+    EXPECT_EQ(Step(), 5000);
+    EXPECT_FALSE(m_goalsLeft);
+}
+
 TEST_F(LevelManagerTest, PersistentAndFakeBlocksStayAndScoreAtMostOnce)
 {
     Place("pig", "MediumPiglette", {0, 1});

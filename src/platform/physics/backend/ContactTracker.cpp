@@ -191,7 +191,8 @@ void ContactTracker::Unlink(const ContactKey& key, Pair& pair)
 
 void ContactTracker::FindOverlaps(PhysicsWorld& world, ColliderProxy& trigger)
 {
-    for (ColliderProxy* other : world.CollidersNear(trigger.LooseBounds())) {
+    world.CollidersNear(trigger.LooseBounds(), m_near);
+    for (ColliderProxy* other : m_near) {
         const bool isFoundByOther = other->IsTrigger() && other->Serial() <= trigger.Serial();
         const bool areBothStatic = IsStatic(trigger) && IsStatic(*other);
         if (isFoundByOther || (areBothStatic && !m_pairs.contains(KeyOf(trigger, *other, true)))) {

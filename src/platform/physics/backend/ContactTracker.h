@@ -83,6 +83,8 @@ private:
     std::set<ContactKey> m_watched;
     std::deque<Notice> m_notices;
     int m_step = 0;
+    /// The colliders near a trigger, kept so that a resting trigger's search in every step does not allocate.
+    std::vector<ColliderProxy*> m_near;
     bool m_isDelivering = false;
 };
 

@@ -24,13 +24,18 @@ struct SharedState {
 EngineLocal<SharedState> shared;
 
 struct ColliderCollector final : b2QueryCallback {
+    explicit ColliderCollector(std::vector<ColliderProxy*>& into)
+        : found(into)
+    {
+    }
+
     bool ReportFixture(b2Fixture* fixture) override
     {
         found.push_back(&ColliderProxy::Of(*fixture));
         return true;
     }
 
-    std::vector<ColliderProxy*> found;
+    std::vector<ColliderProxy*>& found;
 };
 
 bool Passes(const ColliderProxy& collider, const ContactFilter2D& filter)
@@ -194,12 +199,18 @@ void PhysicsWorld::ApplySettings()
 
 std::vector<ColliderProxy*> PhysicsWorld::CollidersNear(const Rect& area) const
 {
-    ColliderCollector collector;
+    std::vector<ColliderProxy*> found;
+    CollidersNear(area, found);
+    return found;
+}
+
+void PhysicsWorld::CollidersNear(const Rect& area, std::vector<ColliderProxy*>& found) const
+{
+    found.clear();
+    ColliderCollector collector(found);
     m_solver->QueryAABB(&collector, {ToBox2D(area.Min()), ToBox2D(area.Max())});
-    std::vector<ColliderProxy*> found = std::move(collector.found);
     std::ranges::sort(found, {}, &ColliderProxy::Serial);
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
 }
 
 std::vector<Ref<Collider2D>> PhysicsWorld::Overlap(

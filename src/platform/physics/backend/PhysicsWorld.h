@@ -32,6 +32,8 @@ public:
 
     /// The colliders whose bounds come near the area, by serial number.
     std::vector<ColliderProxy*> CollidersNear(const Rect& area) const;
+    /// The same into a list of the caller's, whose room is kept for the next time.
+    void CollidersNear(const Rect& area, std::vector<ColliderProxy*>& found) const;
     std::vector<Ref<Collider2D>> Overlap(std::span<const PhysicsShape2D> shapes, const ContactFilter2D& filter);
     std::vector<RaycastHit2D> Cast(
         Vec2 origin, float radius, Vec2 direction, float distance, const ContactFilter2D& filter);
