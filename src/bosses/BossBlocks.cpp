@@ -171,6 +171,19 @@ Ref<GameModelTarnwick> RunningModel()
     return GameController::Find() ? GameController::Instance()->GameModel() : nullptr;
 }
 
+void AwardScore(int points, Vec2 at)
+{
+    const Ref<GameModelTarnwick> model = RunningModel();
+    if (!model) {
+        return;
+    }
+    model->AddScore(points, true);
+    if (EffectFactory::Find()) {
+        EffectFactory::Instance()->GenerateScoreEffectAfterStep(
+            EffectTag::ShowPointsEffect, GradientType::Pig, at, points, 1);
+    }
+}
+
 Ref<BlockObject> Spawn(std::string_view kind, Vec2 position, const std::string& name)
 {
     const Ref<GameObject> object = BlockFactory::Instance()->CreateDynamicObject(kind, position);

@@ -56,6 +56,8 @@ void AddHingeJoint(const Ref<GameObject>& object, const Ref<Rigidbody2D>& body, 
 Ref<BlockObject> Spawn(std::string_view kind, Vec2 position, const std::string& name);
 /// The model of the level that is being played, or empty.
 Ref<GameModelTarnwick> RunningModel();
+/// Adds points to the running level's score, shown where they were won.
+void AwardScore(int points, Vec2 at);
 
 /// Lets a body that strikes a boss with several colliders at once, such as a hull and a dome, count once a frame.
 class StrikeFilter {

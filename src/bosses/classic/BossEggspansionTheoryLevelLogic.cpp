@@ -240,15 +240,7 @@ void BossEggspansionTheoryLevelLogic::OnRegularPigDestroyed(const std::string& n
     }
     const Vec2 at = (*object)->GetTransform()->Position2D();
     *object = nullptr;
-    const Ref<GameModelTarnwick> model = Bosses::RunningModel();
-    if (!model) {
-        return;
-    }
-    model->AddScore(RegularPigScore, true);
-    if (EffectFactory::Find()) {
-        EffectFactory::Instance()->GenerateScoreEffectAfterStep(
-            EffectTag::ShowPointsEffect, GradientType::Pig, at, RegularPigScore, 1);
-    }
+    Bosses::AwardScore(RegularPigScore, at);
 }
 
 float BossEggspansionTheoryLevelLogic::GetBossDistanceFromPoint(Vec2 point) const

@@ -434,13 +434,7 @@ void BossVareradudezLevelLogic::BossKill()
         }
     }
     const Vec2 pigAt = m_pig ? m_pig->Position() : Vec2(0.0f);
-    if (const Ref<GameModelTarnwick> model = Bosses::RunningModel()) {
-        model->AddScore(BossKillScore, true);
-        if (EffectFactory::Find()) {
-            EffectFactory::Instance()->GenerateScoreEffectAfterStep(
-                EffectTag::ShowPointsEffect, GradientType::Pig, pigAt, BossKillScore, 1);
-        }
-    }
+    Bosses::AwardScore(BossKillScore, pigAt);
     AudioWrapper::Instance()->PlayMusic(Stinger);
     AudioWrapper::Instance()->PostEvent(DefeatSound, GetGameObject());
     for (const Ref<BlockObject>& part : {m_pig, m_colliderObject, m_beamObject, m_rangeIndicatorObject}) {

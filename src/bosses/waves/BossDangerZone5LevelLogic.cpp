@@ -565,13 +565,7 @@ void BossDangerZone5LevelLogic::Boss5Kill()
     }
     Shake(GetGameObject(), KillShakeAmount, KillShakeTime);
     const Vec2 machineAt = m_machine ? m_machine->Position() : Vec2(0.0f);
-    if (const Ref<GameModelTarnwick> model = Bosses::RunningModel()) {
-        model->AddScore(BossKillScore, true);
-        if (EffectFactory::Find()) {
-            EffectFactory::Instance()->GenerateScoreEffectAfterStep(
-                EffectTag::ShowPointsEffect, GradientType::Pig, machineAt, BossKillScore, 1);
-        }
-    }
+    Bosses::AwardScore(BossKillScore, machineAt);
     AudioWrapper::Instance()->PlayMusic(Stinger);
     AudioWrapper::Instance()->PostEvent(Defeat, m_ufo);
     AudioWrapper::Instance()->PostEvent(DefeatVo, m_ufo);

@@ -539,13 +539,7 @@ void BossPortalClamityPhaseFinalLevelLogic::BossDefeat()
     DestroyBlock(m_bossPig);
     DestroyBlock(m_secondPig);
     SpawnNamedEffects(ship, ShipExplosionBuff, at, true);
-    if (const Ref<GameModelTarnwick> model = Bosses::RunningModel()) {
-        model->AddScore(Score::PigSquashed, true);
-        if (EffectFactory::Find()) {
-            EffectFactory::Instance()->GenerateScoreEffectAfterStep(
-                EffectTag::ShowPointsEffect, GradientType::Pig, at, Score::PigSquashed, 1);
-        }
-    }
+    Bosses::AwardScore(Score::PigSquashed, at);
     AudioWrapper::Instance()->PostEvent(DefeatSound, m_bossUfo);
     AudioWrapper::Instance()->PlayMusic(Stinger);
     if (ship && ship->Body()) {
