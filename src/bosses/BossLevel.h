@@ -10,10 +10,14 @@ namespace tarnwick {
 /// it, naming the level and the block.
 class IBossLevel {
 public:
-    /// A block the level places under `block`, whose template must have a descendant named `child`.
+    /// A block the level places under `block`, whose template must hold a part named `child` (any name when empty)
+    /// that carries a component of the type `component` (any when empty): at least one, or exactly `count` of them.
+    /// The block itself counts as one of its parts.
     struct RequiredChild {
         std::string block;
         std::string child;
+        std::string component = {};
+        int count = 0;
     };
 
     virtual ~IBossLevel() = default;

@@ -7,6 +7,7 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
@@ -47,6 +48,18 @@ protected:
 
     Ref<GameObject> m_stone;
 };
+
+TEST_F(ZeppelinBossTest, ThePlungersWhizzEndsOnceItStrikesSomething)
+{
+    // The harpoon's plungers never stick, so only their landing can end the whizz that starts with each shot.
+    const Ref<GameObject> harpoon = Part(Logic::HarpoonName)->GetGameObject();
+    constexpr std::string_view whizz = "SFX/Gameplay/PlungerCannon/Fly";
+    m_driver.WaitUntil("the first shot", [&] { return SoundSystem::Get().IsActive(whizz, harpoon); });
+    m_driver.WaitUntil("the plunger to land", [&] { return !SoundSystem::Get().IsActive(whizz, harpoon); });
+    const auto plungers = std::ranges::count_if(Bosses::RunningModel()->Blocks(),
+        [](const Ref<BlockObject>& block) { return Bosses::IsInWorld(block) && block->BlockId() == "Plunger"; });
+    EXPECT_EQ(plungers, 1) << "it lies where it landed, wearing away";
+}
 
 TEST_F(ZeppelinBossTest, TheZeppelinAndEveryJointedPartAreTheBossAndRopesLetBirdsThrough)
 {
