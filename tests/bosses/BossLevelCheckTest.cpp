@@ -93,7 +93,7 @@ TEST_F(BossLevelCheckTest, EachBossLevelFailsOnWhatItLacksAndNamesIt)
             "\"BOSS_THEHEIST_WAYPOINT_2\""},
         {"LanternHollow/SilentFlight_Level_Boss", "boss_silentflight_logic", DropBlock("BLOCK_WAYPOINT_SILENTFLIGHT_9"),
             "\"BLOCK_WAYPOINT_SILENTFLIGHT_9\""},
-        {"PantryRaid/FlyingRiroreva_boss", "boss_riroreva_logic", DropBlock("BLOCK_WAYPOINT_RIROREVA_2"),
+        {"WindmillHills/FlyingRiroreva_boss", "boss_riroreva_logic", DropBlock("BLOCK_WAYPOINT_RIROREVA_2"),
             "\"BLOCK_WAYPOINT_RIROREVA_2\""},
         {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic", DropKind("BOSS_FOOD_SPAWNER"),
             "kind \"BOSS_FOOD_SPAWNER\""},

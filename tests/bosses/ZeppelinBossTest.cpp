@@ -20,7 +20,7 @@ using Logic = BossFlyingRirorevaLevelLogic;
 
 class ZeppelinBossTest : public BossFightTest {
 protected:
-    ZeppelinBossTest() { StartLevel("Levels/PantryRaid/FlyingRiroreva_boss"); }
+    ZeppelinBossTest() { StartLevel("Levels/WindmillHills/FlyingRiroreva_boss"); }
 
     static Ref<Logic> Boss() { return GameObject::FindObjectOfType<Logic>(); }
     static Ref<BlockObject> Part(std::string_view name) { return Bosses::FindBlock(name); }
