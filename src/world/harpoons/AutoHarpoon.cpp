@@ -160,7 +160,8 @@ Routine AutoHarpoon::WhizzWhileInTheAir(Ref<BlockObject> shot)
         *touched = true;
         return false;
     });
-    co_await Until([shot, touched] { return *touched || !shot || !shot->IsAlive(); });
+    Wait landed = Until([shot, touched] { return *touched || !shot || !shot->IsAlive(); });
+    co_await landed;
     if (shot) {
         shot->RemoveCollisionResolvers(this);
     }
