@@ -19,6 +19,12 @@ public:
         std::string component = {};
         int count = 0;
     };
+    /// A particle effect that the boss picks by its name from the effects of a block's definition: of the block the
+    /// level places under `block`, or of the boss's own block when `block` is empty.
+    struct RequiredEffect {
+        std::string block;
+        std::string effect;
+    };
 
     virtual ~IBossLevel() = default;
 
@@ -27,6 +33,7 @@ public:
     /// For each of these, the level places at least one block whose kind holds it.
     virtual std::vector<std::string> RequiredBlockKinds() const { return {}; }
     virtual std::vector<RequiredChild> RequiredChildren() const { return {}; }
+    virtual std::vector<RequiredEffect> RequiredEffects() const { return {}; }
     /// Kinds the boss creates during the fight, each of which must exist.
     virtual std::vector<std::string> SpawnedBlockKinds() const { return {}; }
     /// Methods that the clips on the boss component's own object must call, or the fight stalls.

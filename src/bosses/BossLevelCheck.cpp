@@ -1,5 +1,6 @@
 #include "bosses/BossLevelCheck.h"
 
+#include "model/blocks/BlockDefinition.h"
 #include "model/level/LevelData.h"
 #include "platform/Engine.h"
 #include "platform/animation/ClipPlayer.h"
@@ -62,9 +63,11 @@ BossCatalog BossCatalog::Read()
                 continue;
             }
             BossNeeds needs{.boss = TypeName(typeid(*component)),
+                .templatePath = path,
                 .names = boss->RequiredBlockNames(),
                 .kinds = boss->RequiredBlockKinds(),
                 .children = boss->RequiredChildren(),
+                .effects = boss->RequiredEffects(),
                 .spawnedKinds = boss->SpawnedBlockKinds(),
                 .clipCalls = boss->RequiredClipCalls()};
             for (const auto& other : root.Components()) {
@@ -116,6 +119,27 @@ std::vector<std::string> BossLevelFaults(const LevelData& level, const BossNeeds
         if (required.count > 0 ? count != required.count : count == 0) {
             faults.push_back(fmt::format("the {} needs the block \"{}\" to have {}{}", boss.boss, required.block,
                 Wanted(required), required.count > 0 ? fmt::format(", not {}", count) : std::string()));
+        }
+    }
+    for (const IBossLevel::RequiredEffect& required : boss.effects) {
+        const std::string* path = &boss.templatePath;
+        if (!required.block.empty()) {
+            const auto block
+                = std::ranges::find(kindsByName, required.block, &std::pair<std::string, std::string>::first);
+            if (block == kindsByName.end()) {
+                continue; // Reported as a missing name.
+            }
+            path = catalog.templatePaths.Find(Strings::ToLower(block->second));
+        }
+        const Ref<GameObject> found = path != nullptr ? FindTemplate(*path) : nullptr;
+        const Ref<BlockDefinition> definition = found ? found->GetComponent<BlockDefinition>() : nullptr;
+        const bool listed = definition
+            && std::ranges::any_of(definition->Particles(),
+                [&](const Ref<GameObject>& effect) { return effect && effect->Name() == required.effect; });
+        if (!listed) {
+            faults.push_back(fmt::format("the {} picks the effect \"{}\" from {}, whose definition lacks it", boss.boss,
+                required.effect,
+                required.block.empty() ? std::string("its own block") : fmt::format("\"{}\"", required.block)));
         }
     }
     for (const std::string& kind : boss.spawnedKinds) {

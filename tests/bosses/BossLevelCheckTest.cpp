@@ -48,6 +48,18 @@ auto RenamePart(std::string kind, std::string part)
     };
 }
 
+/// Renames a whole template, such as a particle effect that a boss picks by its name.
+auto RenameTemplate(std::string path)
+{
+    return [path](LevelData&, BossCatalog&) {
+        const Ref<GameObject> found = FindTemplate(path);
+        ASSERT_TRUE(found) << path;
+        const std::string name = found->Name();
+        found->SetName(name + "_renamed");
+        Undo().push_back([found, name] { found->SetName(name); });
+    };
+}
+
 /// Takes the part out of its template and lends it to another template, which no boss asks about.
 auto DetachPart(std::string kind, std::string part)
 {
@@ -122,6 +134,15 @@ TEST_F(BossLevelCheckTest, EachBossLevelFailsOnWhatItLacksAndNamesIt)
             "\"BOSS_THE_CLAW_1\" to have a child \"View\" with BossClaw"},
         {"EyrieCrags/Icefive_level_boss", "boss_icefive_logic", DropBlock("BLOCK_DUMMY_ICEFIVE_NOTE_16"),
             "\"BLOCK_DUMMY_ICEFIVE_NOTE_16\""},
+        {"EyrieCrags/Icefive_level_boss", "boss_icefive_logic",
+            RenameTemplate("Content/core/Bosses/IceFive/IceFiveScrapBuff"),
+            "picks the effect \"scrapBuff\" from its own block, whose definition lacks it"},
+        // The effects the helicopter and the zeppelin pick by name, on their logic blocks and on the helicopter.
+        {"LanternHollow/SilentFlight_Level_Boss", "boss_silentflight_logic",
+            RenameTemplate("Content/core/Bosses/HitPoints/quarnHelicopterIceBuff"),
+            "picks the effect \"quarnHelicopterIceBuff\" from \"BOSS_SILENTFLIGHT_HELICOPTER_1\""},
+        {"WindmillHills/FlyingRiroreva_boss", "boss_riroreva_logic", RenameTemplate("Content/core/Mechanics/smokeBuff"),
+            "picks the effect \"smokeBuff\" from its own block"},
         // The two pigs' machine: its notes and its riders.
         {"WindmillHills/Zivoredez_level_boss", "boss_zivoredez_logic", DropTemplate("block_red_note"),
             "\"BLOCK_RED_NOTE\", which does not exist"},

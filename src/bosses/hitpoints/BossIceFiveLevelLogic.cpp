@@ -83,6 +83,11 @@ std::vector<IBossLevel::RequiredChild> BossIceFiveLevelLogic::RequiredChildren()
     return {{std::string(BossShipName), std::string(ViewName), "BossClaw"}};
 }
 
+std::vector<IBossLevel::RequiredEffect> BossIceFiveLevelLogic::RequiredEffects() const
+{
+    return {{"", std::string(HitEffectName)}};
+}
+
 std::vector<std::string> BossIceFiveLevelLogic::SpawnedBlockKinds() const
 {
     std::vector<std::string> kinds = NoteWaves::NoteBlocks(PredefinedWaves());

@@ -53,6 +53,7 @@ public:
 
     std::vector<std::string> RequiredBlockNames() const override;
     std::vector<RequiredChild> RequiredChildren() const override;
+    std::vector<RequiredEffect> RequiredEffects() const override;
     std::vector<std::string> SpawnedBlockKinds() const override;
 
     bool OnBossHit(const Collision2D& collision);

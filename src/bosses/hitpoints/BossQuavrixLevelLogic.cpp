@@ -80,6 +80,11 @@ std::vector<IBossLevel::RequiredChild> BossQuavrixLevelLogic::RequiredChildren()
         {machine, "", "BossQuavrixNoteSource", SpeakerCount}, {std::string(ThrusterName), "", "ParticleDefinition", 2}};
 }
 
+std::vector<IBossLevel::RequiredEffect> BossQuavrixLevelLogic::RequiredEffects() const
+{
+    return {{std::string(MachineName), std::string(HitEffectName)}};
+}
+
 std::vector<std::string> BossQuavrixLevelLogic::SpawnedBlockKinds() const
 {
     std::vector<std::string> kinds;

@@ -58,6 +58,7 @@ public:
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;
     std::vector<RequiredChild> RequiredChildren() const override;
+    std::vector<RequiredEffect> RequiredEffects() const override;
     std::vector<std::string> SpawnedBlockKinds() const override;
 
     bool OnMachineHit(const Collision2D& collision);
