@@ -39,7 +39,7 @@ const BossLevel Levels[] = {
     {"Levels/EyrieCrags/Icefive_level_boss", true},
     {"Levels/WindmillHills/Zivoredez_level_boss", true},
     {"Levels/RustyDunes/Quavrix_boss", false},
-    {"Levels/PantryRaid/FlyingRiroreva_boss", false},
+    {"Levels/WindmillHills/FlyingRiroreva_boss", false},
     {"Levels/MoonlightMayhem/MoonlightMayham_Level_BossP2", true},
 };
 
