@@ -2,6 +2,7 @@
 
 #include "abilities/aiming/AimHighlights.h"
 #include "abilities/aiming/ControllerReticleAiming.h"
+#include "abilities/aiming/DragAim.h"
 #include "abilities/dash/RoskEffects.h"
 #include "abilities/explosives/ExplosiveSpawner.h"
 #include "audio/AudioWrapper.h"
@@ -167,11 +168,7 @@ void PinkFlash::EnterAimMode()
     for (const Ref<LineRenderer>& line : m_laserTrail->GetComponentsInChildren<LineRenderer>(Inactive::Include)) {
         line->SetEnabled(false);
     }
-    if (m_isControllerAiming) {
-        m_bird->SetReticleAiming(true);
-    }
-    m_bird->SetSpecialtyInAction(true);
-    m_bird->SetAutoOrient(false);
+    DragAim::Begin(*m_bird, m_isControllerAiming);
     if (!m_isControllerAiming) {
         InputManager::Instance()->RegisterInputHandler(
             this, &PinkFlash::HandleInputRelease, InputManager::HandlerType::Bird);
@@ -180,11 +177,7 @@ void PinkFlash::EnterAimMode()
 
 void PinkFlash::HandleInputRelease(const TouchRef& touch, bool disabled)
 {
-    if (disabled || m_currentState != State::Aim) {
-        return;
-    }
-    m_currentTouchPosition = touch->Position();
-    if (touch->Phase() == TouchPhase::Ended) {
+    if (DragAim::Released(touch, disabled, m_currentState == State::Aim, m_currentTouchPosition)) {
         ReleaseFromAim();
     }
 }

@@ -1,6 +1,7 @@
 #include "abilities/scream/SoundwaveShock.h"
 
 #include "abilities/aiming/ControllerReticleAiming.h"
+#include "abilities/aiming/DragAim.h"
 #include "abilities/explosives/ExplosiveSpawner.h"
 #include "audio/AudioWrapper.h"
 #include "framework/shell/GameEvents.h"
@@ -224,11 +225,7 @@ void SoundwaveShock::EnterAimMode()
     if (m_mivoEffects) {
         m_mivoEffects->StartAiming();
     }
-    if (m_isControllerAiming) {
-        m_bird->SetReticleAiming(true);
-    }
-    m_bird->SetSpecialtyInAction(true);
-    m_bird->SetAutoOrient(false);
+    DragAim::Begin(*m_bird, m_isControllerAiming);
     if (!m_isControllerAiming) {
         InputManager::Instance()->RegisterInputHandler(
             this, &SoundwaveShock::HandleInputRelease, InputManager::HandlerType::Bird);
@@ -237,11 +234,7 @@ void SoundwaveShock::EnterAimMode()
 
 void SoundwaveShock::HandleInputRelease(const TouchRef& touch, bool disabled)
 {
-    if (disabled || m_currentState != State::Aim) {
-        return;
-    }
-    m_currentTouchPosition = touch->Position();
-    if (touch->Phase() == TouchPhase::Ended) {
+    if (DragAim::Released(touch, disabled, m_currentState == State::Aim, m_currentTouchPosition)) {
         ReleaseFromAim();
     }
 }

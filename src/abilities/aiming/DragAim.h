@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+#include <memory>
+
+namespace tarnwick {
+
+class Bird;
+class TouchInput;
+
+/// What the abilities share that a held touch aims and its release fires.
+namespace DragAim {
+
+/// The aim begins: the bird is busy with its ability and stops turning with its flight; a controller's aim shows the
+/// reticle.
+void Begin(Bird& bird, bool controllerAiming);
+/// Follows the touch of a running aim: notes where it is, and is true once it is lifted. A disabled touch, or one
+/// while there is no aim, does nothing.
+bool Released(const std::shared_ptr<TouchInput>& touch, bool disabled, bool aiming, Vec2& position);
+
+} // namespace DragAim
+} // namespace tarnwick
