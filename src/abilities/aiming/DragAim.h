@@ -8,10 +8,17 @@ namespace tarnwick {
 
 class Bird;
 class TouchInput;
+struct InputActivateBirdPower;
 
 /// What the abilities share that a held touch aims and its release fires.
 namespace DragAim {
 
+/// What a press of the ability's button asks for.
+enum class Press { Nothing, Fire, Aim };
+
+/// During an aim a press fires a controller's aim. While the ability is idle it begins an aim: by the controller,
+/// unless the press has a target, whose screen point becomes the touch's position.
+Press OnPress(bool aiming, bool idle, const InputActivateBirdPower* event, bool& controllerAiming, Vec2& touchPosition);
 /// The aim begins: the bird is busy with its ability and stops turning with its flight; a controller's aim shows the
 /// reticle.
 void Begin(Bird& bird, bool controllerAiming);

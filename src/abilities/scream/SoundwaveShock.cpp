@@ -168,20 +168,17 @@ void SoundwaveShock::Activate(GameModelTarnwick& model, const InputActivateBirdP
     }
     m_model = &model;
     m_endChargedElement = HasActiveBeamCharge() ? m_chargedElement : BeamChargeElement::None;
-    if (m_currentState == State::Aim) {
-        if (m_isControllerAiming) {
-            ReleaseFromAim();
-        }
-        return;
+    switch (DragAim::OnPress(m_currentState == State::Aim, m_currentState == State::Inactive, event,
+        m_isControllerAiming, m_currentTouchPosition)) {
+    case DragAim::Press::Fire:
+        ReleaseFromAim();
+        break;
+    case DragAim::Press::Aim:
+        EnterAimMode();
+        break;
+    case DragAim::Press::Nothing:
+        break;
     }
-    if (m_currentState != State::Inactive) {
-        return;
-    }
-    m_isControllerAiming = !(event && event->Target);
-    if (!m_isControllerAiming) {
-        m_currentTouchPosition = AimSupport::ScreenPointOf(*event->Target);
-    }
-    EnterAimMode();
 }
 
 bool SoundwaveShock::ChangesTime() const

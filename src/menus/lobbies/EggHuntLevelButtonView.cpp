@@ -16,12 +16,6 @@ void EggHuntLevelButtonView::Describe(Fields& fields)
     fields.Add("m_completed", m_completed);
 }
 
-void EggHuntLevelButtonView::OnSelect()
-{
-    OnButtonSelected.Raise(PageNumber);
-    ButtonBase::OnSelect();
-}
-
 void EggHuntLevelButtonView::SetLevelButtonInfo(
     int number, int label, const std::string& levelName, EpisodeWorld levelWorld, const LevelResource& levelResource)
 {

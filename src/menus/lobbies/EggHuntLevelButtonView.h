@@ -12,12 +12,7 @@ public:
     static constexpr float UnstampedFill = 0.85f;
     static constexpr float UnstampedAlpha = 0.5f;
 
-    /// Raised with the button's page when it gets the focus.
-    Event<int> OnButtonSelected;
-    int PageNumber = 0;
-
     void Describe(Fields& fields) override;
-    void OnSelect() override;
     void OnClick() override;
 
     void SetLevelButtonInfo(int number, int label, const std::string& levelName, EpisodeWorld levelWorld,

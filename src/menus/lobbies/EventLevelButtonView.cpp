@@ -14,12 +14,6 @@ void EventLevelButtonView::Describe(Fields& fields)
     fields.Add("m_completed", m_completed);
 }
 
-void EventLevelButtonView::OnSelect()
-{
-    OnButtonSelected.Raise(PageNumber);
-    ButtonBase::OnSelect();
-}
-
 void EventLevelButtonView::SetLevelButtonInfo(
     int number, int label, const std::string& levelName, EpisodeWorld levelWorld, const LevelResource& levelResource)
 {

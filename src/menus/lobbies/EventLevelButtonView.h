@@ -9,12 +9,7 @@ class ResultStarsView;
 /// One level of a weekly-challenge week: its label and the player's stars; a tap starts it on the selected episode.
 class EventLevelButtonView final : public LobbyLevelButtonView {
 public:
-    /// Raised with the button's page when it gets the focus.
-    Event<int> OnButtonSelected;
-    int PageNumber = 0;
-
     void Describe(Fields& fields) override;
-    void OnSelect() override;
     void OnClick() override;
 
     void SetLevelButtonInfo(int number, int label, const std::string& levelName, EpisodeWorld levelWorld,

@@ -17,6 +17,12 @@ void LobbyLevelButtonView::Describe(Fields& fields)
     fields.Add("m_lockElement", m_lockElement);
 }
 
+void LobbyLevelButtonView::OnSelect()
+{
+    OnButtonSelected.Raise(PageNumber);
+    ButtonBase::OnSelect();
+}
+
 void LobbyLevelButtonView::SetLevel(
     int number, int label, const std::string& levelName, EpisodeWorld levelWorld, const LevelResource& levelResource)
 {

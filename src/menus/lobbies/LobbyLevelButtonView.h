@@ -15,7 +15,12 @@ class LocalizedRichTextText;
 /// the player's stored score for it.
 class LobbyLevelButtonView : public ButtonBase {
 public:
+    /// Raised with the button's page when it gets the focus.
+    Event<int> OnButtonSelected;
+    int PageNumber = 0;
+
     void Describe(Fields& fields) override;
+    void OnSelect() override;
 
     /// The lock shows instead of the number; a locked button starts nothing.
     void SetLocked(bool locked, bool animateChange);
