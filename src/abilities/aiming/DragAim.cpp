@@ -7,19 +7,23 @@
 
 namespace tarnwick::DragAim {
 
-Press OnPress(bool aiming, bool idle, const InputActivateBirdPower* event, bool& controllerAiming, Vec2& touchPosition)
+void OnPress(bool aiming, bool idle, const InputActivateBirdPower* event, bool& controllerAiming, Vec2& touchPosition,
+    const std::function<void()>& fire, const std::function<void()>& aim)
 {
     if (aiming) {
-        return controllerAiming ? Press::Fire : Press::Nothing;
+        if (controllerAiming) {
+            fire();
+        }
+        return;
     }
     if (!idle) {
-        return Press::Nothing;
+        return;
     }
     controllerAiming = !(event && event->Target);
     if (!controllerAiming) {
         touchPosition = AimSupport::ScreenPointOf(*event->Target);
     }
-    return Press::Aim;
+    aim();
 }
 
 void Begin(Bird& bird, bool controllerAiming)

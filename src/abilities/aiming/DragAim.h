@@ -2,6 +2,7 @@
 
 #include "platform/core/Math.h"
 
+#include <functional>
 #include <memory>
 
 namespace tarnwick {
@@ -13,12 +14,10 @@ struct InputActivateBirdPower;
 /// What the abilities share that a held touch aims and its release fires.
 namespace DragAim {
 
-/// What a press of the ability's button asks for.
-enum class Press { Nothing, Fire, Aim };
-
-/// During an aim a press fires a controller's aim. While the ability is idle it begins an aim: by the controller,
-/// unless the press has a target, whose screen point becomes the touch's position.
-Press OnPress(bool aiming, bool idle, const InputActivateBirdPower* event, bool& controllerAiming, Vec2& touchPosition);
+/// Answers a press of the ability's button. During an aim it fires a controller's aim. While the ability is idle it
+/// begins an aim: by the controller, unless the press has a target, whose screen point becomes the touch's position.
+void OnPress(bool aiming, bool idle, const InputActivateBirdPower* event, bool& controllerAiming, Vec2& touchPosition,
+    const std::function<void()>& fire, const std::function<void()>& aim);
 /// The aim begins: the bird is busy with its ability and stops turning with its flight; a controller's aim shows the
 /// reticle.
 void Begin(Bird& bird, bool controllerAiming);

@@ -114,17 +114,9 @@ void PinkFlash::Activate(GameModelTarnwick& model, const InputActivateBirdPower*
     m_dashChargedElement = HasActiveBeamCharge() ? m_chargedElement : BeamChargeElement::None;
     m_model = &model;
     m_birdRadius = m_bird->GetBirdRadius();
-    switch (DragAim::OnPress(m_currentState == State::Aim, m_currentState == State::Inactive, event,
-        m_isControllerAiming, m_currentTouchPosition)) {
-    case DragAim::Press::Fire:
-        ReleaseFromAim();
-        break;
-    case DragAim::Press::Aim:
-        EnterAimMode();
-        break;
-    case DragAim::Press::Nothing:
-        break;
-    }
+    DragAim::OnPress(
+        m_currentState == State::Aim, m_currentState == State::Inactive, event, m_isControllerAiming,
+        m_currentTouchPosition, [this] { ReleaseFromAim(); }, [this] { EnterAimMode(); });
 }
 
 Vec2 PinkFlash::GetCursorWorldPosition() const

@@ -168,17 +168,9 @@ void SoundwaveShock::Activate(GameModelTarnwick& model, const InputActivateBirdP
     }
     m_model = &model;
     m_endChargedElement = HasActiveBeamCharge() ? m_chargedElement : BeamChargeElement::None;
-    switch (DragAim::OnPress(m_currentState == State::Aim, m_currentState == State::Inactive, event,
-        m_isControllerAiming, m_currentTouchPosition)) {
-    case DragAim::Press::Fire:
-        ReleaseFromAim();
-        break;
-    case DragAim::Press::Aim:
-        EnterAimMode();
-        break;
-    case DragAim::Press::Nothing:
-        break;
-    }
+    DragAim::OnPress(
+        m_currentState == State::Aim, m_currentState == State::Inactive, event, m_isControllerAiming,
+        m_currentTouchPosition, [this] { ReleaseFromAim(); }, [this] { EnterAimMode(); });
 }
 
 bool SoundwaveShock::ChangesTime() const
