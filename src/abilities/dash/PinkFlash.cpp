@@ -633,19 +633,8 @@ void PinkFlash::EndAbility()
 
 void PinkFlash::TriggerRicochetExplosion(Vec2 point)
 {
-    switch (m_dashChargedElement) {
-    case BeamChargeElement::None:
-        return;
-    case BeamChargeElement::Ice:
-        ExplosiveSpawner::TriggerIceFreezeBurst(*m_model, point, m_iceFreezeRadius);
-        return;
-    case BeamChargeElement::Fire:
-        ExplosiveSpawner::TriggerBombBurst(*m_model, point, m_fireBlast);
-        return;
-    case BeamChargeElement::Gravity:
-        ExplosiveSpawner::TriggerGravityBurst(*m_model, point, m_gravityBurst);
-        return;
-    }
+    ExplosiveSpawner::TriggerChargedBurst(
+        *m_model, m_dashChargedElement, point, m_iceFreezeRadius, m_fireBlast, m_gravityBurst);
 }
 
 void PinkFlash::BreakBlockJoints(Ref<Collider2D> collider)

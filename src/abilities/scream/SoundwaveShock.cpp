@@ -355,19 +355,8 @@ void SoundwaveShock::UpdateDamage()
 
 void SoundwaveShock::TriggerChargedBurst(Vec2 point)
 {
-    switch (m_endChargedElement) {
-    case BeamChargeElement::None:
-        return;
-    case BeamChargeElement::Ice:
-        ExplosiveSpawner::TriggerIceFreezeBurst(*m_model, point, m_iceFreezeRadius);
-        return;
-    case BeamChargeElement::Fire:
-        ExplosiveSpawner::TriggerBombBurst(*m_model, point, m_fireBlast);
-        return;
-    case BeamChargeElement::Gravity:
-        ExplosiveSpawner::TriggerGravityBurst(*m_model, point, m_gravityBurst);
-        return;
-    }
+    ExplosiveSpawner::TriggerChargedBurst(
+        *m_model, m_endChargedElement, point, m_iceFreezeRadius, m_fireBlast, m_gravityBurst);
 }
 
 void SoundwaveShock::EndAbility()
