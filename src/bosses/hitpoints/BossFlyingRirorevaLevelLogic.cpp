@@ -27,6 +27,21 @@ namespace {
 constexpr float SameSpot = 1e-5f;
 constexpr int PigSquashed = 5000;
 
+/// The first particle template of that name on the block's definition.
+Ref<GameObject> ParticleNamed(const Ref<BlockObject>& block, std::string_view name)
+{
+    const Ref<BlockDefinition> definition = block ? block->JsonDef() : nullptr;
+    if (!definition) {
+        return {};
+    }
+    for (const Ref<GameObject>& effect : definition->Particles()) {
+        if (effect && effect->Name() == name) {
+            return effect;
+        }
+    }
+    return {};
+}
+
 float Wrap360(float degrees)
 {
     const float wrapped = std::fmod(degrees, 360.0f);
@@ -331,7 +346,7 @@ void BossFlyingRirorevaLevelLogic::InflictDamage(Vec2 at, bool playSmokeBuff)
 
 void BossFlyingRirorevaLevelLogic::SpawnHitEffect(Vec2 at, bool smoke)
 {
-    const Ref<GameObject> effect = Bosses::NamedEffect(m_BlockSelf, smoke ? "smokeBuff" : "scrapBuff");
+    const Ref<GameObject> effect = ParticleNamed(m_BlockSelf, smoke ? "smokeBuff" : "scrapBuff");
     if (!effect || !EffectFactory::Find()) {
         return;
     }

@@ -435,10 +435,7 @@ void FortuneWheel::FinishRefresh()
 
 void FortuneWheel::SetLoadingState(bool enable)
 {
-    if (m_LoadingSpinner) {
-        m_LoadingSpinner->SetActive(enable);
-    }
-    EventSystemManager::SetStateOfInputModule(!enable);
+    EventSystemManager::ShowBusy(m_LoadingSpinner, enable);
 }
 
 } // namespace tarnwick

@@ -403,10 +403,7 @@ void VudiriRidozLevelButtonSpawner::SyncAndRefresh()
 
 void VudiriRidozLevelButtonSpawner::SetLoadingState(bool enable)
 {
-    if (m_LoadingSpinner) {
-        m_LoadingSpinner->SetActive(enable);
-    }
-    EventSystemManager::SetStateOfInputModule(!enable);
+    EventSystemManager::ShowBusy(m_LoadingSpinner, enable);
 }
 
 Ref<GameObject> VudiriRidozLevelButtonSpawner::GetLevelButton(int row, int index) const

@@ -382,8 +382,7 @@ void HolidayCalendarButtonSpawner::ShowRewardIntroductionPopup(const std::string
 
 void HolidayCalendarButtonSpawner::SetLoadingState(bool enable)
 {
-    SetShown(m_loadingSpinner, enable);
-    EventSystemManager::SetStateOfInputModule(!enable);
+    EventSystemManager::ShowBusy(m_loadingSpinner, enable);
 }
 
 void HolidayCalendarButtonSpawner::ShowOfflinePopup()

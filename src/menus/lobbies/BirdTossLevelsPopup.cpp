@@ -65,12 +65,7 @@ void BirdTossLevelsPopup::FetchNewConfig()
 
 void BirdTossLevelsPopup::SetLoadingState(bool state)
 {
-    if (state) {
-        PopupHost::Show<FetchingConfigurationPopup>();
-    } else if (const Ref<FetchingConfigurationPopup> popup = PopupHost::Get<FetchingConfigurationPopup>()) {
-        popup->Close();
-    }
-    EventSystemManager::SetStateOfInputModule(!state);
+    FetchingConfigurationPopup::ShowWhileBusy(state);
 }
 
 void BirdTossLevelsPopup::Describe(Fields& fields)
