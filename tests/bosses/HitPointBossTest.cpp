@@ -372,7 +372,7 @@ TEST_F(EatingPlanetTest, UnderHalfItsHealthTheBeltsRunFastUntilFoodHealsItAgain)
     EXPECT_EQ(Boss()->CurrentHp(), 4);
     EXPECT_EQ(belt->SpeedMultiplier(), 1.0f);
     GameEvents::GamePlay::HammerDetonated.Raise(planet);
-    EXPECT_EQ(belt->SpeedMultiplier(), BossZizarerudLevelLogic::ConveyerBeltFastMultiplier);
+    EXPECT_EQ(belt->SpeedMultiplier(), 1.5f);
     Feed("BOSS_FOOD_CAKE");
     m_driver.WaitUntil("the cake to heal it", [] { return Boss()->CurrentHp() == 4; });
     // Healed short of full health, its limit stays.
@@ -411,12 +411,9 @@ TEST_F(EatingPlanetTest, EachFoodMakesItBiggerUpToTwiceItsSize)
         cake->Body()->SetLinearVelocity(Vec2(0.0f, 8.0f));
         m_driver.WaitUntil("the cake to be eaten", [&] { return !Bosses::IsInWorld(cake); });
         m_driver.Wait(BossZizarerudLevelLogic::ScaleTweenTime + 0.05);
-        EXPECT_NEAR(planet->LocalScale().x,
-            std::min(start + static_cast<float>(food) * BossZizarerudLevelLogic::AddScalePerFood,
-                BossZizarerudLevelLogic::MaxBloatScale),
-            1e-3f);
+        EXPECT_NEAR(planet->LocalScale().x, std::min(start + static_cast<float>(food) * 0.1f, 2.0f), 1e-3f);
     }
-    EXPECT_EQ(planet->LocalScale().x, BossZizarerudLevelLogic::MaxBloatScale);
+    EXPECT_EQ(planet->LocalScale().x, 2.0f);
     EXPECT_EQ(Boss()->DynamicMaxHp(), BossZizarerudLevelLogic::AbsoluteMaxHp);
 }
 
