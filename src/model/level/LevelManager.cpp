@@ -107,7 +107,14 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
 void LevelManager::StepBlock(
     BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status)
 {
-    const int collisionScore = block.OnPhysicsStep(settling, step, model);
+    // Most blocks lie at rest most of the time, and the step of one changes nothing but a goal's bounds: one that
+    // keeps its strength stays asleep.
+    const bool isAtRest = !settling && block.IsAtRest();
+    const int collisionScore = isAtRest ? block.StepAtRest() : block.OnPhysicsStep(settling, step, model);
+    if (isAtRest && block.Strength() > 0.0f && !block.IsDestroyed()) {
+        status.goalsLeft |= block.IsLevelGoal();
+        return;
+    }
     if (collisionScore > 0) {
         m_blockCollisionScores.push_back(collisionScore);
     }

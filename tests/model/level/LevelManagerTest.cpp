@@ -90,6 +90,29 @@ TEST_F(LevelManagerTest, AGoalWhoseOutlineShrinksOutOfBoundsDies)
     EXPECT_FALSE(m_goalsLeft);
 }
 
+TEST_F(LevelManagerTest, ABlockAtRestStillCountsDownItsDefenceAndFeelsItsForce)
+{
+    // The step passes over a block that lies asleep, but not over what it has under way.
+    Place("guard", "WoodSquare2", {-10, 1});
+    Place("pushed", "WoodSquare2", {10, 1});
+    ASSERT_TRUE(Build());
+    Step(30, true);
+    m_level->SetBlocksToSleepAfterSettle();
+    Step(5);
+    ASSERT_TRUE(m_level->AreRigidBodiesAsleep());
+
+    const Ref<BlockObject> guard = Block("guard");
+    const float defence = guard->Defence();
+    guard->SetTemporaryDefence(defence + 5.0f, 0.1f);
+    Block("pushed")->SetConstantForce({0.0f, 40.0f});
+    Step(3);
+    EXPECT_EQ(guard->Defence(), defence + 5.0f);
+    Step(5);
+    EXPECT_EQ(guard->Defence(), defence);
+    EXPECT_GT(Block("pushed")->Position().y, 1.05f);
+    EXPECT_LT(Distance(guard->Position(), {-10, 1}), 0.1f);
+}
+
 TEST_F(LevelManagerTest, PersistentAndFakeBlocksStayAndScoreAtMostOnce)
 {
     Place("pig", "MediumPiglette", {0, 1});

@@ -121,6 +121,7 @@ void BodyProxy::ApplySettings()
     m_body->SetSleepingAllowed(m_owner.SleepMode() != RigidbodySleepMode2D::NeverSleep);
     m_freeAxes = {FreeUnless(m_owner.Constraints(), RigidbodyConstraints2D::FreezePositionX),
         FreeUnless(m_owner.Constraints(), RigidbodyConstraints2D::FreezePositionY)};
+    m_holdsAxis = m_freeAxes != Vec2(1.0f);
 }
 
 void BodyProxy::UpdateDepth()
@@ -146,12 +147,10 @@ void BodyProxy::DestroyFixture(b2Fixture* fixture)
     KeepingVelocity(*m_body, [&] { m_body->DestroyFixture(fixture); });
 }
 
-void BodyProxy::ReadTransform()
+void BodyProxy::ReadChangedTransform()
 {
-    if (m_seenVersion != m_transform.Version()) {
-        m_seenVersion = m_transform.Version();
-        MoveToTransform(*m_body, m_transform);
-    }
+    m_seenVersion = m_transform.Version();
+    MoveToTransform(*m_body, m_transform);
 }
 
 void BodyProxy::UpdateMass()
@@ -186,9 +185,17 @@ void BodyProxy::BeforeStep(float seconds, float maxSpeed)
     if (m_targetPosition || m_targetAngle) {
         StartMove(seconds);
     }
+    KeepPoseBeforeStep();
+    // The solver stops a body that it puts to sleep, and wakes one that is given a speed: a sleeping one has none.
+    if (m_body->IsAwake()) {
+        Constrain(maxSpeed);
+    }
+}
+
+void BodyProxy::KeepPoseBeforeStep()
+{
     m_positionBeforeStep = ToVec2(m_body->GetPosition());
     m_angleBeforeStep = m_body->GetAngle();
-    Constrain(maxSpeed);
 }
 
 void BodyProxy::AfterStep(float maxSpeed)
@@ -196,7 +203,9 @@ void BodyProxy::AfterStep(float maxSpeed)
     if (m_targetPosition || m_targetAngle) {
         EndMove();
     }
-    Constrain(maxSpeed);
+    if (m_body->IsAwake()) {
+        Constrain(maxSpeed);
+    }
     if (m_freeAxes != Vec2(1.0f) && m_owner.IsDynamic()) {
         const Vec2 moved = ToVec2(m_body->GetPosition()) - m_positionBeforeStep;
         m_body->SetTransform(ToBox2D(m_positionBeforeStep + moved * m_freeAxes), m_body->GetAngle());

@@ -124,4 +124,14 @@ void FindNewContacts(b2World& world)
     const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
 }
 
+bool HasAwakeBody(const b2World& world)
+{
+    for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->IsAwake()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace tarnwick

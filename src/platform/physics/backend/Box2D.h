@@ -35,5 +35,7 @@ bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap);
 void WakeNeighbours(b2Body& body);
 /// Makes contacts for what was moved or changed since the last step, which the next would otherwise miss.
 void FindNewContacts(b2World& world);
+/// Whether any body is awake. The solver moves no body in a step that begins without one.
+bool HasAwakeBody(const b2World& world);
 
 } // namespace tarnwick

@@ -194,11 +194,8 @@ void ColliderProxy::ApplyMaterial()
     }
 }
 
-void ColliderProxy::ReadTransform()
+void ColliderProxy::ReadChangedTransform()
 {
-    if (m_seenVersion == m_transform.Version() || m_isStale) {
-        return;
-    }
     m_seenVersion = m_transform.Version();
     if (FrameIn(m_transform, Anchor()) != m_frame) {
         Invalidate();

@@ -36,19 +36,9 @@ bool IsAwake(const ColliderProxy& collider)
     return collider.Body() != nullptr && collider.Body()->IsAwake();
 }
 
-bool HasAwakeBody(const b2World& world)
-{
-    for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (body->IsAwake()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
-void ContactTracker::AfterStep(PhysicsWorld& world)
+void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill)
 {
     ++m_step;
     for (ColliderProxy* collider : world.Colliders()) {
@@ -59,8 +49,9 @@ void ContactTracker::AfterStep(PhysicsWorld& world)
     for (auto key = m_watched.begin(); key != m_watched.end();) {
         key = Review(*key, m_pairs.at(*key)) ? std::next(key) : m_watched.erase(key);
     }
-    // A stay is queued only for a pair with a side awake, so a world where every body sleeps has none.
-    if (!HasAwakeBody(world.Solver())) {
+    // A stay is queued only for a pair with a side awake, so a world where every body sleeps has none; nothing wakes
+    // in a step that began so.
+    if (wasStill || !HasAwakeBody(world.Solver())) {
         return;
     }
     for (const ColliderProxy* collider : world.Colliders()) {

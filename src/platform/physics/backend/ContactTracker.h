@@ -25,8 +25,8 @@ struct ContactKey {
 /// overlaps itself, because the solver looks only at pairs with a dynamic body.
 class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 public:
-    /// Queues what the step has changed.
-    void AfterStep(PhysicsWorld& world);
+    /// Queues what the step has changed. `wasStill`: the step began with every body asleep.
+    void AfterStep(PhysicsWorld& world, bool wasStill);
     /// Calls the components. Inside a handler it returns at once, and the outer call does the work.
     void Deliver();
     /// The collider is leaving the world: queues an exit for each of its contacts.
