@@ -1,6 +1,7 @@
 #include "model/blocks/BlockDefinition.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/World.h"
 #include "support/BlockWorldTest.h"
 
 namespace tarnwick {
@@ -111,6 +112,21 @@ TEST_F(LevelManagerTest, ABlockAtRestStillCountsDownItsDefenceAndFeelsItsForce)
     EXPECT_EQ(guard->Defence(), defence);
     EXPECT_GT(Block("pushed")->Position().y, 1.05f);
     EXPECT_LT(Distance(guard->Position(), {-10, 1}), 0.1f);
+}
+
+TEST_F(LevelManagerTest, AFrostCrateHasTheFrozenKindsOfTheBlocksAroundItLoadedWithTheLevel)
+{
+    // So that the step in which it goes off only puts them in place.
+    Place("crate", "FrostCrate", {0, 1});
+    Place("box", "WoodSquare2", {5, 1});
+    const auto isLoaded = [](std::string_view name) {
+        return std::ranges::any_of(World::Get().templates,
+            [&](const auto& entry) { return entry.second && entry.first.ends_with("/" + std::string(name)); });
+    };
+    ASSERT_FALSE(isLoaded("IceSquare2"));
+    ASSERT_TRUE(Build());
+    ASSERT_EQ(Block("box")->JsonDef()->Data().definitionFrozen, "IceSquare2");
+    EXPECT_TRUE(isLoaded("IceSquare2"));
 }
 
 TEST_F(LevelManagerTest, PersistentAndFakeBlocksStayAndScoreAtMostOnce)
