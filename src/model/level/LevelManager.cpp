@@ -85,6 +85,7 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
     }
     BlockStatus status;
     m_allRigidbodiesAsleep = true;
+    m_wasEveryBlockAtRest = true;
     Ref<BlockObject> previous;
     for (std::size_t i = m_levelBlocks.size(); i-- > 0;) {
         // A step that takes earlier blocks out of the level moves its own block down the list.
@@ -99,6 +100,7 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
                 "Null BlockObject in _levelBlocks. Did you destroy something directly with Destroy? You should "
                 "ask model to destroy objects...");
             m_levelBlocks.erase(m_levelBlocks.begin() + static_cast<std::ptrdiff_t>(i));
+            m_wasEveryBlockAtRest = false;
         }
     }
     return status;
@@ -115,6 +117,7 @@ void LevelManager::StepBlock(
         status.goalsLeft |= block.IsLevelGoal();
         return;
     }
+    m_wasEveryBlockAtRest = false;
     if (collisionScore > 0) {
         m_blockCollisionScores.push_back(collisionScore);
     }
@@ -153,6 +156,10 @@ int LevelManager::DestroyBlock(BlockObject& block, GameModelTarnwick& model)
 
 void LevelManager::CacheBlockVelocities()
 {
+    // A sleeping body keeps the velocity it had.
+    if (m_wasEveryBlockAtRest) {
+        return;
+    }
     for (const Ref<BlockObject>& block : m_levelBlocks) {
         if (block) {
             block->SetPreviousVelocity();
