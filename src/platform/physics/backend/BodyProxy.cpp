@@ -69,6 +69,7 @@ BodyProxy::~BodyProxy()
     }
     m_world->Remove(*this);
     m_world->Solver().DestroyBody(m_body);
+    MarkPhysicsChanged();
 }
 
 BodyProxy* BodyProxy::Of(Ref<Rigidbody2D> body)
@@ -86,6 +87,7 @@ void BodyProxy::MoveToTransform(b2Body& body, const Transform& transform)
         return;
     }
     body.SetTransform(ToBox2D(position), angle);
+    MarkPhysicsChanged();
     body.SetAwake(true);
     if (body.GetType() != b2_dynamicBody && body.GetFixtureList() != nullptr) {
         WakeNeighbours(body);
@@ -108,6 +110,7 @@ void BodyProxy::ApplySettings()
 {
     const b2BodyType type = ToBox2D(m_owner.BodyType());
     if (type != m_body->GetType() || m_owner.FreezeRotation() != m_body->IsFixedRotation()) {
+        MarkPhysicsChanged();
         KeepingVelocity(*m_body, [&] {
             m_body->SetType(type);
             m_body->SetFixedRotation(m_owner.FreezeRotation());
@@ -144,6 +147,7 @@ void BodyProxy::Detach(ColliderProxy& collider)
 
 void BodyProxy::DestroyFixture(b2Fixture* fixture)
 {
+    MarkPhysicsChanged();
     KeepingVelocity(*m_body, [&] { m_body->DestroyFixture(fixture); });
 }
 

@@ -41,10 +41,21 @@ bool IsAwake(const ColliderProxy& collider)
 void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill)
 {
     ++m_step;
-    for (ColliderProxy* collider : world.Colliders()) {
-        if (collider->IsTrigger() && collider->Body() != nullptr) {
-            FindOverlaps(world, *collider);
+    m_isStepStill = wasStill;
+    const bool isUnchanged = wasStill && m_overlapRevision == PhysicsRevision()
+        && std::ranges::all_of(m_overlapping, [this](const ContactKey& key) { return m_pairs.contains(key); });
+    if (isUnchanged) {
+        for (const ContactKey& key : m_overlapping) {
+            m_pairs.find(key)->second.step = m_step;
         }
+    } else {
+        m_overlapping.clear();
+        for (ColliderProxy* collider : world.Colliders()) {
+            if (collider->IsTrigger() && collider->Body() != nullptr) {
+                FindOverlaps(world, *collider);
+            }
+        }
+        m_overlapRevision = PhysicsRevision();
     }
     for (auto key = m_watched.begin(); key != m_watched.end();) {
         key = Review(*key, m_pairs.at(*key)) ? std::next(key) : m_watched.erase(key);
@@ -100,6 +111,7 @@ bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB)
 
 void ContactTracker::BeginContact(b2Contact* contact)
 {
+    MarkPhysicsChanged();
     Pair& pair = Open(ColliderProxy::Of(*contact->GetFixtureA()), ColliderProxy::Of(*contact->GetFixtureB()), false);
     ++pair.touching;
     if (!pair.hasEntered) {
@@ -109,6 +121,7 @@ void ContactTracker::BeginContact(b2Contact* contact)
 
 void ContactTracker::EndContact(b2Contact* contact)
 {
+    MarkPhysicsChanged();
     const ContactKey key
         = KeyOf(ColliderProxy::Of(*contact->GetFixtureA()), ColliderProxy::Of(*contact->GetFixtureB()), false);
     const auto found = m_pairs.find(key);
@@ -191,6 +204,7 @@ void ContactTracker::FindOverlaps(PhysicsWorld& world, ColliderProxy& trigger)
         }
         if (AreInTouch(trigger, *other, 0.0f)) {
             Open(trigger, *other, true).step = m_step;
+            m_overlapping.push_back(KeyOf(trigger, *other, true));
         }
     }
 }
@@ -203,7 +217,7 @@ bool ContactTracker::Review(const ContactKey& key, Pair& pair)
     if (!key.isTrigger) {
         continues = pair.touching > 0
             || (!first.IsTrigger() && !second.IsTrigger()
-                && AreInTouch(first, second, PhysicsSettings::Current().contactOffset));
+                && IsStillInTouch(pair, PhysicsSettings::Current().contactOffset, m_isStepStill));
     }
 
     if (!pair.hasEntered) {
@@ -217,6 +231,17 @@ bool ContactTracker::Review(const ContactKey& key, Pair& pair)
         m_notices.push_back({Phase::Exit, key});
     }
     return continues && pair.touching == 0;
+}
+
+bool ContactTracker::IsStillInTouch(Pair& pair, float gap, bool isStill) const
+{
+    if (isStill && pair.touchRevision == PhysicsRevision() && pair.touchGap == gap) {
+        return pair.wasInTouch;
+    }
+    pair.wasInTouch = AreInTouch(*pair.first.proxy, *pair.second.proxy, gap);
+    pair.touchGap = gap;
+    pair.touchRevision = PhysicsRevision();
+    return pair.wasInTouch;
 }
 
 void ContactTracker::QueueStays(const ColliderProxy& collider)

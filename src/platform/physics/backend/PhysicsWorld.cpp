@@ -157,6 +157,9 @@ void PhysicsWorld::Simulate(float seconds)
     }
 
     m_solver->Step(seconds, settings.velocityIterations, settings.positionIterations);
+    if (!isStill) {
+        MarkPhysicsChanged();
+    }
 
     // A step that begins with every body asleep moves none, so only a body with a move to undo or an axis to hold has
     // anything to do after it.
@@ -286,12 +289,14 @@ void PhysicsWorld::Add(JointProxy& joint)
 std::uint64_t PhysicsWorld::Add(ColliderProxy& collider)
 {
     RenewIfEmpty();
+    MarkPhysicsChanged();
     m_colliders.push_back(&collider);
     return ++m_lastSerial;
 }
 
 void PhysicsWorld::Remove(ColliderProxy& collider)
 {
+    MarkPhysicsChanged();
     m_contacts.Forget(collider);
     std::erase(m_colliders, &collider);
     std::erase(m_staleColliders, &collider);
