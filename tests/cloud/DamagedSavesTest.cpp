@@ -343,12 +343,81 @@ TEST_F(DamagedSavesTest, LeaderboardDamagedInEveryCopyStartsAnewAndStopsNoStart)
     MakeProgress();
     Restore();
     LogIn();
-    CloudKitConnectorProvider::PublicZoneInstance()->SaveGame(DocumentNames::LevelLeaderboard, "[7]", {}, {});
+    for (const char* board : {DocumentNames::LevelLeaderboard, DocumentNames::CompetitionLeaderboard}) {
+        CloudKitConnectorProvider::PublicZoneInstance()->SaveGame(board, "[7]", {}, {});
+    }
     m_game->Frames(2);
     const Log::Capture log;
     EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
     EXPECT_EQ(Shown(), m_progress);
     EXPECT_TRUE(log.Contains(Log::Level::Warning, "level_leaderboard does not read"));
+
+    // The week's board answers as new, and takes a result.
+    int failures = 0;
+    const FailCallback fail = [&](const ManagedError::ErrorData&) { ++failures; };
+    std::optional<CompetitionLeaderboardData> board;
+    Server().LoadCompetitionBoard([&](const CompetitionLeaderboardData& answer) { board = answer; }, fail);
+    m_game->Frames(5);
+    ASSERT_TRUE(board);
+    EXPECT_TRUE(board->Competitions.empty());
+    CompetitionLeaderboardData result;
+    result.Competitions["w1"].Scores["A"] = 40;
+    Server().SaveCompetitionBoard(
+        result, [] {}, fail);
+    m_game->Frames(5);
+    board.reset();
+    Server().LoadCompetitionBoard([&](const CompetitionLeaderboardData& answer) { board = answer; }, fail);
+    m_game->Frames(5);
+    EXPECT_EQ(failures, 0);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(RecordText(*board), R"({"competitions":{"w1":{"scores":{"A":40}}}})");
+}
+
+TEST_F(DamagedSavesTest, LogOfTheWrongShapeIsSetAsideForTheStoresCopy)
+{
+    struct Case {
+        const char* zone;
+        const char* name;
+        const char* good;
+        const char* wrong;
+    };
+    MakeProgress();
+    const std::string player = m_zone;
+    const Case cases[]{
+        {player.c_str(), "fortuneLog",
+            R"({"rewards":[{"itemId":"VirtualCurrency","itemCount":5,"timeStamp":"1700000000"}]})", R"({"rewards":7})"},
+        {player.c_str(), "holidayCalendarLog", R"({"claimed":["01.12.2026"]})", R"({"claimed":"01.12.2026"})"},
+        {player.c_str(), "vudiriRidozLog", R"({"levelSets":[{"id":1,"state":2}]})", R"({"levelSets":[{"state":2}]})"},
+        {player.c_str(), "spaceHogLog", R"({"rewards":[],"lastZapLevel":3,"lastZapTimeStampStr":"5"})",
+            R"({"rewards":[],"lastZapTimeStampStr":"soon"})"},
+        {player.c_str(), "questProgress", R"({"progress":{"q":{"count":1,"target":3}}})", R"({"progress":[]})"},
+        {player.c_str(), "leaderboardsRewardLog", R"({"rewards":[{"weekId":"2900"}]})", R"({"Rewards":[]})"},
+        {player.c_str(), "eventRewardLog", R"({"rewards":{"b":true}})", R"({"rewards":[true]})"},
+        {"public_zone", "competition_leaderboard", R"({"competitions":{"w":{"scores":{"A":5}}}})",
+            R"({"competitions":{"w":{}}})"},
+    };
+    for (const Case& log : cases) {
+        SCOPED_TRACE(log.name);
+        Restore();
+        LogIn();
+        const bool isPublic = std::string_view(log.zone) == "public_zone";
+        (isPublic ? CloudKitConnectorProvider::PublicZoneInstance() : CloudKitConnectorProvider::PlayerZoneInstance())
+            ->SaveGame(log.name, log.good, {}, {});
+        m_game->Frames(10);
+        m_game.reset();
+        const fs::path file = m_folder.Path() / "a/CloudKitBridge/private/Zones" / log.zone / log.name;
+        ASSERT_TRUE(fs::exists(file));
+        const std::string text = Files::Read(file);
+        Files::Replace(file, text.substr(0, text.find('\n')) + "\n" + log.wrong + "\n");
+
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_MESSAGE"});
+        EXPECT_EQ(Shown(), m_progress);
+        EXPECT_TRUE(fs::exists(
+            m_folder.Path() / "a/CloudKitBridge/private/Damaged" / log.zone / (std::string(log.name) + ".damaged")));
+        ASSERT_TRUE(fs::exists(file));
+        const std::string mended = Files::Read(file);
+        EXPECT_EQ(Json::Parse(mended.substr(mended.find('\n') + 1)), Json::Parse(log.good));
+    }
 }
 
 } // namespace tarnwick

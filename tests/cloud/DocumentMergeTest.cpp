@@ -91,6 +91,28 @@ TEST(DocumentMerge, DocumentReadsAsItsRecordOnlyWithTheListsThatTheGameChanges)
         {"scores", "{}", true},
         {"scores", "[7]", false},
         {"notes", "[7]", true},
+        // The logs of claims: a log that reads as empty would let every claim be made again.
+        {"fortuneLog", R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":2,"timeStamp":"0"}]})", true},
+        {"fortuneLog", R"({"rewards":7})", false},
+        {"fortuneLog", R"({"rewards":[{"itemId":"x","itemCount":2,"timeStamp":"noon"}]})", false},
+        {"fortuneLog", "{}", false},
+        {"holidayCalendarLog", R"({"claimed":["01.12.2026"]})", true},
+        {"holidayCalendarLog", R"({"claimed":"01.12.2026"})", false},
+        {"vudiriRidozLog", R"({"levelSets":[{"id":1,"state":2}]})", true},
+        {"vudiriRidozLog", R"({"levelSets":[{"state":2}]})", false},
+        {"spaceHogLog", R"({"rewards":[],"lastZapLevel":3,"lastZapTimeStampStr":"5"})", true},
+        {"spaceHogLog", R"({"rewards":[],"lastZapTimeStampStr":"soon"})", false},
+        {"questProgress", R"({"progress":{"q":{"count":1,"target":3}}})", true},
+        {"questProgress", R"({"progress":[]})", false},
+        {"leaderboardsRewardLog", R"({"rewards":[{"weekId":"2900"}]})", true},
+        {"leaderboardsRewardLog", R"({"Rewards":[]})", false},
+        {"eventRewardLog", R"({"rewards":{"b":true}})", true},
+        {"eventRewardLog", R"({"rewards":[true]})", false},
+        {"zephrok", R"({"lastRewardClaimed":"12"})", true},
+        {"zephrok", R"({"lastRewardClaimed":"later"})", false},
+        {"competition_leaderboard", R"({"competitions":{"w":{"scores":{"A":5}}}})", true},
+        {"competition_leaderboard", R"({"competitions":{"w":{}}})", false},
+        {"competition_leaderboard", "[7]", false},
     };
     for (const auto& [name, content, reads] : documents) {
         EXPECT_EQ(DocumentMerge::ReadsAsItsRecord(name, content), reads) << name << " " << content;

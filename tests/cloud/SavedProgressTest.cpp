@@ -1,5 +1,6 @@
 #include "cloud/VuzController.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "features/shop/HolidayCalendarController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "platform/services/LocalRecordStore.h"
 #include "platform/services/Services.h"
@@ -374,6 +375,79 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfAFailingSaveLosesNoResultAndPaysThe
         }
         EXPECT_GT(killAt, 4);
     }
+}
+
+TEST_F(SavedProgressTest, KillAtEveryChangeOfACostumeDayNeverLeavesItClaimedWithoutTheCostume)
+{
+    namespace fs = std::filesystem;
+    const auto costumeDay = [] {
+        const auto& days = HolidayCalendarController::Instance()->Rewards();
+        const auto day = std::ranges::find(days, std::string("Costume"), &ServerResponse::CalendarReward::rewardType);
+        return day != days.end() ? *day : ServerResponse::CalendarReward();
+    };
+    const auto report = [](int reportPipe, int value) {
+        [[maybe_unused]] const auto written = write(reportPipe, &value, sizeof value);
+    };
+    ASSERT_EQ(InChild([&](int reportPipe) {
+        LogIn();
+        report(reportPipe, costumeDay().rewardType == "Costume" ? 1 : 0);
+        _exit(EXIT_SUCCESS);
+    }),
+        std::vector<int>{1});
+    ScratchFolder kept;
+    fs::copy(m_folder.Path(), kept.Path(), fs::copy_options::recursive);
+
+    bool lived = false;
+    int killAt = 1;
+    for (; !lived; ++killAt) {
+        ASSERT_LT(killAt, 100) << "the claim never ends";
+        fs::remove_all(m_folder.Path());
+        fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
+        const std::vector<int> round = InChild([&](int reportPipe) {
+            LogIn();
+            int changes = 0;
+            Files::SetBeforeChange([&] {
+                if (++changes == killAt) {
+                    raise(SIGKILL);
+                }
+            });
+            bool claimed = false;
+            HolidayCalendarController::Instance()->ClaimReward(costumeDay(), [&] { claimed = true; });
+            m_game->Wait(1);
+            Files::SetBeforeChange({});
+            report(reportPipe, claimed ? 1 : 0);
+            _exit(EXIT_SUCCESS);
+        });
+        lived = !round.empty();
+        if (lived) {
+            EXPECT_EQ(round.front(), 1);
+        }
+
+        // What reached the disk: a claimed day has its costume, before anything reads the calendar.
+        const std::vector<int> after = InChild([&](int reportPipe) {
+            LogIn();
+            const ServerResponse::CalendarReward day = costumeDay();
+            const Json log = Document("holidayCalendarLog");
+            const Json* claimed = log.IsObject() ? log.Find("claimed") : nullptr;
+            const bool isClaimed = claimed != nullptr && std::ranges::count(claimed->Items(), Json(day.date)) > 0;
+            const Json items = Document("getitems");
+            const Json* owned = items.IsObject() ? items.Find("nonConsumables") : nullptr;
+            const bool isOwned = owned != nullptr && std::ranges::any_of(owned->Items(), [&](const Json& item) {
+                return item.Get("name") == Json(day.value);
+            });
+            report(reportPipe, isClaimed ? 1 : 0);
+            report(reportPipe, isOwned ? 1 : 0);
+            _exit(EXIT_SUCCESS);
+        });
+        ASSERT_EQ(after.size(), 2u) << "kill " << killAt;
+        if (after[0] == 1) {
+            EXPECT_EQ(after[1], 1) << "kill " << killAt;
+        }
+        if (lived) {
+            EXPECT_EQ(after, (std::vector<int>{1, 1}));
+        }
+    }
+    EXPECT_GT(killAt, 2);
 }
 
 TEST_F(SavedProgressTest, NoConfirmedResultIsLostWhenTheProcessIsKilled)

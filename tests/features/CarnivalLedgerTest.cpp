@@ -4,6 +4,7 @@
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
+#include "features/events/QuestController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "model/Inventory.h"
@@ -22,6 +23,7 @@ protected:
         SpaceHogController::Instance()->Synchronize(nullptr, 0);
         HolidayCalendarController::Instance()->Synchronize({}, 0);
         EpisodeMilestonesController::Instance()->Synchronize();
+        QuestController::Instance()->Synchronize(0);
         m_game->Frames(2);
     }
 
@@ -79,6 +81,23 @@ TEST_F(CarnivalLedgerTest, ALogThatCouldNotBeReadShowsNoTicketsAndRepairsNothing
     m_game->Wait(0.5);
     EXPECT_EQ(Document("fortuneLog").Dump(), R"({"rewards":7})");
     EXPECT_FALSE(log.Contains(Log::Level::Info, "to fix negative balance"));
+}
+
+TEST_F(CarnivalLedgerTest, QuestsThatCouldNotBeReadRepairNothing)
+{
+    ReadFortuneLog(R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":10,"timeStamp":"0"}]})");
+    Own("Skin_skin_goldfinch_crown", 12);
+    // The quests gave the two tickets that the balance lacks, but their log cannot be read on this run.
+    PutDocument("questProgress", R"({"progress":7})");
+    NetworkProvider::ForgetPlayerState();
+    const Log::Capture log;
+    QuestController::Instance()->Synchronize(0);
+    m_game->Wait(0.1);
+    ASSERT_FALSE(QuestController::Instance()->IsSynchronized());
+    EXPECT_EQ(Tickets().GetTicketsAmount(), 0);
+    m_game->Wait(0.5);
+    EXPECT_FALSE(log.Contains(Log::Level::Info, "to fix negative balance"));
+    EXPECT_EQ(FortuneWheelController::Instance()->TicketsGained(), 10);
 }
 
 TEST_F(CarnivalLedgerTest, TheZapIsRebuiltFromTheLoggedTime)

@@ -1,6 +1,7 @@
 #include "features/shop/EpisodeMilestonesController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "menus/episodes/EpisodeController.h"
+#include "server/NetworkProvider.h"
 #include "support/SavesTest.h"
 
 namespace tarnwick {
@@ -13,6 +14,24 @@ protected:
     void SetUp() override { LogIn(); }
 
     static Ref<EpisodeMilestonesController> Milestones() { return EpisodeMilestonesController::Instance(); }
+
+    /// How many times the stored inventory holds the costume.
+    static int StoredCopies(const std::string& costume)
+    {
+        const Json document = Document("getitems");
+        const Json* owned = document.IsObject() ? document.Find("nonConsumables") : nullptr;
+        return owned == nullptr ? 0 : static_cast<int>(std::ranges::count_if(owned->Items(), [&](const Json& item) {
+            return item.Get("name") == Json(costume);
+        }));
+    }
+
+    static ServerResponse::CalendarReward CostumeDay()
+    {
+        const auto& days = HolidayCalendarController::Instance()->Rewards();
+        const auto day = std::ranges::find(days, std::string("Costume"), &ServerResponse::CalendarReward::rewardType);
+        EXPECT_NE(day, days.end());
+        return day != days.end() ? *day : ServerResponse::CalendarReward();
+    }
 
     /// Wins the first levels of episode 1 with three stars each.
     void Reach(int levels)
@@ -145,6 +164,55 @@ TEST_F(MilestonesTest, ARefusedCalendarClaimLeavesTheDayToClaim)
     m_game->Frames(5);
     EXPECT_TRUE(HolidayCalendarController::RewardClaimed(coins.date));
     EXPECT_EQ(Amount(), balance + std::stoi(coins.value));
+}
+
+TEST_F(MilestonesTest, ACalendarCostumeDayIsNeverClaimedWithoutItsCostume)
+{
+    const Ref<HolidayCalendarController> calendar = HolidayCalendarController::Instance();
+    const ServerResponse::CalendarReward day = CostumeDay();
+    int refusals = 0;
+    const auto refused = [&](const ManagedError::ErrorData&) { ++refusals; };
+    const Log::Capture log;
+
+    // The costume cannot be saved: the day stays to claim.
+    BlockWritesOf("getitems");
+    calendar->ClaimReward(day, {}, refused);
+    m_game->Frames(5);
+    BlockWritesOf("getitems", false);
+    EXPECT_EQ(refusals, 1);
+    EXPECT_FALSE(HolidayCalendarController::RewardClaimed(day.date));
+    EXPECT_EQ(StoredCopies(day.value), 0);
+
+    // The day cannot be saved after its costume: it stays to claim, and a second claim gives the costume once.
+    BlockWritesOf("holidayCalendarLog");
+    calendar->ClaimReward(day, {}, refused);
+    m_game->Frames(5);
+    BlockWritesOf("holidayCalendarLog", false);
+    EXPECT_EQ(refusals, 2);
+    EXPECT_FALSE(HolidayCalendarController::RewardClaimed(day.date));
+    calendar->ClaimReward(day, {}, refused);
+    m_game->Frames(5);
+    EXPECT_EQ(refusals, 2);
+    EXPECT_TRUE(HolidayCalendarController::RewardClaimed(day.date));
+    EXPECT_EQ(StoredCopies(day.value), 1);
+}
+
+TEST_F(MilestonesTest, AClaimedCostumeDayThatLostItsCostumeGivesIt)
+{
+    // As a save of a version that gave the costume in a second write, stopped between the two.
+    const ServerResponse::CalendarReward day = CostumeDay();
+    PutDocument("holidayCalendarLog", fmt::format(R"({{"claimed":["{}"]}})", day.date));
+    ASSERT_EQ(StoredCopies(day.value), 0);
+    NetworkProvider::ForgetPlayerState();
+    HolidayCalendarController::Instance()->Synchronize({}, 0);
+    m_game->Frames(10);
+    EXPECT_TRUE(HolidayCalendarController::RewardClaimed(day.date));
+    EXPECT_EQ(StoredCopies(day.value), 1);
+
+    // Once owned, a later start gives nothing more.
+    HolidayCalendarController::Instance()->Synchronize({}, 0);
+    m_game->Frames(10);
+    EXPECT_EQ(StoredCopies(day.value), 1);
 }
 
 } // namespace tarnwick

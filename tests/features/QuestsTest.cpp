@@ -2,6 +2,8 @@
 #include "features/events/QuestController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "support/SavesTest.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/popups/PopupHost.h"
 #include "vudid/powerups/PowerupId.h"
 
 namespace tarnwick {
@@ -83,11 +85,18 @@ TEST_F(QuestsTest, ARefusedClaimLeavesTheRewardToClaimAgain)
     const int coins = Amount();
     BlockWritesOf("questProgress");
     bool claimed = false;
+    const Log::Capture log;
     Quests()->TryToClaimReward("winter_w1_levels", [&] { claimed = true; });
     m_game->Frames(5);
+    EXPECT_TRUE(log.Contains(Log::Level::Error, "Failed to claim quest winter_w1_levels reward"));
     EXPECT_FALSE(claimed);
     EXPECT_FALSE(Quests()->TryGetQuest("winter_w1_levels")->Claimed);
     EXPECT_EQ(Amount(), coins);
+    // The player is told, and can go on.
+    const Ref<MessageDialogPopup> dialog = PopupHost::Get<MessageDialogPopup>();
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->GetContent<MessageDialogPopup::MessageDialogContent>()->TitleLocalizationKey, "ERROR_TITLE");
+    dialog->Close();
 
     BlockWritesOf("questProgress", false);
     Quests()->TryToClaimReward("winter_w1_levels", [&] { claimed = true; });

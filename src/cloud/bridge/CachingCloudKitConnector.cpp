@@ -10,8 +10,11 @@
 namespace tarnwick {
 namespace {
 
-/// The level leaderboard, whose readers start it anew when it cannot be read; it holds no progress.
-constexpr std::string_view StartedAnewWhenUnreadable = "level_leaderboard";
+/// The leaderboards, whose readers start them anew when they cannot be read; they hold no progress.
+bool IsStartedAnewWhenUnreadable(std::string_view name)
+{
+    return name == "level_leaderboard" || name == "competition_leaderboard";
+}
 
 /// Times closer than this many seconds are the very same.
 constexpr double SameInstant = 0.0001;
@@ -432,7 +435,7 @@ void CachingCloudKitConnector::SetAsideIllFormed(const std::string& zone, const 
     for (const SavedGame& game : m_cache->ReadDocuments(zone)) {
         const SavedGame* cloudGame = FindGame(cloudGames, game.name);
         const bool isOnlyCopy = cloudGame && cloudGame->content == game.content;
-        if (m_isWellFormed(game.name, game.content) || (isOnlyCopy && game.name == StartedAnewWhenUnreadable)) {
+        if (m_isWellFormed(game.name, game.content) || (isOnlyCopy && IsStartedAnewWhenUnreadable(game.name))) {
             continue;
         }
         m_cache->SetAsideDocument(zone, game.name, isOnlyCopy);
@@ -612,7 +615,7 @@ void CachingCloudKitConnector::ResolveConflict(
     SavedGames games = resolvedGames;
     if (m_isWellFormed) {
         std::erase_if(games, [this](const SavedGame& game) {
-            return !m_isWellFormed(game.name, game.content) && game.name != StartedAnewWhenUnreadable;
+            return !m_isWellFormed(game.name, game.content) && !IsStartedAnewWhenUnreadable(game.name);
         });
     }
     const auto store = [&] {

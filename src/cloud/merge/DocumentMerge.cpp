@@ -141,6 +141,81 @@ void ReadAsEpisodesState(const Json& tree)
     RequireList(tree, "episodes", {"id"});
 }
 
+/// Throws unless `key` holds an object: a log keeps its claims there, and a log without it would read as one that
+/// nothing was claimed from.
+void RequireObject(const Json& tree, std::string_view key)
+{
+    const Json* member = tree.Find(key);
+    if (member == nullptr || !member->IsObject()) {
+        throw JsonError(fmt::format("\"{}\" is no object", key));
+    }
+}
+
+void ReadAsFortuneLog(const Json& tree)
+{
+    ReadAs<FortuneWheelLog>(tree);
+    RequireList(tree, "rewards", {"itemId", "timeStamp"});
+    for (const FortuneWheelPastReward& reward : ReadRecord<FortuneWheelLog>(tree).Rewards) {
+        reward.TimeStamp();
+    }
+}
+
+void ReadAsHolidayCalendarLog(const Json& tree)
+{
+    ReadAs<HolidayCalendarLog>(tree);
+    RequireList(tree, "claimed", {});
+}
+
+void ReadAsVudiriRidozLog(const Json& tree)
+{
+    ReadAs<VudiriridozLog>(tree);
+    RequireList(tree, "levelSets", {"id"});
+}
+
+void ReadAsSpaceHogLog(const Json& tree)
+{
+    ReadAs<SpaceHogLog>(tree);
+    RequireList(tree, "rewards", {"challengeId", "rewardId"});
+    ReadRecord<SpaceHogLog>(tree).LastZapTimeStamp();
+}
+
+void ReadAsQuestProgress(const Json& tree)
+{
+    ReadAs<QuestsProgress>(tree);
+    RequireObject(tree, "progress");
+}
+
+void ReadAsLeaderboardsRewardLog(const Json& tree)
+{
+    ReadAs<LeaderboardsRewardLog>(tree);
+    RequireList(tree, "rewards", {"weekId"});
+}
+
+void ReadAsEventRewardLog(const Json& tree)
+{
+    ReadAs<EventsRewardLog>(tree);
+    RequireObject(tree, "rewards");
+}
+
+void ReadAsZephrokState(const Json& tree)
+{
+    ReadAs<ZephrokState>(tree);
+    const ZephrokState state = ReadRecord<ZephrokState>(tree);
+    state.LastZephrok();
+    state.LastZurirIdidi();
+    state.LastSkarra();
+}
+
+/// Each competition's entry must hold its table of scores, which a result raises in place.
+void ReadAsCompetitionBoard(const Json& tree)
+{
+    ReadAs<CompetitionLeaderboardData>(tree);
+    RequireObject(tree, "competitions");
+    for (const auto& [id, competition] : tree.At("competitions").Members()) {
+        RequireObject(competition, "scores");
+    }
+}
+
 /// Whether keys and elements that only the cloud's tree has are added to a merged record.
 enum class KeepCloudExtras { No, Yes };
 
@@ -353,6 +428,15 @@ bool ReadsAsItsRecord(const std::string& name, const std::string& content)
         {Names::MilestonesRewardLog, ReadAs<MilestonesRewardLog>},
         {Names::LevelLeaderboard, ReadAs<LevelLeaderboardData>},
         {Names::Achievements, ReadAs<SavedAchievements>},
+        {Names::CompetitionLeaderboard, ReadAsCompetitionBoard},
+        {Names::FortuneLog, ReadAsFortuneLog},
+        {Names::HolidayCalendarLog, ReadAsHolidayCalendarLog},
+        {Names::VudiriRidozLog, ReadAsVudiriRidozLog},
+        {Names::SpaceHogLog, ReadAsSpaceHogLog},
+        {Names::QuestProgress, ReadAsQuestProgress},
+        {Names::LeaderboardsRewardLog, ReadAsLeaderboardsRewardLog},
+        {Names::EventRewardLog, ReadAsEventRewardLog},
+        {Names::Zephrok, ReadAsZephrokState},
     };
     if (name == Names::MinimumVersion) {
         return true;

@@ -253,9 +253,10 @@ bool DailyChallengeController::AllTermsLoaded()
     const Ref<SpaceHogController> spaceHog = SpaceHogController::Find();
     const Ref<HolidayCalendarController> calendar = HolidayCalendarController::Find();
     const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
+    const Ref<QuestController> quests = QuestController::Find();
     return (!wheel || wheel->IsSynchronized()) && (!sets || sets->IsSynchronized())
         && (!spaceHog || spaceHog->IsSynchronized()) && (!calendar || calendar->IsSynchronized())
-        && (!milestones || milestones->IsSynchronized());
+        && (!milestones || milestones->IsSynchronized()) && (!quests || quests->IsSynchronized());
 }
 
 int DailyChallengeController::GetTicketsAmount()

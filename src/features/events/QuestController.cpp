@@ -16,6 +16,7 @@
 #include "server/ManagedError.h"
 #include "server/NetworkProvider.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/WaitingPopups.h"
 #include "vudid/birds/Bird.h"
@@ -107,6 +108,7 @@ void QuestController::Synchronize(int numRetries)
         ResetQuests();
     }
     m_profileName = profileName;
+    m_isSynchronized = false;
     FetchProgress(numRetries);
 }
 
@@ -444,6 +446,7 @@ void QuestController::LoadProgress(const ServerResponse::QuestsProgress& documen
             AdjustQuestCount(quest);
         }
     }
+    m_isSynchronized = true;
 }
 
 ServerResponse::QuestProgress QuestController::MakeProgress(const Quest& quest) const
@@ -555,12 +558,13 @@ void QuestController::TryToClaimReward(const std::string& questId, Callback<> on
     };
     const auto failed = [self, questId](const ManagedError::ErrorData& error) {
         SetLoadingState(false);
-        Log::Warning("Failed to claim quest {} reward: {}", questId, error.ToString());
+        Log::Error("Failed to claim quest {} reward: {}", questId, error.ToString());
         if (self) {
             if (Quest* refused = self->GetQuest(questId)) {
                 refused->Claimed = false;
             }
         }
+        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
     };
     NetworkProvider::ConnectionMethods().SaveQuestReward(questId, entry, claimed, failed);
 }

@@ -95,6 +95,8 @@ public:
     bool LocalTimeValid() const { return m_lastTimeValidationResult == LocalTimeValidationResult::TimeOk; }
     const Quests::QuestConfigSO* QuestsUiConfig() const { return m_QuestUiConfig.get(); }
     int TicketsGained() const { return m_ticketsGained; }
+    /// Whether the stored progress of the selected profile has been read, and with it the tickets gained.
+    bool IsSynchronized() const { return m_isSynchronized; }
     void SetTicketsGained(int tickets) { m_ticketsGained = tickets; }
     static void SetLoadingState(bool state);
     /// The shop name of an in-level power-up, which purchase quests share.
@@ -132,6 +134,7 @@ private:
     bool m_Attached = false;
     bool m_NewProgress = false;
     int m_ticketsGained = 0;
+    bool m_isSynchronized = false;
 };
 
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "debug/menu/DebugOverrides.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
+#include "model/Inventory.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "server/analytics/Analytics.h"
@@ -35,6 +36,7 @@ void HolidayCalendarController::Synchronize(SyncCallback callback, int numRetrie
 {
     const auto success = Guarded(this, [this, callback](const ServerResponse::HolidayCalendarLog& log) {
         TakeLog(log.Claimed);
+        GiveMissingCostumes();
         if (callback) {
             callback(std::nullopt);
         }
@@ -67,6 +69,28 @@ void HolidayCalendarController::ClaimReward(
         onFail(error);
     };
     NetworkProvider::ConnectionMethods().AddHolidayCalendarLog(reward, stored, refused);
+}
+
+void HolidayCalendarController::GiveMissingCostumes()
+{
+    // Saves of older versions claimed a costume's day before they gave the costume, and a stop between the two lost it.
+    std::vector<ServerResponse::Inventory::BatchEntryItem> missing;
+    const auto& owned = Inventory::Instance()->GetInventory().NonConsumables;
+    for (const CalendarReward& reward : m_rewards) {
+        if (reward.rewardType == CostumeReward && IsClaimed(reward.date)
+            && std::ranges::count(owned, reward.value, &ServerResponse::Inventory::NonConsumable::Name) == 0) {
+            missing.push_back({reward.value, 1, false});
+        }
+    }
+    if (missing.empty()) {
+        return;
+    }
+    Log::Warning("Giving {} costume(s) of claimed calendar days that were never given", missing.size());
+    NetworkProvider::ConnectionMethods().AddBatchItems(
+        missing, [] {},
+        [](const ManagedError::ErrorData& error) {
+            Log::Warning("The costume of a claimed calendar day could not be given: {}", error.ToString());
+        });
 }
 
 void HolidayCalendarController::TakeLog(const std::vector<std::string>& claimed)

@@ -50,6 +50,8 @@ private:
     void Awake() override;
     void Start() override;
     void TakeLog(const std::vector<std::string>& claimed);
+    /// Gives the costume of every claimed day whose costume is not owned; owning it twice changes nothing.
+    void GiveMissingCostumes();
     void RecalculateTicketCount();
     bool IsClaimed(const std::string& date) const;
 

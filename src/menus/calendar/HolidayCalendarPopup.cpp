@@ -307,14 +307,8 @@ void HolidayCalendarButtonSpawner::OnClaimed(Ref<HolidayCalendarRewardButton> bu
             // The first day of levels opens the golden eggs' last page, which shows itself open once.
             GoldenEggsButtonSpawner::SetPlayLastPageAnimation(true);
         }
-    } else if (day.rewardType.ends_with(CostumeReward)) {
-        // A gift of the calendar: owned at once and for nothing, so that the ticket balance is not charged for it.
-        NetworkProvider::ConnectionMethods().AddBatchItems({{day.value, 1, false}},
-            Guarded(this, [this, day] { ShowRewardPopup(day); }), Guarded(this, [](const ManagedError::ErrorData&) {
-                ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
-            }));
-        return;
     }
+    // A costume came with the claim, in the same save.
     ShowRewardPopup(day);
 }
 

@@ -37,20 +37,24 @@ void MergeBoard(
     }
 }
 
-/// The stored board, or a new one in the place of one that does not read as a board.
-Json ReadableBoard(const GatedStep& step)
+/// The stored board, or a new one in the place of one that does not read as a board: an object of entries under
+/// `entriesKey` that each hold their table of scores under `tableKey`.
+template <class Board>
+Json ReadableBoard(const GatedStep& step, const char* name, const char* entriesKey, const char* tableKey)
 {
-    std::optional<Json> document = step.Document(DocumentNames::LevelLeaderboard);
+    std::optional<Json> document = step.Document(name);
     try {
         if (document) {
-            ReadRecord<LevelLeaderboardData>(*document);
-            MemberOf(*document, PlayersKey).Members();
+            ReadRecord<Board>(*document);
+            for (auto& [id, entry] : MemberOf(*document, entriesKey).Members()) {
+                MemberOf(entry, tableKey).Members();
+            }
             return *document;
         }
     } catch (const std::exception& error) {
-        GameDocuments::WarnOfUnreadable(DocumentNames::LevelLeaderboard, error);
+        GameDocuments::WarnOfUnreadable(name, error);
     }
-    return ToJson(LevelLeaderboardData());
+    return ToJson(Board());
 }
 
 } // namespace
@@ -65,7 +69,7 @@ void DummyConnectionMethods::SaveLevelLeaderboard(
     const LevelLeaderboardData& leaderboard, Callback<> success, FailCallback fail)
 {
     m_documents.RunGated(CloudZone::Public, "SaveLevelLeaderboard", fail, [=](GatedStep& step) {
-        Json document = ReadableBoard(step);
+        Json document = ReadableBoard<LevelLeaderboardData>(step, DocumentNames::LevelLeaderboard, PlayersKey, "s");
         MergeBoard(MemberOf(document, PlayersKey), leaderboard.m_players, &PlayerLevelHighScoreData::m_scores, "s");
         step.Save(DocumentNames::LevelLeaderboard, document);
         step.Then(
@@ -89,15 +93,16 @@ void DummyConnectionMethods::RemoveFromLevelLeaderboard(
 
 void DummyConnectionMethods::LoadCompetitionBoard(Answer<CompetitionLeaderboardData> success, FailCallback fail)
 {
-    m_documents.GetFromPublicZone(DocumentNames::CompetitionLeaderboard, success, fail);
+    // Like the level board, a damaged one never stops a start: the results that come in build it again.
+    m_documents.GetFromPublicZoneOrNew(DocumentNames::CompetitionLeaderboard, success, fail);
 }
 
 void DummyConnectionMethods::SaveCompetitionBoard(
     const CompetitionLeaderboardData& leaderboardData, Callback<> success, FailCallback fail)
 {
     m_documents.RunGated(CloudZone::Public, "SaveCompetitionBoard", fail, [=](GatedStep& step) {
-        Json document
-            = step.Document(DocumentNames::CompetitionLeaderboard).value_or(ToJson(CompetitionLeaderboardData()));
+        Json document = ReadableBoard<CompetitionLeaderboardData>(
+            step, DocumentNames::CompetitionLeaderboard, "competitions", "scores");
         MergeBoard(
             MemberOf(document, "competitions"), leaderboardData.Competitions, &LevelHighScoresData::Scores, "scores");
         step.Save(DocumentNames::CompetitionLeaderboard, document);

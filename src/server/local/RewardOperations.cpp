@@ -43,16 +43,28 @@ void GiveBatch(GatedStep& step, const Batch& batch)
     change.Save(InventoryChange::Announce::Yes);
 }
 
+/// Where a log's save goes among the saves of the items that its change gives.
+enum class LogSaved {
+    /// Ahead of them, and put back when they cannot be saved.
+    First,
+    /// After them: for items that are owned once, which a second claim after a lost log gives no more of.
+    Last,
+};
+
 /// The frame of every change to a log: `change` edits the log, and gives the items or refuses the claim.
-/// The log is saved first and put back when the items cannot be, so a claim is neither lost nor paid twice.
+/// The log and the items are saved so that a claim is neither lost nor paid twice.
 template <class Record, class Change>
 void ChangeLog(GameDocuments& documents, const char* label, const char* name, Answer<Record> success, FailCallback fail,
-    Change change)
+    Change change, LogSaved order = LogSaved::First)
 {
     documents.RunGated(CloudZone::Player, label, fail, [=](GatedStep& step) {
         Record log = step.Record<Record>(name);
         change(log, step);
-        step.SaveFirstAndUndoOnFailure(name, step.Overlaid(name, ToJson(log)));
+        if (order == LogSaved::First) {
+            step.SaveFirstAndUndoOnFailure(name, step.Overlaid(name, ToJson(log)));
+        } else {
+            step.Save(name, step.Overlaid(name, ToJson(log)));
+        }
         step.Then([success, log] { success(log); });
     });
 }
@@ -125,8 +137,13 @@ void DummyConnectionMethods::AddHolidayCalendarLog(
             Refuse("Attempting to reclaim calender reward from the past");
         }
         log.Claimed.push_back(reward.date);
-        if (reward.rewardType == "Level" || reward.rewardType == "Costume" || reward.rewardType == CarnivalCurrency) {
-            Log::Info("tickets/levels/skin not required in inventory");
+        if (reward.rewardType == "Costume") {
+            // A gift: owned at once and for nothing, so that the ticket balance is not charged for it.
+            GiveBatch(step, {{reward.value, 1, false}});
+            return;
+        }
+        if (reward.rewardType == "Level" || reward.rewardType == CarnivalCurrency) {
+            Log::Info("tickets/levels not required in inventory");
             return;
         }
         const auto amount = Strings::ParseInteger(reward.value);
@@ -135,7 +152,10 @@ void DummyConnectionMethods::AddHolidayCalendarLog(
         }
         Give(step, reward.rewardType, static_cast<int>(*amount));
     };
-    ChangeLog(m_documents, "AddHolidayCalendarLog", DocumentNames::HolidayCalendarLog, success, fail, claim);
+    // A costume is saved before the day that gives it, so a day is never claimed without its costume; a day whose
+    // claim was lost after the costume gives the costume once more, which changes nothing.
+    const LogSaved order = reward.rewardType == "Costume" ? LogSaved::Last : LogSaved::First;
+    ChangeLog(m_documents, "AddHolidayCalendarLog", DocumentNames::HolidayCalendarLog, success, fail, claim, order);
 }
 
 void DummyConnectionMethods::AddVudiriRidozLog(
