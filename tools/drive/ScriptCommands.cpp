@@ -117,7 +117,9 @@ void PlayShotsOf(Driver& driver, const Arguments& arguments)
 }
 
 /// A level that a stored play leaves with pigs standing is started again, so many times at most.
-constexpr int MostTries = 12;
+constexpr int MostTries = 16;
+/// How far the stored shots are turned on the first try that turns them, and then each second try further.
+constexpr float NudgeDegrees = 0.5f;
 /// The directions of the shots that press on with the birds that a play leaves.
 constexpr int PressOnDegrees[] = {45, 30, 20, 55, 10, 40, 60, 25, 15, 50, 35};
 constexpr int LiftPerTry = 3;
@@ -152,9 +154,34 @@ int Hammers(Driver& driver)
     return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + std::strlen(",Hammer="));
 }
 
+/// A stored play's lines after it opens its level and before it waits for the result.
+std::vector<std::string> ShotsOf(const std::vector<std::string>& play)
+{
+    std::vector<std::string> shots;
+    for (std::size_t line = !play.empty() && play.front().starts_with("level ") ? 1 : 0;
+         line < play.size() && play[line] != "wait finished"; ++line) {
+        if (!Strings::Trim(play[line]).empty()) {
+            shots.push_back(play[line]);
+        }
+    }
+    return shots;
+}
+
+/// A `sling` line turned by that many degrees; other lines as they are.
+std::string Nudged(const std::string& line, float degrees)
+{
+    const std::vector<std::string> words = Strings::Split(line, ' ');
+    if (words.size() != 3 || words[0] != "sling") {
+        return line;
+    }
+    const std::optional<double> angle = Strings::ParseNumber(words[1]);
+    return angle ? fmt::format("sling {:.2f} {}", *angle + degrees, words[2]) : line;
+}
+
 /// Plays a stored play's shots, and when they leave pigs standing, which the game's one source of random numbers can
 /// make them do after other levels, presses on with the birds that are left and a boss's hammer, or else restarts the
-/// level and tries again on other random numbers, every other time without the stored shots. Prints the lines that did
+/// level and tries again on other random numbers, every other time without the stored shots, and else with them
+/// nudged. Prints the lines that did
 /// it, then an empty line, so that a script can be written that does the same without asking.
 void WinWithPlay(Driver& driver, const Arguments& arguments)
 {
@@ -180,8 +207,15 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
         if (tries > 1) {
             step(fmt::format("seed {}", tries));
         }
-        if (tries % 2 == 1) {
+        if (tries == 1) {
             step(play);
+            step("wait settled");
+        } else if (tries % 2 == 1) {
+            // The stored shots nudged a little up or down, further from try to try.
+            const float nudge = static_cast<float>((tries - 1) / 4 + 1) * NudgeDegrees * (tries % 4 == 1 ? 1 : -1);
+            for (const std::string& line : ShotsOf(playLines)) {
+                step(Nudged(line, nudge));
+            }
             step("wait settled");
         }
         // A boss that is left standing gets the hammer, while there are hammers and birds. Its reticle stands on a

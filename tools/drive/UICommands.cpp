@@ -194,6 +194,13 @@ constexpr std::pair<std::string_view, std::string_view> Notices[] = {
     {"WinterEventIntroductionPopup", "Ok"},
     {"BeakImpactPage2UnlockPopup", "Later"},
     {"MirrorWorldsTutorialPopup", "Ok"},
+    {"MirrorWorldsUnlockedPopup", "Later"},
+    {"PortalClamityBossTutorialPopup", "Ok"},
+    {"DangerZoneBossTutorialPopup", "Ok"},
+    {"SpecialAbilitiesTutorialTheHeistPopup", "Ok"},
+    {"GoldenEggsTutorialPopup", "Ok"},
+    {"LeaderboardTutorialPopup", "Ok"},
+    {"ControllerTutorialPopup", "Ok"},
 };
 
 /// More than these at once is a notice that its button does not send away.
