@@ -1,3 +1,4 @@
+#include "StepBare.h"
 #include "app/StartUp.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
@@ -321,19 +322,51 @@ void RestartMemory(benchmark::State& state)
 BENCHMARK(RestartMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// One level's stored play, drawn in every frame, the level named by `TARNWICK_BENCH_LEVEL`; `bench/level-peaks` runs
-/// it for every level.
+/// it for every level. It also times the game's own work in each frame, as the first campaign measured it: the main
+/// thread's processor time from the end of one picture to the end of the next, its update and its drawing commands,
+/// but neither the rasteriser's threads nor the main thread's wait for them, nor the mixing of the recorded sound,
+/// which the game leaves to the sound library's thread. The median of `BareWall`'s steps in the same thread, taken
+/// before the play, is its baseline. `TARNWICK_BENCH_FRAMES` names a file to which each frame's milliseconds are
+/// added, a line each, for figures over many levels.
 void LevelMemory(benchmark::State& state)
 {
+    constexpr int BareSteps = 20;
     const char* level = std::getenv("TARNWICK_BENCH_LEVEL");
     if (level == nullptr) {
         state.SkipWithError("TARNWICK_BENCH_LEVEL names no level");
         return;
     }
+    std::vector<double> bareSteps;
+    {
+        BareWall wall;
+        for (int i = 0; i < BareSteps; ++i) {
+            const double start = ThreadSeconds();
+            wall.Step();
+            bareSteps.push_back(ThreadSeconds() - start);
+        }
+    }
     const std::unique_ptr<Driver> drawing = DrawingDriver(1);
+    std::vector<double> frames;
+    double previous = ThreadSeconds();
+    drawing->onDraw = [&] {
+        Graphics::DrawOffscreen();
+        frames.push_back(ThreadSeconds() - previous);
+        SoundSystem::Get().TakeRecording();
+        previous = ThreadSeconds();
+    };
     for ([[maybe_unused]] auto iteration : state) {
         drawing->RunFile(LevelPlay::PlayFile(level));
     }
     state.counters["peakMB"] = PeakMegabytes();
+    state.counters["bareStepMs"] = Percentile(bareSteps, 0.5) * 1e3;
+    state.counters["frameWorkP50Ms"] = Percentile(frames, 0.5) * 1e3;
+    state.counters["frameWorkP99Ms"] = Percentile(frames, 0.99) * 1e3;
+    if (const char* file = std::getenv("TARNWICK_BENCH_FRAMES")) {
+        std::ofstream out(file, std::ios::app);
+        for (const double frame : frames) {
+            out << frame * 1e3 << '\n';
+        }
+    }
     state.SetLabel(level);
 }
 BENCHMARK(LevelMemory)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -5,10 +5,14 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Backends REQUIRED IMPORTED_TARGET
-    fmt sdl2 epoxy cairo pangocairo fontconfig openal sndfile libavformat libavcodec libavutil libswscale
-    sqlite3 re2 zlib libcurl)
+    fmt sdl2 epoxy cairo pangocairo fontconfig openal sndfile sqlite3 re2 zlib)
+# Video and HTTP are loaded when first used (SharedLibrary), since they and the many libraries that they need in turn
+# would add to every start and to every process's memory: only their headers are taken here.
+pkg_check_modules(LoadedLater REQUIRED libavformat libavcodec libavutil libswscale libcurl)
 add_library(backends INTERFACE)
-target_link_libraries(backends INTERFACE PkgConfig::Backends box2d::box2d Threads::Threads)
+target_link_libraries(backends INTERFACE PkgConfig::Backends box2d::box2d Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(backends SYSTEM INTERFACE ${LoadedLater_INCLUDE_DIRS})
+target_compile_options(backends INTERFACE ${LoadedLater_CFLAGS_OTHER})
 
 pkg_check_modules(Bakers REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml fluidsynth)
 add_library(bakers INTERFACE)

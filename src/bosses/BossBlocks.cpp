@@ -93,6 +93,30 @@ void ShowAdditionalSprite(const Ref<BlockObject>& block, std::string_view key)
     renderer->SetSprite(match == sprites.end() ? Asset<Sprite>() : match->sprite);
 }
 
+Ref<GameObject> NamedEffect(const Ref<BlockObject>& block, std::string_view name)
+{
+    const Ref<BlockDefinition> definition = block ? block->JsonDef() : nullptr;
+    return definition ? definition->FindParticleByName(name) : nullptr;
+}
+
+void ShowDamageSprite(const Ref<BlockObject>& block, float hpPercent)
+{
+    const Ref<BlockDefinition> definition = block ? block->JsonDef() : nullptr;
+    if (!definition || definition->DamageSprites().empty()) {
+        return;
+    }
+    const auto& sprites = definition->DamageSprites();
+    auto chosen = std::ranges::find_if(sprites, [hpPercent](const DamageSprite& entry) {
+        return static_cast<float>(entry.min) <= hpPercent && hpPercent <= static_cast<float>(entry.max);
+    });
+    if (chosen == sprites.end()) {
+        chosen = std::ranges::min_element(sprites, {}, &DamageSprite::min);
+    }
+    if (const Ref<SpriteRenderer> renderer = block->GetComponentInChildren<SpriteRenderer>()) {
+        renderer->SetSprite(chosen->sprite);
+    }
+}
+
 void DamageShare(const Ref<BlockObject>& block, float fraction)
 {
     if (!block) {

@@ -35,6 +35,11 @@ float DistanceToBlocks(std::span<const Ref<BlockObject>> blocks, Vec2 point);
 /// Shows the first additional sprite of the block's definition with that key on the first sprite renderer of its
 /// hierarchy, or no sprite when none has the key. Nothing happens without a definition or additional sprites.
 void ShowAdditionalSprite(const Ref<BlockObject>& block, std::string_view key);
+/// The effect of exactly that name among the particles of the block's definition; empty without one.
+Ref<GameObject> NamedEffect(const Ref<BlockObject>& block, std::string_view name);
+/// Shows the damage sprite of the block's definition whose range of percent holds the health left, else the one with
+/// the lowest range, on the first sprite renderer of its hierarchy. Nothing happens without damage sprites.
+void ShowDamageSprite(const Ref<BlockObject>& block, float hpPercent);
 /// Lifts the block's damage lock for one hit of that share of its full strength, then locks it again.
 void DamageShare(const Ref<BlockObject>& block, float fraction);
 /// Lifts the damage lock for good and takes all the block's strength.

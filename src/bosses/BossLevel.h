@@ -10,10 +10,20 @@ namespace tarnwick {
 /// it, naming the level and the block.
 class IBossLevel {
 public:
-    /// A block the level places under `block`, whose template must have a descendant named `child`.
+    /// A block the level places under `block`, whose template must hold a part named `child` (any name when empty)
+    /// that carries a component of the type `component` (any when empty): at least one, or exactly `count` of them.
+    /// The block itself counts as one of its parts.
     struct RequiredChild {
         std::string block;
         std::string child;
+        std::string component = {};
+        int count = 0;
+    };
+    /// A particle effect that the boss picks by its name from the effects of a block's definition: of the block the
+    /// level places under `block`, or of the boss's own block when `block` is empty.
+    struct RequiredEffect {
+        std::string block;
+        std::string effect;
     };
 
     virtual ~IBossLevel() = default;
@@ -23,6 +33,7 @@ public:
     /// For each of these, the level places at least one block whose kind holds it.
     virtual std::vector<std::string> RequiredBlockKinds() const { return {}; }
     virtual std::vector<RequiredChild> RequiredChildren() const { return {}; }
+    virtual std::vector<RequiredEffect> RequiredEffects() const { return {}; }
     /// Kinds the boss creates during the fight, each of which must exist.
     virtual std::vector<std::string> SpawnedBlockKinds() const { return {}; }
     /// Methods that the clips on the boss component's own object must call, or the fight stalls.

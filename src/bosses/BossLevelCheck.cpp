@@ -1,5 +1,6 @@
 #include "bosses/BossLevelCheck.h"
 
+#include "model/blocks/BlockDefinition.h"
 #include "model/level/LevelData.h"
 #include "platform/Engine.h"
 #include "platform/animation/ClipPlayer.h"
@@ -19,11 +20,34 @@ std::string KindOf(const std::string& path)
     return Strings::ToLower(stem.substr(0, stem.find('.')));
 }
 
-bool HasDescendant(const Ref<Transform>& root, std::string_view name)
+bool Carries(const GameObject& object, std::string_view component)
 {
-    return std::ranges::any_of(root->Children(), [&](const Ref<Transform>& child) {
-        return child->GetGameObject()->Name() == name || HasDescendant(child, name);
+    return component.empty() || std::ranges::any_of(object.Components(), [&](const auto& own) {
+        return own && TypeName(typeid(*own)) == component;
     });
+}
+
+/// The parts of the template (itself among them) that match what is asked for.
+int CountParts(const Ref<Transform>& root, const IBossLevel::RequiredChild& required, bool isRoot = true)
+{
+    const GameObject& object = *root->GetGameObject();
+    // The block itself counts only where no name is asked for.
+    const bool named = required.child.empty() || (!isRoot && object.Name() == required.child);
+    int count = named && Carries(object, required.component) ? 1 : 0;
+    for (const Ref<Transform>& child : root->Children()) {
+        count += CountParts(child, required, false);
+    }
+    return count;
+}
+
+std::string Wanted(const IBossLevel::RequiredChild& required)
+{
+    std::string part = required.child.empty() ? std::string("a part") : fmt::format("a child \"{}\"", required.child);
+    if (required.count > 0) {
+        part = required.child.empty() ? fmt::format("{} parts", required.count)
+                                      : fmt::format("{} children \"{}\"", required.count, required.child);
+    }
+    return required.component.empty() ? part : fmt::format("{} with {}", part, required.component);
 }
 
 } // namespace
@@ -39,9 +63,11 @@ BossCatalog BossCatalog::Read()
                 continue;
             }
             BossNeeds needs{.boss = TypeName(typeid(*component)),
+                .templatePath = path,
                 .names = boss->RequiredBlockNames(),
                 .kinds = boss->RequiredBlockKinds(),
                 .children = boss->RequiredChildren(),
+                .effects = boss->RequiredEffects(),
                 .spawnedKinds = boss->SpawnedBlockKinds(),
                 .clipCalls = boss->RequiredClipCalls()};
             for (const auto& other : root.Components()) {
@@ -89,9 +115,31 @@ std::vector<std::string> BossLevelFaults(const LevelData& level, const BossNeeds
         }
         const std::string* path = catalog.templatePaths.Find(Strings::ToLower(block->second));
         const Ref<GameObject> found = path != nullptr ? FindTemplate(*path) : nullptr;
-        if (!found || !HasDescendant(found->GetTransform(), required.child)) {
-            faults.push_back(fmt::format(
-                "the {} needs the block \"{}\" to have a child \"{}\"", boss.boss, required.block, required.child));
+        const int count = found ? CountParts(found->GetTransform(), required) : 0;
+        if (required.count > 0 ? count != required.count : count == 0) {
+            faults.push_back(fmt::format("the {} needs the block \"{}\" to have {}{}", boss.boss, required.block,
+                Wanted(required), required.count > 0 ? fmt::format(", not {}", count) : std::string()));
+        }
+    }
+    for (const IBossLevel::RequiredEffect& required : boss.effects) {
+        const std::string* path = &boss.templatePath;
+        if (!required.block.empty()) {
+            const auto block
+                = std::ranges::find(kindsByName, required.block, &std::pair<std::string, std::string>::first);
+            if (block == kindsByName.end()) {
+                continue; // Reported as a missing name.
+            }
+            path = catalog.templatePaths.Find(Strings::ToLower(block->second));
+        }
+        const Ref<GameObject> found = path != nullptr ? FindTemplate(*path) : nullptr;
+        const Ref<BlockDefinition> definition = found ? found->GetComponent<BlockDefinition>() : nullptr;
+        const bool listed = definition
+            && std::ranges::any_of(definition->Particles(),
+                [&](const Ref<GameObject>& effect) { return effect && effect->Name() == required.effect; });
+        if (!listed) {
+            faults.push_back(fmt::format("the {} picks the effect \"{}\" from {}, whose definition lacks it", boss.boss,
+                required.effect,
+                required.block.empty() ? std::string("its own block") : fmt::format("\"{}\"", required.block)));
         }
     }
     for (const std::string& kind : boss.spawnedKinds) {

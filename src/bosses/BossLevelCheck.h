@@ -13,9 +13,12 @@ struct LevelData;
 /// What one boss asks of the levels that place it, read from the template that holds its component.
 struct BossNeeds {
     std::string boss;
+    /// The template that holds the boss's component.
+    std::string templatePath;
     std::vector<std::string> names;
     std::vector<std::string> kinds;
     std::vector<IBossLevel::RequiredChild> children;
+    std::vector<IBossLevel::RequiredEffect> effects;
     std::vector<std::string> spawnedKinds;
     std::vector<std::string> clipCalls;
     /// The methods that the clips on the component's object call.

@@ -47,12 +47,7 @@ void SyncAfterConnectivity::OnReconnected()
 
 void SyncAfterConnectivity::SetLoadingState(bool state)
 {
-    if (state) {
-        PopupHost::Show<CloudSyncWaitPopup>();
-    } else if (const Ref<CloudSyncWaitPopup> popup = PopupHost::Get<CloudSyncWaitPopup>()) {
-        popup->Close();
-    }
-    EventSystemManager::SetStateOfInputModule(!state);
+    CloudSyncWaitPopup::ShowWhileBusy(state);
 }
 
 } // namespace tarnwick

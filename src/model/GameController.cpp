@@ -15,6 +15,8 @@
 #include "model/BirdIslandGameModel.h"
 #include "model/GameViewBase.h"
 #include "model/bundles/BundleManager.h"
+#include "model/characters/PigAnimator.h"
+#include "model/factory/BlockFactory.h"
 #include "model/factory/EffectFactory.h"
 #include "model/level/LevelSerialization.h"
 #include "platform/Engine.h"
@@ -236,6 +238,9 @@ void GameController::StartGame()
     }
     const double startTime = Time::RealtimeSinceStartup();
     Log::Info("<color=green>>>>GameController StartGame()</color>");
+    if (m_options) {
+        BeginRun(*m_options);
+    }
     m_model = GenerateGameModelByMode(m_gameMode);
     m_inputEvents.clear();
     m_hasFinished = false;
@@ -256,6 +261,31 @@ void GameController::StartGame()
     }
     Log::Info("<color=green>>>>GameController StartGame() took {} milliseconds</color>",
         static_cast<float>((Time::RealtimeSinceStartup() - startTime) * 1000.0));
+}
+
+void GameController::BeginRun(GameOptions& options)
+{
+    const Ref<EffectFactory> effects = EffectFactory::Find();
+    const Ref<BlockFactory> blocks = BlockFactory::Find();
+    if (options.LevelRestart && options.FirstStart) {
+        const LevelStartState& start = *options.FirstStart;
+        Random::Source() = start.random;
+        Clock::StartLevelAt(start.clocks);
+        PigAnimator::SetLastOinkTime(start.lastOinkTime);
+        if (effects) {
+            effects->ShrinkPools(start.effectPools);
+        }
+        if (blocks) {
+            blocks->ForgetWarmUpsAfter(start.warmedUpParticles);
+        }
+        return;
+    }
+    Clock::StartLevelNow();
+    options.FirstStart = LevelStartState{.random = Random::Source(),
+        .clocks = Clock::LevelStart(),
+        .lastOinkTime = PigAnimator::LastOinkTime(),
+        .effectPools = effects ? effects->PoolSizes() : EffectPoolSizes{},
+        .warmedUpParticles = blocks ? blocks->WarmedUpParticles() : 0};
 }
 
 Ref<GameViewBase> GameController::GenerateGameViewByMode(tarnwick::GameMode mode)

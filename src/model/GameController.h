@@ -159,6 +159,9 @@ private:
     void OnApplicationPause(bool paused) override;
 
     void AdvanceModel(GameModelTarnwick& model);
+    /// A restart begins where the level's first run began, with the same random numbers, clocks and oinks; any other
+    /// start notes them.
+    static void BeginRun(GameOptions& options);
     Ref<GameViewBase> GenerateGameViewByMode(tarnwick::GameMode mode);
 
     Asset<LevelSpawnConfigList> m_levelSpawnConfigs;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "menus/episodes/EpisodeWorld.h"
+#include "model/effects/EffectPool.h"
 #include "model/level/LevelData.h"
 #include "platform/core/OrderedMap.h"
+#include "platform/core/Random.h"
+#include "platform/time/Clock.h"
 #include "server/records/TournamentData.h"
 #include "vudid/eagle/EagleType.h"
 #include "vudid/powerups/PowerupId.h"
@@ -14,6 +17,17 @@
 namespace tarnwick {
 
 enum class MultiStageLevelType { None, First, Intermediate, Last };
+
+/// What play reads from the engine besides the level itself, as a run of the level begins: the random numbers, the
+/// level's clocks, the pigs' turn to oink, and the effects already made.
+struct LevelStartState {
+    RandomSource random;
+    Clock::LevelClocks clocks;
+    float lastOinkTime = 0.0f;
+    /// The effects that a level makes and warms up as it begins draw random numbers.
+    EffectPoolSizes effectPools;
+    std::size_t warmedUpParticles = 0;
+};
 
 /// Everything that one run of a level is started with.
 struct GameOptions {
@@ -99,6 +113,8 @@ struct GameOptions {
     bool IsMultiStageEagleMode = false;
     /// The index of the choice that a spawn slot of that name must take.
     OrderedMap<std::string, int> SpawnChoices;
+    /// Noted as the first run begins; a restart begins from it again, so that the same shots meet the same level.
+    std::optional<LevelStartState> FirstStart;
 };
 
 } // namespace tarnwick

@@ -38,7 +38,7 @@ TEST_F(AsteroidBossTest, SixHitsCountDownInSixthsSpeedTheShipUpAndLeaveTheKingTo
 TEST_F(AsteroidBossTest, UntouchedAsteroidsFallAtAFixedSpeedStandStillWhilePausedAndGoBelowTheBand)
 {
     m_driver.Wait(3.0);
-    auto& asteroids = Boss2LevelLogic::LivingAsteroids();
+    auto& asteroids = Boss2LevelLogic::Shared().livingAsteroids;
     ASSERT_FALSE(asteroids.empty());
     const Ref<GameObject> first = asteroids.begin()->second;
     const auto body = first->GetComponent<Rigidbody2D>();

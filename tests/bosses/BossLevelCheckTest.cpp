@@ -24,6 +24,61 @@ auto DropBlock(std::string name)
     return [name](LevelData& level, BossCatalog&) { ASSERT_TRUE(level.world.erase(name)) << name; };
 }
 
+/// What a row changed in the shared templates, put back once the row is done.
+std::vector<std::function<void()>>& Undo()
+{
+    static std::vector<std::function<void()>> undo;
+    return undo;
+}
+
+Ref<Transform> TemplatePart(const BossCatalog& catalog, const std::string& kind, const std::string& part)
+{
+    const std::string* path = catalog.templatePaths.Find(kind);
+    const Ref<GameObject> root = path != nullptr ? FindTemplate(*path) : nullptr;
+    return root ? root->GetTransform()->Find(part) : nullptr;
+}
+
+auto RenamePart(std::string kind, std::string part)
+{
+    return [kind, part](LevelData&, BossCatalog& catalog) {
+        const Ref<Transform> found = TemplatePart(catalog, kind, part);
+        ASSERT_TRUE(found) << kind << "/" << part;
+        found->GetGameObject()->SetName(part + "_renamed");
+        Undo().push_back([found, part] { found->GetGameObject()->SetName(part); });
+    };
+}
+
+/// Renames a whole template, such as a particle effect that a boss picks by its name.
+auto RenameTemplate(std::string path)
+{
+    return [path](LevelData&, BossCatalog&) {
+        const Ref<GameObject> found = FindTemplate(path);
+        ASSERT_TRUE(found) << path;
+        const std::string name = found->Name();
+        found->SetName(name + "_renamed");
+        Undo().push_back([found, name] { found->SetName(name); });
+    };
+}
+
+/// Takes the part out of its template and lends it to another template, which no boss asks about.
+auto DetachPart(std::string kind, std::string part)
+{
+    return [kind, part](LevelData&, BossCatalog& catalog) {
+        const Ref<Transform> found = TemplatePart(catalog, kind, part);
+        ASSERT_TRUE(found) << kind << "/" << part;
+        const Ref<Transform> parent = found->Parent();
+        const Ref<GameObject> holder = FindTemplate(*catalog.templatePaths.Find("block_waypoint_invisible"));
+        ASSERT_TRUE(holder);
+        found->SetParent(holder->GetTransform(), Keep::LocalPose);
+        Undo().push_back([found, parent] { found->SetParent(parent, Keep::LocalPose); });
+    };
+}
+
+auto DropTemplate(std::string kind)
+{
+    return [kind](LevelData&, BossCatalog& catalog) { ASSERT_TRUE(catalog.templatePaths.erase(kind)) << kind; };
+}
+
 auto DropKind(std::string kind)
 {
     return [kind](LevelData& level, BossCatalog&) {
@@ -50,21 +105,14 @@ TEST_F(BossLevelCheckTest, EachBossLevelFailsOnWhatItLacksAndNamesIt)
             "\"BOSS_THEHEIST_WAYPOINT_2\""},
         {"LanternHollow/SilentFlight_Level_Boss", "boss_silentflight_logic", DropBlock("BLOCK_WAYPOINT_SILENTFLIGHT_9"),
             "\"BLOCK_WAYPOINT_SILENTFLIGHT_9\""},
-        {"PantryRaid/FlyingRiroreva_boss", "boss_riroreva_logic", DropBlock("BLOCK_WAYPOINT_RIROREVA_2"),
+        {"WindmillHills/FlyingRiroreva_boss", "boss_riroreva_logic", DropBlock("BLOCK_WAYPOINT_RIROREVA_2"),
             "\"BLOCK_WAYPOINT_RIROREVA_2\""},
         {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic", DropKind("BOSS_FOOD_SPAWNER"),
             "kind \"BOSS_FOOD_SPAWNER\""},
         {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic", DropKind("BOSS_CONVEYER_BELT"),
             "kind \"BOSS_CONVEYER_BELT\""},
         {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic",
-            [](LevelData&, BossCatalog& catalog) {
-                const Ref<GameObject> planet = FindTemplate(*catalog.templatePaths.Find("zizarerud_pig_planet"));
-                ASSERT_TRUE(planet);
-                const Ref<Transform> mouth = planet->GetTransform()->Find("MouthPosition");
-                ASSERT_TRUE(mouth);
-                mouth->GetGameObject()->SetName("Mouth");
-            },
-            "child \"MouthPosition\""},
+            RenamePart("zizarerud_pig_planet", "MouthPosition"), "child \"MouthPosition\""},
         {"LanternHollow/Caves_level_45", "boss_golem", DropKind("BOSS_GOLEM_WAYPOINT_TRIGGER"),
             "kind \"BOSS_GOLEM_WAYPOINT_TRIGGER\""},
         {"LanternHollow/Caves_level_45", "boss_golem", DropKind("BOSS_GOLEM_WAYPOINT_LEFTHAND"),
@@ -77,6 +125,38 @@ TEST_F(BossLevelCheckTest, EachBossLevelFailsOnWhatItLacksAndNamesIt)
                 std::erase(catalog.bosses.Find("boss_golem")->calledMethods, "DamageOver");
             },
             "calls \"DamageOver\""},
+        // The claw ship: the blocks it makes in the fight, and the View that carries the claw and the pigs.
+        {"EyrieCrags/Icefive_level_boss", "boss_icefive_logic", DropTemplate("boss_brumwald_stungun_explosion"),
+            "\"BOSS_BRUMWALD_STUNGUN_EXPLOSION\", which does not exist"},
+        {"EyrieCrags/Icefive_level_boss", "boss_icefive_logic", DropTemplate("block_yellow_note"),
+            "\"BLOCK_YELLOW_NOTE\", which does not exist"},
+        {"EyrieCrags/Icefive_level_boss", "boss_icefive_logic", RenamePart("boss_the_claw", "View"),
+            "\"BOSS_THE_CLAW_1\" to have a child \"View\" with BossClaw"},
+        {"EyrieCrags/Icefive_level_boss", "boss_icefive_logic", DropBlock("BLOCK_DUMMY_ICEFIVE_NOTE_16"),
+            "\"BLOCK_DUMMY_ICEFIVE_NOTE_16\""},
+        {"EyrieCrags/Icefive_level_boss", "boss_icefive_logic",
+            RenameTemplate("Content/core/Bosses/IceFive/IceFiveScrapBuff"),
+            "picks the effect \"scrapBuff\" from its own block, whose definition lacks it"},
+        // The effects the helicopter and the zeppelin pick by name, on their logic blocks and on the helicopter.
+        {"LanternHollow/SilentFlight_Level_Boss", "boss_silentflight_logic",
+            RenameTemplate("Content/core/Bosses/HitPoints/quarnHelicopterIceBuff"),
+            "picks the effect \"quarnHelicopterIceBuff\" from \"BOSS_SILENTFLIGHT_HELICOPTER_1\""},
+        {"WindmillHills/FlyingRiroreva_boss", "boss_riroreva_logic", RenameTemplate("Content/core/Mechanics/smokeBuff"),
+            "picks the effect \"smokeBuff\" from its own block"},
+        // The two pigs' machine: its notes and its riders.
+        {"WindmillHills/Zivoredez_level_boss", "boss_zivoredez_logic", DropTemplate("block_red_note"),
+            "\"BLOCK_RED_NOTE\", which does not exist"},
+        {"WindmillHills/Zivoredez_level_boss", "boss_zivoredez_logic",
+            RenamePart("boss_zivoredez_machine", "TORVENSKI"), "child \"TORVENSKI\" with SpriteRenderer"},
+        {"WindmillHills/Zivoredez_level_boss", "boss_zivoredez_logic",
+            RenamePart("boss_zivoredez_machine", "VELDOR-MASKIN"), "child \"VELDOR-MASKIN\" with SpriteRenderer"},
+        // The flying machine: the notes of its template's list, and exactly five speakers.
+        {"RustyDunes/Quavrix_boss", "boss_quavrix_logic", DropTemplate("block_blue_note"),
+            "\"BLOCK_BLUE_NOTE\", which does not exist"},
+        {"RustyDunes/Quavrix_boss", "boss_quavrix_logic", DetachPart("boss_quavrix_machine", "Speaker4"),
+            "5 parts with BossQuavrixNoteSource, not 4"},
+        {"RustyDunes/Quavrix_boss", "boss_quavrix_logic", DetachPart("block_boss_thruster", "Sputter"),
+            "\"BLOCK_BOSS_THRUSTER_1\" to have 2 parts with ParticleDefinition, not 1"},
     };
     const BossCatalog content = BossCatalog::Read();
     for (const DroppedNeed& row : cases) {
@@ -88,6 +168,9 @@ TEST_F(BossLevelCheckTest, EachBossLevelFailsOnWhatItLacksAndNamesIt)
         BossCatalog catalog = content;
         row.drop(level, catalog);
         const std::vector<std::string> faults = BossLevelFaults(level, *catalog.bosses.Find(row.boss), catalog);
+        for (const std::function<void()>& undo : std::exchange(Undo(), {})) {
+            undo();
+        }
         ASSERT_EQ(faults.size(), 1u) << fmt::format("{}", fmt::join(faults, "\n"));
         EXPECT_NE(faults[0].find(row.fault), std::string::npos) << faults[0];
     }

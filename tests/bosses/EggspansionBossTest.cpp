@@ -83,10 +83,10 @@ TEST_F(EggspansionBossTest, TheFirstThreeAsteroidsAreOrdinaryAndASpecialOneResta
 
 TEST_F(EggspansionBossTest, UntouchedAsteroidsDriftAtAFixedSpeedAndTheFirstTouchOfASpecialOneBreaksOffOneFragment)
 {
-    m_driver.WaitUntil("an asteroid", [] { return !Logic::LivingAsteroids().empty(); });
+    m_driver.WaitUntil("an asteroid", [] { return !Logic::Shared().livingAsteroids.empty(); });
     m_driver.Frames(2);
     int drifting = 0;
-    for (const auto& [name, asteroid] : Logic::LivingAsteroids()) {
+    for (const auto& [name, asteroid] : Logic::Shared().livingAsteroids) {
         const Ref<BossEggspansionTheoryAsteroid> state
             = asteroid ? asteroid->GetComponent<BossEggspansionTheoryAsteroid>() : nullptr;
         if (!state || state->Collided() || !asteroid->ActiveInHierarchy()) {
@@ -100,7 +100,7 @@ TEST_F(EggspansionBossTest, UntouchedAsteroidsDriftAtAFixedSpeedAndTheFirstTouch
     EXPECT_GE(drifting, 1);
     GameEvents::GamePlay::GamePauseMenu.Raise();
     Boss()->OnPhysicsStep(Time::FixedDeltaTime, *LevelPlay::Model());
-    for (const auto& [name, asteroid] : Logic::LivingAsteroids()) {
+    for (const auto& [name, asteroid] : Logic::Shared().livingAsteroids) {
         EXPECT_NEAR(asteroid->GetComponent<Rigidbody2D>()->LinearVelocity().y, 0.0f, 1e-3f) << name;
     }
     GameEvents::GamePlay::GameUnPauseMenu.Raise();
@@ -127,7 +127,7 @@ TEST_F(EggspansionBossTest, UntouchedAsteroidsDriftAtAFixedSpeedAndTheFirstTouch
 TEST_F(EggspansionBossTest, AsteroidsAtOrBelowTheLineGoOneAStepATouchedOneStaysAndABlastHurtsWithinShipAndBlastRadius)
 {
     m_driver.Wait(0.5);
-    auto& living = Logic::LivingAsteroids();
+    auto& living = Logic::Shared().livingAsteroids;
     living.clear();
     int spawned = 0;
     const auto place = [&](const std::string& name, float y) {
@@ -140,7 +140,7 @@ TEST_F(EggspansionBossTest, AsteroidsAtOrBelowTheLineGoOneAStepATouchedOneStaysA
     const Ref<GameObject> below = place("BOSS_SPAWNED_ASTEROID_91", 10.0f);
     const Ref<GameObject> above = place("BOSS_SPAWNED_ASTEROID_92", Logic::AsteroidDestroyY + 0.01f);
     const Ref<GameObject> touched = place("BOSS_SPAWNED_ASTEROID_93", 5.0f);
-    Logic::AsteroidCollision("BOSS_SPAWNED_ASTEROID_93");
+    Logic::Shared().AsteroidCollision("BOSS_SPAWNED_ASTEROID_93");
     const auto step = [this] { Boss()->OnPhysicsStep(Time::FixedDeltaTime, *LevelPlay::Model()); };
     step();
     EXPECT_FALSE(onTheLine->ActiveInHierarchy());

@@ -106,6 +106,16 @@ TEST_F(MosquitoBossTest, ATornSuitDropsItsMosquitoAndABrokenMosquitoTearsItsSuit
     EXPECT_FALSE(secondSuit && secondSuit->IsAlive());
 }
 
+TEST_F(MosquitoBossTest, ABrokenMosquitoSoundsItsDefeatOnce)
+{
+    m_driver.WaitUntil("a watched mosquito", [] { return !Boss()->ActiveMosquitos().empty(); });
+    const Ref<BlockObject> mosquito = Boss()->ActiveMosquitos().begin()->second;
+    mosquito->OnHit(mosquito->MaxStrength());
+    m_driver.Frames(10);
+    EXPECT_FALSE(mosquito && mosquito->IsAlive());
+    EXPECT_EQ(m_starts["SFX/Characters/MinionPig/Defeat"], 1);
+}
+
 TEST_F(MosquitoBossTest, TheKingDownedWhileTheLastWaveIsUnwatchedFinishesTheFightOnce)
 {
     ClearWavesUntil(6);

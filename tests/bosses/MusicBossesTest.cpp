@@ -1,3 +1,4 @@
+#include "abilities/ISpecialty.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
 #include "bosses/BossHammerHandler.h"
@@ -57,12 +58,27 @@ protected:
     static Ref<BlockObject> Ship() { return Bosses::FindBlock(BossIceFiveLevelLogic::BossShipName); }
     static Ref<GameObject> Rock() { return Bosses::FindBlock("Deck_1")->GetGameObject(); }
     static float MusicMix() { return SoundSystem::Get().GlobalParameter(BossIceFiveLevelLogic::BossMusicParameter); }
+    /// Both mixes of the fight's tune run from the start to the end; the mix only chooses the one heard.
+    static bool BothTracksRun()
+    {
+        return SoundSystem::Get().IsActive(BossIceFiveLevelLogic::BossMusicEventBrumwald)
+            && SoundSystem::Get().IsActive(BossIceFiveLevelLogic::BossMusicEventMoskel);
+    }
+    static std::size_t NotesInWorld()
+    {
+        const std::vector<std::string> kinds = NoteWaves::NoteBlocks(BossIceFiveLevelLogic::PredefinedWaves());
+        return static_cast<std::size_t>(
+            std::ranges::count_if(Bosses::RunningModel()->Blocks(), [&](const Ref<BlockObject>& block) {
+                return Bosses::IsInWorld(block) && std::ranges::find(kinds, block->BlockId()) != kinds.end();
+            }));
+    }
 };
 
 TEST_F(ClawBossTest, TwelveHitsCountDownByTwelfthsAndEveryThirdHandsTheClawToTheOtherPig)
 {
     EXPECT_EQ(Boss()->CurrentState(), State::Brumwald);
     EXPECT_EQ(MusicMix(), 0.0f);
+    EXPECT_TRUE(BothTracksRun());
     const State expected[] = {State::Brumwald, State::Brumwald, State::Moskel, State::Moskel, State::Moskel,
         State::Brumwald, State::Brumwald, State::Brumwald, State::Moskel, State::Moskel, State::Moskel};
     for (const State state : expected) {
@@ -71,6 +87,7 @@ TEST_F(ClawBossTest, TwelveHitsCountDownByTwelfthsAndEveryThirdHandsTheClawToThe
         EXPECT_EQ(Boss()->Claw()->IsBrumwaldMode(), state == State::Brumwald);
         EXPECT_EQ(MusicMix(), state == State::Moskel ? 1.0f : 0.0f);
         m_driver.Frames(2);
+        EXPECT_TRUE(BothTracksRun()) << "no gap at the hand-over";
     }
     EXPECT_GE(Bosses::FindBlock(BossIceFiveLevelLogic::BrumwaldSnouvenName)->Strength(), 0.0f);
     Hammer(Ship());
@@ -149,6 +166,55 @@ TEST_F(ClawBossTest, TheClawCagesTwoStunnedBirdsWhileTheGameStandsStillAndCagedB
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     Boss()->OnBossHit(ContactFrom(birds[1]->GetGameObject(), 40.0f));
     EXPECT_TRUE(m_healthSeen.empty());
+}
+
+TEST_F(ClawBossTest, NotesOutAtTheKillingHitFallOutOfTheWorldAfterTheWin)
+{
+    // Nine hits give the second pig its second turn; its wave hangs at the points.
+    for (int hit = 0; hit < 9; ++hit) {
+        Hammer(Ship());
+        m_driver.Frames(2);
+    }
+    ASSERT_EQ(Boss()->CurrentState(), State::Moskel);
+    m_driver.Wait(2.0 + 16 * 0.15 + 2.6);
+    ASSERT_EQ(Boss()->Notes().SpawnedNotes().size(), 16u);
+    // The tenth drops them and sends the next wave, the eleventh and the twelfth come while it flies: the killing hit
+    // is the third of the turn, so it drops the flying notes as it hands over, and the defeat stops every routine.
+    Hammer(Ship());
+    m_driver.Wait(2.5);
+    ASSERT_FALSE(Boss()->Notes().SpawnedNotes().empty()) << "the next wave is on its way";
+    Hammer(Ship());
+    Hammer(Ship());
+    ASSERT_EQ(Boss()->CurrentHP(), 0);
+    const std::vector<Ref<BlockObject>> falling = Boss()->Notes().FallingNotes();
+    EXPECT_FALSE(falling.empty());
+    m_driver.Wait(1.0);
+    for (const Ref<BlockObject>& note : falling) {
+        EXPECT_TRUE(!Bosses::IsInWorld(note) || !note->BlockCollider()->Enabled()) << "a falling note harms nothing";
+    }
+    m_driver.WaitUntil("every note to fall out of the world", [] { return NotesInWorld() == 0; });
+    m_driver.Run("wait finished\nexpect endReason == GoalsCompleted");
+}
+
+TEST_F(ClawBossTest, TheStunGunsBlastStopsTheBirdsItReachesAndTheClawCagesThemWhileTheGameStandsStill)
+{
+    // The blue tit's three birds fly into the first blast of the stun gun, which comes 4 s after the fight begins.
+    m_driver.Run("wait 2.7\nsling 38 0.62\nwait 0.5\ntap\nwait 0.6");
+    const Ref<BossClaw> claw = Boss()->Claw();
+    const Ref<BlockObject> blast = claw->ExplosionBlock();
+    ASSERT_TRUE(blast) << "the shot went off";
+    EXPECT_EQ(blast->BlockId(), BossClaw::ExplosionBlockId);
+    EXPECT_TRUE(claw->IsHooking());
+    EXPECT_EQ(1 + claw->QueuedBirds() + claw->CagedVudid().size(), 3u) << "the blast reached all three";
+    EXPECT_EQ(Time::TimeScale(), 0.0f);
+    m_driver.WaitUntil("the hook to come home", [&] { return !claw->IsHooking() && claw->QueuedBirds() == 0; });
+    m_driver.Frames(2);
+    EXPECT_EQ(claw->CagedVudid().size(), 3u);
+    EXPECT_EQ(Time::TimeScale(), 1.0f);
+    for (const Ref<Bird>& bird : claw->CagedVudid()) {
+        EXPECT_FALSE(bird->Specialty() && bird->Specialty()->SpecialtyAvailable()) << "the blast took its ability";
+    }
+    EXPECT_TRUE(m_healthSeen.empty()) << "caged birds do the claw no harm";
 }
 
 class MusicMachineTest : public BossFightTest {
@@ -360,6 +426,52 @@ TEST_F(FlyingMachineTest, AWaveSweepsOutFromItsLeadSpeakerToBothSides)
     EXPECT_EQ(sweep(0), (std::vector<std::vector<int>>{{0}, {1}, {2}, {3}, {4}}));
 }
 
+TEST_F(FlyingMachineTest, ItsNotesWearAwayWithoutASound)
+{
+    int cracks = 0;
+    SoundSystem::Get().Posted.Add(m_listener, [&](const std::string& name, SoundCommand command) {
+        cracks += command == SoundCommand::Play && name.ends_with("/Damaged") ? 1 : 0;
+    });
+    Ref<BlockObject> note;
+    m_driver.WaitUntil("a note", [&] {
+        for (const Ref<BlockObject>& block : Bosses::RunningModel()->Blocks()) {
+            if (Bosses::IsInWorld(block) && block->BlockId().ends_with("_NOTE")) {
+                note = block;
+            }
+        }
+        return static_cast<bool>(note);
+    });
+    m_driver.Wait(1.5);
+    ASSERT_TRUE(Bosses::IsInWorld(note));
+    EXPECT_LT(note->Strength(), note->MaxStrength()) << "it wears away over its life";
+    EXPECT_EQ(cracks, 0);
+}
+
+TEST_F(FlyingMachineTest, ABlockThatStrikesASpeakerBreaksItWithoutHurtingTheMachine)
+{
+    const std::vector<Ref<BossQuavrixNoteSource>>& speakers = Boss()->NoteSources();
+    ASSERT_EQ(speakers.size(), 5u);
+    const Ref<BossQuavrixNoteSource> struck = speakers[2];
+    // A rock thrown up at the middle speaker from below the machine's belly.
+    const Ref<BlockObject> rock
+        = Bosses::Spawn("BLOCK_ASTEROID_ROCK_1", struck->GetTransform()->Position2D() - Vec2(0.0f, 4.0f), "Rock");
+    ASSERT_TRUE(rock);
+    rock->Body()->SetLinearVelocity(Vec2(0.0f, 25.0f));
+    m_driver.WaitUntil("the rock to strike the speaker", [&] { return !struck->IsAlive(); });
+    for (const Ref<BossQuavrixNoteSource>& speaker : speakers) {
+        EXPECT_EQ(speaker->IsAlive(), speaker != struck);
+    }
+    EXPECT_TRUE(m_healthSeen.empty()) << "a speaker is no hit point";
+    const auto notesOut = [] {
+        return std::ranges::count_if(Bosses::RunningModel()->Blocks(), [](const Ref<BlockObject>& block) {
+            return Bosses::IsInWorld(block) && block->BlockId().ends_with("_NOTE");
+        });
+    };
+    const auto before = notesOut();
+    Boss()->GenerateNote(struck, Vec2(-1.0f, 0.0f), 5.0f);
+    EXPECT_EQ(notesOut(), before) << "and it fires no more";
+}
+
 TEST_F(FlyingMachineTest, ABrokenSpeakerNeverFiresAndTheMachineFallsSilentWhenAllFiveAre)
 {
     const std::vector<Ref<BossQuavrixNoteSource>>& speakers = Boss()->NoteSources();
@@ -391,6 +503,52 @@ namespace tarnwick {
 namespace {
 
 class FlyingMachineWaypointsTest : public BossFightTest {};
+
+/// At 100 frames a second a wait of a hundredth is one frame, so a cooldown's edge can be told from the frame before
+/// it.
+class MusicBossCooldownTest : public BossFightTest {
+protected:
+    MusicBossCooldownTest()
+        : BossFightTest({.fps = 100})
+    {
+    }
+};
+
+TEST_F(MusicBossCooldownTest, AHardHitCountsOneCooldownAfterTheLastAndNotAHundredthOfASecondBefore)
+{
+    struct Case {
+        std::string_view level;
+        std::string_view hitter;
+        float speed;
+        float cooldown;
+        std::function<bool(const Collision2D&)> hit;
+    };
+    const Case cases[] = {
+        {"Levels/EyrieCrags/Icefive_level_boss", "Deck_1", 5.0f, BossIceFiveLevelLogic::DamageCooldown,
+            [](const Collision2D& contact) {
+                return GameObject::FindObjectOfType<BossIceFiveLevelLogic>()->OnBossHit(contact);
+            }},
+        {"Levels/WindmillHills/Zivoredez_level_boss", "TowerDeck", 23.0f, BossZivoredezLevelLogic::DamageCooldown,
+            [](const Collision2D& contact) {
+                return GameObject::FindObjectOfType<BossZivoredezLevelLogic>()->OnBossHit(contact);
+            }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.level);
+        StartLevel(test.level);
+        m_healthSeen.clear();
+        m_driver.Wait(0.5);
+        const Ref<GameObject> hitter = Bosses::FindBlock(test.hitter)->GetGameObject();
+        test.hit(ContactFrom(hitter, test.speed));
+        EXPECT_EQ(m_healthSeen.size(), 1u);
+        m_driver.Wait(test.cooldown - 0.01);
+        test.hit(ContactFrom(hitter, test.speed));
+        EXPECT_EQ(m_healthSeen.size(), 1u);
+        m_driver.Wait(0.01);
+        test.hit(ContactFrom(hitter, test.speed));
+        EXPECT_EQ(m_healthSeen.size(), 2u);
+    }
+}
 
 TEST_F(FlyingMachineWaypointsTest, WaypointsAllWithinReachOrNoneAtAllLeaveTheMachineHoveringWhereItIs)
 {

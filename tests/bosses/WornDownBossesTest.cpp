@@ -28,7 +28,7 @@ struct WornDownBoss {
 
 const WornDownBoss Bosses[] = {
     {"Levels/LanternHollow/Caves_level_45", "wait 2.5", "BOSS_GOLEM_1", 0.8f, 1},
-    {"Levels/PantryRaid/FlyingRiroreva_boss", "wait 0.5", BossFlyingRirorevaLevelLogic::ZeppelinName, 0.75f, 1},
+    {"Levels/WindmillHills/FlyingRiroreva_boss", "wait 0.5", BossFlyingRirorevaLevelLogic::ZeppelinName, 0.75f, 1},
     {"Levels/MoonlightMayhem/MoonlightMayham_Level_BossP2", "wait 0.5", BossMoonlightPhase2LevelLogic::DrumletName,
         0.95f, 0},
     {"Levels/PuddingNebula/T7_Boss", "wait 0.5", Boss6LevelLogic::ObjectName, 2.0f / 3.0f, 2},

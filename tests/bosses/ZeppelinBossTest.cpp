@@ -7,6 +7,7 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
@@ -19,7 +20,7 @@ using Logic = BossFlyingRirorevaLevelLogic;
 
 class ZeppelinBossTest : public BossFightTest {
 protected:
-    ZeppelinBossTest() { StartLevel("Levels/PantryRaid/FlyingRiroreva_boss"); }
+    ZeppelinBossTest() { StartLevel("Levels/WindmillHills/FlyingRiroreva_boss"); }
 
     static Ref<Logic> Boss() { return GameObject::FindObjectOfType<Logic>(); }
     static Ref<BlockObject> Part(std::string_view name) { return Bosses::FindBlock(name); }
@@ -47,6 +48,18 @@ protected:
 
     Ref<GameObject> m_stone;
 };
+
+TEST_F(ZeppelinBossTest, ThePlungersWhizzEndsOnceItStrikesSomething)
+{
+    // The harpoon's plungers never stick, so only their landing can end the whizz that starts with each shot.
+    const Ref<GameObject> harpoon = Part(Logic::HarpoonName)->GetGameObject();
+    constexpr std::string_view whizz = "SFX/Gameplay/PlungerCannon/Fly";
+    m_driver.WaitUntil("the first shot", [&] { return SoundSystem::Get().IsActive(whizz, harpoon); });
+    m_driver.WaitUntil("the plunger to land", [&] { return !SoundSystem::Get().IsActive(whizz, harpoon); });
+    const auto plungers = std::ranges::count_if(Bosses::RunningModel()->Blocks(),
+        [](const Ref<BlockObject>& block) { return Bosses::IsInWorld(block) && block->BlockId() == "Plunger"; });
+    EXPECT_EQ(plungers, 1) << "it lies where it landed, wearing away";
+}
 
 TEST_F(ZeppelinBossTest, TheZeppelinAndEveryJointedPartAreTheBossAndRopesLetBirdsThrough)
 {

@@ -74,6 +74,22 @@ TEST_F(PopupsTest, DialogsThatCloseTogetherOrAtOnceLeaveTheScreenUsable)
     EXPECT_EQ(GameController::Instance()->ModalPopupsOpen, 0);
 }
 
+TEST_F(PopupsTest, APopupOnItsWayOutTakesNoClicksEvenOnButtonsMadeAfterItOpened)
+{
+    // A lobby fills its popup with level buttons after the popup is set up; a press on one of them while the popup
+    // slides out behind a starting level would choose a second level.
+    Play("dialog ERROR_GENERIC BUTTON_OK\nwait 1");
+    const Ref<Popup> dialog = PopupHost::TopmostPopup();
+    const Ref<GameObject> late = GameObject::Create("LateLevelButton");
+    late->GetTransform()->SetParent(dialog->GetTransform());
+    const Ref<Button> button = late->AddComponent<Button>();
+    ASSERT_TRUE(button->Enabled());
+
+    dialog->Close();
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_FALSE(dialog->GetDefaultButton()->Enabled());
+}
+
 TEST_F(PopupsTest, AnErrorIsShownAndReportsItsDismissal)
 {
     int dismissals = 0;

@@ -2,6 +2,7 @@
 
 #include "abilities/aiming/AimHighlights.h"
 #include "abilities/aiming/ControllerReticleAiming.h"
+#include "abilities/aiming/DragAim.h"
 #include "abilities/dash/RoskEffects.h"
 #include "abilities/explosives/ExplosiveSpawner.h"
 #include "audio/AudioWrapper.h"
@@ -113,20 +114,9 @@ void PinkFlash::Activate(GameModelTarnwick& model, const InputActivateBirdPower*
     m_dashChargedElement = HasActiveBeamCharge() ? m_chargedElement : BeamChargeElement::None;
     m_model = &model;
     m_birdRadius = m_bird->GetBirdRadius();
-    if (m_currentState == State::Aim) {
-        if (m_isControllerAiming) {
-            ReleaseFromAim();
-        }
-        return;
-    }
-    if (m_currentState != State::Inactive) {
-        return;
-    }
-    m_isControllerAiming = !(event && event->Target);
-    if (!m_isControllerAiming) {
-        m_currentTouchPosition = AimSupport::ScreenPointOf(*event->Target);
-    }
-    EnterAimMode();
+    DragAim::OnPress(
+        m_currentState == State::Aim, m_currentState == State::Inactive, event, m_isControllerAiming,
+        m_currentTouchPosition, [this] { ReleaseFromAim(); }, [this] { EnterAimMode(); });
 }
 
 Vec2 PinkFlash::GetCursorWorldPosition() const
@@ -167,11 +157,7 @@ void PinkFlash::EnterAimMode()
     for (const Ref<LineRenderer>& line : m_laserTrail->GetComponentsInChildren<LineRenderer>(Inactive::Include)) {
         line->SetEnabled(false);
     }
-    if (m_isControllerAiming) {
-        m_bird->SetReticleAiming(true);
-    }
-    m_bird->SetSpecialtyInAction(true);
-    m_bird->SetAutoOrient(false);
+    DragAim::Begin(*m_bird, m_isControllerAiming);
     if (!m_isControllerAiming) {
         InputManager::Instance()->RegisterInputHandler(
             this, &PinkFlash::HandleInputRelease, InputManager::HandlerType::Bird);
@@ -180,11 +166,7 @@ void PinkFlash::EnterAimMode()
 
 void PinkFlash::HandleInputRelease(const TouchRef& touch, bool disabled)
 {
-    if (disabled || m_currentState != State::Aim) {
-        return;
-    }
-    m_currentTouchPosition = touch->Position();
-    if (touch->Phase() == TouchPhase::Ended) {
+    if (DragAim::Released(touch, disabled, m_currentState == State::Aim, m_currentTouchPosition)) {
         ReleaseFromAim();
     }
 }
@@ -651,19 +633,8 @@ void PinkFlash::EndAbility()
 
 void PinkFlash::TriggerRicochetExplosion(Vec2 point)
 {
-    switch (m_dashChargedElement) {
-    case BeamChargeElement::None:
-        return;
-    case BeamChargeElement::Ice:
-        ExplosiveSpawner::TriggerIceFreezeBurst(*m_model, point, m_iceFreezeRadius);
-        return;
-    case BeamChargeElement::Fire:
-        ExplosiveSpawner::TriggerBombBurst(*m_model, point, m_fireBlast);
-        return;
-    case BeamChargeElement::Gravity:
-        ExplosiveSpawner::TriggerGravityBurst(*m_model, point, m_gravityBurst);
-        return;
-    }
+    ExplosiveSpawner::TriggerChargedBurst(
+        *m_model, m_dashChargedElement, point, m_iceFreezeRadius, m_fireBlast, m_gravityBurst);
 }
 
 void PinkFlash::BreakBlockJoints(Ref<Collider2D> collider)

@@ -136,19 +136,11 @@ void VortexSpin::OnCollisionEnter2D(const Collision2D& collision)
 
 void VortexSpin::ReleaseCharge(Vec2 point)
 {
-    switch (m_drillChargedElement) {
-    case BeamChargeElement::None:
+    if (m_drillChargedElement == BeamChargeElement::None) {
         return;
-    case BeamChargeElement::Ice:
-        ExplosiveSpawner::TriggerIceFreezeBurst(*m_model, point, m_iceFreezeRadius);
-        break;
-    case BeamChargeElement::Fire:
-        ExplosiveSpawner::TriggerBombBurst(*m_model, point, m_fireBlast);
-        break;
-    case BeamChargeElement::Gravity:
-        ExplosiveSpawner::TriggerGravityBurst(*m_model, point, m_gravityBurst);
-        break;
     }
+    ExplosiveSpawner::TriggerChargedBurst(
+        *m_model, m_drillChargedElement, point, m_iceFreezeRadius, m_fireBlast, m_gravityBurst);
     m_chargeExplosionTriggered = true;
 }
 

@@ -121,4 +121,22 @@ void TriggerBombBurst(GameModelTarnwick& model, Vec2 point, Blast blast)
     blast.ApplyToLevel(model, point);
 }
 
+void TriggerChargedBurst(GameModelTarnwick& model, BeamChargeElement element, Vec2 point, float iceRadius,
+    const Blast& fireBlast, const GravityBurst& gravityBurst)
+{
+    switch (element) {
+    case BeamChargeElement::None:
+        return;
+    case BeamChargeElement::Ice:
+        TriggerIceFreezeBurst(model, point, iceRadius);
+        return;
+    case BeamChargeElement::Fire:
+        TriggerBombBurst(model, point, fireBlast);
+        return;
+    case BeamChargeElement::Gravity:
+        TriggerGravityBurst(model, point, gravityBurst);
+        return;
+    }
+}
+
 } // namespace tarnwick::ExplosiveSpawner

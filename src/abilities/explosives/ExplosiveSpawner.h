@@ -1,5 +1,6 @@
 #pragma once
 
+#include "abilities/BeamChargeElement.h"
 #include "abilities/explosives/Blast.h"
 #include "platform/core/Ref.h"
 
@@ -40,6 +41,10 @@ void TriggerIceFreezeBurst(GameModelTarnwick& model, Vec2 point, float radius);
 void TriggerBombBurst(GameModelTarnwick& model, Vec2 point, Blast blast);
 /// Lifts the blocks near the point, except those that float for reasons of their own or are lifted already.
 void TriggerGravityBurst(GameModelTarnwick& model, Vec2 point, const GravityBurst& burst);
+/// The burst of the element that a beam charged the ability with, at the point: the freeze within `iceRadius`, the
+/// blast or the lift. Nothing without a charge.
+void TriggerChargedBurst(GameModelTarnwick& model, BeamChargeElement element, Vec2 point, float iceRadius,
+    const Blast& fireBlast, const GravityBurst& gravityBurst);
 
 } // namespace ExplosiveSpawner
 

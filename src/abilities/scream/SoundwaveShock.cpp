@@ -1,6 +1,7 @@
 #include "abilities/scream/SoundwaveShock.h"
 
 #include "abilities/aiming/ControllerReticleAiming.h"
+#include "abilities/aiming/DragAim.h"
 #include "abilities/explosives/ExplosiveSpawner.h"
 #include "audio/AudioWrapper.h"
 #include "framework/shell/GameEvents.h"
@@ -167,20 +168,9 @@ void SoundwaveShock::Activate(GameModelTarnwick& model, const InputActivateBirdP
     }
     m_model = &model;
     m_endChargedElement = HasActiveBeamCharge() ? m_chargedElement : BeamChargeElement::None;
-    if (m_currentState == State::Aim) {
-        if (m_isControllerAiming) {
-            ReleaseFromAim();
-        }
-        return;
-    }
-    if (m_currentState != State::Inactive) {
-        return;
-    }
-    m_isControllerAiming = !(event && event->Target);
-    if (!m_isControllerAiming) {
-        m_currentTouchPosition = AimSupport::ScreenPointOf(*event->Target);
-    }
-    EnterAimMode();
+    DragAim::OnPress(
+        m_currentState == State::Aim, m_currentState == State::Inactive, event, m_isControllerAiming,
+        m_currentTouchPosition, [this] { ReleaseFromAim(); }, [this] { EnterAimMode(); });
 }
 
 bool SoundwaveShock::ChangesTime() const
@@ -224,11 +214,7 @@ void SoundwaveShock::EnterAimMode()
     if (m_mivoEffects) {
         m_mivoEffects->StartAiming();
     }
-    if (m_isControllerAiming) {
-        m_bird->SetReticleAiming(true);
-    }
-    m_bird->SetSpecialtyInAction(true);
-    m_bird->SetAutoOrient(false);
+    DragAim::Begin(*m_bird, m_isControllerAiming);
     if (!m_isControllerAiming) {
         InputManager::Instance()->RegisterInputHandler(
             this, &SoundwaveShock::HandleInputRelease, InputManager::HandlerType::Bird);
@@ -237,11 +223,7 @@ void SoundwaveShock::EnterAimMode()
 
 void SoundwaveShock::HandleInputRelease(const TouchRef& touch, bool disabled)
 {
-    if (disabled || m_currentState != State::Aim) {
-        return;
-    }
-    m_currentTouchPosition = touch->Position();
-    if (touch->Phase() == TouchPhase::Ended) {
+    if (DragAim::Released(touch, disabled, m_currentState == State::Aim, m_currentTouchPosition)) {
         ReleaseFromAim();
     }
 }
@@ -373,19 +355,8 @@ void SoundwaveShock::UpdateDamage()
 
 void SoundwaveShock::TriggerChargedBurst(Vec2 point)
 {
-    switch (m_endChargedElement) {
-    case BeamChargeElement::None:
-        return;
-    case BeamChargeElement::Ice:
-        ExplosiveSpawner::TriggerIceFreezeBurst(*m_model, point, m_iceFreezeRadius);
-        return;
-    case BeamChargeElement::Fire:
-        ExplosiveSpawner::TriggerBombBurst(*m_model, point, m_fireBlast);
-        return;
-    case BeamChargeElement::Gravity:
-        ExplosiveSpawner::TriggerGravityBurst(*m_model, point, m_gravityBurst);
-        return;
-    }
+    ExplosiveSpawner::TriggerChargedBurst(
+        *m_model, m_endChargedElement, point, m_iceFreezeRadius, m_fireBlast, m_gravityBurst);
 }
 
 void SoundwaveShock::EndAbility()

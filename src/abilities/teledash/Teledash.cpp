@@ -276,19 +276,8 @@ void Teledash::StartKick(GameModelTarnwick& model)
 
 void Teledash::TriggerChargedBurst(GameModelTarnwick& model, Vec2 point)
 {
-    switch (m_routineChargedElement) {
-    case BeamChargeElement::None:
-        return;
-    case BeamChargeElement::Gravity:
-        ExplosiveSpawner::TriggerGravityBurst(model, point, m_gravityBurst);
-        return;
-    case BeamChargeElement::Fire:
-        ExplosiveSpawner::TriggerBombBurst(model, point, m_fireBlast);
-        return;
-    case BeamChargeElement::Ice:
-        ExplosiveSpawner::TriggerIceFreezeBurst(model, point, m_iceFreezeRadius);
-        return;
-    }
+    ExplosiveSpawner::TriggerChargedBurst(
+        model, m_routineChargedElement, point, m_iceFreezeRadius, m_fireBlast, m_gravityBurst);
 }
 
 void Teledash::StepKick(float step)

@@ -2,6 +2,7 @@
 
 #include "abilities/aiming/AimHighlights.h"
 #include "abilities/aiming/ControllerReticleAiming.h"
+#include "abilities/aiming/DragAim.h"
 #include "abilities/thrust/SpaceQuennaEffects.h"
 #include "audio/AudioWrapper.h"
 #include "framework/shell/GameEvents.h"
@@ -150,11 +151,7 @@ void SpaceQuenna::EnterAimMode()
 
 void SpaceQuenna::HandleInputRelease(const TouchRef& touch, bool disabled)
 {
-    if (disabled || m_currentState != State::Aim) {
-        return;
-    }
-    m_currentTouchPosition = touch->Position();
-    if (touch->Phase() == TouchPhase::Ended) {
+    if (DragAim::Released(touch, disabled, m_currentState == State::Aim, m_currentTouchPosition)) {
         ReleaseFromAim();
     }
 }

@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/BossHammerHandler.h"
+#include "bosses/SpriteFrames.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
@@ -135,23 +136,10 @@ void PigPlanetAnimation::SetAnimationState(Boss3State state, int damageState)
     }
 }
 
-Routine PigPlanetAnimation::Animate(PigPlanetAnimationState state, int damageState)
+Routine PigPlanetAnimation::Animate(const PigPlanetAnimationState& state, int damageState)
 {
-    if (damageState < 0 || damageState >= static_cast<int>(state.m_animationSet.size())) {
-        co_return;
-    }
-    const std::vector<Asset<Sprite>> frames = state.m_animationSet[static_cast<std::size_t>(damageState)].m_sprites;
-    if (frames.empty()) {
-        co_return;
-    }
-    std::size_t counter = 0;
-    while (true) {
-        if (m_spriteRenderer) {
-            m_spriteRenderer->SetSprite(frames[counter]);
-        }
-        co_await Seconds(state.m_timePerFrame);
-        counter = (counter + 1) % frames.size();
-    }
+    return Bosses::LoopFrames(
+        Bosses::FramesAt(state.m_animationSet, damageState), state.m_timePerFrame, m_spriteRenderer);
 }
 
 void Boss3LevelLogic::Describe(Fields& fields)

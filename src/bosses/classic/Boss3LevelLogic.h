@@ -66,7 +66,7 @@ public:
     int CurrentDamageState() const { return m_currentDamage; }
 
 private:
-    Routine Animate(PigPlanetAnimationState state, int damageState);
+    Routine Animate(const PigPlanetAnimationState& state, int damageState);
 
     Ref<SpriteRenderer> m_spriteRenderer;
     std::vector<PigPlanetAnimationState> m_animationStates;

@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/BossHammerHandler.h"
+#include "bosses/CrystalMachine.h"
 #include "framework/helpers/Logs.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
@@ -35,13 +36,8 @@ REGISTER_COMPONENT(Boss6DiamondSpawner);
 namespace {
 
 constexpr std::string_view FightMusic = "Music/Core/CosmicCrystalsBossFight";
-constexpr std::string_view HitSfx = "SFX/Characters/CosmicCrystalsBoss/Hit_sfx";
-constexpr std::string_view HitVo = "SFX/Characters/CosmicCrystalsBoss/Hit_vo";
-constexpr std::string_view Defeat = "SFX/Characters/CosmicCrystalsBoss/Defeat";
-constexpr std::string_view DefeatVo = "SFX/Characters/CosmicCrystalsBoss/Defeat_vo";
 constexpr std::string_view CrystalCollect = "SFX/Characters/CosmicCrystalsBoss/CrystalCollect";
 constexpr std::string_view CrystalShoot = "SFX/Characters/CosmicCrystalsBoss/CrystalShoot";
-constexpr std::string_view Stinger = "Music/Stingers/LevelEndBoss";
 constexpr float MachineMass = 1000.0f;
 constexpr float RadiansToDegrees = 57.29578f;
 constexpr float QuarterTurn = 90.0f;
@@ -355,10 +351,7 @@ void Boss6LevelLogic::Boss6GotHit(Vec2)
     if (m_hp <= 0) {
         return;
     }
-    AudioWrapper::Instance()->PostEvent(HitSfx, m_ufo);
-    AudioWrapper::Instance()->PostEvent(HitVo, m_ufo);
-    --m_hp;
-    Bosses::ReportHealth(static_cast<float>(m_hp) / static_cast<float>(MaxHp));
+    CrystalMachine::TakeHit(m_hp, MaxHp, m_ufo);
     if (m_hp == 2) {
         SetDamageState(1);
     } else if (m_hp == 1) {
@@ -485,16 +478,9 @@ void Boss6LevelLogic::Boss6Kill()
 {
     m_killed = true;
     StopAllRoutines();
-    for (const Ref<Boss6DiamondSpawner>& spawner : m_diamondSpawners) {
-        if (spawner) {
-            spawner->StopSpawning();
-        }
-    }
+    CrystalMachine::StopSpawners(m_diamondSpawners);
     const Vec2 machineAt = m_machine ? m_machine->Position() : Vec2(0.0f);
-    Bosses::AwardScore(BossKillScore, machineAt);
-    AudioWrapper::Instance()->PlayMusic(Stinger);
-    AudioWrapper::Instance()->PostEvent(Defeat, m_ufo);
-    AudioWrapper::Instance()->PostEvent(DefeatVo, m_ufo);
+    CrystalMachine::Defeat(machineAt, BossKillScore, m_ufo);
     if (m_shotGravityBlock && m_shotGravityBlock->Body()) {
         m_shotGravityBlock->Body()->SetLinearVelocity(Vec2(0.0f));
     }

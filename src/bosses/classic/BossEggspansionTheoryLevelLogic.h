@@ -1,27 +1,20 @@
 #pragma once
 
-#include "bosses/BossLevel.h"
-#include "platform/core/OrderedMap.h"
-#include "world/BlockBehaviour.h"
+#include "bosses/classic/AsteroidShipBoss.h"
 
 #include <array>
-#include <string_view>
 
 namespace tarnwick {
 
 class BlockDefinition;
-class BlockObject;
-struct Collision2D;
 
 /// The king's second bubble ship, armed with two drills, wandering between five key points while asteroids stream
 /// across the sky. Some asteroids are special: the first touch breaks a fragment off them and sets off their ice,
 /// radiation or fire. An asteroid that reaches the bubble, a big bird, or a bomb's blast near it costs one of eight
 /// lives; at the last the king, his drills and their arm break. Four regular pigs aboard score on their own. It sits on
 /// the level's invisible logic block.
-class BossEggspansionTheoryLevelLogic final : public BlockBehaviour, public IBossLevel {
+class BossEggspansionTheoryLevelLogic final : public AsteroidShipBoss {
 public:
-    enum class BossState { Idle = 0, Nervous = 1 };
-
     static constexpr std::string_view BossPigName = "BOSS_2_Regulolette_1";
     static constexpr std::string_view BossShipName = "BOSS_EGGSPANSIONTHEORY_BUBBLE_1";
     static constexpr std::string_view AsteroidSpawnObjectName = "BOSS_1_DUMMY_OBJECT_1_1";
@@ -36,7 +29,6 @@ public:
             "BLOCK_MINER_ASTEROID_FIRE2", "BLOCK_MINER_ASTEROID_FIRE3", "BLOCK_MINER_ASTEROID_FIRE4"};
     static constexpr std::array<std::string_view, 6> AsteroidMaterials = {"stoneAsteroid", "minerRockAsteroid",
         "iceAsteroid", "minerIceAsteroid", "minerRadioactiveAsteroid", "minerFireAsteroid"};
-    static constexpr std::string_view BigBirdMaterial = "materialBigBird";
     static constexpr std::string_view IceAsteroid = "BLOCK_BOSS_EGGSPANSIONTHEORY_ASTEROID_ICE_ROCK_1";
     static constexpr std::string_view RadiationAsteroid = "BLOCK_BOSS_EGGSPANSIONTHEORY_ASTEROID_RADIOACTIVE_ROCK_1";
     static constexpr std::string_view FireAsteroid = "BLOCK_BOSS_EGGSPANSIONTHEORY_ASTEROID_FIRE_ROCK_1";
@@ -45,87 +37,52 @@ public:
 
     static constexpr int BossMaxLives = 8;
     static constexpr int BossShipSpeed = 5;
-    static constexpr int ShipSpeedPerDamage = 2;
-    static constexpr float BossTargetReachedDistance = 5.0f;
-    static constexpr float DefaultShipRadius = 4.8f;
     /// Kinds below this one are ordinary rock.
     static constexpr int MaxRegularAsteroidIndex = 3;
     static constexpr float AsteroidSpawnWidth = 20.0f;
     static constexpr float AsteroidDestroyY = 25.0f;
     static constexpr int RegularPigScore = 5000;
 
-    static Event<std::string>& OnAsteroidCollision();
-    static Event<Collision2D>& OnBossBubbleCollision();
-    static Event<float>& OnBossGotDamage();
-    /// The spawned asteroids that nothing has touched yet, by name.
-    static OrderedMap<std::string, Ref<GameObject>>& LivingAsteroids();
-    /// A touched asteroid leaves the drive and becomes an ordinary block.
-    static void AsteroidCollision(const std::string& id);
+    BossEggspansionTheoryLevelLogic();
+
+    /// The class-wide state that the bubble, the drills and the asteroids share with the boss.
+    static AsteroidShipFight& Shared();
     /// The drive of an untouched asteroid, in units a second.
     static Vec2 AsteroidVelocity(bool paused);
 
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;
-    void OnPhysicsStep(float dt, GameModelTarnwick& model) override;
-
-    float GetBossDistanceFromPoint(Vec2 point) const;
-    void BossGotDamage();
-    void OnBombExplosion(Vec2 explosionPos, float explosionDamageRadius, float explosionForceRadius);
     /// Picks the index of the next asteroid's kind: three ordinary ones first, then ordinary or special until a
     /// special one comes.
-    int ChooseAsteroidKind();
+    int ChooseAsteroidKind() override;
 
-    int Lives() const { return m_bossLives; }
-    int ShipSpeed() const { return m_bossShipSpeed; }
     const OrderedMap<std::string, Ref<GameObject>>& RegularPigObjects() const { return m_regularPigObjects; }
 
 private:
-    void Awake() override;
-    void Initialize();
-    void SetUp();
+    AsteroidShipFight& Fight() const override { return Shared(); }
+    void PrepareParts() override;
+    std::vector<Ref<BlockObject>> HammerHighlights() const override;
+    void OnAsteroidSpawned(const Ref<BlockObject>& asteroid, const std::string& name) override;
+    /// The king, his drills and their arm break.
+    void OnDefeated() override;
     void PrepareRegularPigs();
     void OnRegularPigDestroyed(const std::string& name);
-    Routine BossLogic();
-    Routine SpawnAsteroid();
-    void CreateAsteroid();
-    void ChooseTarget();
-    void BossBubbleCollision(const Collision2D& collision);
-    void RemoveAsteroid(const std::string& name, Ref<GameObject> asteroid);
-    void SetFace(BossState state);
-    void PauseMenuActivated() { m_isPaused = true; }
-    void PauseMenuDeactivated() { m_isPaused = false; }
 
     std::vector<std::string> m_regularPigs
         = {"SmallPiglette_1", "MediumPiglette_1", "MediumPiglette_2", "MediumPiglette_3"};
     OrderedMap<std::string, Ref<GameObject>> m_regularPigObjects;
-    Ref<BlockObject> m_pigBoss;
-    Ref<GameObject> m_bossShip;
-    Ref<BlockObject> m_bossShipBlock;
     Ref<BlockObject> m_bossDrillLeft;
     Ref<BlockObject> m_bossDrillRight;
     Ref<BlockObject> m_drillArmsCenterObj;
-    float m_bossShipRadius = DefaultShipRadius;
-    Ref<GameObject> m_spawnPoint;
-    int m_bossLives = BossMaxLives;
-    int m_bossShipSpeed = BossShipSpeed;
-    int m_numAsteroidFired = 0;
-    bool m_isPaused = false;
-    Ref<GameObject> m_currentTarget;
-    float m_spawnAsteroidInterval = 0.1f;
     int m_specialAsteroidInterval = 2;
     int m_currentAsteroidsWithoutSpecial = 0;
 };
 
 /// On the second ship's bubble: locked against ordinary damage, it takes an eighth of its strength with each lost
 /// life, and tells the boss of every collision.
-class BossEggspansionTheoryBubble final : public Component {
+class BossEggspansionTheoryBubble final : public AsteroidShipBubble {
 private:
-    void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
-    void BossGotDamage(float fraction);
-
-    Ref<BlockObject> m_blockObj;
+    AsteroidShipFight& Fight() const override { return BossEggspansionTheoryLevelLogic::Shared(); }
 };
 
 /// On a spawned asteroid of the second ship's level: its first touch takes it out of the boss's drive, and a special

@@ -1,6 +1,7 @@
 #include "bosses/classic/BossFlyingRirorevaShip.h"
 
 #include "audio/AudioWrapper.h"
+#include "model/blocks/BlockObject.h"
 #include "platform/physics/Physics.h"
 
 namespace tarnwick {
@@ -25,6 +26,13 @@ void BossFlyingRirorevaShip::OnCollisionStay2D(const Collision2D& collision)
         return;
     }
     collision.rigidbody->AddForce(offset / distance * PushForce);
+}
+
+void BossMidsummer2MinionMosquitosAudio::Start()
+{
+    if (const Ref<BlockObject> block = GetComponent<BlockObject>()) {
+        block->LeaveDefeatSoundToPart();
+    }
 }
 
 void BossMidsummer2MinionMosquitosAudio::OnDisable()

@@ -13,9 +13,12 @@ public:
     void OnCollisionStay2D(const Collision2D& collision) override;
 };
 
-/// On the minion mosquitoes of the mosquito boss: the minion's defeat sound when a mosquito goes away.
+/// On the minion mosquitoes of the mosquito boss: the minion's defeat sound when a mosquito goes away, which is then
+/// the only one: the mosquito's block makes none of its own.
 class BossMidsummer2MinionMosquitosAudio final : public Component {
 private:
+    /// The block is added once the template is copied.
+    void Start() override;
     void OnDisable() override;
 };
 

@@ -1,5 +1,6 @@
 #include "bosses/classic/ZizarerudBossAnimation.h"
 
+#include "bosses/SpriteFrames.h"
 #include "platform/Engine.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -98,24 +99,11 @@ void ZizarerudBossAnimation::UpdateOverlay(ZizarerudBossAnimState state, int dam
     }
 }
 
-Routine ZizarerudBossAnimation::Animate(ZizarerudBossAnimationState state, int damageState)
+Routine ZizarerudBossAnimation::Animate(const ZizarerudBossAnimationState& state, int damageState)
 {
-    if (damageState < 0 || damageState >= static_cast<int>(state.m_animationSet.size())) {
-        co_return;
-    }
-    const std::vector<Asset<Sprite>> frames = state.m_animationSet[static_cast<std::size_t>(damageState)].m_sprites;
-    if (frames.empty()) {
-        co_return;
-    }
-    std::size_t counter = 0;
-    while (true) {
-        UpdateOverlay(state.m_state, damageState, counter);
-        if (m_spriteRenderer) {
-            m_spriteRenderer->SetSprite(frames[counter]);
-        }
-        co_await Seconds(state.m_timePerFrame);
-        counter = (counter + 1) % frames.size();
-    }
+    const ZizarerudBossAnimState shown = state.m_state;
+    return Bosses::LoopFrames(Bosses::FramesAt(state.m_animationSet, damageState), state.m_timePerFrame,
+        m_spriteRenderer, [this, shown, damageState](std::size_t frame) { UpdateOverlay(shown, damageState, frame); });
 }
 
 } // namespace tarnwick

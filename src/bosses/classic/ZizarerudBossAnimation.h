@@ -61,7 +61,7 @@ public:
     int CurrentDamageState() const { return m_currentDamage; }
 
 private:
-    Routine Animate(ZizarerudBossAnimationState state, int damageState);
+    Routine Animate(const ZizarerudBossAnimationState& state, int damageState);
 
     Ref<SpriteRenderer> m_spriteRenderer;
     std::vector<ZizarerudBossAnimationState> m_animationStates;

@@ -26,6 +26,9 @@ namespace {
 
 constexpr float SameSpot = 1e-5f;
 constexpr int PigSquashed = 5000;
+/// The effects of a hit: smoke from the envelope, scrap from the parts.
+constexpr std::string_view SmokeEffect = "smokeBuff";
+constexpr std::string_view ScrapEffect = "scrapBuff";
 
 /// The first particle template of that name on the block's definition.
 Ref<GameObject> ParticleNamed(const Ref<BlockObject>& block, std::string_view name)
@@ -63,6 +66,11 @@ void BossFlyingRirorevaLevelLogic::Describe(Fields& fields)
     fields.Add("DamageCooldown", DamageCooldown);
     fields.Add("WaypointThreshold", WaypointThreshold);
     fields.Add("MovementSpeed", MovementSpeed);
+}
+
+std::vector<IBossLevel::RequiredEffect> BossFlyingRirorevaLevelLogic::RequiredEffects() const
+{
+    return {{"", std::string(SmokeEffect)}, {"", std::string(ScrapEffect)}};
 }
 
 std::vector<std::string> BossFlyingRirorevaLevelLogic::RequiredBlockNames() const
@@ -346,7 +354,7 @@ void BossFlyingRirorevaLevelLogic::InflictDamage(Vec2 at, bool playSmokeBuff)
 
 void BossFlyingRirorevaLevelLogic::SpawnHitEffect(Vec2 at, bool smoke)
 {
-    const Ref<GameObject> effect = ParticleNamed(m_BlockSelf, smoke ? "smokeBuff" : "scrapBuff");
+    const Ref<GameObject> effect = ParticleNamed(m_BlockSelf, smoke ? SmokeEffect : ScrapEffect);
     if (!effect || !EffectFactory::Find()) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "audio/AudioWrapper.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/classic/BossClaw.h"
+#include "bosses/hitpoints/HitPointBoss.h"
 #include "bosses/hitpoints/HitPointFrame.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
@@ -74,6 +75,24 @@ std::vector<std::string> BossIceFiveLevelLogic::RequiredBlockNames() const
         names.push_back(fmt::format("{}_{}", DummyNoteBlockPrefix, n));
     }
     return names;
+}
+
+std::vector<IBossLevel::RequiredChild> BossIceFiveLevelLogic::RequiredChildren() const
+{
+    // The pigs ride on the ship's View, which carries the claw itself.
+    return {{std::string(BossShipName), std::string(ViewName), "BossClaw"}};
+}
+
+std::vector<IBossLevel::RequiredEffect> BossIceFiveLevelLogic::RequiredEffects() const
+{
+    return {{"", std::string(HitEffectName)}};
+}
+
+std::vector<std::string> BossIceFiveLevelLogic::SpawnedBlockKinds() const
+{
+    std::vector<std::string> kinds = NoteWaves::NoteBlocks(PredefinedWaves());
+    kinds.emplace_back(BossClaw::ExplosionBlockId);
+    return kinds;
 }
 
 void BossIceFiveLevelLogic::Start()
@@ -222,7 +241,7 @@ bool BossIceFiveLevelLogic::OnBossHit(const Collision2D& collision)
             }
         }
     }
-    if (Time::Now() - m_LastHit < DamageCooldown) {
+    if (!HitPoints::CooledDown(m_LastHit, DamageCooldown)) {
         return false;
     }
     if (Length(collision.relativeVelocity) >= DamageThreshold) {

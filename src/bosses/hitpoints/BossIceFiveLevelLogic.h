@@ -52,6 +52,9 @@ public:
     static const std::vector<WaveDefinition>& PredefinedWaves();
 
     std::vector<std::string> RequiredBlockNames() const override;
+    std::vector<RequiredChild> RequiredChildren() const override;
+    std::vector<RequiredEffect> RequiredEffects() const override;
+    std::vector<std::string> SpawnedBlockKinds() const override;
 
     bool OnBossHit(const Collision2D& collision);
     void InflictDamage(Vec2 at);

@@ -71,6 +71,29 @@ std::vector<std::string> BossQuavrixLevelLogic::RequiredBlockNames() const
     return names;
 }
 
+std::vector<IBossLevel::RequiredChild> BossQuavrixLevelLogic::RequiredChildren() const
+{
+    // The core is the only place that hurts it, the hull is harmless, and the patterns are laid out for five speakers.
+    // The thruster's first effect is its flame, the second its sputter once it is struck.
+    const std::string machine(MachineName);
+    return {{machine, "", "CapsuleCollider2D"}, {machine, "", "PolygonCollider2D"},
+        {machine, "", "BossQuavrixNoteSource", SpeakerCount}, {std::string(ThrusterName), "", "ParticleDefinition", 2}};
+}
+
+std::vector<IBossLevel::RequiredEffect> BossQuavrixLevelLogic::RequiredEffects() const
+{
+    return {{std::string(MachineName), std::string(HitEffectName)}};
+}
+
+std::vector<std::string> BossQuavrixLevelLogic::SpawnedBlockKinds() const
+{
+    std::vector<std::string> kinds;
+    for (const NoteDefinition& note : m_NoteBlocks) {
+        kinds.push_back(note.Name);
+    }
+    return kinds;
+}
+
 void BossQuavrixLevelLogic::SetPatternWeights(int pair, int cone, int wave)
 {
     m_NotePairWeight = pair;

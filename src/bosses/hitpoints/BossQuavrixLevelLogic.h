@@ -53,9 +53,13 @@ public:
     static constexpr float ConeAngle = 30.0f;
     static constexpr float WaveAngle = 20.0f;
     static constexpr int NoteSortingOrder = 150;
+    static constexpr int SpeakerCount = 5;
 
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;
+    std::vector<RequiredChild> RequiredChildren() const override;
+    std::vector<RequiredEffect> RequiredEffects() const override;
+    std::vector<std::string> SpawnedBlockKinds() const override;
 
     bool OnMachineHit(const Collision2D& collision);
     bool OnThrusterHit(const Collision2D& collision);

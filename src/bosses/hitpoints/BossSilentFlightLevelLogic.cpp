@@ -57,6 +57,11 @@ void BossSilentFlightLevelLogic::Describe(Fields& fields)
     fields.Add("m_HitSequence", m_HitSequence);
 }
 
+std::vector<IBossLevel::RequiredEffect> BossSilentFlightLevelLogic::RequiredEffects() const
+{
+    return {{"", std::string(ScrapEffect)}, {std::string(HelicopterName), std::string(IceEffect)}};
+}
+
 std::vector<std::string> BossSilentFlightLevelLogic::RequiredBlockNames() const
 {
     std::vector<std::string> names = {std::string(QuarnName), std::string(HelicopterName), std::string(PropellerName)};

@@ -2,6 +2,7 @@
 
 #include "audio/AudioWrapper.h"
 #include "bosses/BossBlocks.h"
+#include "bosses/hitpoints/HitPointBoss.h"
 #include "bosses/hitpoints/HitPointFrame.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
@@ -98,6 +99,18 @@ std::vector<std::string> BossZivoredezLevelLogic::RequiredBlockNames() const
         names.push_back(fmt::format("{}_{}", DummyBlockPrefix, n));
     }
     return names;
+}
+
+std::vector<IBossLevel::RequiredChild> BossZivoredezLevelLogic::RequiredChildren() const
+{
+    // The riders' pictures change from half health.
+    return {{std::string(BossMachineName), std::string(Pig1Name), "SpriteRenderer"},
+        {std::string(BossMachineName), std::string(Pig2Name), "SpriteRenderer"}};
+}
+
+std::vector<std::string> BossZivoredezLevelLogic::SpawnedBlockKinds() const
+{
+    return NoteWaves::NoteBlocks(PredefinedWaves());
 }
 
 void BossZivoredezLevelLogic::Start()
@@ -203,7 +216,7 @@ void BossZivoredezLevelLogic::FindPigRenderers()
 
 bool BossZivoredezLevelLogic::OnBossHit(const Collision2D& collision)
 {
-    if (Time::Now() - m_LastHit >= DamageCooldown && Length(collision.relativeVelocity) >= DamageThreshold) {
+    if (HitPoints::CooledDown(m_LastHit, DamageCooldown) && Length(collision.relativeVelocity) >= DamageThreshold) {
         InflictDamage();
         m_LastHit = Time::Now();
     }

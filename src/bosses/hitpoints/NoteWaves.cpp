@@ -42,6 +42,20 @@ std::string NoteWaves::NoteBlock(std::string_view colour)
     return fmt::format("BLOCK_{}_NOTE", colour);
 }
 
+std::vector<std::string> NoteWaves::NoteBlocks(std::span<const WaveDefinition> waves)
+{
+    std::vector<std::string> blocks;
+    for (const WaveDefinition& wave : waves) {
+        for (const WaveNote& note : wave.Notes) {
+            std::string block = NoteBlock(note.NoteColor);
+            if (std::ranges::find(blocks, block) == blocks.end()) {
+                blocks.push_back(std::move(block));
+            }
+        }
+    }
+    return blocks;
+}
+
 void NoteWaves::Reset(Ref<Component> owner, const NoteWaveSettings& settings, Hooks hooks)
 {
     m_owner = owner;
@@ -51,6 +65,7 @@ void NoteWaves::Reset(Ref<Component> owner, const NoteWaveSettings& settings, Ho
     m_IsSpawningWave = false;
     m_SpawnedNotes.clear();
     m_NoteMovementRoutines.clear();
+    m_FallRoutines.clear();
     m_waveSystemRoutine = {};
 }
 
@@ -194,11 +209,32 @@ void NoteWaves::StopCurrentWave()
 
 void NoteWaves::ClearSpawnedNotes()
 {
-    for (const Ref<BlockObject>& note : std::exchange(m_SpawnedNotes, {})) {
-        if (note && note->IsAlive() && m_owner) {
-            m_owner->StartRoutine(DropNote(note));
+    std::erase_if(m_FallRoutines, [](const auto& fall) { return !fall.first || !fall.first->IsAlive(); });
+    if (!m_owner) {
+        m_SpawnedNotes.clear();
+        return;
+    }
+    for (auto& [note, fall] : m_FallRoutines) {
+        if (!fall.IsRunning()) {
+            fall = m_owner->StartRoutine(DropNote(note));
         }
     }
+    for (const Ref<BlockObject>& note : std::exchange(m_SpawnedNotes, {})) {
+        if (note && note->IsAlive()) {
+            m_FallRoutines.emplace_back(note, m_owner->StartRoutine(DropNote(note)));
+        }
+    }
+}
+
+std::vector<Ref<BlockObject>> NoteWaves::FallingNotes() const
+{
+    std::vector<Ref<BlockObject>> notes;
+    for (const auto& [note, fall] : m_FallRoutines) {
+        if (note && note->IsAlive()) {
+            notes.push_back(note);
+        }
+    }
+    return notes;
 }
 
 void NoteWaves::StopFlight(const Ref<BlockObject>& note)

@@ -80,6 +80,8 @@ public:
     static std::vector<Ref<BlockObject>> FindDummyBlocks(std::string_view prefix);
     /// "BLOCK_" + colour + "_NOTE".
     static std::string NoteBlock(std::string_view colour);
+    /// The note blocks that the waves throw, each once.
+    static std::vector<std::string> NoteBlocks(std::span<const WaveDefinition> waves);
 
     /// Forgets every note and goes back to the first wave.
     void Reset(Ref<Component> owner, const NoteWaveSettings& settings, Hooks hooks);
@@ -91,13 +93,16 @@ public:
     Routine ShootWave(int waveIndex);
     Routine MoveNoteToDummy(Ref<BlockObject> note, Vec2 startPos, Vec2 targetPos);
     void StopCurrentWave();
-    /// Lets every live note that is out fall, and forgets them.
+    /// Lets every live note that is out fall, and forgets them. A note whose fall was stopped with the owner's
+    /// routines (as a defeat stops them) falls on, so that none is left hanging in the air.
     void ClearSpawnedNotes();
     Routine DropNote(Ref<BlockObject> note);
     /// The next wave, after the last the first; and starts it.
     void AdvanceToNextWave();
 
     bool IsSpawningWave() const { return m_IsSpawningWave; }
+    /// The dropped notes that are still in the world.
+    std::vector<Ref<BlockObject>> FallingNotes() const;
     int CurrentWaveIndex() const { return m_CurrentWaveIndex; }
     const std::vector<Ref<BlockObject>>& SpawnedNotes() const { return m_SpawnedNotes; }
     const std::vector<Ref<BlockObject>>& DummyBlocks() const { return m_dummyBlocks; }
@@ -116,6 +121,7 @@ private:
     std::vector<Ref<BlockObject>> m_dummyBlocks;
     std::vector<Ref<BlockObject>> m_SpawnedNotes;
     std::vector<std::pair<Ref<BlockObject>, RoutineHandle>> m_NoteMovementRoutines;
+    std::vector<std::pair<Ref<BlockObject>, RoutineHandle>> m_FallRoutines;
     RoutineHandle m_waveSystemRoutine;
     bool m_IsSpawningWave = false;
     int m_CurrentWaveIndex = 0;

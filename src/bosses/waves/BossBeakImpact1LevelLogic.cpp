@@ -45,10 +45,11 @@ constexpr Vec2 DefeatTarget{-400.0f, -60.0f};
 constexpr float ArmTorqueLeast = 180.0f;
 constexpr float ArmTorqueMost = 360.0f;
 
-std::vector<BossBeakImpact1LevelLogic::WaveData> BuildWaves()
+std::vector<DroneWaves::Wave> BuildWaves()
 {
-    using Drone = BossBeakImpact1LevelLogic::WaveDrone;
-    const auto row = [](float impulseX, float x, float y, const char* id) { return Drone{impulseX, 0.0f, x, y, id}; };
+    const auto row = [](float impulseX, float x, float y, const char* id) {
+        return DroneWaves::Row{impulseX, 0.0f, x, y, id};
+    };
     return {
         {0.2f, {row(-35, 0, -3, "w1d1"), row(-35, -4, 3, "w1d2")}},
         {2.0f, {row(-35, 5, 6, "w2d1"), row(-35, 0, 0, "w2d2"), row(-35, -11, -4, "w2d3")}},
@@ -85,9 +86,9 @@ void SetColliderEnabled(const Ref<BlockObject>& block, bool enabled)
 
 } // namespace
 
-const std::vector<BossBeakImpact1LevelLogic::WaveData>& BossBeakImpact1LevelLogic::Waves()
+const std::vector<DroneWaves::Wave>& BossBeakImpact1LevelLogic::Waves()
 {
-    static const std::vector<WaveData> waves = BuildWaves();
+    static const std::vector<DroneWaves::Wave> waves = BuildWaves();
     return waves;
 }
 
@@ -256,15 +257,11 @@ void BossBeakImpact1LevelLogic::StartNextWave()
 Routine BossBeakImpact1LevelLogic::SpawnWaveRoutine()
 {
     m_currentWave = m_waveNumber;
-    const WaveData wave = m_waveData[static_cast<std::size_t>(m_currentWave)];
-    co_await Seconds(wave.dt);
-    const Vec2 gate = m_wormHole ? m_wormHole->Position() : Vec2(0.0f);
-    for (const WaveDrone& drone : wave.m_drones) {
-        SpawnWaveDrone(drone, gate);
-    }
+    return DroneWaves::SpawnWave(m_waveData[static_cast<std::size_t>(m_currentWave)], m_wormHole,
+        [this](const DroneWaves::Row& row, Vec2 gate) { SpawnWaveDrone(row, gate); });
 }
 
-void BossBeakImpact1LevelLogic::SpawnWaveDrone(const WaveDrone& row, Vec2 gate)
+void BossBeakImpact1LevelLogic::SpawnWaveDrone(const DroneWaves::Row& row, Vec2 gate)
 {
     const Ref<BlockObject> drone = SpawnDrone(Vec2(gate.x + row.x, gate.y - row.y));
     if (!drone) {
@@ -298,7 +295,7 @@ void BossBeakImpact1LevelLogic::DroneDestroy(const std::string& eventName)
     m_activeDrones.erase(eventName);
     ++m_dronesDestroyed;
     const std::size_t wave = static_cast<std::size_t>(m_currentWave);
-    if (wave < m_waveData.size() && m_dronesDestroyed == static_cast<int>(m_waveData[wave].m_drones.size())) {
+    if (wave < m_waveData.size() && m_dronesDestroyed == static_cast<int>(m_waveData[wave].rows.size())) {
         WaveComplete();
     }
 }

@@ -20,21 +20,6 @@ struct Collision2D;
 /// kills him: the goal block goes, and the level ends by the ordinary goal rule. It sits on the level's logic block.
 class BossBeakImpact1LevelLogic final : public Component, public IBossLevel {
 public:
-    struct WaveDrone {
-        float impulseX = 0.0f;
-        /// Kept from the table; it does not move the drone.
-        float impulseY = 0.0f;
-        /// From the warp gate; a positive y is below it.
-        float x = 0.0f;
-        float y = 0.0f;
-        std::string id;
-    };
-    struct WaveData {
-        /// Game seconds from the wave's start to its drones.
-        float dt = 0.0f;
-        std::vector<WaveDrone> m_drones;
-    };
-
     static constexpr std::string_view PigObjectName = "BeakImpactKing_1";
     static constexpr std::string_view Hull = "MINER_BOSS2_HULL_1";
     static constexpr std::string_view Bubble = "BI_1_BUBBLE_2_2";
@@ -51,7 +36,7 @@ public:
     /// In real seconds, from a drone's spawn to its place on the watch list.
     static constexpr float WatchDelay = 1.0f;
 
-    static const std::vector<WaveData>& Waves();
+    static const std::vector<DroneWaves::Wave>& Waves();
     static bool IsDamageCollisionBlock(std::string_view blockId);
     static bool IsDamagePlanetBlock(std::string_view blockId);
 
@@ -83,7 +68,7 @@ private:
     void SetUpBlocks();
     void StartNextWave();
     Routine SpawnWaveRoutine();
-    void SpawnWaveDrone(const WaveDrone& drone, Vec2 gate);
+    void SpawnWaveDrone(const DroneWaves::Row& row, Vec2 gate);
     void WatchDrone(const std::string& id, Ref<BlockObject> drone);
     void WaveComplete();
     void ReduceHealth();
@@ -98,7 +83,7 @@ private:
     Ref<BlockObject> SpawnDrone(Vec2 position) const;
     static void DestroyBlock(const Ref<BlockObject>& block);
 
-    std::vector<WaveData> m_waveData;
+    std::vector<DroneWaves::Wave> m_waveData;
     int m_waveNumber = 0;
     int m_currentWave = 0;
     int m_dronesDestroyed = 0;

@@ -4,6 +4,7 @@
 #include "audio/AudioWrapper.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/BossHammerHandler.h"
+#include "bosses/CrystalMachine.h"
 #include "bosses/waves/BossDangerZone5Parts.h"
 #include "framework/helpers/Logs.h"
 #include "framework/runtime/RoutineRunner.h"
@@ -39,11 +40,6 @@ constexpr std::string_view FightMusic = "Music/Core/MirrorWorldsBossFight";
 constexpr std::string_view FinalPhaseStart = "SFX/Characters/DangerZoneBoss/FinalPhaseStart";
 constexpr std::string_view EggAbsorption = "SFX/Characters/DangerZoneBoss/EggAbsorption";
 constexpr std::string_view CrystalShoot = "SFX/Characters/CosmicCrystalsBoss/CrystalShoot";
-constexpr std::string_view HitSfx = "SFX/Characters/CosmicCrystalsBoss/Hit_sfx";
-constexpr std::string_view HitVo = "SFX/Characters/CosmicCrystalsBoss/Hit_vo";
-constexpr std::string_view Defeat = "SFX/Characters/CosmicCrystalsBoss/Defeat";
-constexpr std::string_view DefeatVo = "SFX/Characters/CosmicCrystalsBoss/Defeat_vo";
-constexpr std::string_view Stinger = "Music/Stingers/LevelEndBoss";
 constexpr std::string_view WormholeKind = "BLOCK_SENSOR_GRAVITATION_DZ5";
 constexpr float MachineMass = 100.0f;
 constexpr float PigMass = 0.001f;
@@ -467,10 +463,7 @@ void BossDangerZone5LevelLogic::Boss5GotHit(Vec2)
     if (m_killed) {
         return;
     }
-    AudioWrapper::Instance()->PostEvent(HitSfx, m_ufo);
-    AudioWrapper::Instance()->PostEvent(HitVo, m_ufo);
-    --m_hp;
-    Bosses::ReportHealth(static_cast<float>(m_hp) / static_cast<float>(MaxHp));
+    CrystalMachine::TakeHit(m_hp, MaxHp, m_ufo);
     // In whole hundredths first, so that three hit points left are exactly 30 %.
     const float percent = static_cast<float>(m_hp * 100) / static_cast<float>(MaxHp);
     SetDamageState(percent);
@@ -493,20 +486,7 @@ Routine BossDangerZone5LevelLogic::ShakeRoutine()
 
 void BossDangerZone5LevelLogic::SetDamageState(float hpPercent)
 {
-    const Ref<BlockDefinition> definition = m_machine ? m_machine->JsonDef() : nullptr;
-    if (!definition || definition->DamageSprites().empty()) {
-        return;
-    }
-    const auto& sprites = definition->DamageSprites();
-    auto chosen = std::ranges::find_if(sprites, [hpPercent](const DamageSprite& entry) {
-        return static_cast<float>(entry.min) <= hpPercent && hpPercent <= static_cast<float>(entry.max);
-    });
-    if (chosen == sprites.end()) {
-        chosen = std::ranges::min_element(sprites, {}, &DamageSprite::min);
-    }
-    if (const Ref<SpriteRenderer> renderer = m_machine->GetComponentInChildren<SpriteRenderer>()) {
-        renderer->SetSprite(chosen->sprite);
-    }
+    Bosses::ShowDamageSprite(m_machine, hpPercent);
 }
 
 void BossDangerZone5LevelLogic::DamageBuff(Vec2 point)
@@ -558,17 +538,10 @@ void BossDangerZone5LevelLogic::Boss5Kill()
     }
     m_killed = true;
     StopAllRoutines();
-    for (const Ref<BossDangerZone5DiamondSpawner>& spawner : m_diamondSpawners) {
-        if (spawner) {
-            spawner->StopSpawning();
-        }
-    }
+    CrystalMachine::StopSpawners(m_diamondSpawners);
     Shake(GetGameObject(), KillShakeAmount, KillShakeTime);
     const Vec2 machineAt = m_machine ? m_machine->Position() : Vec2(0.0f);
-    Bosses::AwardScore(BossKillScore, machineAt);
-    AudioWrapper::Instance()->PlayMusic(Stinger);
-    AudioWrapper::Instance()->PostEvent(Defeat, m_ufo);
-    AudioWrapper::Instance()->PostEvent(DefeatVo, m_ufo);
+    CrystalMachine::Defeat(machineAt, BossKillScore, m_ufo);
     EndShotPlanet();
     for (const Ref<BlockObject>& part : {m_machine, m_pig1, m_pig2, m_noseHealth, m_beam, m_dockedPlanet}) {
         if (part) {

@@ -29,20 +29,18 @@ constexpr std::string_view FlyLoop = "SFX/Characters/MosquitoBoss/Fly";
 constexpr std::string_view HitSound = "SFX/Characters/GorlothEnemy/Hit";
 constexpr std::string_view WingsOffSound = "SFX/Characters/MosquitoBoss/MosquitoWingsOff";
 constexpr std::string_view DefeatSound = "SFX/Characters/GorlothEnemy/Defeat";
-constexpr float FlightDamping = 0.5f;
 constexpr int WingsSortingOrder = 4;
 constexpr int SuitSortingOrder = 1;
 
-std::vector<BossMidsummer2LevelLogic::WaveData> BuildWaves()
+std::vector<DroneWaves::Wave> BuildWaves()
 {
-    using Mosquito = BossMidsummer2LevelLogic::WaveMosquito;
     const auto wave = [](float dt, float impulseX, int number, std::initializer_list<Vec2> places) {
-        BossMidsummer2LevelLogic::WaveData data{dt, {}};
+        DroneWaves::Wave data{dt, {}};
         int position = 0;
         for (const Vec2& place : places) {
             ++position;
-            data.m_mosquitos.push_back(
-                Mosquito{impulseX, 0.0f, place.x, place.y, fmt::format("w{}d{}", number, position)});
+            data.rows.push_back(
+                DroneWaves::Row{impulseX, 0.0f, place.x, place.y, fmt::format("w{}d{}", number, position)});
         }
         return data;
     };
@@ -86,9 +84,9 @@ bool IsEagleLevel()
 
 } // namespace
 
-const std::vector<BossMidsummer2LevelLogic::WaveData>& BossMidsummer2LevelLogic::Waves()
+const std::vector<DroneWaves::Wave>& BossMidsummer2LevelLogic::Waves()
 {
-    static const std::vector<WaveData> waves = BuildWaves();
+    static const std::vector<DroneWaves::Wave> waves = BuildWaves();
     return waves;
 }
 
@@ -162,7 +160,7 @@ void BossMidsummer2LevelLogic::SetUpBlocks()
         m_pig->SetUseCustomLinearDrag(true);
         if (const Ref<Rigidbody2D> body = m_pig->Body()) {
             body->SetBodyType(RigidbodyType2D::Dynamic);
-            body->SetLinearDamping(FlightDamping);
+            body->SetLinearDamping(DroneWaves::FlightDamping);
             body->SetGravityScale(0.0f);
             body->SetFreezeRotation(true);
         }
@@ -171,7 +169,7 @@ void BossMidsummer2LevelLogic::SetUpBlocks()
     }
     if (m_pigWings) {
         if (const Ref<Rigidbody2D> body = m_pigWings->Body()) {
-            body->SetLinearDamping(FlightDamping);
+            body->SetLinearDamping(DroneWaves::FlightDamping);
             body->SetGravityScale(0.0f);
         }
         SetColliderEnabled(m_pigWings, false);
@@ -221,15 +219,11 @@ void BossMidsummer2LevelLogic::StartNextWave()
 Routine BossMidsummer2LevelLogic::SpawnWaveRoutine()
 {
     m_currentWave = m_waveNumber;
-    const WaveData wave = m_waveData[static_cast<std::size_t>(m_currentWave)];
-    co_await Seconds(wave.dt);
-    const Vec2 spawner = m_mosquitoWaveSpawner ? m_mosquitoWaveSpawner->Position() : Vec2(0.0f);
-    for (const WaveMosquito& row : wave.m_mosquitos) {
-        SpawnWaveMosquito(row, spawner);
-    }
+    return DroneWaves::SpawnWave(m_waveData[static_cast<std::size_t>(m_currentWave)], m_mosquitoWaveSpawner,
+        [this](const DroneWaves::Row& row, Vec2 spawner) { SpawnWaveMosquito(row, spawner); });
 }
 
-void BossMidsummer2LevelLogic::SpawnWaveMosquito(const WaveMosquito& row, Vec2 spawner)
+void BossMidsummer2LevelLogic::SpawnWaveMosquito(const DroneWaves::Row& row, Vec2 spawner)
 {
     const Vec2 at(spawner.x + row.x, spawner.y - row.y);
     const Ref<BlockObject> mosquito = SpawnMosquito(at);
@@ -237,13 +231,9 @@ void BossMidsummer2LevelLogic::SpawnWaveMosquito(const WaveMosquito& row, Vec2 s
     if (!mosquito || !suit) {
         return;
     }
-    mosquito->SetUseCustomLinearDrag(true);
-    if (const Ref<Rigidbody2D> body = mosquito->Body()) {
-        body->AddForce(Vec2(DroneWaves::ImpulseScale * row.impulseX, 0.0f), ForceMode2D::Impulse);
-        body->SetLinearDamping(FlightDamping);
-    }
+    DroneWaves::Launch(mosquito, row.impulseX);
     if (const Ref<Rigidbody2D> body = suit->Body()) {
-        body->SetLinearDamping(FlightDamping);
+        body->SetLinearDamping(DroneWaves::FlightDamping);
         body->SetGravityScale(0.0f);
     }
     // The two hold each other: the mosquito's own joint and one more on the suit.
@@ -259,7 +249,6 @@ void BossMidsummer2LevelLogic::SpawnWaveMosquito(const WaveMosquito& row, Vec2 s
         Physics2D::IgnoreCollision(mosquito->BlockCollider(), suit->BlockCollider());
     }
     SetColliderEnabled(suit, true);
-    DroneWaves::EndDragOnFirstContact(mosquito);
     DroneWaves::EndDragOnFirstContact(suit);
     DroneWaves::HearDestroy(suit, row.id, this, [this](const std::string& id) { MosquitoSuitDestroy(id); });
     DroneWaves::HearDestroy(mosquito, row.id, this, [this](const std::string& id) { MosquitoDestroy(id); });
@@ -322,7 +311,7 @@ void BossMidsummer2LevelLogic::MosquitoDestroy(const std::string& id)
     m_activeMosquitos.erase(id);
     ++m_mosquitosDestroyed;
     const std::size_t wave = static_cast<std::size_t>(m_currentWave);
-    if (wave < m_waveData.size() && m_mosquitosDestroyed == static_cast<int>(m_waveData[wave].m_mosquitos.size())) {
+    if (wave < m_waveData.size() && m_mosquitosDestroyed == static_cast<int>(m_waveData[wave].rows.size())) {
         WaveComplete();
     }
 }
@@ -503,7 +492,7 @@ void BossMidsummer2LevelLogic::Sweep()
     int points = 0;
     for (std::size_t wave = static_cast<std::size_t>(m_currentWave) + 1; wave < m_waveData.size(); ++wave) {
         ReduceHealth();
-        points += ScoreFromPigAndSuit * static_cast<int>(m_waveData[wave].m_mosquitos.size());
+        points += ScoreFromPigAndSuit * static_cast<int>(m_waveData[wave].rows.size());
     }
     if (!m_killed) {
         DroneWaves::HitFull(m_pig);

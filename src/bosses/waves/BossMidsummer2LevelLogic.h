@@ -17,21 +17,6 @@ struct Collision2D;
 /// down. The eagle's strike in this level sweeps the fight away and pays for the mosquitoes yet to come.
 class BossMidsummer2LevelLogic final : public Component, public IBossLevel {
 public:
-    struct WaveMosquito {
-        float impulseX = 0.0f;
-        /// Kept from the table; it does not move the mosquito.
-        float impulseY = 0.0f;
-        /// From the spawner; a positive y is below it.
-        float x = 0.0f;
-        float y = 0.0f;
-        std::string id;
-    };
-    struct WaveData {
-        /// Game seconds from the wave's start to its mosquitoes.
-        float dt = 0.0f;
-        std::vector<WaveMosquito> m_mosquitos;
-    };
-
     static constexpr std::string_view PigObjectName = "Midsummer2King_1";
     static constexpr std::string_view PigWings = "Midsummer2King_Wings_1";
     static constexpr std::string_view WaveSpawner = "Midsummer2WaveSpawner_1";
@@ -50,7 +35,7 @@ public:
     /// Times the mass of king and wings, toward -x.
     static constexpr float KingImpulsePerMass = 60.0f;
 
-    static const std::vector<WaveData>& Waves();
+    static const std::vector<DroneWaves::Wave>& Waves();
 
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;
@@ -78,7 +63,7 @@ private:
     void SetUpBlocks();
     void StartNextWave();
     Routine SpawnWaveRoutine();
-    void SpawnWaveMosquito(const WaveMosquito& row, Vec2 spawner);
+    void SpawnWaveMosquito(const DroneWaves::Row& row, Vec2 spawner);
     Routine AddToActiveWhenVisible(Ref<BlockObject> mosquito, std::string id);
     void WaveComplete();
     void ReduceHealth();
@@ -96,7 +81,7 @@ private:
     Ref<BlockObject> SpawnMosquito(Vec2 position) const;
     Ref<BlockObject> SpawnMosquitoSuit(Vec2 position) const;
 
-    std::vector<WaveData> m_waveData;
+    std::vector<DroneWaves::Wave> m_waveData;
     int m_waveNumber = 0;
     int m_currentWave = 0;
     int m_mosquitosDestroyed = 0;

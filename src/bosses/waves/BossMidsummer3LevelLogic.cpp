@@ -88,24 +88,9 @@ void RideOn(const Ref<BlockObject>& rider, const Ref<BlockObject>& carrier, Vec3
     }
 }
 
-/// The effect of the block's definition of exactly that name.
-Ref<GameObject> NamedEffect(const Ref<BlockObject>& block, std::string_view name)
-{
-    const Ref<BlockDefinition> definition = block ? block->JsonDef() : nullptr;
-    if (!definition) {
-        return {};
-    }
-    for (const Ref<GameObject>& effect : definition->Particles()) {
-        if (effect && effect->Name() == name) {
-            return effect;
-        }
-    }
-    return {};
-}
-
 void PlayNamedEffect(const Ref<BlockObject>& block, std::string_view name, Vec2 at)
 {
-    const Ref<GameObject> effect = NamedEffect(block, name);
+    const Ref<GameObject> effect = Bosses::NamedEffect(block, name);
     if (effect && EffectFactory::Find()) {
         EffectFactory::Instance()->GenerateParticleEffectNewInstance(effect, at);
     }

@@ -483,20 +483,7 @@ void BossPortalClamityPhaseFinalLevelLogic::BossGotHit(Vec2 point)
 
 void BossPortalClamityPhaseFinalLevelLogic::SetDamageState(float hpPercent)
 {
-    const Ref<BlockDefinition> definition = m_bossShip ? m_bossShip->JsonDef() : nullptr;
-    if (!definition || definition->DamageSprites().empty()) {
-        return;
-    }
-    const auto& sprites = definition->DamageSprites();
-    auto chosen = std::ranges::find_if(sprites, [hpPercent](const DamageSprite& entry) {
-        return static_cast<float>(entry.min) <= hpPercent && hpPercent <= static_cast<float>(entry.max);
-    });
-    if (chosen == sprites.end()) {
-        chosen = std::ranges::min_element(sprites, {}, &DamageSprite::min);
-    }
-    if (const Ref<SpriteRenderer> renderer = m_bossShip->GetComponentInChildren<SpriteRenderer>()) {
-        renderer->SetSprite(chosen->sprite);
-    }
+    Bosses::ShowDamageSprite(m_bossShip, hpPercent);
 }
 
 void BossPortalClamityPhaseFinalLevelLogic::ResetWormholeSpins()

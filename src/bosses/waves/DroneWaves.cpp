@@ -2,6 +2,7 @@
 
 #include "framework/shell/Constants.h"
 #include "model/blocks/BlockObject.h"
+#include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 
 #include <vector>
@@ -54,6 +55,15 @@ void Cull(const WatchList& watched, const std::function<bool(const BlockObject&)
     }
     for (const Ref<BlockObject>& enemy : leaving) {
         HitFull(enemy);
+    }
+}
+
+Routine SpawnWave(Wave wave, Ref<BlockObject> spawnPoint, SpawnRow spawn)
+{
+    co_await Seconds(wave.dt);
+    const Vec2 origin = spawnPoint ? spawnPoint->Position() : Vec2(0.0f);
+    for (const Row& row : wave.rows) {
+        spawn(row, origin);
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "platform/core/Math.h"
 #include "platform/core/OrderedMap.h"
 #include "platform/core/Ref.h"
+#include "platform/time/Routine.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -21,6 +24,30 @@ constexpr float FlightDamping = 0.5f;
 
 /// The watch list: the live enemies by their ids.
 using WatchList = OrderedMap<std::string, Ref<BlockObject>>;
+
+/// One enemy of a wave table's wave.
+struct Row {
+    float impulseX = 0.0f;
+    /// Kept from the table; it does not move the enemy.
+    float impulseY = 0.0f;
+    /// From the spawn point; a positive y is below it.
+    float x = 0.0f;
+    float y = 0.0f;
+    std::string id;
+};
+
+struct Wave {
+    /// Game seconds from the wave's start to its enemies.
+    float dt = 0.0f;
+    std::vector<Row> rows;
+};
+
+/// Where a row's enemy appears, from the spawn point at that moment.
+using SpawnRow = std::function<void(const Row& row, Vec2 spawnPoint)>;
+
+/// Waits the wave's delay in game seconds, then spawns each of its rows from where the spawn point is then (the
+/// origin without one).
+Routine SpawnWave(Wave wave, Ref<BlockObject> spawnPoint, SpawnRow spawn);
 
 /// Sends a spawned enemy off with (scale x impulseX, 0) under its own damping; its first contact of any kind hands
 /// its drag back to the model, and the contact goes on as usual.

@@ -224,8 +224,7 @@ void PlayerProfilePopup::OnDeleteProfile()
 
 void PlayerProfilePopup::SetLoadingState(bool state)
 {
-    m_loadingSpinner->SetActive(state);
-    EventSystemManager::SetStateOfInputModule(!state);
+    EventSystemManager::ShowBusy(m_loadingSpinner, state);
 }
 
 void PlayerProfilePopup::CheckInternetAvailability(Callback<> onSuccess)

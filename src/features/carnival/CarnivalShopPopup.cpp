@@ -228,10 +228,7 @@ void CarnivalShopPopup::SetPanel(CarnivalShopPanel panel)
 
 void CarnivalShopPopup::SetLoadingState(bool state)
 {
-    if (m_loadingSpinner) {
-        m_loadingSpinner->SetActive(state);
-    }
-    EventSystemManager::SetStateOfInputModule(!state);
+    EventSystemManager::ShowBusy(m_loadingSpinner, state);
 }
 
 void CarnivalShopPopup::SetFirstButtonActive()

@@ -112,12 +112,7 @@ TimeSpan DailyChallengeController::RemainingTime()
 
 void DailyChallengeController::SetLoadingState(bool loading)
 {
-    if (loading) {
-        PopupHost::Show<FetchingConfigurationPopup>();
-    } else if (const Ref<FetchingConfigurationPopup> popup = PopupHost::Get<FetchingConfigurationPopup>()) {
-        popup->Close();
-    }
-    EventSystemManager::SetStateOfInputModule(!loading);
+    FetchingConfigurationPopup::ShowWhileBusy(loading);
 }
 
 std::optional<DateTime> DailyChallengeController::ConvertToDateTime(const std::string& date)

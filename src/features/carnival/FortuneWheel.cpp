@@ -388,13 +388,7 @@ void FortuneWheel::OnEndDrag(const PointerEventData& event)
 void FortuneWheel::ShowOfflinePopup()
 {
     Analytics::LogRecoverableError("Attempt to use Vevizevur in offline mode");
-    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
-        .TitleLocalizationKey = "CARNIVAL_OFFLINE_TITLE",
-        .MessageLocalizationKey = "BIRD_TOSS_STREAK_OFFLINE",
-        .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
-        .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
-        .LButtonCallback = Guarded(this, [this] { AttemptReconnect(); }),
-    });
+    MessageDialogPopup::ShowOffline(Guarded(this, [this] { AttemptReconnect(); }));
 }
 
 void FortuneWheel::AttemptReconnect()
@@ -441,10 +435,7 @@ void FortuneWheel::FinishRefresh()
 
 void FortuneWheel::SetLoadingState(bool enable)
 {
-    if (m_LoadingSpinner) {
-        m_LoadingSpinner->SetActive(enable);
-    }
-    EventSystemManager::SetStateOfInputModule(!enable);
+    EventSystemManager::ShowBusy(m_LoadingSpinner, enable);
 }
 
 } // namespace tarnwick

@@ -361,13 +361,7 @@ void VudiriRidozLevelButtonSpawner::UpdateView()
 
 void VudiriRidozLevelButtonSpawner::ShowOfflinePopup()
 {
-    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
-        .TitleLocalizationKey = "CARNIVAL_OFFLINE_TITLE",
-        .MessageLocalizationKey = "BIRD_TOSS_STREAK_OFFLINE",
-        .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
-        .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
-        .LButtonCallback = Guarded(this, [this] { AttemptReconnect(); }),
-    });
+    MessageDialogPopup::ShowOffline(Guarded(this, [this] { AttemptReconnect(); }));
 }
 
 void VudiriRidozLevelButtonSpawner::AttemptReconnect()
@@ -409,10 +403,7 @@ void VudiriRidozLevelButtonSpawner::SyncAndRefresh()
 
 void VudiriRidozLevelButtonSpawner::SetLoadingState(bool enable)
 {
-    if (m_LoadingSpinner) {
-        m_LoadingSpinner->SetActive(enable);
-    }
-    EventSystemManager::SetStateOfInputModule(!enable);
+    EventSystemManager::ShowBusy(m_LoadingSpinner, enable);
 }
 
 Ref<GameObject> VudiriRidozLevelButtonSpawner::GetLevelButton(int row, int index) const

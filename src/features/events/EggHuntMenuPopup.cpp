@@ -5,6 +5,7 @@
 #include "features/events/EggHuntWeekPage.h"
 #include "features/events/EventController.h"
 #include "features/events/EventCountdown.h"
+#include "features/events/WeekPages.h"
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/GameEvents.h"
@@ -17,7 +18,6 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/localization/Localizer.h"
@@ -78,24 +78,15 @@ void EggHuntWeekPageSpawner::InitializeView()
 {
     const int weeks = EventController::Instance()->GetNumberOfWeeks(m_eventId);
     const float width = viewPort->Size().x;
-    std::vector<float> offsets;
     for (int index = 0; index < weeks; ++index) {
         const Ref<EggHuntWeekPage> page = Instantiate(pageTemplate, pageParent->GetTransform());
-        page->GetGameObject()->SetActive(true);
-        page->GetGameObject()->SetName(fmt::format("Week{}", index + 1));
-        if (const Ref<LayoutElement> element = page->GetComponent<LayoutElement>()) {
-            element->SetPreferredSize({width, element->PreferredSize().y});
-        }
+        WeekPages::Prepare(page->GetGameObject(), index + 1, width);
         page->Init(index + 1, m_eventId);
-        offsets.push_back(-static_cast<float>(index) * (pageParent->Spacing() + width));
-        if (!m_pages.empty()) {
-            m_pages.back()->NextPage = page;
-            page->PrevPage = m_pages.back();
-        }
         page->OnButtonSelected.Add(this, &EggHuntWeekPageSpawner::GotoPage);
         m_pages.push_back(page);
     }
-    scrollController->SetPageWidths(std::move(offsets));
+    WeekPages::Link(m_pages);
+    WeekPages::SetPageWidths(*scrollController, weeks, width, pageParent->Spacing());
 }
 
 int EggHuntWeekPageSpawner::ChooseFirstPage() const
@@ -173,10 +164,7 @@ void EggHuntMenuPopup::Init(Ref<PopupHost> host, std::any content)
     const std::string* id = std::any_cast<std::string>(&content);
     m_eventId = id != nullptr ? *id : std::string{};
     GetComponent<EggHuntWeekPageSpawner>()->SetEventId(m_eventId);
-    // The main menu's round buttons may still be on their way out.
-    const Ref<SmallRoundButtonsPopup> open = PopupHost::Get<SmallRoundButtonsPopup>();
-    const Ref<SmallRoundButtonsPopup> buttons
-        = open && !open->IsDisappearing() ? open : PopupHost::Show<SmallRoundButtonsPopup>();
+    const Ref<SmallRoundButtonsPopup> buttons = SmallRoundButtonsPopup::OpenOrShow();
     buttons->SetBackButtonOnly(SceneTag::MainMenu);
     backButton = buttons->BackButton();
     scrollController->OnPageScroll.Add(this, &EggHuntMenuPopup::OnPage);
@@ -185,12 +173,7 @@ void EggHuntMenuPopup::Init(Ref<PopupHost> host, std::any content)
 void EggHuntMenuPopup::SetShade(Ref<RectTransform> shade)
 {
     Popup::SetShade(shade);
-    if (shade && shade->ChildCount() > 0) {
-        if (const Ref<RectTransform> first = RectTransform::Of(shade->Child(0)->GetGameObject())) {
-            first->SetPivot(ShadePivot);
-        }
-    }
-    GameController::SetLastPlayedLevelNumber(-1);
+    WeekPages::PlaceShade(shade, ShadePivot);
 }
 
 void EggHuntMenuPopup::OnStart()
@@ -211,24 +194,13 @@ void EggHuntMenuPopup::OnPage(int page)
 
 Routine EggHuntMenuPopup::ShowEventTimerRoutine()
 {
-    while (true) {
-        const TimeSpan remaining = m_eventEndTime - EventController::Clock().ToLocalTime();
-        const std::string ended = EventController::IsEventTimeOver(m_eventId)
-            ? Localizer::GetLocalizationByIdentifier("EVENT_HAS_ENDED_TITLE").translation
-            : std::string("---");
-        const EventCountdownStep step = EventCountdownFor(remaining, ended);
-        if (step.text) {
-            eventDurationTimerText->SetTextWithoutLocalizing(*step.text);
-        }
-        if (step.ended) {
-            co_return;
-        }
-        if (step.wait > 0.0f) {
-            co_await Seconds(step.wait);
-        } else {
-            co_await NextFrame();
-        }
-    }
+    return ShowEventCountdown([this] { return m_eventEndTime - EventController::Clock().ToLocalTime(); },
+        [this] {
+            return EventController::IsEventTimeOver(m_eventId)
+                ? Localizer::GetLocalizationByIdentifier("EVENT_HAS_ENDED_TITLE").translation
+                : std::string("---");
+        },
+        [this](const std::string& text) { eventDurationTimerText->SetTextWithoutLocalizing(text); });
 }
 
 void EggHuntMenuPopup::OnHelpButtonClick()

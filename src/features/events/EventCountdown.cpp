@@ -1,5 +1,6 @@
 #include "features/events/EventCountdown.h"
 
+#include "platform/Engine.h"
 #include "ui/localization/Localizer.h"
 
 namespace tarnwick {
@@ -44,6 +45,26 @@ EventCountdownStep EventCountdownFor(TimeSpan remaining, const std::string& ende
         return {Localized("GENERIC_COUNTDOWN_SECONDS", remaining.Seconds()), SecondsRefresh};
     }
     return {std::nullopt, 0.0f};
+}
+
+Routine ShowEventCountdown(std::function<TimeSpan()> remaining, std::function<std::string()> ended,
+    std::function<void(const std::string&)> show)
+{
+    while (true) {
+        const TimeSpan left = remaining();
+        const EventCountdownStep step = EventCountdownFor(left, ended());
+        if (step.text) {
+            show(*step.text);
+        }
+        if (step.ended) {
+            co_return;
+        }
+        if (step.wait > 0.0f) {
+            co_await Seconds(step.wait);
+        } else {
+            co_await NextFrame();
+        }
+    }
 }
 
 } // namespace tarnwick

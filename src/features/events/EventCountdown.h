@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/time/DateTime.h"
+#include "platform/time/Routine.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,5 +20,10 @@ struct EventCountdownStep {
 
 /// `ended` is what a negative time shows.
 EventCountdownStep EventCountdownFor(TimeSpan remaining, const std::string& ended);
+
+/// Keeps a countdown to an event's end up to date until it has ended: `remaining` and then `ended` are asked anew at
+/// each refresh, and `show` gets each new text.
+Routine ShowEventCountdown(std::function<TimeSpan()> remaining, std::function<std::string()> ended,
+    std::function<void(const std::string&)> show);
 
 } // namespace tarnwick

@@ -570,9 +570,7 @@ void LeaderboardViewPopup::Init(Ref<PopupHost> host, std::any content)
         _mirrorWorldEffect = camera->GetComponent<MirrorWorldEffectUI>();
     }
     LeaderboardsController::Instance()->RefreshLocalPlayer();
-    const Ref<SmallRoundButtonsPopup> open = PopupHost::Get<SmallRoundButtonsPopup>();
-    const Ref<SmallRoundButtonsPopup> buttons
-        = open && !open->IsDisappearing() ? open : PopupHost::Show<SmallRoundButtonsPopup>();
+    const Ref<SmallRoundButtonsPopup> buttons = SmallRoundButtonsPopup::OpenOrShow();
     buttons->SetBackButtonOnly(Guarded(this, [this] { OnBackButtonPressed(); }));
     m_controller->OnPageScroll.Add(this, &LeaderboardViewPopup::OnPageScroll);
     m_currentEpisode->SetParent(this);

@@ -5,6 +5,7 @@
 #include "features/events/EventController.h"
 #include "features/events/EventCountdown.h"
 #include "features/events/QuestController.h"
+#include "features/events/WeekPages.h"
 #include "features/events/WeeklyChallengeLevelsView.h"
 #include "features/events/WeeklyQuestPage.h"
 #include "framework/components/LocalizedRichTextText.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "ui/focus/EventSystemManager.h"
@@ -90,25 +90,16 @@ void WeeklyQuestMenuButtonSpawner::InitializeQuestView()
     }
     const int weeks = quests->QuestWeeksTotalNumber();
     const float width = viewPort->Size().x;
-    std::vector<float> offsets;
     for (int index = 0; index < weeks; ++index) {
         const Ref<WeeklyQuestPage> page = Instantiate(questPage, questPagesParent->GetTransform());
-        page->GetGameObject()->SetActive(true);
-        page->GetGameObject()->SetName(fmt::format("Week{}", index + 1));
-        if (const Ref<LayoutElement> element = page->GetComponent<LayoutElement>()) {
-            element->SetPreferredSize({width, element->PreferredSize().y});
-        }
+        WeekPages::Prepare(page->GetGameObject(), index + 1, width);
         page->Spawner = this;
         page->Init(quests->QuestsUiConfig(), index + 1);
-        offsets.push_back(-static_cast<float>(index) * (questPagesParent->Spacing() + width));
         _questPages.push_back(page);
         page->RefreshQuestsProgression();
-        if (_questPages.size() > 1) {
-            _questPages[_questPages.size() - 2]->NextPage = page;
-            page->PrevPage = _questPages[_questPages.size() - 2];
-        }
     }
-    scrollController->SetPageWidths(std::move(offsets));
+    WeekPages::Link(_questPages);
+    WeekPages::SetPageWidths(*scrollController, weeks, width, questPagesParent->Spacing());
 }
 
 void WeeklyQuestMenuButtonSpawner::OnEnable()
@@ -347,10 +338,7 @@ Ref<WeeklyQuestMenuButtonSpawner> WeeklyQuestMenuPopup::Spawner() const
 void WeeklyQuestMenuPopup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, content);
-    // The main menu's round buttons may still be on their way out.
-    const Ref<SmallRoundButtonsPopup> open = PopupHost::Get<SmallRoundButtonsPopup>();
-    const Ref<SmallRoundButtonsPopup> buttons
-        = open && !open->IsDisappearing() ? open : PopupHost::Show<SmallRoundButtonsPopup>();
+    const Ref<SmallRoundButtonsPopup> buttons = SmallRoundButtonsPopup::OpenOrShow();
     buttons->SetBackButtonOnly(SceneTag::MainMenu);
     m_backButton = buttons->BackButton();
     progressContainerStartPosition = RectTransform::Of(progressContainer)->AnchoredPosition();
@@ -359,12 +347,7 @@ void WeeklyQuestMenuPopup::Init(Ref<PopupHost> host, std::any content)
 void WeeklyQuestMenuPopup::SetShade(Ref<RectTransform> shade)
 {
     Popup::SetShade(shade);
-    if (shade && shade->ChildCount() > 0) {
-        if (const Ref<RectTransform> first = RectTransform::Of(shade->Child(0)->GetGameObject())) {
-            first->SetPivot(ShadePivot);
-        }
-    }
-    GameController::SetLastPlayedLevelNumber(-1);
+    WeekPages::PlaceShade(shade, ShadePivot);
 }
 
 void WeeklyQuestMenuPopup::OnEnable()
@@ -417,21 +400,8 @@ void WeeklyQuestMenuPopup::ResetProgressContainer()
 
 Routine WeeklyQuestMenuPopup::ShowEventTimerRoutine()
 {
-    while (true) {
-        const TimeSpan remaining = _eventEndTime - WallClock::Now();
-        const EventCountdownStep step = EventCountdownFor(remaining, "Ended");
-        if (step.text) {
-            eventDurationTimerText->SetText(*step.text);
-        }
-        if (step.ended) {
-            co_return;
-        }
-        if (step.wait > 0.0f) {
-            co_await Seconds(step.wait);
-        } else {
-            co_await NextFrame();
-        }
-    }
+    return ShowEventCountdown([this] { return _eventEndTime - WallClock::Now(); }, [] { return std::string("Ended"); },
+        [this](const std::string& text) { eventDurationTimerText->SetText(text); });
 }
 
 void WeeklyQuestMenuPopup::OnHelpButtonClick()

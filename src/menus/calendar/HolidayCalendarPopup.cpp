@@ -382,19 +382,12 @@ void HolidayCalendarButtonSpawner::ShowRewardIntroductionPopup(const std::string
 
 void HolidayCalendarButtonSpawner::SetLoadingState(bool enable)
 {
-    SetShown(m_loadingSpinner, enable);
-    EventSystemManager::SetStateOfInputModule(!enable);
+    EventSystemManager::ShowBusy(m_loadingSpinner, enable);
 }
 
 void HolidayCalendarButtonSpawner::ShowOfflinePopup()
 {
-    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
-        .TitleLocalizationKey = "CARNIVAL_OFFLINE_TITLE",
-        .MessageLocalizationKey = "BIRD_TOSS_STREAK_OFFLINE",
-        .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
-        .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
-        .LButtonCallback = Guarded(this, [this] { AttemptReconnect(); }),
-    });
+    MessageDialogPopup::ShowOffline(Guarded(this, [this] { AttemptReconnect(); }));
 }
 
 void HolidayCalendarButtonSpawner::AttemptReconnect()

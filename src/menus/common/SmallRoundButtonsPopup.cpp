@@ -32,6 +32,12 @@ bool IsShown(Ref<Button> button)
 
 } // namespace
 
+Ref<SmallRoundButtonsPopup> SmallRoundButtonsPopup::OpenOrShow()
+{
+    const Ref<SmallRoundButtonsPopup> open = PopupHost::Get<SmallRoundButtonsPopup>();
+    return open && !open->IsDisappearing() ? open : PopupHost::Show<SmallRoundButtonsPopup>();
+}
+
 void SmallRoundButtonsPopup::Describe(Fields& fields)
 {
     Popup::Describe(fields);

@@ -10,6 +10,10 @@ enum class SceneTag;
 /// The round buttons in the corner of every menu. Each screen decides which of them show, and where "back" leads.
 class SmallRoundButtonsPopup final : public Popup {
 public:
+    /// The round buttons that are open, unless they are on their way out (as the main menu's may still be); else a new
+    /// set.
+    static Ref<SmallRoundButtonsPopup> OpenOrShow();
+
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
 

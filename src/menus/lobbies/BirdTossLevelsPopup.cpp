@@ -40,14 +40,7 @@ bool BirdTossLevelsPopup::OfflineButStreakEnded()
 
 void BirdTossLevelsPopup::OfflineFlow()
 {
-    PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
-        .TitleLocalizationKey = "CARNIVAL_OFFLINE_TITLE",
-        .MessageLocalizationKey = "BIRD_TOSS_STREAK_OFFLINE",
-        .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
-        .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
-        .LButtonCallback = [] { FetchNewConfig(); },
-        .RButtonCallback = [] { SceneChanger::LoadSceneByTag(SceneTag::Lobby); },
-    });
+    MessageDialogPopup::ShowOffline([] { FetchNewConfig(); }, [] { SceneChanger::LoadSceneByTag(SceneTag::Lobby); });
 }
 
 void BirdTossLevelsPopup::FetchNewConfig()
@@ -72,12 +65,7 @@ void BirdTossLevelsPopup::FetchNewConfig()
 
 void BirdTossLevelsPopup::SetLoadingState(bool state)
 {
-    if (state) {
-        PopupHost::Show<FetchingConfigurationPopup>();
-    } else if (const Ref<FetchingConfigurationPopup> popup = PopupHost::Get<FetchingConfigurationPopup>()) {
-        popup->Close();
-    }
-    EventSystemManager::SetStateOfInputModule(!state);
+    FetchingConfigurationPopup::ShowWhileBusy(state);
 }
 
 void BirdTossLevelsPopup::Describe(Fields& fields)

@@ -1,9 +1,6 @@
 #include "menus/lobbies/EggHuntLevelButtonView.h"
 
 #include "features/events/EventController.h"
-#include "framework/components/LocalizedRichTextText.h"
-#include "framework/shell/SceneChanger.h"
-#include "model/GameController.h"
 #include "model/level/LevelSerialization.h"
 #include "platform/Engine.h"
 #include "platform/ui/Image.h"
@@ -14,52 +11,18 @@ REGISTER_COMPONENT(EggHuntLevelButtonView);
 
 void EggHuntLevelButtonView::Describe(Fields& fields)
 {
-    ButtonBase::Describe(fields);
-    fields.Add("m_levelNumberText", m_levelNumberText);
-    fields.Add("m_MainBg", m_MainBg);
-    fields.Add("m_GradientBg", m_GradientBg);
+    LobbyLevelButtonView::Describe(fields);
     fields.Add("m_stampFill", m_stampFill);
-    fields.Add("m_lockElement", m_lockElement);
     fields.Add("m_completed", m_completed);
-}
-
-void EggHuntLevelButtonView::OnSelect()
-{
-    OnButtonSelected.Raise(PageNumber);
-    ButtonBase::OnSelect();
 }
 
 void EggHuntLevelButtonView::SetLevelButtonInfo(
     int number, int label, const std::string& levelName, EpisodeWorld levelWorld, const LevelResource& levelResource)
 {
-    m_levelNumber = number;
-    m_levelWorld = levelWorld;
-    m_levelName = levelName;
-    m_levelResource = levelResource;
-    m_levelNumberText->SetTextWithoutLocalizing(std::to_string(label));
+    SetLevel(number, label, levelName, levelWorld, levelResource);
     const std::optional<std::string>& text = levelResource.LevelJSON();
     m_goldScore = text ? LevelSerialization::LoadLevel(*text).ScoreGold() : 0;
     ClearButton();
-}
-
-void EggHuntLevelButtonView::SetLocked(bool locked, bool)
-{
-    m_locked = locked;
-    if (m_lockElement) {
-        m_lockElement->SetActive(locked);
-    }
-    m_levelNumberText->GetGameObject()->SetActive(!locked);
-}
-
-void EggHuntLevelButtonView::OnScoreChanged(const std::optional<TournamentScores>& scores)
-{
-    if (!scores) {
-        return;
-    }
-    ClearButton();
-    const PlayerLevelScore* score = scores->Find(Strings::Replace(m_levelName, "Level", ""));
-    m_playerLevelScore = score != nullptr ? std::optional(*score) : std::nullopt;
-    RefreshButton();
 }
 
 void EggHuntLevelButtonView::ClearButton()
@@ -102,19 +65,7 @@ float EggHuntLevelButtonView::StampFill() const
 void EggHuntLevelButtonView::OnClick()
 {
     ButtonBase::OnClick();
-    if (m_locked) {
-        return;
-    }
-    GameController::SetLastPlayedLevelNumber(m_levelNumber);
-    Log::Info("OnSelectLevel : {}", m_levelName);
-    const LevelSetup setup{BirdIslandController::Instance()->EpisodeID(), m_levelName, m_levelResource.LevelTheme(),
-        m_levelWorld, m_levelNumber - 1, m_playerLevelScore ? &*m_playerLevelScore : nullptr};
-    const std::optional<std::string>& text = m_levelResource.LevelJSON();
-    if (text && GameController::Instance()->SetupOptions(setup, *text)) {
-        SceneChanger::LoadSceneByTag(SceneTag::Game);
-    } else {
-        BirdIslandController::ShowLevelUnavailable();
-    }
+    PlayLevel();
 }
 
 } // namespace tarnwick

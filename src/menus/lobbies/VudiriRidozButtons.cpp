@@ -41,14 +41,10 @@ void Show(const Ref<GameObject>& object, bool shown)
 
 void VudiriRidozLevelButtonView::Describe(Fields& fields)
 {
-    ButtonBase::Describe(fields);
-    fields.Add("m_levelNumberText", m_levelNumberText);
-    fields.Add("m_MainBg", m_MainBg);
+    LobbyLevelButtonView::Describe(fields);
     fields.Add("m_featherContainer", m_featherContainer);
     fields.Add("m_featherIcon", m_featherIcon);
-    fields.Add("m_GradientBg", m_GradientBg);
     fields.Add("m_starsView", m_starsView);
-    fields.Add("m_lockElement", m_lockElement);
     fields.Add("m_noPowerUpContainer", m_noPowerUpContainer);
     fields.Add("m_noPowerUpIcon", m_noPowerUpIcon);
     fields.Add("m_noPowerUpIconSilhouette", m_noPowerUpIconSilhouette);
@@ -58,44 +54,16 @@ void VudiriRidozLevelButtonView::Describe(Fields& fields)
 void VudiriRidozLevelButtonView::SetLevelButtonInfo(int number, const std::string& levelName,
     const LevelResource& levelResource, Color bgColor, Color grColor, ClaimedState setState)
 {
-    m_levelName = levelName;
-    m_levelResource = levelResource;
-    m_levelNumber = number;
+    SetLevel(number, number, levelName, EpisodeWorld::Vudiriridoz, levelResource);
     m_setState = setState;
-    m_levelNumberText->SetTextWithoutLocalizing(std::to_string(number));
     SetBackGroundColor(bgColor, grColor);
     ClearButton();
-}
-
-void VudiriRidozLevelButtonView::SetBackGroundColor(Color bgColor, Color grColor)
-{
-    m_MainBg->SetColor(bgColor);
-    m_GradientBg->SetColor(grColor);
 }
 
 void VudiriRidozLevelButtonView::ClearButton()
 {
     SetStars(0);
     Show(m_featherIcon, false);
-}
-
-void VudiriRidozLevelButtonView::SetLocked(bool locked, bool)
-{
-    m_locked = locked;
-    Show(m_lockElement, locked);
-    m_levelNumberText->GetGameObject()->SetActive(!locked);
-}
-
-void VudiriRidozLevelButtonView::OnScoreChanged(const std::optional<TournamentScores>& scores)
-{
-    if (!scores) {
-        return;
-    }
-    ClearButton();
-    const PlayerLevelScore* score = scores->Find(Strings::Replace(m_levelName, "Level", ""));
-    m_playerLevelScore = score != nullptr ? std::optional(*score) : std::nullopt;
-    RefreshButton();
-    UpdateButtonSetStateVisuals(m_setState);
 }
 
 void VudiriRidozLevelButtonView::RefreshButton()
@@ -154,24 +122,16 @@ void VudiriRidozLevelButtonView::UpdateButtonSetStateVisuals(ClaimedState setSta
 void VudiriRidozLevelButtonView::OnClick()
 {
     ButtonBase::OnClick();
-    if (m_locked) {
-        return;
-    }
-    GameController::SetLastPlayedLevelNumber(m_levelNumber);
-    Log::Info("OnSelectLevel : {}", m_levelName);
-    const LevelSetup setup{BirdIslandController::Instance()->EpisodeID(), m_levelName, m_levelResource.LevelTheme(),
-        EpisodeWorld::Vudiriridoz, m_levelNumber - 1, m_playerLevelScore ? &*m_playerLevelScore : nullptr};
-    const std::optional<std::string>& text = m_levelResource.LevelJSON();
-    if (text && GameController::Instance()->SetupOptions(setup, *text)) {
-        if (m_levelNumber == 1) {
-            // The episode's start story comes first, where the theme has one.
-            LevelCutScenePopup::PlayThen(
-                Constants::CutScene::Starting, [] { SceneChanger::LoadSceneByTag(SceneTag::Game); });
-        } else {
-            SceneChanger::LoadSceneByTag(SceneTag::Game);
-        }
+    PlayLevel();
+}
+
+void VudiriRidozLevelButtonView::EnterGame()
+{
+    if (m_levelNumber == 1) {
+        LevelCutScenePopup::PlayThen(
+            Constants::CutScene::Starting, [] { SceneChanger::LoadSceneByTag(SceneTag::Game); });
     } else {
-        BirdIslandController::ShowLevelUnavailable();
+        LobbyLevelButtonView::EnterGame();
     }
 }
 

@@ -1,21 +1,16 @@
 #pragma once
 
 #include "features/carnival/RewardUnlockAnimation.h"
-#include "menus/episodes/BirdIslandController.h"
+#include "menus/lobbies/LobbyLevelButtonView.h"
 #include "server/records/RewardLogs.h"
-#include "ui/buttons/ButtonBase.h"
-
-#include <optional>
 
 namespace tarnwick {
 
-class Image;
-class LocalizedRichTextText;
 class ResultStarsView;
 class VudiriRidozRewardUnlockAnimation;
 
 /// A level of the VudiriRidoz map. It shows what the next goal of its set asks of it.
-class VudiriRidozLevelButtonView final : public ButtonBase {
+class VudiriRidozLevelButtonView final : public LobbyLevelButtonView {
 public:
     using ClaimedState = ServerResponse::VudiriridozLevelSetClaimedState;
 
@@ -24,42 +19,31 @@ public:
 
     void SetLevelButtonInfo(int number, const std::string& levelName, const LevelResource& levelResource, Color bgColor,
         Color grColor, ClaimedState setState);
-    void SetBackGroundColor(Color bgColor, Color grColor);
-    void ClearButton();
-    void SetLocked(bool locked, bool animateChange);
-    void OnScoreChanged(const std::optional<TournamentScores>& scores);
-    void RefreshButton();
+    void ClearButton() override;
+    void RefreshButton() override;
     void UpdateButtonSetStateVisuals(ClaimedState setState);
     void SetStars(int stars);
     void SetTotalDestruction(bool state);
 
-    int LevelNumber() const { return m_levelNumber; }
-    const std::string& LevelName() const { return m_levelName; }
-    bool Locked() const { return m_locked; }
     bool LevelBeaten() const { return m_levelBeaten; }
     int StarCount() const { return m_playerLevelScore ? m_playerLevelScore->stars : 0; }
 
 private:
-    Ref<LocalizedRichTextText> m_levelNumberText;
-    Ref<Image> m_MainBg;
-    Ref<Image> m_GradientBg;
+    void OnScoreShown() override { UpdateButtonSetStateVisuals(m_setState); }
+    /// The first level puts the episode's start story first, where the theme has one.
+    void EnterGame() override;
+
     Ref<GameObject> m_featherContainer;
     Ref<GameObject> m_featherIcon;
     Ref<ResultStarsView> m_starsView;
-    Ref<GameObject> m_lockElement;
     Ref<GameObject> m_noPowerUpContainer;
     Ref<GameObject> m_noPowerUpIcon;
     Ref<GameObject> m_noPowerUpIconSilhouette;
     Ref<GameObject> m_completed;
 
-    int m_levelNumber = 0;
-    std::string m_levelName;
-    LevelResource m_levelResource;
-    bool m_locked = false;
     bool m_levelBeaten = false;
     bool m_totalDestruction = false;
     ClaimedState m_setState = ClaimedState::NONE;
-    std::optional<PlayerLevelScore> m_playerLevelScore;
 };
 
 /// The reward of a VudiriRidoz set: what its next goal asks, the goal's reward, and whether it can be claimed.

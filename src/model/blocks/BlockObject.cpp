@@ -24,6 +24,9 @@ namespace {
 
 constexpr Color ExtinguishedTint{0.1700783f, 0.2328508f, 0.245283f, 1.0f};
 constexpr float SelfDestructionHitsPerSecond = 10.0f;
+/// While a block wears itself away: its small hits, ten a second, make no damage sound, which would crackle on for the
+/// whole of its life (a boss's notes, a cannon's plungers, a light crystal's pool).
+thread_local bool wearingAway = false;
 
 /// Cuts the fraction off, and copes with values that no integer holds.
 int Truncate(float value)
@@ -153,7 +156,9 @@ bool BlockObject::InflictDamage(float damage)
     if (const float rest = damage - absorbed; rest > 0.0f) {
         SetStrength(m_strength - rest);
     }
-    PlaySound(DestructionType::Damage, 0.0f);
+    if (!wearingAway) {
+        PlaySound(DestructionType::Damage, 0.0f);
+    }
     return true;
 }
 
@@ -208,7 +213,9 @@ Routine BlockObject::SelfDestroy(float damagePerSecond)
 {
     while (IsAlive()) {
         co_await RealSeconds(1.0f / SelfDestructionHitsPerSecond);
+        wearingAway = true;
         OnHit(damagePerSecond / SelfDestructionHitsPerSecond);
+        wearingAway = false;
     }
 }
 

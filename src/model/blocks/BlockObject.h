@@ -321,6 +321,8 @@ public:
     /// Empty for a silent block.
     const std::string& SoundId() const { return m_soundId; }
     void SetSoundId(std::string_view id) { m_soundId = id; }
+    /// For a block with a part of its own that voices its defeat: its destruction then adds no sound of the block's.
+    void LeaveDefeatSoundToPart() { m_defeatSoundInPart = true; }
     void PlaySound(DestructionType type, float modifier);
     bool UseCharacterAudio() const;
 
@@ -430,6 +432,7 @@ private:
     bool m_preventBirdCollision = false;
     bool m_fakeDestroy = false;
     bool m_hasUsedFakeDestroy = false;
+    bool m_defeatSoundInPart = false;
     bool m_toBeRemovedFromDestroyJoint = false;
 };
 

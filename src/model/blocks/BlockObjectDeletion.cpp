@@ -44,7 +44,7 @@ void BlockObject::OnDelete(GameModelTarnwick& model)
 
     m_isDestroyed = true;
     GameEvents::GamePlay::BlockDestroyed.Raise(this);
-    if (!m_hasUsedFakeDestroy) {
+    if (!m_hasUsedFakeDestroy && !m_defeatSoundInPart) {
         PlaySound(DestructionType::Destruction, 0.0f);
     }
     const std::string* eventName = m_eventNames.Find("onDestroy");
@@ -56,7 +56,9 @@ void BlockObject::OnFakeDestroy()
     if (std::exchange(m_hasUsedFakeDestroy, true)) {
         return;
     }
-    PlaySound(DestructionType::Destruction, 0.0f);
+    if (!m_defeatSoundInPart) {
+        PlaySound(DestructionType::Destruction, 0.0f);
+    }
     DestroyJoints();
     if (const Ref<HogInBox> box = GetComponent<HogInBox>()) {
         box->HideBox();

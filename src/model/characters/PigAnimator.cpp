@@ -312,6 +312,16 @@ void PigAnimator::UpdateOink(float deltaTime)
     }
 }
 
+float PigAnimator::LastOinkTime()
+{
+    return *lastOinkTime;
+}
+
+void PigAnimator::SetLastOinkTime(float time)
+{
+    *lastOinkTime = time;
+}
+
 float PigAnimator::DrawOinkDelay() const
 {
     const std::size_t pigs = std::max<std::size_t>(PigsOfLevel().size(), 1);

@@ -48,6 +48,9 @@ public:
     bool IsMoving() const;
     bool HasStoppedMoving() const;
     std::string SoundId() const;
+    /// When any pig last oinked (`Time::Now`): each pig waits for the others, in every level of the run.
+    static float LastOinkTime();
+    static void SetLastOinkTime(float time);
 
 private:
     struct Pupil {

@@ -57,6 +57,16 @@ Ref<GameObject> EffectPool::GetEffectSingleton()
     return Spawn();
 }
 
+void EffectPool::ShrinkTo(std::size_t count)
+{
+    while (m_objects.size() > count) {
+        if (const Ref<GameObject> instance = m_objects.back()) {
+            DestroyImmediate(instance);
+        }
+        m_objects.pop_back();
+    }
+}
+
 void EffectPool::RecycleAllObjects()
 {
     std::erase(m_objects, nullptr);

@@ -6,6 +6,12 @@ namespace tarnwick {
 
 enum class EffectTag { Undefined, ShowPointsEffect };
 
+/// How many pools an effect factory holds, and how many instances each, in the order they were made.
+struct EffectPoolSizes {
+    std::vector<std::size_t> effects;
+    std::vector<std::size_t> particleEffects;
+};
+
 /// Instances of one effect. An instance is idle while it is inactive and hangs below the pool's root.
 class EffectPool {
 public:
@@ -30,6 +36,11 @@ public:
     Ref<GameObject> GetEffectSingleton();
     /// Instances that were given another parent are left alone.
     void RecycleAllObjects();
+    std::size_t Size() const { return m_objects.size(); }
+    /// Destroys the instances made after the first `count`.
+    void ShrinkTo(std::size_t count);
+    /// Destroys every instance.
+    void Clear() { ShrinkTo(0); }
 
 private:
     bool IsBelowRoot(const GameObject& instance) const;

@@ -45,6 +45,13 @@ public:
     static void SetDensity(Ref<GameObject> object, float density);
     static void SetDensity(Ref<Rigidbody2D> body, Ref<Collider2D> collider, float density);
 
+    std::size_t WarmedUpParticles() const { return m_warmedUpParticles.size(); }
+    /// Warms up again the effects warmed up after the first `count`.
+    void ForgetWarmUpsAfter(std::size_t count)
+    {
+        m_warmedUpParticles.resize(std::min(count, m_warmedUpParticles.size()));
+    }
+
 private:
     /// Makes the first instance of each of the block's effects now, so that no hit has to.
     void WarmUpParticles(const BlockObject& block);

@@ -178,6 +178,32 @@ EffectPool& EffectFactory::SpriteLooperPool(Ref<GameObject> effectTemplate)
     return m_effects.emplace_back(effectTemplate, m_particleRootObject);
 }
 
+EffectPoolSizes EffectFactory::PoolSizes() const
+{
+    EffectPoolSizes sizes;
+    for (const EffectPool& pool : m_effects) {
+        sizes.effects.push_back(pool.Size());
+    }
+    for (const EffectPool& pool : m_particleEffects) {
+        sizes.particleEffects.push_back(pool.Size());
+    }
+    return sizes;
+}
+
+void EffectFactory::ShrinkPools(const EffectPoolSizes& sizes)
+{
+    for (auto [pools, counts] :
+        {std::pair(&m_effects, &sizes.effects), std::pair(&m_particleEffects, &sizes.particleEffects)}) {
+        while (pools->size() > counts->size()) {
+            pools->back().Clear();
+            pools->pop_back();
+        }
+        for (std::size_t pool = 0; pool < pools->size(); ++pool) {
+            (*pools)[pool].ShrinkTo((*counts)[pool]);
+        }
+    }
+}
+
 void EffectFactory::RecycleAllEffects()
 {
     m_pendingScores.clear();

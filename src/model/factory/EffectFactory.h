@@ -45,6 +45,10 @@ public:
     static void SpawnParticles(Ref<GameObject> effect, std::optional<Vec2> particleAmounts, Vec2 position,
         Ref<GameObject> effectTemplate, bool useDelay, bool setPosition);
     void RecycleAllEffects();
+    EffectPoolSizes PoolSizes() const;
+    /// Destroys the pools and instances made since `sizes` was taken, so that a level that starts again makes and
+    /// shows its first effects as it did the first time.
+    void ShrinkPools(const EffectPoolSizes& sizes);
 
     Ref<BirdFontMaterials> FontMaterials() const { return m_fontMaterials; }
     /// The template of the picture that announces the guest bird.

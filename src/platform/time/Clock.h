@@ -9,7 +9,28 @@ void BeginFrame(double realSeconds);
 bool BeginFixedTick();
 void EndFixedTick();
 void MarkLevelLoaded();
-/// `Time::Now` without its rounding.
+
+/// The clocks that a level reads and that its routines wait on: the scaled time (`Time::Now`), that of the latest fixed
+/// tick, by which the next tick falls due, the real time, and the scaled length of the frame in which the level begins
+/// (after the pause menu's restart the frame began paused). They go with the engine's own clocks until a level is
+/// started again.
+struct LevelClocks {
+    double now = 0.0;
+    double fixed = 0.0;
+    double real = 0.0;
+    float frameTime = 0.0f;
+};
+double LevelSeconds();
+double LevelRealSeconds();
+LevelClocks LevelStart();
+/// From here on the level's clocks count on from `start`, so that a level started again reads the times, meets the
+/// fixed ticks and wakes its routines as it did the first time. The routines already waiting keep the time that they
+/// have left to wait.
+void StartLevelAt(const LevelClocks& start);
+/// From here on the level's clocks are the engine's own.
+void StartLevelNow();
+/// The scaled clock, on which delayed destructions wait: `Time::Now` without its rounding until a level is started
+/// again.
 double ScaledSeconds();
 /// The frames begun since the process started, which `Reset` leaves alone, for what outlives an engine, such as the
 /// driver's copies of textures.
@@ -21,6 +42,8 @@ int FramesSinceProcessStart();
 namespace tarnwick::Scheduler {
 
 void ResumeAfterFixedTick();
+/// Moves the waking times of the waiting coroutines by so many scaled and real seconds.
+void ShiftWaits(double scaledSeconds, double realSeconds);
 void ResumeAfterUpdate();
 void ResumeAtEndOfFrame();
 /// Ends the coroutines whose owners are gone.

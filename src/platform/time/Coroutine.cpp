@@ -40,7 +40,7 @@ bool Sleeper::IsDue() const
     if (kind == Wait::Kind::Condition) {
         return condition();
     }
-    return (kind == Wait::Kind::RealSeconds ? Time::RealtimeSinceStartup() : Clock::ScaledSeconds()) >= wakeTime;
+    return (kind == Wait::Kind::RealSeconds ? Clock::LevelRealSeconds() : Clock::LevelSeconds()) >= wakeTime;
 }
 
 /// False when the sleeper has to sleep on.
@@ -194,7 +194,7 @@ Wait::Wait(Kind waitKind, double waitSeconds, std::function<bool()> waitConditio
 
 void Wait::Park(Coroutine& waiter)
 {
-    const double now = kind == Kind::RealSeconds ? Time::RealtimeSinceStartup() : Clock::ScaledSeconds();
+    const double now = kind == Kind::RealSeconds ? Clock::LevelRealSeconds() : Clock::LevelSeconds();
     Sleeper sleeper{waiter.shared_from_this(), kind, Time::FrameCount(), now + seconds, condition};
     if (kind == Kind::FixedTick) {
         coroutines->afterFixedTick.push_back(std::move(sleeper));
@@ -255,6 +255,17 @@ void ResumeAfterUpdate()
 void ResumeAtEndOfFrame()
 {
     WakeDue(coroutines->atEndOfFrame);
+}
+
+void ShiftWaits(double scaledSeconds, double realSeconds)
+{
+    for (Sleeper& sleeper : coroutines->afterUpdate) {
+        if (sleeper.kind == Wait::Kind::Seconds) {
+            sleeper.wakeTime += scaledSeconds;
+        } else if (sleeper.kind == Wait::Kind::RealSeconds) {
+            sleeper.wakeTime += realSeconds;
+        }
+    }
 }
 
 void StopOrphans()

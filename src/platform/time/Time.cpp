@@ -11,7 +11,12 @@ struct Clocks {
     double real = 0.0;
     double unscaled = 0.0;
     double scaled = 0.0;
+    /// The scaled time as the running level reads it: the same as `scaled` until a level is started again.
+    double level = 0.0;
+    /// The level's time of the latest fixed tick.
     double fixed = 0.0;
+    /// The real time as the running level reads it: the same as `real` until a level is started again.
+    double levelReal = 0.0;
     double levelLoadedAt = 0.0;
     float delta = 0.0f;
     float unscaledDelta = 0.0f;
@@ -36,8 +41,10 @@ void BeginFrame(double realSeconds)
 {
     const double counted = std::min<double>(realSeconds, Time::MaximumDeltaTime);
     clocks.real += realSeconds;
+    clocks.levelReal += realSeconds;
     clocks.unscaled += counted;
     clocks.scaled += counted * clocks.scale;
+    clocks.level += counted * clocks.scale;
     clocks.unscaledDelta = static_cast<float>(counted);
     clocks.delta = static_cast<float>(counted * clocks.scale);
     ++clocks.frameCount;
@@ -46,7 +53,7 @@ void BeginFrame(double realSeconds)
 
 bool BeginFixedTick()
 {
-    clocks.inFixedTick = clocks.fixed + Time::FixedDeltaTime <= clocks.scaled;
+    clocks.inFixedTick = clocks.fixed + Time::FixedDeltaTime <= clocks.level;
     clocks.fixed += clocks.inFixedTick ? Time::FixedDeltaTime : 0.0;
     return clocks.inFixedTick;
 }
@@ -64,6 +71,35 @@ void MarkLevelLoaded()
 double ScaledSeconds()
 {
     return clocks.scaled;
+}
+
+double LevelSeconds()
+{
+    return clocks.level;
+}
+
+double LevelRealSeconds()
+{
+    return clocks.levelReal;
+}
+
+LevelClocks LevelStart()
+{
+    return {clocks.level, clocks.fixed, clocks.levelReal, clocks.delta};
+}
+
+void StartLevelAt(const LevelClocks& start)
+{
+    Scheduler::ShiftWaits(start.now - clocks.level, start.real - clocks.levelReal);
+    clocks.level = start.now;
+    clocks.fixed = start.fixed;
+    clocks.levelReal = start.real;
+    clocks.delta = start.frameTime;
+}
+
+void StartLevelNow()
+{
+    StartLevelAt({clocks.scaled, clocks.fixed + clocks.scaled - clocks.level, clocks.real, clocks.delta});
 }
 
 int FramesSinceProcessStart()
@@ -87,7 +123,7 @@ float UnscaledDeltaTime()
 
 float Now()
 {
-    return static_cast<float>(clocks.inFixedTick ? clocks.fixed : clocks.scaled);
+    return static_cast<float>(clocks.inFixedTick ? clocks.fixed : clocks.level);
 }
 
 float UnscaledTime()

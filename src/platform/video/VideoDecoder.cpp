@@ -6,18 +6,18 @@ using Codec::Check;
 
 VideoDecoder::VideoDecoder(const std::filesystem::path& file)
 {
-    av_log_set_level(AV_LOG_FATAL);
+    ff::av_log_set_level(AV_LOG_FATAL);
     AVFormatContext* opened = nullptr;
-    Check(avformat_open_input(&opened, ("file:" + file.string()).c_str(), nullptr, nullptr), "open the video");
+    Check(ff::avformat_open_input(&opened, ("file:" + file.string()).c_str(), nullptr, nullptr), "open the video");
     m_file.reset(opened);
-    Check(avformat_find_stream_info(opened, nullptr), "read the video");
+    Check(ff::avformat_find_stream_info(opened, nullptr), "read the video");
 
     const AVCodec* decoder = nullptr;
-    m_stream
-        = opened->streams[Check(av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0), "find pictures")];
-    m_codec.reset(avcodec_alloc_context3(decoder));
-    Check(avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar), "set up the decoder");
-    Check(avcodec_open2(m_codec.get(), decoder, nullptr), "start the decoder");
+    m_stream = opened->streams[Check(
+        ff::av_find_best_stream(opened, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0), "find pictures")];
+    m_codec.reset(ff::avcodec_alloc_context3(decoder));
+    Check(ff::avcodec_parameters_to_context(m_codec.get(), m_stream->codecpar), "set up the decoder");
+    Check(ff::avcodec_open2(m_codec.get(), decoder, nullptr), "start the decoder");
     m_length = opened->duration > 0 ? static_cast<double>(opened->duration) / AV_TIME_BASE : 0.0;
 
     DecodeNext();
@@ -41,8 +41,8 @@ bool VideoDecoder::AdvanceTo(double time)
 
 void VideoDecoder::Rewind()
 {
-    Check(av_seek_frame(m_file.get(), m_stream->index, m_firstTimestamp, AVSEEK_FLAG_BACKWARD), "rewind the video");
-    avcodec_flush_buffers(m_codec.get());
+    Check(ff::av_seek_frame(m_file.get(), m_stream->index, m_firstTimestamp, AVSEEK_FLAG_BACKWARD), "rewind the video");
+    ff::avcodec_flush_buffers(m_codec.get());
     DecodeNext();
 }
 
@@ -58,14 +58,14 @@ Bitmap VideoDecoder::CurrentPicture()
     Bitmap padded((width / RowAlignment + 1) * RowAlignment, height);
     std::uint8_t* const planes[AV_NUM_DATA_POINTERS] = {reinterpret_cast<std::uint8_t*>(padded.Data())};
     const int strides[AV_NUM_DATA_POINTERS] = {padded.Width() * static_cast<int>(sizeof(Pixel))};
-    sws_scale(m_scaler.get(), m_current->data, m_current->linesize, 0, height, planes, strides);
+    ff::sws_scale(m_scaler.get(), m_current->data, m_current->linesize, 0, height, planes, strides);
     return padded.Cropped(0, 0, width, height);
 }
 
 void VideoDecoder::DecodeNext()
 {
     int status = 0;
-    while ((status = avcodec_receive_frame(m_codec.get(), m_next.get())) == AVERROR(EAGAIN)) {
+    while ((status = ff::avcodec_receive_frame(m_codec.get(), m_next.get())) == AVERROR(EAGAIN)) {
         FeedDecoder();
     }
     m_hasNext = status != AVERROR_EOF && Check(status, "decode the video") == 0;
@@ -73,11 +73,11 @@ void VideoDecoder::DecodeNext()
 
 void VideoDecoder::FeedDecoder()
 {
-    av_packet_unref(m_packet.get());
-    if (av_read_frame(m_file.get(), m_packet.get()) < 0) {
-        Check(avcodec_send_packet(m_codec.get(), nullptr), "finish the video");
+    ff::av_packet_unref(m_packet.get());
+    if (ff::av_read_frame(m_file.get(), m_packet.get()) < 0) {
+        Check(ff::avcodec_send_packet(m_codec.get(), nullptr), "finish the video");
     } else if (m_packet->stream_index == m_stream->index) {
-        Check(avcodec_send_packet(m_codec.get(), m_packet.get()), "decode the video");
+        Check(ff::avcodec_send_packet(m_codec.get(), m_packet.get()), "decode the video");
     }
 }
 

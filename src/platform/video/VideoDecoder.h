@@ -24,9 +24,9 @@ private:
 
     Codec::Owned<AVFormatContext> m_file;
     Codec::Owned<AVCodecContext> m_codec;
-    Codec::Owned<AVPacket> m_packet{av_packet_alloc()};
-    Codec::Owned<AVFrame> m_current{av_frame_alloc()};
-    Codec::Owned<AVFrame> m_next{av_frame_alloc()};
+    Codec::Owned<AVPacket> m_packet{ff::av_packet_alloc()};
+    Codec::Owned<AVFrame> m_current{ff::av_frame_alloc()};
+    Codec::Owned<AVFrame> m_next{ff::av_frame_alloc()};
     Codec::Owned<SwsContext> m_scaler;
     const AVStream* m_stream = nullptr;
     double m_length = 0.0;

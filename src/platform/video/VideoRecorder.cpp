@@ -9,8 +9,8 @@ using Codec::Check;
 struct VideoRecorder::State {
     Codec::Owned<AVFormatContext> file;
     Codec::Owned<AVCodecContext> codec;
-    Codec::Owned<AVFrame> frame{av_frame_alloc()};
-    Codec::Owned<AVPacket> packet{av_packet_alloc()};
+    Codec::Owned<AVFrame> frame{ff::av_frame_alloc()};
+    Codec::Owned<AVPacket> packet{ff::av_packet_alloc()};
     Codec::Owned<SwsContext> scaler;
     AVStream* stream = nullptr;
     std::int64_t frameCount = 0;
@@ -21,9 +21,9 @@ namespace {
 /// VP9 at a constant quality at which flat paper shapes take some 20 KB a second.
 Codec::Owned<AVCodecContext> OpenEncoder(int width, int height, int framesPerSecond)
 {
-    const AVCodec* encoder = avcodec_find_encoder_by_name("libvpx-vp9");
+    const AVCodec* encoder = ff::avcodec_find_encoder_by_name("libvpx-vp9");
     Check(encoder != nullptr ? 0 : AVERROR_ENCODER_NOT_FOUND, "record");
-    Codec::Owned<AVCodecContext> codec(avcodec_alloc_context3(encoder));
+    Codec::Owned<AVCodecContext> codec(ff::avcodec_alloc_context3(encoder));
     codec->width = width;
     codec->height = height;
     codec->time_base = {1, framesPerSecond};
@@ -32,10 +32,10 @@ Codec::Owned<AVCodecContext> OpenEncoder(int width, int height, int framesPerSec
     codec->bit_rate = 0;
 
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "crf", "38", 0);
-    av_dict_set(&options, "cpu-used", "4", 0);
-    const int status = avcodec_open2(codec.get(), encoder, &options);
-    av_dict_free(&options);
+    ff::av_dict_set(&options, "crf", "38", 0);
+    ff::av_dict_set(&options, "cpu-used", "4", 0);
+    const int status = ff::avcodec_open2(codec.get(), encoder, &options);
+    ff::av_dict_free(&options);
     Check(status, "start the encoder");
     return codec;
 }
@@ -45,23 +45,23 @@ Codec::Owned<AVCodecContext> OpenEncoder(int width, int height, int framesPerSec
 VideoRecorder::VideoRecorder(const std::filesystem::path& file, int width, int height, int framesPerSecond)
     : m_state(std::make_unique<State>())
 {
-    av_log_set_level(AV_LOG_FATAL);
+    ff::av_log_set_level(AV_LOG_FATAL);
     State& state = *m_state;
     state.codec = OpenEncoder(width, height, framesPerSecond);
     state.frame->format = state.codec->pix_fmt;
     state.frame->width = width;
     state.frame->height = height;
-    Check(av_frame_get_buffer(state.frame.get(), 0), "make a picture");
+    Check(ff::av_frame_get_buffer(state.frame.get(), 0), "make a picture");
 
     AVFormatContext* output = nullptr;
-    Check(avformat_alloc_output_context2(&output, nullptr, "webm", nullptr), "record");
+    Check(ff::avformat_alloc_output_context2(&output, nullptr, "webm", nullptr), "record");
     state.file.reset(output);
     output->flags |= AVFMT_FLAG_BITEXACT; // The same pictures give the same file.
-    state.stream = avformat_new_stream(output, nullptr);
+    state.stream = ff::avformat_new_stream(output, nullptr);
     state.stream->avg_frame_rate = state.codec->framerate;
-    Check(avcodec_parameters_from_context(state.stream->codecpar, state.codec.get()), "record");
-    Check(avio_open(&output->pb, ("file:" + file.string()).c_str(), AVIO_FLAG_WRITE), "write " + file.string());
-    Check(avformat_write_header(output, nullptr), "write " + file.string());
+    Check(ff::avcodec_parameters_from_context(state.stream->codecpar, state.codec.get()), "record");
+    Check(ff::avio_open(&output->pb, ("file:" + file.string()).c_str(), AVIO_FLAG_WRITE), "write " + file.string());
+    Check(ff::avformat_write_header(output, nullptr), "write " + file.string());
 }
 
 VideoRecorder::~VideoRecorder() = default;
@@ -69,38 +69,38 @@ VideoRecorder::~VideoRecorder() = default;
 void VideoRecorder::AddFrame(const Bitmap& picture)
 {
     AVFrame& frame = *m_state->frame;
-    Check(av_frame_make_writable(&frame), "make a picture");
+    Check(ff::av_frame_make_writable(&frame), "make a picture");
     Codec::PrepareScaler(m_state->scaler, picture.Width(), picture.Height(), AV_PIX_FMT_BGRA, frame.width, frame.height,
         m_state->codec->pix_fmt);
     const std::uint8_t* const planes[AV_NUM_DATA_POINTERS] = {reinterpret_cast<const std::uint8_t*>(picture.Data())};
     const int strides[AV_NUM_DATA_POINTERS] = {picture.Width() * static_cast<int>(sizeof(Pixel))};
-    sws_scale(m_state->scaler.get(), planes, strides, 0, picture.Height(), frame.data, frame.linesize);
+    ff::sws_scale(m_state->scaler.get(), planes, strides, 0, picture.Height(), frame.data, frame.linesize);
 
     frame.pts = m_state->frameCount++;
-    Check(avcodec_send_frame(m_state->codec.get(), &frame), "encode a picture");
+    Check(ff::avcodec_send_frame(m_state->codec.get(), &frame), "encode a picture");
     WritePackets();
 }
 
 void VideoRecorder::Finish()
 {
-    Check(avcodec_send_frame(m_state->codec.get(), nullptr), "finish the clip");
+    Check(ff::avcodec_send_frame(m_state->codec.get(), nullptr), "finish the clip");
     WritePackets();
-    Check(av_write_trailer(m_state->file.get()), "finish the clip");
-    Check(avio_closep(&m_state->file->pb), "finish the clip");
+    Check(ff::av_write_trailer(m_state->file.get()), "finish the clip");
+    Check(ff::avio_closep(&m_state->file->pb), "finish the clip");
 }
 
 void VideoRecorder::WritePackets()
 {
     AVPacket* packet = m_state->packet.get();
     while (true) {
-        const int status = avcodec_receive_packet(m_state->codec.get(), packet);
+        const int status = ff::avcodec_receive_packet(m_state->codec.get(), packet);
         if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) {
             return;
         }
         Check(status, "encode a picture");
         packet->duration = 1;
-        av_packet_rescale_ts(packet, m_state->codec->time_base, m_state->stream->time_base);
-        Check(av_interleaved_write_frame(m_state->file.get(), packet), "write the clip");
+        ff::av_packet_rescale_ts(packet, m_state->codec->time_base, m_state->stream->time_base);
+        Check(ff::av_interleaved_write_frame(m_state->file.get(), packet), "write the clip");
     }
 }
 

@@ -48,6 +48,14 @@ void EventSystemManager::SetStateOfInputModule(bool state)
     }
 }
 
+void EventSystemManager::ShowBusy(const Ref<GameObject>& spinner, bool busy)
+{
+    if (spinner) {
+        spinner->SetActive(busy);
+    }
+    SetStateOfInputModule(!busy);
+}
+
 bool EventSystemManager::TryLockInputForRealtimeDelay(float delay)
 {
     if (std::exchange(*isLocked, true)) {

@@ -5,6 +5,7 @@
 namespace tarnwick {
 
 class EventSystem;
+class GameObject;
 
 /// The game's one access to the controller's focus, to switching input off, and to whether a pointer is over the UI.
 class EventSystemManager final : public Singleton<EventSystemManager> {
@@ -21,6 +22,8 @@ public:
 
     /// Switches all input on or off.
     static void SetStateOfInputModule(bool state);
+    /// Shows the spinner and switches all input off while busy, or the reverse. A missing spinner is passed over.
+    static void ShowBusy(const Ref<GameObject>& spinner, bool busy);
     /// Switches all input off for that many real seconds. False while an earlier lock holds: drop the click.
     static bool TryLockInputForRealtimeDelay(float delay);
 

@@ -41,6 +41,18 @@ void Run(const std::function<void()>& callback)
 
 } // namespace
 
+void MessageDialogPopup::ShowOffline(std::function<void()> tryAgain, std::function<void()> accept)
+{
+    PopupHost::Show<MessageDialogPopup>(MessageDialogContent{
+        .TitleLocalizationKey = "CARNIVAL_OFFLINE_TITLE",
+        .MessageLocalizationKey = "BIRD_TOSS_STREAK_OFFLINE",
+        .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
+        .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
+        .LButtonCallback = std::move(tryAgain),
+        .RButtonCallback = std::move(accept),
+    });
+}
+
 void MessageDialogPopup::Describe(Fields& fields)
 {
     Popup::Describe(fields);

@@ -27,6 +27,9 @@ public:
         bool CloseWithBackButton = true;
     };
 
+    /// Tells that the game is offline, with a button to try again and one to accept it.
+    static void ShowOffline(std::function<void()> tryAgain, std::function<void()> accept = {});
+
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
     void Close() override;

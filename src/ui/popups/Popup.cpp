@@ -113,6 +113,9 @@ void Popup::OnAppeared()
 void Popup::OnDisappearing()
 {
     m_state = State::Disappearing;
+    // The buttons made after the popup was set up (a lobby's level buttons) must stop taking clicks too, or a
+    // level can be chosen from a popup that is already on its way out.
+    m_buttons = GetComponentsInChildren<Button>();
     SetButtonComponentsEnabled(false);
 }
 

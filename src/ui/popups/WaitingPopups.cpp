@@ -1,6 +1,8 @@
 #include "ui/popups/WaitingPopups.h"
 
 #include "platform/Engine.h"
+#include "ui/focus/EventSystemManager.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 
@@ -13,7 +15,28 @@ namespace {
 constexpr float PopupScale = 1.5f;
 constexpr float SpinnerScale = 0.3f;
 
+template <class Waiting>
+void ShowWhileBusy(bool busy)
+{
+    if (busy) {
+        PopupHost::Show<Waiting>();
+    } else if (const Ref<Waiting> popup = PopupHost::Get<Waiting>()) {
+        popup->Close();
+    }
+    EventSystemManager::SetStateOfInputModule(!busy);
+}
+
 } // namespace
+
+void CloudSyncWaitPopup::ShowWhileBusy(bool busy)
+{
+    tarnwick::ShowWhileBusy<CloudSyncWaitPopup>(busy);
+}
+
+void FetchingConfigurationPopup::ShowWhileBusy(bool busy)
+{
+    tarnwick::ShowWhileBusy<FetchingConfigurationPopup>(busy);
+}
 
 void WaitingPopup::Describe(Fields& fields)
 {

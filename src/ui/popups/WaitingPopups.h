@@ -15,12 +15,19 @@ private:
     Ref<Transform> m_loadingSpinner;
 };
 
-class CloudSyncWaitPopup final : public WaitingPopup {};
+class CloudSyncWaitPopup final : public WaitingPopup {
+public:
+    /// Shows the popup and switches all input off while busy; closes it and gives the input back after.
+    static void ShowWhileBusy(bool busy);
+};
 
 class ShopLoadingPopup final : public WaitingPopup {};
 
 class FetchingConfigurationPopup final : public WaitingPopup {
 public:
+    /// Shows the popup and switches all input off while busy; closes it and gives the input back after.
+    static void ShowWhileBusy(bool busy);
+
     Ref<GameObject> loadingText;
 
     void Describe(Fields& fields) override;

@@ -29,6 +29,8 @@ private:
     };
 
     void Awake() override;
+    /// A bird that goes in the middle of a clip leaves it free for the others, in this level and the next.
+    void OnDestroy() override { ForgetCurrent(); }
     bool TryStart(Schedule& schedule, std::string_view trigger);
     void ForgetCurrent();
     bool IsClone() const;

@@ -18,6 +18,8 @@ REGISTER_COMPONENT(AutoHarpoon);
 
 namespace {
 
+constexpr std::string_view FlySound = "SFX/Gameplay/PlungerCannon/Fly";
+
 Ref<GameModelTarnwick> RunningModel()
 {
     return GameController::Find() ? GameController::Instance()->GameModel() : nullptr;
@@ -144,9 +146,26 @@ Ref<BlockObject> AutoHarpoon::ShootPlunger()
             body->Mass() * m_ShotVelocity * Rotated(Vec2(1.0f, 0.0f), cannon->Angle()), ForceMode2D::Impulse);
     }
     AudioWrapper::Instance()->PostEvent("SFX/Gameplay/PlungerCannon/Activate", GetGameObject());
-    AudioWrapper::Instance()->PostEvent("SFX/Gameplay/PlungerCannon/Fly", GetGameObject());
+    AudioWrapper::Instance()->PostEvent(FlySound, GetGameObject());
     AudioWrapper::Instance()->PostEvent("SFX/Characters/ZeppelinBoss/Laugh", GetGameObject());
+    StartRoutine(WhizzWhileInTheAir(shot));
     return shot;
+}
+
+Routine AutoHarpoon::WhizzWhileInTheAir(Ref<BlockObject> shot)
+{
+    // The shot never sticks, so nothing else ends the loop, which would whizz on after the level.
+    const auto touched = std::make_shared<bool>(false);
+    shot->AddCollisionResolver(this, [touched](const Collision2D&) {
+        *touched = true;
+        return false;
+    });
+    Wait landed = Until([shot, touched] { return *touched || !shot || !shot->IsAlive(); });
+    co_await landed;
+    if (shot) {
+        shot->RemoveCollisionResolvers(this);
+    }
+    AudioWrapper::Instance()->StopEvent(FlySound, GetGameObject());
 }
 
 } // namespace tarnwick

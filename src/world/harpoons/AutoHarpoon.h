@@ -42,6 +42,8 @@ public:
 private:
     void Start() override;
     Routine FiringRoutine();
+    /// Ends the shot's whizz when it first touches something, or is gone.
+    Routine WhizzWhileInTheAir(Ref<BlockObject> shot);
 
     std::string PlungerTemplate = "Plunger";
     std::string IceTemplate = "BOSS_ICE_CANNON_AMMO";

@@ -115,6 +115,63 @@ void HideSwirl(const Ref<SpriteRenderer>& swirl, bool skipAnimation, Owner owner
 
 } // namespace
 
+// Either clam
+
+void ClamShell::Describe(Fields& fields)
+{
+    fields.Add("m_portalSprite", m_portalSprite);
+    fields.Add("m_openSprite", m_openSprite);
+    fields.Add("m_closeSprite", m_closeSprite);
+    fields.Add("m_portalTrigger", m_portalTrigger);
+    fields.Add("m_openColliders", m_openColliders);
+    fields.Add("m_closeColliders", m_closeColliders);
+    fields.Add("m_swirlSpeed", m_swirlSpeed);
+}
+
+bool ClamShell::IsActive() const
+{
+    return m_portalTrigger && m_portalTrigger->Enabled();
+}
+
+bool ClamShell::FindParts()
+{
+    m_portal = GetComponent<Portal>();
+    m_blockObj = GetComponent<BlockObject>();
+    return m_portal && m_blockObj;
+}
+
+void ClamShell::Update()
+{
+    if (m_portalSprite) {
+        m_portalSprite->GetTransform()->Rotate(m_swirlSpeed * Time::DeltaTime());
+    }
+}
+
+void ClamShell::ShowOpen(bool skipAnimation)
+{
+    SetBlockSprite(m_blockObj, m_openSprite);
+    ShowSwirl(m_portalSprite, skipAnimation, this);
+    if (m_portalTrigger) {
+        m_portalTrigger->SetEnabled(true);
+    }
+    UseColliders(true);
+}
+
+void ClamShell::ShowShut(bool skipAnimation)
+{
+    SetBlockSprite(m_blockObj, m_closeSprite);
+    HideSwirl(m_portalSprite, skipAnimation, this);
+    if (m_portalTrigger) {
+        m_portalTrigger->SetEnabled(false);
+    }
+}
+
+void ClamShell::UseColliders(bool open)
+{
+    EnableAll(m_openColliders, open);
+    EnableAll(m_closeColliders, !open);
+}
+
 // The entrance
 
 void ClamPortalEntrance::ColorPair::Describe(Fields& fields)
@@ -125,37 +182,17 @@ void ClamPortalEntrance::ColorPair::Describe(Fields& fields)
 
 void ClamPortalEntrance::Describe(Fields& fields)
 {
-    fields.Add("m_portalSprite", m_portalSprite);
-    fields.Add("m_openSprite", m_openSprite);
-    fields.Add("m_closeSprite", m_closeSprite);
-    fields.Add("m_portalTrigger", m_portalTrigger);
-    fields.Add("m_openColliders", m_openColliders);
-    fields.Add("m_closeColliders", m_closeColliders);
+    ClamShell::Describe(fields);
     fields.Add("m_colors", m_colors);
-    fields.Add("m_swirlSpeed", m_swirlSpeed);
-}
-
-bool ClamPortalEntrance::IsActive() const
-{
-    return m_portalTrigger && m_portalTrigger->Enabled();
 }
 
 void ClamPortalEntrance::Start()
 {
-    m_portal = GetComponent<Portal>();
-    m_blockObj = GetComponent<BlockObject>();
-    if (!m_portal || !m_blockObj) {
+    if (!FindParts()) {
         return;
     }
     OpenEntrance(true);
     RoutineRunner::DoNextFrame(this, [this] { ClamPortalMechanic::RegisterEntrance(this); });
-}
-
-void ClamPortalEntrance::Update()
-{
-    if (m_portalSprite) {
-        m_portalSprite->GetTransform()->Rotate(m_swirlSpeed * Time::DeltaTime());
-    }
 }
 
 void ClamPortalEntrance::OnDestroy()
@@ -213,16 +250,10 @@ void ClamPortalEntrance::OpenEntrance(bool skipAnimation)
     if (!m_blockObj) {
         return;
     }
-    SetBlockSprite(m_blockObj, m_openSprite);
-    ShowSwirl(m_portalSprite, skipAnimation, this);
+    ShowOpen(skipAnimation);
     if (!skipAnimation) {
         AudioWrapper::Instance()->PostEvent("SFX/Gameplay/PortalClam/Open", GetGameObject());
     }
-    if (m_portalTrigger) {
-        m_portalTrigger->SetEnabled(true);
-    }
-    EnableAll(m_openColliders, true);
-    EnableAll(m_closeColliders, false);
 }
 
 void ClamPortalEntrance::CloseEntrance(bool skipAnimation)
@@ -230,13 +261,8 @@ void ClamPortalEntrance::CloseEntrance(bool skipAnimation)
     if (!m_blockObj) {
         return;
     }
-    SetBlockSprite(m_blockObj, m_closeSprite);
-    HideSwirl(m_portalSprite, skipAnimation, this);
-    if (m_portalTrigger) {
-        m_portalTrigger->SetEnabled(false);
-    }
-    EnableAll(m_openColliders, false);
-    EnableAll(m_closeColliders, true);
+    ShowShut(skipAnimation);
+    UseColliders(false);
 }
 
 // The exit
@@ -244,37 +270,17 @@ void ClamPortalEntrance::CloseEntrance(bool skipAnimation)
 void ClamPortalExit::Describe(Fields& fields)
 {
     fields.Add("m_type", m_type);
-    fields.Add("m_portalSprite", m_portalSprite);
-    fields.Add("m_openSprite", m_openSprite);
-    fields.Add("m_closeSprite", m_closeSprite);
-    fields.Add("m_portalTrigger", m_portalTrigger);
-    fields.Add("m_openColliders", m_openColliders);
-    fields.Add("m_closeColliders", m_closeColliders);
-    fields.Add("m_swirlSpeed", m_swirlSpeed);
+    ClamShell::Describe(fields);
     fields.Add("m_closeDelay", m_closeDelay);
-}
-
-bool ClamPortalExit::IsActive() const
-{
-    return m_portalTrigger && m_portalTrigger->Enabled();
 }
 
 void ClamPortalExit::Start()
 {
-    m_portal = GetComponent<Portal>();
-    m_blockObj = GetComponent<BlockObject>();
-    if (!m_portal || !m_blockObj) {
+    if (!FindParts()) {
         return;
     }
     OpenExit(true);
     ClamPortalMechanic::RegisterExit(this);
-}
-
-void ClamPortalExit::Update()
-{
-    if (m_portalSprite) {
-        m_portalSprite->GetTransform()->Rotate(m_swirlSpeed * Time::DeltaTime());
-    }
 }
 
 void ClamPortalExit::OnDestroy()
@@ -318,27 +324,14 @@ void ClamPortalExit::OpenExit(bool skipAnimation)
 {
     // Also drops a swap to the shut colliders that a close left pending.
     Tweens::Cancel(GetGameObject());
-    SetBlockSprite(m_blockObj, m_openSprite);
-    ShowSwirl(m_portalSprite, skipAnimation, this);
-    if (m_portalTrigger) {
-        m_portalTrigger->SetEnabled(true);
-    }
-    EnableAll(m_openColliders, true);
-    EnableAll(m_closeColliders, false);
+    ShowOpen(skipAnimation);
 }
 
 void ClamPortalExit::CloseExit(bool skipAnimation)
 {
     Tweens::Cancel(GetGameObject());
-    SetBlockSprite(m_blockObj, m_closeSprite);
-    HideSwirl(m_portalSprite, skipAnimation, this);
-    if (m_portalTrigger) {
-        m_portalTrigger->SetEnabled(false);
-    }
-    Tweens::DelayedCall(GetGameObject(), m_closeDelay, [this] {
-        EnableAll(m_openColliders, false);
-        EnableAll(m_closeColliders, true);
-    });
+    ShowShut(skipAnimation);
+    Tweens::DelayedCall(GetGameObject(), m_closeDelay, [this] { UseColliders(false); });
 }
 
 // The mechanism

@@ -320,6 +320,22 @@ TEST_F(BalloonTest, BubblesRiseFromTheSpawnerAfterAMomentAndTurnTheirDriftRoundE
     EXPECT_EQ(drift->Force().x, -side);
 }
 
+// A light pig on the floor of a tube that bubbles rise through: a pig on a free bubble rolls off it at once, but the
+// tube's walls keep it on top.
+TEST(BubbleLiftTest, BubblesRisingBeneathALightPigInATubeCarryItOutOfTheTop)
+{
+    Driver driver;
+    driver.Run(fmt::format("level {}/tests/levels/hazards/Bubbles.json\nwait ready", SourceFolder().string()));
+    constexpr float TubeTop = 10.0f;
+    const Ref<BlockObject> pig = LevelPlay::Model()->LevelManager().FindBlock("light");
+    EXPECT_LT(pig->Body()->Mass(), 1.0f);
+    driver.WaitUntil("the pig to ride out of its tube", [&] { return pig->Position().y > TubeTop; });
+    EXPECT_TRUE(pig->IsAlive());
+    driver.Wait(10.0);
+    EXPECT_LT(pig->Position().y, TubeTop);
+    EXPECT_FLOAT_EQ(pig->Strength(), pig->MaxStrength());
+}
+
 TEST_F(HazardsTest, ATractorConeBeamsInTheNearestBlockOnEachSideAndGoesOffOnlyOnce)
 {
     const Ref<BlockObject> cone = Spawn("AsteroidEnergy");
