@@ -68,6 +68,7 @@ BossCatalog BossCatalog::Read()
                 .kinds = boss->RequiredBlockKinds(),
                 .children = boss->RequiredChildren(),
                 .effects = boss->RequiredEffects(),
+                .armoured = boss->ArmouredBlocks(),
                 .spawnedKinds = boss->SpawnedBlockKinds(),
                 .clipCalls = boss->RequiredClipCalls()};
             for (const auto& other : root.Components()) {
@@ -108,22 +109,55 @@ std::vector<std::string> BossLevelFaults(const LevelData& level, const BossNeeds
             faults.push_back(fmt::format("the {} needs at least one block of the kind \"{}\"", boss.boss, kind));
         }
     }
+    const auto templateOf = [&](const std::string& kind) {
+        const std::string* path = catalog.templatePaths.Find(Strings::ToLower(kind));
+        return path != nullptr ? FindTemplate(*path) : nullptr;
+    };
     for (const IBossLevel::RequiredChild& required : boss.children) {
-        const auto block = std::ranges::find(kindsByName, required.block, &std::pair<std::string, std::string>::first);
+        std::vector<std::pair<std::string, std::string>> blocks;
+        for (const auto& block : kindsByName) {
+            const bool matches = required.ofKind
+                ? Strings::ToLower(block.second).find(Strings::ToLower(required.block)) != std::string::npos
+                : block.first == required.block;
+            if (matches && (required.ofKind || blocks.empty())) {
+                blocks.push_back(block);
+            }
+        }
+        // A missing name or kind is reported on its own.
+        for (const auto& [name, kind] : blocks) {
+            const Ref<GameObject> found = templateOf(kind);
+            const int count = found ? CountParts(found->GetTransform(), required) : 0;
+            if (required.count > 0 ? count != required.count : count == 0) {
+                faults.push_back(fmt::format("the {} needs the block \"{}\" to have {}{}", boss.boss, name,
+                    Wanted(required), required.count > 0 ? fmt::format(", not {}", count) : std::string()));
+            }
+        }
+    }
+    for (const std::string& name : boss.armoured) {
+        const auto block = std::ranges::find(kindsByName, name, &std::pair<std::string, std::string>::first);
         if (block == kindsByName.end()) {
             continue; // Reported as a missing name.
         }
-        const std::string* path = catalog.templatePaths.Find(Strings::ToLower(block->second));
-        const Ref<GameObject> found = path != nullptr ? FindTemplate(*path) : nullptr;
-        const int count = found ? CountParts(found->GetTransform(), required) : 0;
-        if (required.count > 0 ? count != required.count : count == 0) {
-            faults.push_back(fmt::format("the {} needs the block \"{}\" to have {}{}", boss.boss, required.block,
-                Wanted(required), required.count > 0 ? fmt::format(", not {}", count) : std::string()));
+        const Ref<GameObject> found = templateOf(block->second);
+        const Ref<BlockDefinition> definition = found ? found->GetComponent<BlockDefinition>() : nullptr;
+        float armour = definition && definition->Material() ? definition->Material()->armor : 0.0f;
+        for (const auto* blocks : {&level.world, &level.Vudid}) {
+            for (const auto& [key, entry] : *blocks) {
+                if ((entry.name.empty() ? key : entry.name) == name && entry.overrides
+                    && entry.overrides->armor != 0.0f) {
+                    armour = entry.overrides->armor;
+                }
+            }
+        }
+        if (armour <= 0.0f) {
+            faults.push_back(fmt::format("the {} needs the block \"{}\" to have armour", boss.boss, name));
         }
     }
     for (const IBossLevel::RequiredEffect& required : boss.effects) {
         const std::string* path = &boss.templatePath;
-        if (!required.block.empty()) {
+        if (required.ofKind) {
+            path = catalog.templatePaths.Find(Strings::ToLower(required.block));
+        } else if (!required.block.empty()) {
             const auto block
                 = std::ranges::find(kindsByName, required.block, &std::pair<std::string, std::string>::first);
             if (block == kindsByName.end()) {
@@ -139,7 +173,9 @@ std::vector<std::string> BossLevelFaults(const LevelData& level, const BossNeeds
         if (!listed) {
             faults.push_back(fmt::format("the {} picks the effect \"{}\" from {}, whose definition lacks it", boss.boss,
                 required.effect,
-                required.block.empty() ? std::string("its own block") : fmt::format("\"{}\"", required.block)));
+                required.block.empty() ? std::string("its own block")
+                    : required.ofKind  ? fmt::format("the kind \"{}\"", required.block)
+                                       : fmt::format("\"{}\"", required.block)));
         }
     }
     for (const std::string& kind : boss.spawnedKinds) {

@@ -19,6 +19,7 @@ struct BossNeeds {
     std::vector<std::string> kinds;
     std::vector<IBossLevel::RequiredChild> children;
     std::vector<IBossLevel::RequiredEffect> effects;
+    std::vector<std::string> armoured;
     std::vector<std::string> spawnedKinds;
     std::vector<std::string> clipCalls;
     /// The methods that the clips on the component's object call.

@@ -74,6 +74,15 @@ auto DetachPart(std::string kind, std::string part)
     };
 }
 
+/// Points the kind at another template, which carries none of the boss's components.
+auto LendTemplate(std::string kind)
+{
+    return [kind](LevelData&, BossCatalog& catalog) {
+        ASSERT_TRUE(catalog.templatePaths.Find(kind)) << kind;
+        catalog.templatePaths[kind] = *catalog.templatePaths.Find("block_waypoint_invisible");
+    };
+}
+
 auto DropTemplate(std::string kind)
 {
     return [kind](LevelData&, BossCatalog& catalog) { ASSERT_TRUE(catalog.templatePaths.erase(kind)) << kind; };
@@ -113,6 +122,34 @@ TEST_F(BossLevelCheckTest, EachBossLevelFailsOnWhatItLacksAndNamesIt)
             "kind \"BOSS_CONVEYER_BELT\""},
         {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic",
             RenamePart("zizarerud_pig_planet", "MouthPosition"), "child \"MouthPosition\""},
+        // The components that the set-ups look for on the bosses' blocks.
+        {"PantryRaid/TheHeist_level_30", "boss_theheist_logic", LendTemplate("boss_theheist_pogostick"),
+            "\"BOSS_THEHEIST_POGOSTICK_1\" to have a part with BossTheHeistPogoStick"},
+        {"LanternHollow/SilentFlight_Level_Boss", "boss_silentflight_logic",
+            [](LevelData& level, BossCatalog& catalog) {
+                // Its picture's ice and its armour are asked about too; those rows are below.
+                LendTemplate("boss_silentflight_helicopter")(level, catalog);
+                BossNeeds& boss = *catalog.bosses.Find("boss_silentflight_logic");
+                boss.effects.clear();
+                boss.armoured.clear();
+            },
+            "\"BOSS_SILENTFLIGHT_HELICOPTER_1\" to have a part with BossSilentFlightHelicopter"},
+        {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic", DetachPart("zizarerud_pig_planet", "View"),
+            "\"ZIZARERUD_PIG_PLANET_1\" to have a part with ZizarerudBossAnimation"},
+        {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic", LendTemplate("boss_food_spawner"),
+            "\"BOSS_FOOD_SPAWNER_1\" to have a part with FoodSpawner"},
+        {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic", DetachPart("boss_conveyer_belt", "Grip"),
+            "\"BOSS_CONVEYER_BELT_1\" to have a part with ConveyerBelt"},
+        {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic", LendTemplate("burnt_popcorn"),
+            "picks the effect \"rockBuff\" from the kind \"BURNT_POPCORN\""},
+        {"PuddingNebula/Zizarerud_Boss_level", "boss_zizarerud_logic", DropTemplate("boss_food_popcorn_3"),
+            "\"BOSS_FOOD_POPCORN_3\", which does not exist"},
+        {"WindmillHills/FlyingRiroreva_boss", "boss_riroreva_logic", LendTemplate("block_static_zeppelin_square"),
+            "\"BLOCK_STATIC_ZEPPELIN_SQUARE_1\" to have a part with BossFlyingRirorevaShip"},
+        {"WindmillHills/FlyingRiroreva_boss", "boss_riroreva_logic", LendTemplate("autocannon"),
+            "\"AutoHarpoon_1\" to have a part with AutoHarpoon"},
+        {"MoonlightMayhem/MoonlightMayham_Level_BossP2", "boss_moonlight_logic", LendTemplate("werepiglette"),
+            "\"Werepig_BossPiglette_1\" to have a part with Werepig"},
         {"LanternHollow/Caves_level_45", "boss_golem", DropKind("BOSS_GOLEM_WAYPOINT_TRIGGER"),
             "kind \"BOSS_GOLEM_WAYPOINT_TRIGGER\""},
         {"LanternHollow/Caves_level_45", "boss_golem", DropKind("BOSS_GOLEM_WAYPOINT_LEFTHAND"),
@@ -174,6 +211,28 @@ TEST_F(BossLevelCheckTest, EachBossLevelFailsOnWhatItLacksAndNamesIt)
         ASSERT_EQ(faults.size(), 1u) << fmt::format("{}", fmt::join(faults, "\n"));
         EXPECT_NE(faults[0].find(row.fault), std::string::npos) << faults[0];
     }
+}
+
+TEST_F(BossLevelCheckTest, AnArmouredBlockTakesItsArmourFromItsKindOrFromTheLevel)
+{
+    const BossCatalog catalog = BossCatalog::Read();
+    const BossNeeds boss{.boss = "Boss", .armoured = {"Shield"}};
+    const auto faultsWith = [&](const std::string& kind, float levelArmour) {
+        LevelData level;
+        WorldBlock& shield = level.world["Shield"];
+        shield.definition = kind;
+        shield.name = "Shield";
+        if (levelArmour != 0.0f) {
+            shield.overrides = BlockOverrides{.armor = levelArmour};
+        }
+        return BossLevelFaults(level, boss, catalog);
+    };
+    EXPECT_EQ(faultsWith("BOSS_SILENTFLIGHT_HELICOPTER", 0.0f), std::vector<std::string>{});
+    EXPECT_EQ(faultsWith("BLOCK_WAYPOINT_INVISIBLE", 0.0f),
+        std::vector<std::string>{"the Boss needs the block \"Shield\" to have armour"});
+    EXPECT_EQ(faultsWith("BLOCK_WAYPOINT_INVISIBLE", 25.0f), std::vector<std::string>{});
+    // An unknown kind is the levels check's to report; here it simply has no armour.
+    EXPECT_EQ(faultsWith("NO_SUCH_BLOCK", 0.0f).size(), 1u);
 }
 
 } // namespace

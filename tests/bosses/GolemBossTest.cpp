@@ -1,3 +1,4 @@
+#include "abilities/dash/PinkFlash.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
 #include "bosses/hitpoints/BossGolem.h"
@@ -6,9 +7,11 @@
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
+#include "model/factory/BirdFactory.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
+#include "vudid/birds/Bird.h"
 
 namespace tarnwick {
 namespace {
@@ -109,6 +112,27 @@ TEST_F(GolemBossTest, OnlyAFastBodyOnAVulnerableColliderHurtsItAndNotWhileItReel
     EXPECT_EQ(m_healthSeen.size(), 1u);
     GameEvents::GamePlay::HammerDetonated.Raise(rim - Vec2(5.9f, 0.0f));
     EXPECT_EQ(m_healthSeen.size(), 2u);
+}
+
+TEST_F(GolemBossTest, ABirdHurtsItAtAnySpeedWhileItDashesAndNotBefore)
+{
+    const Ref<Bird> bird = BirdFactory::Instance()->GenerateBird("RoskBird");
+    ASSERT_TRUE(bird);
+    bird->GetGameObject()->SetActive(true);
+    bird->GetRigidbody2D()->SetPosition(Golem()->GetTransform()->Position2D() + Vec2(-20.0f, 10.0f));
+    m_driver.Frames(1);
+    const Ref<PinkFlash> dash = bird->GetComponent<PinkFlash>();
+    ASSERT_TRUE(dash);
+    Collision2D contact;
+    contact.gameObject = bird->GetGameObject();
+    contact.ownCollider = Head();
+    Golem()->OnCollision(contact);
+    EXPECT_TRUE(m_healthSeen.empty()) << "standing still it is a plain body";
+    dash->Activate(*Bosses::RunningModel(), nullptr);
+    dash->ReleaseFromAim();
+    ASSERT_TRUE(dash->IsActive());
+    Golem()->OnCollision(contact);
+    EXPECT_EQ(m_healthSeen, std::vector<float>{0.8f});
 }
 
 TEST_F(GolemBossTest, AJumpWithAMidpointLandsHalfWayThenOnItsTargetAndItsCrystalsFlyToTheShootingPoints)

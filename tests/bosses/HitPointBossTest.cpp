@@ -10,9 +10,12 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
+#include "model/factory/BirdFactory.h"
+#include "model/factory/BlockFactory.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/physics/Collision2D.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "view/scenery/ConveyerBelt.h"
 #include "vudid/birds/Bird.h"
 
 #include <functional>
@@ -160,6 +163,38 @@ TEST_F(PogoStickTest, HardKnocksCountAtMostOnceInFourTenthsOfASecond)
     m_driver.Wait(0.12);
     Boss()->OnBossHit(Contact(20.0f));
     EXPECT_EQ(Boss()->CurrentHP(), 2);
+}
+
+TEST_F(PogoStickTest, AnExplosiveOrASardineHurtsHimAndStaysWhileABirdOnTheStickAloneGoesWithoutHarm)
+{
+    const Ref<BlockObject> pig = Boss()->Drumlet();
+    m_driver.Wait(0.5);
+    const Ref<GameObject> tnt = BlockFactory::Instance()->CreateTntPowerUp();
+    ASSERT_TRUE(tnt && tnt->GetComponent<Bird>());
+    Boss()->OnBossHit(Contact(20.0f, tnt));
+    EXPECT_EQ(Boss()->CurrentHP(), 3);
+    m_driver.Wait(0.45);
+    const Ref<Bird> sardine = BirdFactory::Instance()->GenerateBird("ZephrokSardine");
+    ASSERT_TRUE(sardine);
+    ASSERT_EQ(sardine->GetBirdType(), BirdType::ZephrokSardine);
+    Boss()->OnBossHit(Contact(20.0f, sardine->GetGameObject()));
+    EXPECT_EQ(Boss()->CurrentHP(), 2);
+    m_driver.Wait(0.45);
+    Boss()->OnBossHit(Contact(20.0f));
+    EXPECT_EQ(Boss()->CurrentHP(), 1);
+    // A quarter of his strength, but never under 1 before the last hit.
+    EXPECT_EQ(pig->Strength(), std::max(0.25f * pig->MaxStrength(), 1.0f));
+    EXPECT_TRUE(Bosses::IsInWorld(pig));
+    m_driver.Frames(2);
+    EXPECT_TRUE(tnt->ActiveInHierarchy());
+    EXPECT_TRUE(sardine->GetGameObject()->ActiveInHierarchy());
+
+    m_driver.Wait(0.45);
+    const Ref<Bird> bird = Bosses::RunningModel()->Vudid().back();
+    Boss()->OnPogoStickHit(Contact(30.0f, bird->GetGameObject()));
+    m_driver.Frames(2);
+    EXPECT_EQ(Boss()->CurrentHP(), 1);
+    EXPECT_TRUE(!bird || !bird->GetGameObject()->ActiveInHierarchy());
 }
 
 TEST_F(PogoStickTest, TheStickHopsUnderItsOwnGravityAndNeverRunsSidewaysTooFast)
@@ -325,6 +360,75 @@ TEST_F(EatingPlanetTest, BirdsHurtItAtThirteenOncePerCooldownAndAreDeletedEither
     }
 }
 
+TEST_F(EatingPlanetTest, UnderHalfItsHealthTheBeltsRunFastUntilFoodHealsItAgain)
+{
+    const Ref<ConveyerBelt> belt = GameObject::FindObjectOfType<ConveyerBelt>();
+    ASSERT_TRUE(belt);
+    const Vec2 planet = Boss()->PigPlanet()->Position();
+    for (int hit = 0; hit < 3; ++hit) {
+        GameEvents::GamePlay::HammerDetonated.Raise(planet);
+    }
+    // 4 of 7 is not under half.
+    EXPECT_EQ(Boss()->CurrentHp(), 4);
+    EXPECT_EQ(belt->SpeedMultiplier(), 1.0f);
+    GameEvents::GamePlay::HammerDetonated.Raise(planet);
+    EXPECT_EQ(belt->SpeedMultiplier(), 1.5f);
+    Feed("BOSS_FOOD_CAKE");
+    m_driver.WaitUntil("the cake to heal it", [] { return Boss()->CurrentHp() == 4; });
+    // Healed short of full health, its limit stays.
+    EXPECT_EQ(Boss()->DynamicMaxHp(), BossZizarerudLevelLogic::MaxHp);
+    EXPECT_EQ(belt->SpeedMultiplier(), 1.0f);
+}
+
+TEST_F(EatingPlanetTest, ASpatBlockLosesHalfItsStrengthAndIsLeftAloneForASecond)
+{
+    const Ref<BlockObject> block = Feed("StoneSquare2");
+    m_driver.WaitUntil("it to shrink", [] { return Boss()->State() == ZizarerudBossState::Shrinking; });
+    const float swallowed = block->Strength();
+    m_driver.WaitUntil("the spit", [&] { return Boss()->SpitBlockNow() == block; });
+    EXPECT_NEAR(block->Strength(), swallowed - 0.5f * block->MaxStrength(), 1e-3f);
+    // Neither food nor rock: it neither heals nor hurts.
+    EXPECT_EQ(Boss()->CurrentHp(), BossZizarerudLevelLogic::MaxHp);
+    Boss()->PigPlanetCollision(Contact(1.0f, block->GetGameObject()));
+    EXPECT_EQ(Boss()->EatQueueSize(), 0u);
+    m_driver.Wait(BossZizarerudLevelLogic::SpitBlockClearDelay - 0.1);
+    EXPECT_EQ(Boss()->SpitBlockNow(), block);
+    m_driver.Wait(0.15);
+    EXPECT_FALSE(Boss()->SpitBlockNow());
+}
+
+TEST_F(EatingPlanetTest, EachFoodMakesItBiggerUpToTwiceItsSize)
+{
+    // Only the cakes fed here, none from the chute.
+    Boss()->StopFoodSpawning();
+    const Ref<Transform> planet = Boss()->PigPlanet()->GetTransform();
+    const float start = planet->LocalScale().x;
+    for (int food = 1; food <= 10; ++food) {
+        SCOPED_TRACE(food);
+        // Grown, it reaches further: the food comes from just beyond its side.
+        const Vec2 at = Boss()->PigPlanet()->Position() + Vec2(0.0f, -6.2f * planet->LocalScale().x / start);
+        const Ref<BlockObject> cake = Bosses::Spawn("BOSS_FOOD_CAKE", at, fmt::format("Cake_{}", food));
+        cake->Body()->SetLinearVelocity(Vec2(0.0f, 8.0f));
+        m_driver.WaitUntil("the cake to be eaten", [&] { return !Bosses::IsInWorld(cake); });
+        m_driver.Wait(BossZizarerudLevelLogic::ScaleTweenTime + 0.05);
+        EXPECT_NEAR(planet->LocalScale().x, std::min(start + static_cast<float>(food) * 0.1f, 2.0f), 1e-3f);
+    }
+    EXPECT_EQ(planet->LocalScale().x, 2.0f);
+    EXPECT_EQ(Boss()->DynamicMaxHp(), BossZizarerudLevelLogic::AbsoluteMaxHp);
+}
+
+TEST_F(EatingPlanetTest, TheLastBirdsLaunchStopsTheFood)
+{
+    EXPECT_TRUE(Boss()->IsFoodSpawning());
+    const std::size_t birds = Bosses::RunningModel()->Vudid().size();
+    for (std::size_t launched = 1; launched <= birds; ++launched) {
+        SCOPED_TRACE(launched);
+        // Backwards, away from the planet.
+        m_driver.Run("wait ready\nsling 170 1");
+        EXPECT_EQ(Boss()->IsFoodSpawning(), launched < birds);
+    }
+}
+
 /// On a clock of 100 frames a second, so that 0.29 s and 0.3 s fall on frames of their own.
 class EatingPlanetCooldownTest : public BossFightTest {
 protected:
@@ -349,6 +453,47 @@ TEST_F(EatingPlanetCooldownTest, ASecondHitCountsAfterThreeTenthsOfASecondAndNot
     m_driver.Wait(0.01);
     boss()->PigPlanetCollision(Contact(20.0f, model->Vudid()[2]->GetGameObject()));
     EXPECT_EQ(boss()->CurrentHp(), 5);
+}
+
+/// At 100 frames a second a hundredth is one frame, so a cooldown's edge can be told from the frame before it.
+class HitPointCooldownTest : public BossFightTest {
+protected:
+    HitPointCooldownTest()
+        : BossFightTest({.fps = 100})
+    {
+    }
+};
+
+TEST_F(HitPointCooldownTest, AHardKnockCountsOneCooldownAfterTheLastAndNotAHundredthBefore)
+{
+    struct Case {
+        std::string_view level;
+        float cooldown;
+        std::function<void()> knock;
+        std::function<int()> hitPoints;
+    };
+    const Case cases[] = {
+        {"Levels/PantryRaid/TheHeist_level_30", BossTheHeistLevelLogic::DamageCooldown,
+            [] { GameObject::FindObjectOfType<BossTheHeistLevelLogic>()->OnBossHit(Contact(20.0f)); },
+            [] { return GameObject::FindObjectOfType<BossTheHeistLevelLogic>()->CurrentHP(); }},
+        {"Levels/LanternHollow/SilentFlight_Level_Boss", BossSilentFlightLevelLogic::DamageCooldown,
+            [] { GameObject::FindObjectOfType<BossSilentFlightLevelLogic>()->OnBossHit(Contact(20.0f)); },
+            [] { return GameObject::FindObjectOfType<BossSilentFlightLevelLogic>()->CurrentHP(); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.level);
+        StartLevel(test.level);
+        m_driver.Wait(0.6);
+        const int full = test.hitPoints();
+        test.knock();
+        EXPECT_EQ(test.hitPoints(), full - 1);
+        m_driver.Wait(test.cooldown - 0.01);
+        test.knock();
+        EXPECT_EQ(test.hitPoints(), full - 1);
+        m_driver.Wait(0.01);
+        test.knock();
+        EXPECT_EQ(test.hitPoints(), full - 2);
+    }
 }
 
 } // namespace

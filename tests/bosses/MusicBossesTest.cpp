@@ -364,6 +364,26 @@ TEST_F(FlyingMachineTest, EveryTouchOfTheCoreCostsAHitPointAndRemovesTheToucherB
     m_driver.Run("wait finished\nexpect endReason == GoalsCompleted");
 }
 
+TEST_F(FlyingMachineTest, ItsFourShieldsAndGeneratorsBreakWithItAndOnlyThen)
+{
+    const std::vector<Ref<BlockObject>> shields = Boss()->Shields();
+    ASSERT_EQ(shields.size(), BossQuavrixLevelLogic::ShieldPartNames.size());
+    const Vec2 machine = Machine()->Position();
+    for (int hit = 1; hit < 5; ++hit) {
+        GameEvents::GamePlay::HammerDetonated.Raise(machine);
+    }
+    m_driver.Frames(2);
+    for (const Ref<BlockObject>& shield : shields) {
+        EXPECT_TRUE(Bosses::IsInWorld(shield)) << shield->GetGameObject()->Name();
+    }
+    GameEvents::GamePlay::HammerDetonated.Raise(machine);
+    ASSERT_EQ(m_healthSeen.back(), 0.0f);
+    m_driver.Frames(2);
+    for (const Ref<BlockObject>& shield : shields) {
+        EXPECT_FALSE(Bosses::IsInWorld(shield)) << shield->GetGameObject()->Name();
+    }
+}
+
 TEST_F(FlyingMachineTest, AHardHitOnTheThrusterSlowsTheMachineOnceForGood)
 {
     const Ref<GameObject> rock = Bosses::FindBlock("BLOCK_BOSS_SHIELD_3")->GetGameObject();
@@ -566,6 +586,18 @@ TEST_F(FlyingMachineWaypointsTest, WaypointsAllWithinReachOrNoneAtAllLeaveTheMac
     }
 }
 
+/// The point straight above `from` that lies `distance` from the boss by the boss's own measure.
+Vec2 AboveAtDistance(const BossHammerHandler& hammer, Vec2 from, float distance)
+{
+    float near = 0.0f;
+    float far = 60.0f;
+    for (int step = 0; step < 40; ++step) {
+        const float middle = (near + far) / 2.0f;
+        (hammer.BossDistance(from + Vec2(0.0f, middle)) < distance ? near : far) = middle;
+    }
+    return from + Vec2(0.0f, near);
+}
+
 TEST(MusicBossesHammerTest, TheHammerGlittersOnTheBossAndCostsItOneHitPointWithinItsReach)
 {
     struct Case {
@@ -589,7 +621,12 @@ TEST(MusicBossesHammerTest, TheHammerGlittersOnTheBossAndCostsItOneHitPointWithi
         EXPECT_EQ(hammer->ActiveHighlights().size(), 1u) << test.level;
         GameEvents::GamePlay::HammerDetonated.Raise(far);
         EXPECT_FALSE(Bosses::LastReportedHealth()) << test.level;
-        GameEvents::GamePlay::HammerDetonated.Raise(boss->Position());
+        // The reach is 6 by the boss's own measure, from its outline rather than its middle.
+        const Vec2 outOfReach = AboveAtDistance(*hammer, boss->Position(), 6.05f);
+        EXPECT_NEAR(hammer->BossDistance(outOfReach), 6.05f, 1e-3f) << test.level;
+        GameEvents::GamePlay::HammerDetonated.Raise(outOfReach);
+        EXPECT_FALSE(Bosses::LastReportedHealth()) << test.level;
+        GameEvents::GamePlay::HammerDetonated.Raise(AboveAtDistance(*hammer, boss->Position(), 5.95f));
         EXPECT_EQ(Bosses::LastReportedHealth(), test.firstShare) << test.level;
     }
 }

@@ -227,7 +227,10 @@ Routine CrossClone::ActivationRoutine(GameModelTarnwick& model, Ref<Bird> bird)
         co_await FixedTick();
     }
     ShowSprite(FirstAdditionalSprite());
+    const float half = m_effectDuration / 2.0f;
     if (!bird) {
+        // The bird was taken away while it was drawn in: there is nothing to copy, and the wheel goes all the same.
+        ShrinkAway(half);
         co_return;
     }
     const bool collided = bird->BirdState() == Bird::State::DCollided;
@@ -269,10 +272,14 @@ Routine CrossClone::ActivationRoutine(GameModelTarnwick& model, Ref<Bird> bird)
             AppearEffect, GetTransform()->Position2D(), options);
     }
     Post("SFX/Gameplay/PipeWheel/Disappear", GetGameObject());
-    const float half = m_effectDuration / 2.0f;
     co_await Seconds(std::max(half - AppearOffset, 0.0f));
+    ShrinkAway(half);
+}
+
+void CrossClone::ShrinkAway(float seconds)
+{
     const Ref<GameObject> wheel = GetGameObject();
-    Tweens::Scale(GetTransform(), 0.0f, half).SetEase(Ease::InCubic).OnComplete(wheel, [wheel] {
+    Tweens::Scale(GetTransform(), 0.0f, seconds).SetEase(Ease::InCubic).OnComplete(wheel, [wheel] {
         wheel->SetActive(false);
     });
 }

@@ -42,6 +42,8 @@ private:
     Routine DoAppearEffect();
     Routine ActivationRoutine(GameModelTarnwick& model, Ref<Bird> bird);
     void SpinUp();
+    /// Shrinks the wheel to nothing over `seconds` and hides it: it has done its work.
+    void ShrinkAway(float seconds);
     void ShowSprite(const Asset<Sprite>& sprite);
     Asset<Sprite> FirstAdditionalSprite() const;
 

@@ -4,6 +4,7 @@
 #include "platform/core/Ref.h"
 
 #include <functional>
+#include <vector>
 
 namespace tarnwick {
 
@@ -22,6 +23,10 @@ void CopyPose(const Rigidbody2D& from, BlockObject& to);
 
 /// From a point to the nearest point of the box round a block's collider; at least 0.1.
 float ResolveDistance(Vec2 from, const BlockObject& to);
+
+/// Loads now the variants that the level's explosive blocks may turn its blocks into, so that the step in which one
+/// goes off only places them.
+void LoadVariants(const std::vector<Ref<BlockObject>>& blocks);
 
 /// Visits the blocks that an explosion can affect. `mayChange` is false for those that the pass itself made.
 void ForEachTarget(GameModelTarnwick& model, const std::function<void(BlockObject& block, bool mayChange)>& visit);

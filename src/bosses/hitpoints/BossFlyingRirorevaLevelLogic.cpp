@@ -30,21 +30,6 @@ constexpr int PigSquashed = 5000;
 constexpr std::string_view SmokeEffect = "smokeBuff";
 constexpr std::string_view ScrapEffect = "scrapBuff";
 
-/// The first particle template of that name on the block's definition.
-Ref<GameObject> ParticleNamed(const Ref<BlockObject>& block, std::string_view name)
-{
-    const Ref<BlockDefinition> definition = block ? block->JsonDef() : nullptr;
-    if (!definition) {
-        return {};
-    }
-    for (const Ref<GameObject>& effect : definition->Particles()) {
-        if (effect && effect->Name() == name) {
-            return effect;
-        }
-    }
-    return {};
-}
-
 float Wrap360(float degrees)
 {
     const float wrapped = std::fmod(degrees, 360.0f);
@@ -71,6 +56,12 @@ void BossFlyingRirorevaLevelLogic::Describe(Fields& fields)
 std::vector<IBossLevel::RequiredEffect> BossFlyingRirorevaLevelLogic::RequiredEffects() const
 {
     return {{"", std::string(SmokeEffect)}, {"", std::string(ScrapEffect)}};
+}
+
+std::vector<IBossLevel::RequiredChild> BossFlyingRirorevaLevelLogic::RequiredChildren() const
+{
+    // The zeppelin's own component pushes off a bird that rests on it; the harpoon fires by itself.
+    return {{std::string(ZeppelinName), "", "BossFlyingRirorevaShip"}, {std::string(HarpoonName), "", "AutoHarpoon"}};
 }
 
 std::vector<std::string> BossFlyingRirorevaLevelLogic::RequiredBlockNames() const
@@ -286,8 +277,6 @@ Routine BossFlyingRirorevaLevelLogic::MoveBetweenWaypoints()
             return std::nullopt;
         }
         m_CurrentWaypoint = waypoint;
-        const float distance = Length(waypoint->Position() - m_Zeppelin->Position());
-        m_CurrentMoveTime = distance / std::max(m_CurrentMoveSpeed, SameSpot);
         return Vec3(waypoint->Position(), 0.0f);
     };
     while (true) {
@@ -298,6 +287,8 @@ Routine BossFlyingRirorevaLevelLogic::MoveBetweenWaypoints()
         }
         const HitPoints::WaypointFlight::Step step = m_Flight.Advance(Vec3(m_Zeppelin->Position(), 0.0f),
             WaypointThreshold, std::max(m_CurrentMoveSpeed, SameSpot), Time::DeltaTime(), choose);
+        // The leg's smoothing time is its length over the speed, set as the leg is drawn.
+        m_CurrentMoveTime = m_Flight.SmoothTime();
         if (!step.position) {
             continue;
         }
@@ -354,7 +345,7 @@ void BossFlyingRirorevaLevelLogic::InflictDamage(Vec2 at, bool playSmokeBuff)
 
 void BossFlyingRirorevaLevelLogic::SpawnHitEffect(Vec2 at, bool smoke)
 {
-    const Ref<GameObject> effect = ParticleNamed(m_BlockSelf, smoke ? SmokeEffect : ScrapEffect);
+    const Ref<GameObject> effect = HitPoints::ParticleNamed(m_BlockSelf, smoke ? SmokeEffect : ScrapEffect);
     if (!effect || !EffectFactory::Find()) {
         return;
     }

@@ -40,6 +40,7 @@ public:
 
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;
+    std::vector<RequiredChild> RequiredChildren() const override;
     std::vector<RequiredEffect> RequiredEffects() const override;
     void OnPhysicsStep(float dt, GameModelTarnwick& model) override;
 

@@ -4,7 +4,6 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/classic/BossClaw.h"
 #include "bosses/hitpoints/HitPointBoss.h"
-#include "bosses/hitpoints/HitPointFrame.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -179,7 +178,7 @@ void BossIceFiveLevelLogic::SetUp()
             !m_BossShip ? BossShipName : (!m_BrumwaldSnouven ? BrumwaldSnouvenName : MoskelSnouvenName));
         return;
     }
-    HitPointFrame::MakeKinematic(m_BossShip);
+    HitPoints::MakeKinematic(m_BossShip);
     m_BossShip->AddCollisionResolver(this, [this](const Collision2D& collision) { return OnBossHit(collision); });
     const std::vector<DamageSprite>& damageSprites = m_BossShip->DamageSprites();
     for (std::size_t i = 0; i < damageSprites.size(); ++i) {
@@ -191,7 +190,7 @@ void BossIceFiveLevelLogic::SetUp()
     const Ref<Transform> view = m_BossShip->GetTransform()->Find(ViewName);
     for (const Ref<BlockObject>& pig : {m_BrumwaldSnouven, m_MoskelSnouven}) {
         pig->SetTakeDamage(false);
-        HitPointFrame::MakeKinematic(pig);
+        HitPoints::MakeKinematic(pig);
         if (view) {
             pig->GetTransform()->SetParent(view);
         }
@@ -203,14 +202,14 @@ void BossIceFiveLevelLogic::SetUp()
     m_MoskelOriginalScale = m_MoskelSnouven->GetTransform()->LocalScale();
     m_BrumwaldSnouven->GetGameObject()->SetActive(true);
     m_MoskelSnouven->GetGameObject()->SetActive(false);
-    HitPointFrame::DemotePigs(m_LevelPigs, {m_BrumwaldSnouven, m_MoskelSnouven});
+    HitPoints::DemotePigs(m_LevelPigs, {m_BrumwaldSnouven, m_MoskelSnouven});
     m_Claw = m_BossShip->GetComponentInChildren<BossClaw>(Inactive::Include);
     if (m_Claw) {
         m_Claw->SetCageReference(m_BirdCage);
         m_Claw->SetBrumwaldMode();
     }
     const Ref<BossIceFiveLevelLogic> self = this;
-    HitPointFrame::AttachHammer(
+    HitPoints::AttachHammer(
         this, {m_BossShip},
         [self](Vec2 point) {
             return self ? self->GetBossDistanceFromPoint(point) : std::numeric_limits<float>::infinity();
@@ -278,7 +277,7 @@ void BossIceFiveLevelLogic::InflictDamage(Vec2 at)
         BossDefeat();
         return;
     }
-    HitPointFrame::SpawnHitEffect(HitPointFrame::ParticleNamed(m_BlockSelf, HitEffectName), at, m_BossShip);
+    HitPoints::SpawnNamedEffect(m_BlockSelf, HitEffectName, at, m_BossShip ? m_BossShip->GetTransform() : nullptr);
     const Ref<GameObject> ship = m_BossShip ? m_BossShip->GetGameObject() : nullptr;
     AudioWrapper::Instance()->PostEvent(BossHitSound, ship);
     AudioWrapper::Instance()->PostEvent(m_CurrentState == BossState::Moskel ? HitMoskelSound : HitBrumwaldSound, ship);
@@ -378,7 +377,7 @@ void BossIceFiveLevelLogic::ZephrokAttacked()
 
 float BossIceFiveLevelLogic::GetBossDistanceFromPoint(Vec2 point) const
 {
-    return HitPointFrame::DistanceToBlock(m_BossShip, point);
+    return HitPoints::DistanceTo(m_BossShip, point);
 }
 
 bool BossIceFiveLevelLogic::ReachedWaypoint(const Ref<BlockObject>& waypoint) const

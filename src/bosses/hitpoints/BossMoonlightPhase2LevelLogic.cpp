@@ -37,6 +37,11 @@ std::vector<std::string> BossMoonlightPhase2LevelLogic::RequiredBlockNames() con
     return names;
 }
 
+std::vector<IBossLevel::RequiredChild> BossMoonlightPhase2LevelLogic::RequiredChildren() const
+{
+    return {{std::string(DrumletName), "", "Werepig"}};
+}
+
 void BossMoonlightPhase2LevelLogic::Start()
 {
     Initialize();

@@ -19,6 +19,7 @@ public:
 
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;
+    std::vector<RequiredChild> RequiredChildren() const override;
 
     void Initialize();
     /// The block of the scene object of that name, or empty.

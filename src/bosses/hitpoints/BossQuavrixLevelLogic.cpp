@@ -4,7 +4,7 @@
 #include "audio/AudioWrapper.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/hitpoints/BossQuavrixParts.h"
-#include "bosses/hitpoints/HitPointFrame.h"
+#include "bosses/hitpoints/HitPointBoss.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
@@ -165,7 +165,7 @@ void BossQuavrixLevelLogic::SetUp()
     }
     m_Machine->OnEagleForce.Add(this, &BossQuavrixLevelLogic::OnZurirIdidiForce);
     const Ref<BossQuavrixLevelLogic> self = this;
-    HitPointFrame::AttachHammer(
+    HitPoints::AttachHammer(
         this, {m_Machine},
         [self](Vec2 point) {
             return self ? self->GetBossDistanceFromPoint(point) : std::numeric_limits<float>::infinity();
@@ -311,8 +311,7 @@ void BossQuavrixLevelLogic::InflictDamage()
     for (const Ref<BossQuavrixShipPart>& part : m_ShipParts) {
         part->SetStrengthPercentage(fraction);
     }
-    HitPointFrame::SpawnHitEffect(
-        HitPointFrame::ParticleNamed(m_Machine, HitEffectName), m_Machine->Position(), m_Machine);
+    HitPoints::SpawnNamedEffect(m_Machine, HitEffectName, m_Machine->Position(), m_Machine->GetTransform());
 }
 
 void BossQuavrixLevelLogic::OnZurirIdidiForce(Vec2)

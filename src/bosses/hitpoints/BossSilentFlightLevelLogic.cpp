@@ -36,13 +36,6 @@ constexpr float FacingMargin = 0.1f;
 /// Scale units a second of a turn from one side to the other.
 constexpr float TurnSpeed = 5.0f;
 
-void MakeKinematic(const Ref<BlockObject>& block)
-{
-    if (block && block->Body()) {
-        block->Body()->SetBodyType(RigidbodyType2D::Kinematic);
-    }
-}
-
 void DisableCollider(const Ref<BlockObject>& block)
 {
     if (block && block->BlockCollider()) {
@@ -60,6 +53,18 @@ void BossSilentFlightLevelLogic::Describe(Fields& fields)
 std::vector<IBossLevel::RequiredEffect> BossSilentFlightLevelLogic::RequiredEffects() const
 {
     return {{"", std::string(ScrapEffect)}, {std::string(HelicopterName), std::string(IceEffect)}};
+}
+
+std::vector<IBossLevel::RequiredChild> BossSilentFlightLevelLogic::RequiredChildren() const
+{
+    // Without its own component the helicopter neither flies nor takes a hit.
+    return {{std::string(HelicopterName), "", "BossSilentFlightHelicopter"}};
+}
+
+std::vector<std::string> BossSilentFlightLevelLogic::ArmouredBlocks() const
+{
+    // The ice it freezes in is its armour, filled after each stage of hits.
+    return {std::string(HelicopterName)};
 }
 
 std::vector<std::string> BossSilentFlightLevelLogic::RequiredBlockNames() const
@@ -168,7 +173,7 @@ Routine BossSilentFlightLevelLogic::DelayInit()
     }
     helicopter->Initialize(this);
 
-    MakeKinematic(m_Helicopter);
+    HitPoints::MakeKinematic(m_Helicopter);
     m_Helicopter->AddCollisionResolver(this, [this](const Collision2D& contact) { return OnBossHit(contact); });
     m_Helicopter->GetTransform()->SetLocalScale(Vec3(1.0f));
     // The ice is ready in the helicopter's armour, and it flies in thawed. Its definition has no shatter effect of its
@@ -183,7 +188,7 @@ Routine BossSilentFlightLevelLogic::DelayInit()
         }
         rider->SetTakeDamage(false);
         DisableCollider(rider);
-        MakeKinematic(rider);
+        HitPoints::MakeKinematic(rider);
         if (picture) {
             rider->GetTransform()->SetParent(picture->GetTransform());
         }
@@ -233,10 +238,9 @@ bool BossSilentFlightLevelLogic::OnBossHit(const Collision2D& contact)
         AudioWrapper::Instance()->PostEvent(NoDamageSound, m_BossHelicopter);
         return false;
     }
-    const float now = Time::Now();
-    if (now - m_LastHit >= DamageCooldown && HitPoints::RelativeSpeed(contact) >= DamageThreshold) {
+    if (HitPoints::CooledDown(m_LastHit, DamageCooldown) && HitPoints::RelativeSpeed(contact) >= DamageThreshold) {
         InflictDamage(contact.point, true);
-        m_LastHit = now;
+        m_LastHit = Time::Now();
     }
     return false;
 }
@@ -383,7 +387,7 @@ bool BossSilentFlightLevelLogic::ReachedWaypoint(const Ref<BlockObject>& waypoin
 {
     return waypoint && m_Helicopter
         && glm::length(waypoint->GetTransform()->Position() - m_Helicopter->GetTransform()->Position())
-        <= WaypointThreshold;
+        < WaypointThreshold;
 }
 
 Routine BossSilentFlightLevelLogic::MoveBetweenWaypoints()

@@ -44,6 +44,8 @@ public:
 
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;
+    std::vector<RequiredChild> RequiredChildren() const override;
+    std::vector<std::string> ArmouredBlocks() const override;
     std::vector<RequiredEffect> RequiredEffects() const override;
 
     void Initialize();

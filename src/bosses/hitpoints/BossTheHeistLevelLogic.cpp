@@ -53,6 +53,12 @@ std::vector<std::string> BossTheHeistLevelLogic::RequiredBlockNames() const
     return {std::string(DrumletName), std::string(PogoStickName), m_WaypointName1, m_WaypointName2};
 }
 
+std::vector<IBossLevel::RequiredChild> BossTheHeistLevelLogic::RequiredChildren() const
+{
+    // The stick itself carries the hops; without it the pig stands still and takes no hit.
+    return {{std::string(PogoStickName), "", "BossTheHeistPogoStick"}};
+}
+
 void BossTheHeistLevelLogic::Start()
 {
     m_BlockSelf = GetComponent<BlockObject>();

@@ -30,6 +30,7 @@ public:
 
     void Describe(Fields& fields) override;
     std::vector<std::string> RequiredBlockNames() const override;
+    std::vector<RequiredChild> RequiredChildren() const override;
 
     void Initialize();
     static Ref<BlockObject> TryFindBlock(std::string_view name);

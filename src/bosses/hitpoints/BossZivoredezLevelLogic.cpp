@@ -3,7 +3,6 @@
 #include "audio/AudioWrapper.h"
 #include "bosses/BossBlocks.h"
 #include "bosses/hitpoints/HitPointBoss.h"
-#include "bosses/hitpoints/HitPointFrame.h"
 #include "framework/shell/GameEvents.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -174,9 +173,9 @@ void BossZivoredezLevelLogic::SetUp()
             m_OtherPigs.push_back(pig);
         }
     }
-    HitPointFrame::DemotePigs(m_OtherPigs, {m_BossMachine});
+    HitPoints::DemotePigs(m_OtherPigs, {m_BossMachine});
     const Ref<BossZivoredezLevelLogic> self = this;
-    HitPointFrame::AttachHammer(
+    HitPoints::AttachHammer(
         this, {m_BossMachine},
         [self](Vec2 point) {
             return self ? self->GetBossDistanceFromPoint(point) : std::numeric_limits<float>::infinity();
@@ -260,8 +259,8 @@ void BossZivoredezLevelLogic::SpawnDamageParticles(const Ref<BlockObject>& block
     if (!block || !block->IsAlive()) {
         return;
     }
-    if (const Ref<GameObject> effect = HitPointFrame::ParticleNamed(block, "")) {
-        m_hitParticles = HitPointFrame::SpawnHitEffect(effect, block->Position(), block);
+    if (const Ref<GameObject> effect = HitPoints::ParticleNamed(block, "")) {
+        m_hitParticles = HitPoints::SpawnEffect(effect, block->Position(), block->GetTransform());
     }
 }
 
@@ -300,7 +299,7 @@ void BossZivoredezLevelLogic::ZephrokAttacked()
 
 float BossZivoredezLevelLogic::GetBossDistanceFromPoint(Vec2 point) const
 {
-    return HitPointFrame::DistanceToBlock(m_BossMachine, point);
+    return HitPoints::DistanceTo(m_BossMachine, point);
 }
 
 } // namespace tarnwick

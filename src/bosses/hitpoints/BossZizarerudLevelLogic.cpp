@@ -78,7 +78,26 @@ std::vector<std::string> BossZizarerudLevelLogic::RequiredBlockKinds() const
 
 std::vector<IBossLevel::RequiredChild> BossZizarerudLevelLogic::RequiredChildren() const
 {
-    return {{std::string(BossSceneObjectName), std::string(BossMouthPositionName)}};
+    // A spawner or a belt without its component is passed over, so no food comes or none moves.
+    const std::string planet(BossSceneObjectName);
+    return {{planet, std::string(BossMouthPositionName)}, {planet, "", "ZizarerudBossAnimation"},
+        {std::string(FoodSpawnerBlockID), "", "FoodSpawner", 0, true},
+        {std::string(ConveyerBeltBlockID), "", "ConveyerBelt", 0, true}};
+}
+
+std::vector<IBossLevel::RequiredEffect> BossZizarerudLevelLogic::RequiredEffects() const
+{
+    // The burst where it bites on a rock comes from the rock's own kind.
+    std::vector<RequiredEffect> effects;
+    for (const std::string_view rock : DamageBlocks) {
+        effects.push_back({std::string(rock), std::string(DamageBlockEffectName), true});
+    }
+    return effects;
+}
+
+std::vector<std::string> BossZizarerudLevelLogic::SpawnedBlockKinds() const
+{
+    return {FoodSpawner::FoodBlockIds.begin(), FoodSpawner::FoodBlockIds.end()};
 }
 
 void BossZizarerudLevelLogic::Start()

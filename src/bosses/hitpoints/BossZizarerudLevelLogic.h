@@ -69,6 +69,8 @@ public:
     std::vector<std::string> RequiredBlockNames() const override;
     std::vector<std::string> RequiredBlockKinds() const override;
     std::vector<RequiredChild> RequiredChildren() const override;
+    std::vector<std::string> SpawnedBlockKinds() const override;
+    std::vector<RequiredEffect> RequiredEffects() const override;
 
     void Initialize();
     bool PigPlanetCollision(const Collision2D& contact);

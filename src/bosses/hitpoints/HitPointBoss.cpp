@@ -1,6 +1,7 @@
 #include "bosses/hitpoints/HitPointBoss.h"
 
 #include "bosses/BossBlocks.h"
+#include "bosses/BossHammerHandler.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
@@ -76,6 +77,26 @@ void DemoteGoals(const Ref<BlockObject>& boss)
     ForOtherBlocks(boss, [](BlockObject& block) { block.SetIsLevelGoal(false); });
 }
 
+void DemotePigs(const std::vector<Ref<BlockObject>>& pigs, const std::vector<Ref<BlockObject>>& bosses)
+{
+    for (const Ref<BlockObject>& pig : pigs) {
+        if (pig && std::ranges::find(bosses, pig) == bosses.end()) {
+            pig->SetIsLevelGoal(false);
+            pig->SetDestroyedScore(Score::PigSquashed);
+        }
+    }
+}
+
+void MakeKinematic(const Ref<BlockObject>& block)
+{
+    if (const Ref<Rigidbody2D> body = block ? block->Body() : nullptr) {
+        body->SetBodyType(RigidbodyType2D::Kinematic);
+        body->SetGravityScale(0.0f);
+        body->SetLinearVelocity(Vec2(0.0f));
+        body->SetAngularVelocity(0.0f);
+    }
+}
+
 float DistanceTo(const Ref<BlockObject>& block, Vec2 point)
 {
     if (!block) {
@@ -85,21 +106,44 @@ float DistanceTo(const Ref<BlockObject>& block, Vec2 point)
     return Bosses::DistanceToBlocks(blocks, point);
 }
 
-void SpawnNamedEffect(const Ref<BlockObject>& logicBlock, std::string_view name, Vec2 at, const Ref<Transform>& parent)
+Ref<GameObject> ParticleNamed(const Ref<BlockObject>& block, std::string_view name)
 {
-    const Ref<BlockDefinition> definition = logicBlock ? logicBlock->JsonDef() : nullptr;
-    if (!definition || !EffectFactory::Find()) {
-        return;
+    const Ref<BlockDefinition> definition = block ? block->JsonDef() : nullptr;
+    if (!definition) {
+        return {};
     }
     for (const Ref<GameObject>& effect : definition->Particles()) {
-        if (effect && effect->Name() == name) {
-            const Ref<GameObject> instance = EffectFactory::Instance()->GenerateParticleEffectNewInstance(effect, at);
-            if (instance && parent) {
-                instance->GetTransform()->SetParent(parent);
-            }
-            return;
+        if (effect && (name.empty() || effect->Name() == name)) {
+            return effect;
         }
     }
+    return {};
+}
+
+Ref<GameObject> SpawnEffect(const Ref<GameObject>& effect, Vec2 at, const Ref<Transform>& parent)
+{
+    if (!effect || !EffectFactory::Find()) {
+        return {};
+    }
+    const Ref<GameObject> instance = EffectFactory::Instance()->GenerateParticleEffectNewInstance(effect, at);
+    if (instance && parent) {
+        instance->GetTransform()->SetParent(parent);
+    }
+    return instance;
+}
+
+void SpawnNamedEffect(const Ref<BlockObject>& block, std::string_view name, Vec2 at, const Ref<Transform>& parent)
+{
+    if (!name.empty()) {
+        SpawnEffect(ParticleNamed(block, name), at, parent);
+    }
+}
+
+void AttachHammer(const Ref<Component>& boss, std::vector<Ref<BlockObject>> highlight,
+    std::function<float(Vec2)> distance, std::function<void(Vec2)> hit)
+{
+    boss->GetGameObject()->GetOrAddComponent<BossHammerHandler>()->Initialize(
+        std::move(highlight), std::move(distance), std::move(hit));
 }
 
 void RemoveHitter(const Collision2D& contact)
@@ -128,7 +172,7 @@ WaypointFlight::Step WaypointFlight::Advance(
         }
         m_smoothTime = std::max(glm::length(*m_target - position) / speed, MinSmoothTime);
     }
-    if (glm::length(*m_target - position) <= threshold) {
+    if (glm::length(*m_target - position) < threshold) {
         // The next waypoint is drawn on the next tick, so that one within reach cannot be drawn again at once.
         m_target.reset();
         return {.reached = true};

@@ -14,6 +14,7 @@
 namespace tarnwick {
 
 class BlockObject;
+class Component;
 class Transform;
 struct Collision2D;
 
@@ -41,14 +42,28 @@ float RelativeSpeed(const Collision2D& contact);
 void DemotePiglettes(const Ref<BlockObject>& boss);
 /// Every goal of the running level but the boss stops being a goal; what it pays stays.
 void DemoteGoals(const Ref<BlockObject>& boss);
+/// Of the listed pigs, all but the bosses stop being goals, and each still pays a pig's points when it is destroyed.
+void DemotePigs(const std::vector<Ref<BlockObject>>& pigs, const std::vector<Ref<BlockObject>>& bosses);
+/// Stops the body where it is and lets only code move it.
+void MakeKinematic(const Ref<BlockObject>& block);
 /// The distance from the point to the block: to the closest point of its enabled collider (0 inside), else to its
 /// position; infinite without a block.
 float DistanceTo(const Ref<BlockObject>& block, Vec2 point);
-/// Spawns the first particle template of that name in the definition of the block that carries the logic, at the
-/// point, as a child of the parent. Nothing happens when there is no such template.
-void SpawnNamedEffect(const Ref<BlockObject>& logicBlock, std::string_view name, Vec2 at, const Ref<Transform>& parent);
+/// Of the particle templates of the block's definition, the first of that name; empty without one. An empty name
+/// takes the first of them.
+Ref<GameObject> ParticleNamed(const Ref<BlockObject>& block, std::string_view name);
+/// A new instance of the effect at the point, made a child of the parent when there is one; empty without an effect.
+Ref<GameObject> SpawnEffect(const Ref<GameObject>& effect, Vec2 at, const Ref<Transform>& parent);
+/// Spawns the first particle template of that name in the definition of the block, at the point, as a child of the
+/// parent. Nothing happens when there is no such template.
+void SpawnNamedEffect(const Ref<BlockObject>& block, std::string_view name, Vec2 at, const Ref<Transform>& parent);
 /// Deletes a bird as a spent one, or hits a non-static block with its full strength. Other objects stay.
 void RemoveHitter(const Collision2D& contact);
+
+/// Gives the boss's object the hammer: the listed blocks glitter, `distance` measures and `hit` strikes. Both must
+/// guard themselves against the boss being gone.
+void AttachHammer(const Ref<Component>& boss, std::vector<Ref<BlockObject>> highlight,
+    std::function<float(Vec2)> distance, std::function<void(Vec2)> hit);
 
 /// Adds the hammer support to the boss's own object: the highlighted blocks, the boss's distance function and its
 /// hit step, both called only while the boss exists.
@@ -57,8 +72,8 @@ void SupportHammer(const Ref<Boss>& boss, std::vector<Ref<BlockObject>> highligh
     void (Boss::*hit)(Vec2))
 {
     const Ref<Boss> self = boss;
-    self->GetGameObject()->template GetOrAddComponent<BossHammerHandler>()->Initialize(
-        std::move(highlight),
+    AttachHammer(
+        self, std::move(highlight),
         [self, distance](
             Vec2 point) { return self ? ((*self).*distance)(point) : std::numeric_limits<float>::infinity(); },
         [self, hit](Vec2 point) {
@@ -83,10 +98,13 @@ public:
         std::optional<Vec3> position;
     };
 
-    /// One tick: `threshold` is the reach, in units; `speed` sets the smoothing time of a leg (its length / speed).
+    /// One tick: a waypoint closer than `threshold` units is reached; `speed` sets the smoothing time of a leg (its
+    /// length / speed).
     Step Advance(Vec3 position, float threshold, float speed, float dt, const Chooser& choose);
     /// The waypoint being flown to, if one is chosen.
     const std::optional<Vec3>& Target() const { return m_target; }
+    /// Seconds: the smoothing time of the current leg.
+    float SmoothTime() const { return m_smoothTime; }
     void Reset();
 
 private:

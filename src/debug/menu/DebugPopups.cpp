@@ -126,8 +126,8 @@ const std::vector<std::pair<std::string, Content>>& DebugErrorPopupButtonCreator
         deleteWarning.Params["PlayerName"] = "This is a test name 123 abc";
         data.emplace_back("profile delete warning", std::move(deleteWarning));
         data.emplace_back("profile delete error", ProfileError("PLAYER_PROFILE_DELETING_ERROR", 444));
-        data.emplace_back("iCloud Sync Error", ProfileError("CLOUD_SYNC_ERROR_MSG", 999));
-        data.emplace_back("iCloud drive disabled Error",
+        data.emplace_back("Cloud Sync Error", ProfileError("CLOUD_SYNC_ERROR_MSG", 999));
+        data.emplace_back("Cloud drive disabled Error",
             Content{.TitleLocalizationKey = "PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_TITLE",
                 .MessageLocalizationKey = "PLAYER_PROFILE_SELECTING_ICLOUD_DISABLED_ERROR_BODY",
                 .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",

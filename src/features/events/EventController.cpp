@@ -373,7 +373,7 @@ void EventController::FetchStartDatesFromCloud(const SavedGames& records)
     for (const std::string& id : ActiveEvents()) {
         const std::string key = CloudStartDateTimeKey(id);
         if (const SavedGame* record = FindGame(records, key); record == nullptr) {
-            Log::Warning("{} not found in public iCloud database", key);
+            Log::Warning("{} not found in the public cloud database", key);
         } else if (const std::optional<std::int64_t> seconds = ParseUnixSeconds(record->content)) {
             const DateTime start = DateTime::FromUnixSeconds(*seconds).ToLocalTime();
             m_cloudStartDateTimes[id] = start;

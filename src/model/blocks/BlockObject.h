@@ -191,6 +191,17 @@ public:
 
     /// Returns the points that the block's collisions earned in this step.
     int OnPhysicsStep(bool settling, float step, GameModelTarnwick& model);
+    /// Asleep, still and with nothing under way, so that a step after settling would change nothing of the block's but
+    /// a goal's bounds, and leave it asleep.
+    bool IsAtRest() const;
+    /// What `OnPhysicsStep` does to a block at rest.
+    int StepAtRest()
+    {
+        if (m_isLevelGoal) {
+            SquashIfOutOfBounds();
+        }
+        return 0;
+    }
     /// Resolvers are asked in the order in which they were added. One ends with its owner.
     void AddCollisionResolver(Owner owner, CollisionResolver resolver);
     void RemoveCollisionResolvers(Owner owner);

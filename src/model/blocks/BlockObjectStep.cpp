@@ -63,6 +63,25 @@ int BlockObject::OnPhysicsStep(bool settling, float step, GameModelTarnwick& mod
     return points;
 }
 
+bool BlockObject::IsAtRest() const
+{
+    // Asked of every block in every step: the block's own state first, then its body's. A body that is asleep and has
+    // no speed is one that `StepBody` leaves as it is, once it detects contacts discretely and drifts with the drag of
+    // a slow body.
+    if (!m_cachedCollisions.empty() || !m_blockBehaviours.empty() || !m_teleports.IsIdle() || m_defenceTimer > 0.0f
+        || m_toBeRemovedFromDestroyJoint || m_constantForce.x != 0.0f || m_constantForce.y != 0.0f || m_specialty) {
+        return false;
+    }
+    const Rigidbody2D* const body = m_body.Get();
+    if (body == nullptr || body->CollisionDetectionMode() != CollisionDetectionMode2D::Discrete
+        || (m_settings.UseLinearDrag && !m_useCustomLinearDrag && body->LinearDamping() != DriftingDamping)
+        || body->IsAwake()) {
+        return false;
+    }
+    const Vec2 velocity = body->LinearVelocity();
+    return velocity.x == 0.0f && velocity.y == 0.0f;
+}
+
 void BlockObject::StepBody(bool settling, float step)
 {
     if (settling && m_settings.VelocityCancel && m_body->IsDynamic()) {

@@ -35,6 +35,8 @@ public:
 
     /// Works off what was recorded since the last step. A block that is no portal only forgets it.
     void OnPhysicsStep(BlockObject& owner, float step, GameModelTarnwick& model);
+    /// Nothing recorded and nothing waiting, so that a step would change nothing.
+    bool IsIdle() const { return m_cachedTriggers.empty() && m_cachedExitTriggers.empty() && m_waiting.empty(); }
     /// Null when the object is not waiting.
     TeleportQueueItem* GetFromTeleportQueue(Ref<GameObject> object);
 

@@ -142,6 +142,7 @@ void BlockSetup::ConfigureBody(bool useLinearDrag)
     }
     m_body->SetCollisionDetectionMode(CollisionDetectionMode2D::Discrete);
     m_body->SetAngularDamping(NonZeroOr(m_data.materialData.angularDamping, 1.0f));
+    // Linear damping belongs to the level (space drag or none), whatever the template's body says.
     m_body->SetLinearDamping(useLinearDrag ? SpaceLinearDamping : 0.0f);
     if (m_data.materialData.collider == ColliderType::staticType || Strings::Contains(m_data.materialName, "immovable")
         || Strings::Contains(m_data.materialName, "noCollision")) {

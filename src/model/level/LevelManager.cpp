@@ -85,6 +85,7 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
     }
     BlockStatus status;
     m_allRigidbodiesAsleep = true;
+    m_wasEveryBlockAtRest = true;
     Ref<BlockObject> previous;
     for (std::size_t i = m_levelBlocks.size(); i-- > 0;) {
         // A step that takes earlier blocks out of the level moves its own block down the list.
@@ -99,6 +100,7 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
                 "Null BlockObject in _levelBlocks. Did you destroy something directly with Destroy? You should "
                 "ask model to destroy objects...");
             m_levelBlocks.erase(m_levelBlocks.begin() + static_cast<std::ptrdiff_t>(i));
+            m_wasEveryBlockAtRest = false;
         }
     }
     return status;
@@ -107,7 +109,15 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
 void LevelManager::StepBlock(
     BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status)
 {
-    const int collisionScore = block.OnPhysicsStep(settling, step, model);
+    // Most blocks lie at rest most of the time, and the step of one changes nothing but a goal's bounds: one that
+    // keeps its strength stays asleep.
+    const bool isAtRest = !settling && block.IsAtRest();
+    const int collisionScore = isAtRest ? block.StepAtRest() : block.OnPhysicsStep(settling, step, model);
+    if (isAtRest && block.Strength() > 0.0f && !block.IsDestroyed()) {
+        status.goalsLeft |= block.IsLevelGoal();
+        return;
+    }
+    m_wasEveryBlockAtRest = false;
     if (collisionScore > 0) {
         m_blockCollisionScores.push_back(collisionScore);
     }
@@ -146,6 +156,10 @@ int LevelManager::DestroyBlock(BlockObject& block, GameModelTarnwick& model)
 
 void LevelManager::CacheBlockVelocities()
 {
+    // A sleeping body keeps the velocity it had.
+    if (m_wasEveryBlockAtRest) {
+        return;
+    }
     for (const Ref<BlockObject>& block : m_levelBlocks) {
         if (block) {
             block->SetPreviousVelocity();

@@ -132,6 +132,8 @@ private:
     std::vector<int> m_blockCollisionScores;
     std::vector<int> m_blockDestroyedScores;
     bool m_allRigidbodiesAsleep = false;
+    /// Every block stepped in the latest step was at rest, and so still sleeps.
+    bool m_wasEveryBlockAtRest = false;
 };
 
 } // namespace tarnwick

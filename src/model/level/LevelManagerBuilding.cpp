@@ -1,3 +1,4 @@
+#include "abilities/explosives/Transmutation.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
@@ -105,6 +106,7 @@ bool LevelManager::Initialize()
         m_levelJoints.push_back(joint);
     }
     succeeded &= CreateBlocks(m_levelData->world, nullptr, nullptr);
+    Transmutation::LoadVariants(m_levelBlocks);
     m_dynamicSpawns = m_levelData->dynamicBirdSpawnPositions;
     succeeded &= FillSpawnSlots();
 

@@ -15,6 +15,7 @@ public:
     /// Pulls and throws that many times as hard, and holds that many times as briefly.
     void FastenSpeed(float multiplier) { m_speed = multiplier; }
     void SetRegularSpeed() { m_speed = 1.0f; }
+    float SpeedMultiplier() const { return m_speed; }
     /// Halts what is on the belt, and grabs nothing ever after.
     void Stop();
 

@@ -694,9 +694,16 @@ void TubeMotor::LowerPendingExits()
 Routine TubeMotor::TransmitThroughChain(Carried object, int index, bool wasSpecialtyAvailable)
 {
     object.specialtyAvailable = wasSpecialtyAvailable;
+    if (index == 0) {
+        object.trip = ++m_lastTrip;
+    }
     m_blocksInElement[index].push_back(object);
     m_blocksInTransit.push_back(object);
     co_await Seconds(1.0f / m_transmitSpeed);
+    if (WasGivenBack(object)) {
+        // The piece it was in broke and pushed it out: it is free, and the tube has nothing more to do with it.
+        co_return;
+    }
     if (const auto inElement = m_blocksInElement.find(index); inElement != m_blocksInElement.end()) {
         std::erase(inElement->second, object);
     }
@@ -746,6 +753,16 @@ Routine TubeMotor::TransmitThroughChain(Carried object, int index, bool wasSpeci
         object.bird->SetBirdRemoveTimer(std::nullopt);
         SetAbilityAvailable(*object.bird, wasSpecialtyAvailable);
     }
+}
+
+bool TubeMotor::WasGivenBack(const Carried& object)
+{
+    const auto found = std::ranges::find(m_givenBack, object.trip);
+    if (found == m_givenBack.end()) {
+        return false;
+    }
+    m_givenBack.erase(found);
+    return true;
 }
 
 void TubeMotor::FinishInJar(const Carried& object, Ref<BlockObject> jar)
@@ -879,6 +896,8 @@ void TubeMotor::OnChainElementDestroyed(Ref<BlockObject> destroyed)
             if (eagle && object.block && object.block->IsLevelGoal()) {
                 continue;
             }
+            m_givenBack.push_back(object.trip);
+            std::erase(m_blocksInTransit, object);
             Restore(object, exit, false);
         }
         m_blocksInElement.erase(index);
@@ -911,6 +930,7 @@ void TubeMotor::ReleaseEverything()
     m_blocksInTransit.clear();
     m_waitingAtExit.clear();
     m_blocksInElement.clear();
+    m_givenBack.clear();
     m_drillingBird = {};
     StopAllRoutines();
     for (const auto& [first, second] : std::exchange(m_activeCollisionIgnores, {})) {

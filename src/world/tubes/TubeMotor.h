@@ -4,6 +4,7 @@
 #include "world/BlockBehaviour.h"
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -44,6 +45,8 @@ public:
         Ref<BlockObject> block;
         /// Whether a carried bird could still use its ability when the tube took it, to be given back with it.
         bool specialtyAvailable = false;
+        /// Which passage through the tube this is, so that the routine carrying it knows when it was given back.
+        std::uint32_t trip = 0;
 
         Ref<GameObject> Object() const;
         Ref<Rigidbody2D> Body() const;
@@ -140,6 +143,8 @@ private:
     /// Lets go of everything that the tube holds, where each was hidden: the motor is going, and its routines with it.
     void ReleaseEverything();
     Routine EjectCollisionCooldown(Ref<Collider2D> object, Ref<Collider2D> element);
+    /// Whether the object was given back by a broken piece during its passage, which then ends.
+    bool WasGivenBack(const Carried& object);
 
     std::vector<Asset<Sprite>> m_tubeSprites;
     Ref<SpriteRenderer> m_animationObject;
@@ -167,6 +172,9 @@ private:
     std::vector<Carried> m_blocksInTransit;
     /// What waits at the last piece to be pushed out, so that it can be let go if the motor goes first.
     std::vector<Carried> m_waitingAtExit;
+    /// The passages that a broken piece ended by giving back what it held; their routines stop when they next wake.
+    std::vector<std::uint32_t> m_givenBack;
+    std::uint32_t m_lastTrip = 0;
     bool m_suctionPaused = false;
     std::vector<Ref<BlockObject>> m_Chain;
     int m_hubIndex = -1;

@@ -1,6 +1,7 @@
 #include "model/blocks/BlockDefinition.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
+#include "platform/scene/World.h"
 #include "support/BlockWorldTest.h"
 
 namespace tarnwick {
@@ -88,6 +89,44 @@ TEST_F(LevelManagerTest, AGoalWhoseOutlineShrinksOutOfBoundsDies)
     outline->SetRadius(0.1f);
     EXPECT_EQ(Step(), 5000);
     EXPECT_FALSE(m_goalsLeft);
+}
+
+TEST_F(LevelManagerTest, ABlockAtRestStillCountsDownItsDefenceAndFeelsItsForce)
+{
+    // The step passes over a block that lies asleep, but not over what it has under way.
+    Place("guard", "WoodSquare2", {-10, 1});
+    Place("pushed", "WoodSquare2", {10, 1});
+    ASSERT_TRUE(Build());
+    Step(30, true);
+    m_level->SetBlocksToSleepAfterSettle();
+    Step(5);
+    ASSERT_TRUE(m_level->AreRigidBodiesAsleep());
+
+    const Ref<BlockObject> guard = Block("guard");
+    const float defence = guard->Defence();
+    guard->SetTemporaryDefence(defence + 5.0f, 0.1f);
+    Block("pushed")->SetConstantForce({0.0f, 40.0f});
+    Step(3);
+    EXPECT_EQ(guard->Defence(), defence + 5.0f);
+    Step(5);
+    EXPECT_EQ(guard->Defence(), defence);
+    EXPECT_GT(Block("pushed")->Position().y, 1.05f);
+    EXPECT_LT(Distance(guard->Position(), {-10, 1}), 0.1f);
+}
+
+TEST_F(LevelManagerTest, AFrostCrateHasTheFrozenKindsOfTheBlocksAroundItLoadedWithTheLevel)
+{
+    // So that the step in which it goes off only puts them in place.
+    Place("crate", "FrostCrate", {0, 1});
+    Place("box", "WoodSquare2", {5, 1});
+    const auto isLoaded = [](std::string_view name) {
+        return std::ranges::any_of(World::Get().templates,
+            [&](const auto& entry) { return entry.second && entry.first.ends_with("/" + std::string(name)); });
+    };
+    ASSERT_FALSE(isLoaded("IceSquare2"));
+    ASSERT_TRUE(Build());
+    ASSERT_EQ(Block("box")->JsonDef()->Data().definitionFrozen, "IceSquare2");
+    EXPECT_TRUE(isLoaded("IceSquare2"));
 }
 
 TEST_F(LevelManagerTest, PersistentAndFakeBlocksStayAndScoreAtMostOnce)

@@ -269,6 +269,27 @@ TEST_F(PhysicsTest, AComponentThatComesWhileAContactLastsHearsItsStays)
     EXPECT_GE(again->stays, 9);
 }
 
+TEST_F(PhysicsTest, ATriggerThatGrowsOverASleepingBodyHearsItEnterThoughNothingMoves)
+{
+    // While every body sleeps the overlaps found in the step before stand, until something in the world changes.
+    Ground();
+    const Thing box = Box({0.0f, 0.5f});
+    Steps(90);
+    ASSERT_TRUE(box.body->IsSleeping());
+    const Thing field = Box({4.0f, 0.5f}, Vec2(1.0f), std::nullopt);
+    field.box->SetIsTrigger(true);
+    Steps(5);
+    EXPECT_EQ(field.heard->log, "");
+
+    field.box->SetSize({10.0f, 1.0f});
+    Steps(2);
+    EXPECT_EQ(field.heard->log, "e");
+    field.box->SetSize({1.0f, 1.0f});
+    Steps(2);
+    EXPECT_EQ(field.heard->log, "ex");
+    EXPECT_TRUE(box.body->IsSleeping());
+}
+
 TEST_F(PhysicsTest, EachKindOfFilterLetsASleepingBodyFallThrough)
 {
     const int layer = Layers::NameToLayer("Vudid");

@@ -62,6 +62,19 @@ TEST_F(PipeWheelTest, ABirdCaughtByTheWheelComesOutAsFourAlongTheTurnedPipesWith
     EXPECT_FALSE(Wheel()->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(PipeWheelTest, ABirdTakenAwayWhileTheWheelDrawsItInLeavesNoCopiesAndTheWheelStillGoes)
+{
+    const Ref<CrossClone> wheel = Wheel()->GetComponent<CrossClone>();
+    m_driver.WaitUntil("the wheel to appear", [&] { return wheel->Appeared(); });
+    const Ref<Bird> bird = Model().Vudid().front();
+    m_driver.Run("sling 25 0.8");
+    m_driver.WaitUntil("the wheel to catch the bird", [&] { return wheel->Triggered(); });
+    Destroy(bird->GetGameObject());
+    m_driver.Wait(1.5);
+    EXPECT_TRUE(Flying(bird).empty());
+    EXPECT_FALSE(Wheel()->GetGameObject()->ActiveSelf());
+}
+
 } // namespace
 
 } // namespace tarnwick

@@ -167,6 +167,15 @@ TEST_F(TubeTest, BreakingAPieceGivesBackWhatIsInsideAndTheRestStillCarries)
     m_driver.Frames(2);
     // What is left is the motor with the exit pipe: the motor is now the mouth.
     EXPECT_EQ(ChainNames(), (std::vector<std::string>{"motor", "exit"}));
+    // Given back is given back: the tube does not carry it on and shoot it out of the new exit later.
+    m_driver.Wait(0.2);
+    EXPECT_TRUE(crate->GetGameObject()->ActiveSelf());
+    EXPECT_LT(crate->Position().x, Mouth.x - 8.0f);
+    EXPECT_LT(crate->Body()->LinearVelocity().x, -40.0f);
+    EXPECT_FALSE(Motor()->IsInTransit({nullptr, crate}));
+    m_driver.Wait(0.4);
+    EXPECT_LT(crate->Position().x, Mouth.x);
+    EXPECT_EQ(Motor()->PendingExits(), 0);
 }
 
 TEST_F(TubeTest, AnObjectInsideATubeWhoseMotorIsDestroyedIsLetGoWhereItIs)

@@ -69,6 +69,7 @@ BodyProxy::~BodyProxy()
     }
     m_world->Remove(*this);
     m_world->Solver().DestroyBody(m_body);
+    MarkPhysicsChanged();
 }
 
 BodyProxy* BodyProxy::Of(Ref<Rigidbody2D> body)
@@ -86,6 +87,7 @@ void BodyProxy::MoveToTransform(b2Body& body, const Transform& transform)
         return;
     }
     body.SetTransform(ToBox2D(position), angle);
+    MarkPhysicsChanged();
     body.SetAwake(true);
     if (body.GetType() != b2_dynamicBody && body.GetFixtureList() != nullptr) {
         WakeNeighbours(body);
@@ -108,6 +110,7 @@ void BodyProxy::ApplySettings()
 {
     const b2BodyType type = ToBox2D(m_owner.BodyType());
     if (type != m_body->GetType() || m_owner.FreezeRotation() != m_body->IsFixedRotation()) {
+        MarkPhysicsChanged();
         KeepingVelocity(*m_body, [&] {
             m_body->SetType(type);
             m_body->SetFixedRotation(m_owner.FreezeRotation());
@@ -121,6 +124,7 @@ void BodyProxy::ApplySettings()
     m_body->SetSleepingAllowed(m_owner.SleepMode() != RigidbodySleepMode2D::NeverSleep);
     m_freeAxes = {FreeUnless(m_owner.Constraints(), RigidbodyConstraints2D::FreezePositionX),
         FreeUnless(m_owner.Constraints(), RigidbodyConstraints2D::FreezePositionY)};
+    m_holdsAxis = m_freeAxes != Vec2(1.0f);
 }
 
 void BodyProxy::UpdateDepth()
@@ -143,15 +147,14 @@ void BodyProxy::Detach(ColliderProxy& collider)
 
 void BodyProxy::DestroyFixture(b2Fixture* fixture)
 {
+    MarkPhysicsChanged();
     KeepingVelocity(*m_body, [&] { m_body->DestroyFixture(fixture); });
 }
 
-void BodyProxy::ReadTransform()
+void BodyProxy::ReadChangedTransform()
 {
-    if (m_seenVersion != m_transform.Version()) {
-        m_seenVersion = m_transform.Version();
-        MoveToTransform(*m_body, m_transform);
-    }
+    m_seenVersion = m_transform.Version();
+    MoveToTransform(*m_body, m_transform);
 }
 
 void BodyProxy::UpdateMass()
@@ -186,9 +189,17 @@ void BodyProxy::BeforeStep(float seconds, float maxSpeed)
     if (m_targetPosition || m_targetAngle) {
         StartMove(seconds);
     }
+    KeepPoseBeforeStep();
+    // The solver stops a body that it puts to sleep, and wakes one that is given a speed: a sleeping one has none.
+    if (m_body->IsAwake()) {
+        Constrain(maxSpeed);
+    }
+}
+
+void BodyProxy::KeepPoseBeforeStep()
+{
     m_positionBeforeStep = ToVec2(m_body->GetPosition());
     m_angleBeforeStep = m_body->GetAngle();
-    Constrain(maxSpeed);
 }
 
 void BodyProxy::AfterStep(float maxSpeed)
@@ -196,7 +207,9 @@ void BodyProxy::AfterStep(float maxSpeed)
     if (m_targetPosition || m_targetAngle) {
         EndMove();
     }
-    Constrain(maxSpeed);
+    if (m_body->IsAwake()) {
+        Constrain(maxSpeed);
+    }
     if (m_freeAxes != Vec2(1.0f) && m_owner.IsDynamic()) {
         const Vec2 moved = ToVec2(m_body->GetPosition()) - m_positionBeforeStep;
         m_body->SetTransform(ToBox2D(m_positionBeforeStep + moved * m_freeAxes), m_body->GetAngle());

@@ -43,12 +43,26 @@ public:
     void MoveTo(Vec2 position) { m_targetPosition = position; }
     void TurnTo(float degrees) { m_targetAngle = degrees; }
 
-    void ReadTransform();
+    /// Asked of every body before every step.
+    void ReadTransform()
+    {
+        if (m_seenVersion != m_transform.Version()) {
+            ReadChangedTransform();
+        }
+    }
     void UpdateMass();
+    /// Whether it is being moved to a pose in the next step.
+    bool IsMoving() const { return m_targetPosition || m_targetAngle; }
     void BeforeStep(float seconds, float maxSpeed);
+    /// What `BeforeStep` does for a body that sleeps and is not being moved, which it may leave until the step needs
+    /// it.
+    void KeepPoseBeforeStep();
     void AfterStep(float maxSpeed);
+    /// Whether `AfterStep` changes anything after a step in which the solver moved no body.
+    bool HasWorkAfterStillStep() const { return IsMoving() || (m_holdsAxis && m_owner.IsDynamic()); }
 
 private:
+    void ReadChangedTransform();
     void StartMove(float seconds);
     void EndMove();
     void Constrain(float maxSpeed);
@@ -66,6 +80,7 @@ private:
     Vec2 m_localCenter;
     /// 1 for an axis along which the body may move, 0 for a frozen one.
     Vec2 m_freeAxes{1.0f};
+    bool m_holdsAxis = false;
     Vec2 m_positionBeforeStep;
     float m_angleBeforeStep = 0.0f;
 

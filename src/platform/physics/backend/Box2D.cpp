@@ -6,6 +6,8 @@ namespace tarnwick {
 
 namespace {
 
+std::uint64_t physicsRevision = 0;
+
 /// The solver rests polygons a skin apart. Shrunk by this much, blocks rest exactly where their outlines meet.
 constexpr float SkinInset = b2_polygonRadius - b2_linearSlop / 2.0f;
 constexpr float MinimumSide = 1.0e-4f;
@@ -122,6 +124,26 @@ void WakeNeighbours(b2Body& body)
 void FindNewContacts(b2World& world)
 {
     const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+}
+
+std::uint64_t PhysicsRevision()
+{
+    return physicsRevision;
+}
+
+void MarkPhysicsChanged()
+{
+    ++physicsRevision;
+}
+
+bool HasAwakeBody(const b2World& world)
+{
+    for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
+        if (body->IsAwake()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace tarnwick

@@ -35,5 +35,12 @@ bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap);
 void WakeNeighbours(b2Body& body);
 /// Makes contacts for what was moved or changed since the last step, which the next would otherwise miss.
 void FindNewContacts(b2World& world);
+/// Whether any body is awake. The solver moves no body in a step that begins without one.
+bool HasAwakeBody(const b2World& world);
+/// Moves on whenever any world may have changed where something is, what it is made of or what it meets: a step with
+/// a body awake, a body placed or retyped, fixtures made or refiltered, a joint made or let go, a contact begun or
+/// ended. While it stands still, what touches what stays the same.
+std::uint64_t PhysicsRevision();
+void MarkPhysicsChanged();
 
 } // namespace tarnwick

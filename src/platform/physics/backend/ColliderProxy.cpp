@@ -156,6 +156,7 @@ bool ColliderProxy::Rebuild()
 
 void ColliderProxy::Detach()
 {
+    MarkPhysicsChanged();
     if (m_carrier != nullptr) {
         DestroyFixtures();
         m_carrier->Detach(*this);
@@ -170,6 +171,7 @@ void ColliderProxy::Detach()
 
 void ColliderProxy::Refilter()
 {
+    MarkPhysicsChanged();
     for (b2Fixture* fixture : m_fixtures) {
         fixture->Refilter();
     }
@@ -194,11 +196,8 @@ void ColliderProxy::ApplyMaterial()
     }
 }
 
-void ColliderProxy::ReadTransform()
+void ColliderProxy::ReadChangedTransform()
 {
-    if (m_seenVersion == m_transform.Version() || m_isStale) {
-        return;
-    }
     m_seenVersion = m_transform.Version();
     if (FrameIn(m_transform, Anchor()) != m_frame) {
         Invalidate();
@@ -221,6 +220,7 @@ void ColliderProxy::DestroyFixtures()
 
 void ColliderProxy::CreateFixtures()
 {
+    MarkPhysicsChanged();
     m_seenVersion = m_transform.Version();
     m_frame = FrameIn(m_transform, Anchor());
     m_shapes = ShapesIn(m_owner, Anchor());

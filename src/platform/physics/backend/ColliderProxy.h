@@ -49,7 +49,13 @@ public:
     void Detach();
     void Refilter();
     void ApplyMaterial();
-    void ReadTransform();
+    /// Asked of every collider before every step.
+    void ReadTransform()
+    {
+        if (m_seenVersion != m_transform.Version() && !m_isStale) {
+            ReadChangedTransform();
+        }
+    }
     /// The step moved the body, which changes nothing about the collider's place on it.
     void AcceptTransform() { m_seenVersion = m_transform.Version(); }
 
@@ -57,6 +63,7 @@ public:
     std::vector<ContactKey> contacts;
 
 private:
+    void ReadChangedTransform();
     const Transform& Anchor() const;
     void DestroyFixtures();
     void CreateFixtures();

@@ -36,31 +36,33 @@ bool IsAwake(const ColliderProxy& collider)
     return collider.Body() != nullptr && collider.Body()->IsAwake();
 }
 
-bool HasAwakeBody(const b2World& world)
-{
-    for (const b2Body* body = world.GetBodyList(); body != nullptr; body = body->GetNext()) {
-        if (body->IsAwake()) {
-            return true;
-        }
-    }
-    return false;
-}
-
 } // namespace
 
-void ContactTracker::AfterStep(PhysicsWorld& world)
+void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill)
 {
     ++m_step;
-    for (ColliderProxy* collider : world.Colliders()) {
-        if (collider->IsTrigger() && collider->Body() != nullptr) {
-            FindOverlaps(world, *collider);
+    m_isStepStill = wasStill;
+    const bool isUnchanged = wasStill && m_overlapRevision == PhysicsRevision()
+        && std::ranges::all_of(m_overlapping, [this](const ContactKey& key) { return m_pairs.contains(key); });
+    if (isUnchanged) {
+        for (const ContactKey& key : m_overlapping) {
+            m_pairs.find(key)->second.step = m_step;
         }
+    } else {
+        m_overlapping.clear();
+        for (ColliderProxy* collider : world.Colliders()) {
+            if (collider->IsTrigger() && collider->Body() != nullptr) {
+                FindOverlaps(world, *collider);
+            }
+        }
+        m_overlapRevision = PhysicsRevision();
     }
     for (auto key = m_watched.begin(); key != m_watched.end();) {
         key = Review(*key, m_pairs.at(*key)) ? std::next(key) : m_watched.erase(key);
     }
-    // A stay is queued only for a pair with a side awake, so a world where every body sleeps has none.
-    if (!HasAwakeBody(world.Solver())) {
+    // A stay is queued only for a pair with a side awake, so a world where every body sleeps has none; nothing wakes
+    // in a step that began so.
+    if (wasStill || !HasAwakeBody(world.Solver())) {
         return;
     }
     for (const ColliderProxy* collider : world.Colliders()) {
@@ -109,6 +111,7 @@ bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB)
 
 void ContactTracker::BeginContact(b2Contact* contact)
 {
+    MarkPhysicsChanged();
     Pair& pair = Open(ColliderProxy::Of(*contact->GetFixtureA()), ColliderProxy::Of(*contact->GetFixtureB()), false);
     ++pair.touching;
     if (!pair.hasEntered) {
@@ -118,6 +121,7 @@ void ContactTracker::BeginContact(b2Contact* contact)
 
 void ContactTracker::EndContact(b2Contact* contact)
 {
+    MarkPhysicsChanged();
     const ContactKey key
         = KeyOf(ColliderProxy::Of(*contact->GetFixtureA()), ColliderProxy::Of(*contact->GetFixtureB()), false);
     const auto found = m_pairs.find(key);
@@ -200,6 +204,7 @@ void ContactTracker::FindOverlaps(PhysicsWorld& world, ColliderProxy& trigger)
         }
         if (AreInTouch(trigger, *other, 0.0f)) {
             Open(trigger, *other, true).step = m_step;
+            m_overlapping.push_back(KeyOf(trigger, *other, true));
         }
     }
 }
@@ -212,7 +217,7 @@ bool ContactTracker::Review(const ContactKey& key, Pair& pair)
     if (!key.isTrigger) {
         continues = pair.touching > 0
             || (!first.IsTrigger() && !second.IsTrigger()
-                && AreInTouch(first, second, PhysicsSettings::Current().contactOffset));
+                && IsStillInTouch(pair, PhysicsSettings::Current().contactOffset, m_isStepStill));
     }
 
     if (!pair.hasEntered) {
@@ -226,6 +231,17 @@ bool ContactTracker::Review(const ContactKey& key, Pair& pair)
         m_notices.push_back({Phase::Exit, key});
     }
     return continues && pair.touching == 0;
+}
+
+bool ContactTracker::IsStillInTouch(Pair& pair, float gap, bool isStill) const
+{
+    if (isStill && pair.touchRevision == PhysicsRevision() && pair.touchGap == gap) {
+        return pair.wasInTouch;
+    }
+    pair.wasInTouch = AreInTouch(*pair.first.proxy, *pair.second.proxy, gap);
+    pair.touchGap = gap;
+    pair.touchRevision = PhysicsRevision();
+    return pair.wasInTouch;
 }
 
 void ContactTracker::QueueStays(const ColliderProxy& collider)

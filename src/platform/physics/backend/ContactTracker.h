@@ -25,8 +25,8 @@ struct ContactKey {
 /// overlaps itself, because the solver looks only at pairs with a dynamic body.
 class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 public:
-    /// Queues what the step has changed.
-    void AfterStep(PhysicsWorld& world);
+    /// Queues what the step has changed. `wasStill`: the step began with every body asleep.
+    void AfterStep(PhysicsWorld& world, bool wasStill);
     /// Calls the components. Inside a handler it returns at once, and the outer call does the work.
     void Deliver();
     /// The collider is leaving the world: queues an exit for each of its contacts.
@@ -51,6 +51,11 @@ private:
         /// The latest step in which a trigger pair overlapped, or a solid one was queued.
         int step = 0;
         bool hasEntered = false;
+        /// The latest answer to whether a solid pair that the solver let go of is still in touch, and the gap and the
+        /// physics revision that it was worked out for.
+        bool wasInTouch = false;
+        float touchGap = 0.0f;
+        std::uint64_t touchRevision = ~std::uint64_t{0};
         // As the first collider sees them.
         Vec2 relativeVelocity;
         std::vector<ContactPoint2D> points;
@@ -73,6 +78,8 @@ private:
     Pair& Open(ColliderProxy& a, ColliderProxy& b, bool isTrigger);
     void Unlink(const ContactKey& key, Pair& pair);
     void FindOverlaps(PhysicsWorld& world, ColliderProxy& trigger);
+    /// `AreInTouch` for a solid pair, answered again from the last time while nothing has changed.
+    bool IsStillInTouch(Pair& pair, float gap, bool isStill) const;
     /// False when the pair needs no more watching.
     bool Review(const ContactKey& key, Pair& pair);
     void QueueStays(const ColliderProxy& collider);
@@ -85,6 +92,11 @@ private:
     int m_step = 0;
     /// The colliders near a trigger, kept so that a resting trigger's search in every step does not allocate.
     std::vector<ColliderProxy*> m_near;
+    /// The trigger pairs in touch at the latest search, and the physics revision after it: while nothing has changed,
+    /// a step that began with every body asleep finds the same.
+    std::vector<ContactKey> m_overlapping;
+    std::uint64_t m_overlapRevision = ~std::uint64_t{0};
+    bool m_isStepStill = false;
     bool m_isDelivering = false;
 };
 

@@ -86,6 +86,7 @@ void JointProxy::Release()
         return;
     }
     b2Body* own = m_joint->GetBodyB();
+    MarkPhysicsChanged();
     m_world->Solver().DestroyJoint(std::exchange(m_joint, nullptr));
     // The two bodies may collide again, which the solver would notice only once one has moved far.
     for (b2Fixture* fixture = own->GetFixtureList(); fixture != nullptr; fixture = fixture->GetNext()) {
@@ -182,6 +183,7 @@ void JointProxy::Create(Definition definition, b2Body& own, b2Body& connected)
         definition.referenceAngle = m_owner.m_referenceAngle * Deg2Rad;
     }
     m_joint = m_world->Solver().CreateJoint(&definition);
+    MarkPhysicsChanged();
 }
 
 } // namespace tarnwick

@@ -135,21 +135,40 @@ void PhysicsWorld::Simulate(float seconds)
     if (std::exchange(m_isBodyOrderStale, false)) {
         std::ranges::stable_sort(m_bodies, {}, &BodyProxy::Depth);
     }
+    // A sleeping body has no speed to hold back, and its pose before the step is wanted only if a body wakes first.
+    const bool startsStill = !HasAwakeBody(*m_solver);
     for (BodyProxy* body : m_bodies) {
         body->UpdateMass();
-        body->BeforeStep(seconds, maxSpeed);
+        if (!startsStill || body->IsMoving()) {
+            body->BeforeStep(seconds, maxSpeed);
+        }
     }
     for (JointProxy* joint : m_joints) {
         joint->BeforeStep();
     }
     FindNewContacts(*m_solver);
+    const bool isStill = !HasAwakeBody(*m_solver);
+    if (startsStill && !isStill) {
+        for (BodyProxy* body : m_bodies) {
+            if (!body->IsMoving()) {
+                body->KeepPoseBeforeStep();
+            }
+        }
+    }
 
     m_solver->Step(seconds, settings.velocityIterations, settings.positionIterations);
-
-    for (BodyProxy* body : m_bodies) {
-        body->AfterStep(maxSpeed);
+    if (!isStill) {
+        MarkPhysicsChanged();
     }
-    m_contacts.AfterStep(*this);
+
+    // A step that begins with every body asleep moves none, so only a body with a move to undo or an axis to hold has
+    // anything to do after it.
+    for (BodyProxy* body : m_bodies) {
+        if (!isStill || body->HasWorkAfterStillStep()) {
+            body->AfterStep(maxSpeed);
+        }
+    }
+    m_contacts.AfterStep(*this, isStill);
     m_isSimulating = true;
     BreakOverloadedJoints();
     m_contacts.Deliver();
@@ -270,12 +289,14 @@ void PhysicsWorld::Add(JointProxy& joint)
 std::uint64_t PhysicsWorld::Add(ColliderProxy& collider)
 {
     RenewIfEmpty();
+    MarkPhysicsChanged();
     m_colliders.push_back(&collider);
     return ++m_lastSerial;
 }
 
 void PhysicsWorld::Remove(ColliderProxy& collider)
 {
+    MarkPhysicsChanged();
     m_contacts.Forget(collider);
     std::erase(m_colliders, &collider);
     std::erase(m_staleColliders, &collider);
