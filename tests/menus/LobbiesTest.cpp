@@ -4,6 +4,7 @@
 #include "hud/tutorials/HowToPlayPopups.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeUIDataSO.h"
+#include "menus/lobbies/DadaruRavudeViewChangeButton.h"
 #include "menus/lobbies/EntryPoints.h"
 #include "menus/scrolling/CircularScrollers.h"
 #include "menus/scrolling/EpisodetilesScrollController.h"
@@ -307,6 +308,15 @@ TEST_F(LobbiesTest, TheGoldenIslandsTutorialButtonShowsTheMapsTutorial)
     button->AddComponent<DadaruRavudeTutorialButton>()->OnClick();
     Play("wait 1");
     EXPECT_TRUE(PopupHost::IsOpen<RandomLevelMapTutorialPopup>());
+}
+
+// The golden island's lobby shown before anyone has logged in keeps its watchtower shut and goes on.
+TEST(LobbyWithoutAPlayerTest, TheGoldenIslandShowsItsEpisodes)
+{
+    Driver driver;
+    driver.Run("show DadaruRavudeLobbyMenuPopup\nwait 1");
+    EXPECT_EQ(driver.Errors(), 0);
+    EXPECT_FALSE(DadaruRavudeViewChangeButton::IsEventsView());
 }
 
 TEST_F(LobbiesTest, TitlesFitInEveryLanguageAndShape)

@@ -129,6 +129,13 @@ void StartLevel(Driver& driver, const Arguments& arguments)
         "the level to start", [] { return LevelPlay::Model() && LevelPlay::Model()->State() == GameState::Running; });
 }
 
+/// The moment from which `level` hands a level to its script.
+void WaitRunning(Driver& driver, const Arguments&)
+{
+    driver.WaitUntil(
+        "the level to start", [] { return LevelPlay::Model() && LevelPlay::Model()->State() == GameState::Running; });
+}
+
 void WaitReady(Driver& driver, const Arguments&)
 {
     driver.WaitUntil("a bird in the slingshot", LevelPlay::IsReady);
@@ -223,6 +230,8 @@ void TapAt(Driver& driver, const Arguments& arguments)
 const DriverCommand level("level", "FILE [SEED-TEXT]",
     "start that level directly: a resource path or a file; a golden-island level with a seed text as its pin does",
     StartLevel);
+const DriverCommand waitRunning(
+    "wait running", "", "run until the level has started, as `level` does before the script goes on", WaitRunning);
 const DriverCommand waitReady("wait ready", "", "run until a bird sits in the slingshot", WaitReady);
 const DriverCommand waitAimable(
     "wait aimable", "", "run until the loaded slingshot is in sight and can be pulled", WaitAimable);

@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "drive/Driver.h"
 #include "platform/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Files.h"
@@ -115,7 +116,175 @@ void PlayShotsOf(Driver& driver, const Arguments& arguments)
     driver.Run(std::string_view(play).substr(begin, end - begin));
 }
 
+/// A level that a stored play leaves with pigs standing is started again, so many times at most.
+constexpr int MostTries = 16;
+/// How far the stored shots are turned on the first try that turns them, and then each second try further.
+constexpr float NudgeDegrees = 0.5f;
+/// The directions of the shots that press on with the birds that a play leaves.
+constexpr int PressOnDegrees[] = {45, 30, 20, 55, 10, 40, 60, 25, 15, 50, 35};
+constexpr int LiftPerTry = 3;
+constexpr float SofterPull = 0.85f;
+constexpr int MostPressingShots = 20;
+/// Hammer strikes at a boss in one try.
+constexpr int MostStrikes = 3;
+
+int Number(const Json& report, const char* key)
+{
+    const Json& value = report.At(key);
+    return value.IsNumber() ? static_cast<int>(value.AsDouble()) : 0;
+}
+
+bool Has(const Json& names, std::string_view name)
+{
+    return names.IsArray() && std::ranges::any_of(names.Items(), [&](const Json& each) {
+        return each.IsString() && each.AsString() == name;
+    });
+}
+
+bool IsBossLevel(Driver& driver)
+{
+    return driver.Report().At("bossHealth").IsNumber();
+}
+
+int Hammers(Driver& driver)
+{
+    const Json& powerups = driver.Report().At("powerups");
+    const std::string text = powerups.IsString() ? powerups.AsString() : "";
+    const std::size_t at = text.find(",Hammer=");
+    return at == std::string::npos ? 0 : std::atoi(text.c_str() + at + std::strlen(",Hammer="));
+}
+
+/// A stored play's lines after it opens its level and before it waits for the result.
+std::vector<std::string> ShotsOf(const std::vector<std::string>& play)
+{
+    std::vector<std::string> shots;
+    for (std::size_t line = !play.empty() && play.front().starts_with("level ") ? 1 : 0;
+         line < play.size() && play[line] != "wait finished"; ++line) {
+        if (!Strings::Trim(play[line]).empty()) {
+            shots.push_back(play[line]);
+        }
+    }
+    return shots;
+}
+
+/// A `sling` line turned by that many degrees; other lines as they are.
+std::string Nudged(const std::string& line, float degrees)
+{
+    const std::vector<std::string> words = Strings::Split(line, ' ');
+    if (words.size() != 3 || words[0] != "sling") {
+        return line;
+    }
+    const std::optional<double> angle = Strings::ParseNumber(words[1]);
+    return angle ? fmt::format("sling {:.2f} {}", *angle + degrees, words[2]) : line;
+}
+
+/// Plays a stored play's shots, and when they leave pigs standing, which the game's one source of random numbers can
+/// make them do after other levels, presses on with the birds that are left and a boss's hammer, or else restarts the
+/// level and tries again on other random numbers, every other time without the stored shots, and else with them
+/// nudged. Prints the lines that did
+/// it, then an empty line, so that a script can be written that does the same without asking.
+void WinWithPlay(Driver& driver, const Arguments& arguments)
+{
+    const std::string play = "shots " + arguments.Rest();
+    const std::vector<std::string> playLines = Strings::Split(Files::Read(arguments.Rest()), '\n');
+    const auto slings = static_cast<int>(
+        std::ranges::count_if(playLines, [](const std::string& line) { return line.starts_with("sling "); }));
+    std::string lines;
+    // A try that goes wrong on the way, such as a shot that finds no bird to pull, counts as lost.
+    const auto step = [&](const std::string& line) {
+        try {
+            driver.Run(line);
+        } catch (const std::exception& error) {
+            fmt::print(stderr, "The tries so far:\n{}{}\n", lines, line);
+            throw ScriptFailure(fmt::format("{} tries leave pigs standing: {}", MostTries, error.what()));
+        }
+        lines += line + "\n";
+    };
+    const auto won = [&] { return Number(driver.Report(), "goalsLeft") == 0; };
+    for (int tries = 1;; ++tries) {
+        // Another try meets other random numbers: the pieces that blocks leave, the moves of a boss. Every other
+        // one leaves the stored shots out and presses on from the first bird.
+        if (tries > 1) {
+            step(fmt::format("seed {}", tries));
+        }
+        if (tries == 1) {
+            step(play);
+            step("wait settled");
+        } else if (tries % 2 == 1) {
+            // The stored shots nudged a little up or down, further from try to try.
+            const float nudge = static_cast<float>((tries - 1) / 4 + 1) * NudgeDegrees * (tries % 4 == 1 ? 1 : -1);
+            for (const std::string& line : ShotsOf(playLines)) {
+                step(Nudged(line, nudge));
+            }
+            step("wait settled");
+        }
+        // A boss that is left standing gets the hammer, while there are hammers and birds. Its reticle stands on a
+        // goal, where a controller's button brings it down.
+        for (int strikes = 0; strikes < MostStrikes && !won() && IsBossLevel(driver) && Hammers(driver) > 0
+             && Number(driver.Report(), "birdsLeft") > 0;
+             ++strikes) {
+            step("powerup Hammer");
+            step("wait 1");
+            while (Has(driver.Report().At("popups"), "TutorialsPopup")) {
+                step("wait popup TutorialsPopup");
+                step("click TutorialsPopup/Ok");
+                step("wait 1");
+            }
+            for (int presses = 0; presses < MostStrikes && Has(driver.Report().At("popups"), "HammerPowerupPopup");
+                 ++presses) {
+                step("pad South");
+                step("wait settled");
+                step("wait 1");
+            }
+        }
+        while (Has(driver.Report().At("popups"), "ControllerTutorialPopup")) {
+            step("wait popup ControllerTutorialPopup");
+            step("click ControllerTutorialPopup/Ok");
+            step("wait 1");
+        }
+        // The shots again, if there are the birds for them: they went where the pigs were.
+        if (!won() && Number(driver.Report(), "birdsLeft") >= slings) {
+            step(play);
+            step("wait settled");
+        }
+        // The birds that are left go over the middle of the level, the likeliest arcs to hit, a little higher and
+        // softer from try to try.
+        const int lift = tries / 2 * LiftPerTry;
+        const float pull = tries % 4 < 2 ? 1.0f : SofterPull;
+        for (int shot = 0; shot < MostPressingShots && !won() && Number(driver.Report(), "birdsLeft") > 0; ++shot) {
+            step("wait ready");
+            step(fmt::format("sling {} {}", PressOnDegrees[shot % std::size(PressOnDegrees)] + lift, pull));
+            step("wait settled");
+        }
+        if (won()) {
+            break;
+        }
+        if (tries == MostTries) {
+            throw ScriptFailure(fmt::format("{} tries leave pigs standing", MostTries));
+        }
+        // R restarts a level while it is played; one whose birds are spent ends on its offer and its result first.
+        if (Number(driver.Report(), "birdsLeft") > 0) {
+            step("key R");
+        } else {
+            step("wait popup OutOfVudidOfferPopup");
+            step("click OutOfVudidOfferPopup/End");
+            step("wait popup PostGameFailedPopup");
+            step("click PostGameFailedPopup/Replay");
+        }
+        step("wait ready");
+    }
+    fmt::print("{}\n", lines);
+    std::fflush(stdout);
+}
+
+void Reseed(Driver&, const Arguments& arguments)
+{
+    Random::InitState(static_cast<std::uint64_t>(arguments.Number(0)));
+}
+
 const DriverCommand boot("boot", "", "start as the game does", Boot);
+const DriverCommand seed(
+    "seed", "N", "draw the game's random numbers anew from that seed, as --seed does at the start", Reseed);
 const DriverCommand restart(
     "restart", "", "close the game as its window does, and start it again on the same data folder", Restart);
 const DriverCommand wait("wait", "SECONDS", "run frames", WaitSeconds);
@@ -125,6 +294,9 @@ const DriverCommand shot("shot", "FILE.png", "save the current frame", Shoot);
 const DriverCommand resize("resize", "WIDTH HEIGHT", "change the window's size", Resize);
 const DriverCommand shots("shots", "FILE.play",
     "play a stored play's shots, after its level and up to where it waits for the result", PlayShotsOf);
+const DriverCommand win("win", "FILE.play",
+    "play a stored play's shots, and start the level again until they win it, printing the lines that do it",
+    WinWithPlay);
 const DriverCommand report("report", "", "print the game's state as one line of JSON", PrintReport);
 const DriverCommand expect("expect", "KEY OP VALUE", "compare a key of the report: == != < <= > >= has", Expect);
 

@@ -179,6 +179,125 @@ void WaitForClosing(Driver& driver, const Arguments& arguments)
     driver.WaitUntil("the end of the popup " + arguments.Word(0), [&] { return !FindPopup(arguments.Word(0)); });
 }
 
+/// The popups that come between a player and what they were doing, now and then, with the button that sends each away.
+constexpr std::pair<std::string_view, std::string_view> Notices[] = {
+    {"HowToPlayTutorialPopup", "Ok"},
+    {"SpecialAbilitiesTutorialPopup", "Ok"},
+    {"TutorialsPopup", "Ok"},
+    {"ZephrokIntroductionPopup", "Ok"},
+    {"MessageDialogPopup", "Left"},
+    {"LevelingUpPopup", "Ok"},
+    {"WhatsNewPopup", "Check"},
+    {"CarnivalIntroductionPopup", "Ok"},
+    {"EggHuntEventTutorialPopup", "Ok"},
+    {"EggHuntHowToPlayTutorialPopup", "Ok"},
+    {"WinterEventIntroductionPopup", "Ok"},
+    {"BeakImpactPage2UnlockPopup", "Later"},
+    {"MirrorWorldsTutorialPopup", "Ok"},
+    {"MirrorWorldsUnlockedPopup", "Later"},
+    {"PortalClamityBossTutorialPopup", "Ok"},
+    {"DangerZoneBossTutorialPopup", "Ok"},
+    {"SpecialAbilitiesTutorialTheHeistPopup", "Ok"},
+    {"GoldenEggsTutorialPopup", "Ok"},
+    {"LeaderboardTutorialPopup", "Ok"},
+    {"ControllerTutorialPopup", "Ok"},
+};
+
+/// More than these at once is a notice that its button does not send away.
+constexpr int MostNoticesInARow = 12;
+/// A notice that shows for longer cannot be answered.
+constexpr int LongestNoticeSeconds = 30;
+
+using Notice = std::pair<std::string_view, std::string_view>;
+
+std::string PathOf(const Notice& notice)
+{
+    return fmt::format("{}/{}", notice.first, notice.second);
+}
+
+/// The notices whose topmost popup is open and idle, the topmost first.
+std::vector<Notice> IdleNotices()
+{
+    std::vector<Notice> idle;
+    const std::vector<Ref<Popup>> popups = PopupHost::VisiblePopups();
+    for (auto popup = popups.rbegin(); popup != popups.rend(); ++popup) {
+        const std::string name = NameOf(**popup);
+        const auto notice = std::ranges::find(Notices, name, &Notice::first);
+        if (notice != std::end(Notices) && std::ranges::find(idle, *notice) == idle.end() && FindPopup(name) == *popup
+            && (*popup)->GetState() == Popup::State::Idle) {
+            idle.push_back(*notice);
+        }
+    }
+    return idle;
+}
+
+/// A notice is on the screen, coming or going.
+bool NoticeShows()
+{
+    const std::vector<Ref<Popup>> popups = PopupHost::VisiblePopups();
+    return std::ranges::any_of(popups, [](const Ref<Popup>& popup) {
+        return std::ranges::find(Notices, NameOf(*popup), &Notice::first) != std::end(Notices);
+    });
+}
+
+/// A notice whose button can be pressed now.
+bool CanAnswer(const Notice& notice)
+{
+    const std::vector<Ref<RectTransform>> rects = FindRects(PathOf(notice));
+    return std::ranges::any_of(rects, [](const auto& rect) { return IsExposed(rect) && Listens(*rect); });
+}
+
+std::string Seconds(int frames, int fps)
+{
+    return fmt::format("wait {:.6g}\n", static_cast<double>(frames) / fps);
+}
+
+/// Sends away the notices on the screen and those that open within the given time of each other, and prints the lines
+/// that did it, then an empty line, so that a script can be written that does the same without asking. The lines take
+/// as many frames as the answer took, so that the script goes on from the same state.
+void AnswerNotices(Driver& driver, const Arguments& arguments)
+{
+    const int fps = driver.Options().fps;
+    const int patienceFrames = RoundToInt((arguments.Count() > 0 ? arguments.Number(0) : 1.0f) * fps);
+    std::string lines;
+    int answered = 0;
+    // The frame of the window at which each notice was first seen idle.
+    std::vector<std::pair<Notice, int>> idleSince;
+    for (int frame = 0;; ++frame) {
+        const std::vector<Notice> idle = IdleNotices();
+        for (const Notice& notice : idle) {
+            if (std::ranges::find(idleSince, notice, &std::pair<Notice, int>::first) == idleSince.end()) {
+                idleSince.emplace_back(notice, frame);
+            }
+        }
+        if (!idle.empty() && CanAnswer(idle.front())) {
+            if (++answered > MostNoticesInARow) {
+                throw ScriptFailure(fmt::format("{} does not go away", PathOf(idle.front())));
+            }
+            const int since = std::ranges::find(idleSince, idle.front(), &std::pair<Notice, int>::first)->second;
+            lines += fmt::format("wait popup {}\n", idle.front().first);
+            if (frame > since) {
+                lines += Seconds(frame - since, fps);
+            }
+            lines += fmt::format("click {}\n", PathOf(idle.front()));
+            driver.Run("click " + PathOf(idle.front()));
+            frame = -1;
+            idleSince.clear();
+        } else if (frame >= patienceFrames && idle.empty() && !NoticeShows()) {
+            if (frame > 0) {
+                lines += Seconds(frame, fps);
+            }
+            break;
+        } else if (frame > LongestNoticeSeconds * fps) {
+            throw ScriptFailure("a notice stays on the screen without an answer");
+        } else {
+            driver.Frames();
+        }
+    }
+    fmt::print("{}\n", lines);
+    std::fflush(stdout);
+}
+
 void Dump(Driver&, const Arguments& arguments)
 {
     if (arguments.Count() > 0) {
@@ -265,6 +384,10 @@ const DriverCommand finger("finger", "PATH", "the same with a finger", TouchObje
 const DriverCommand swipe("swipe", "PATH DX DY", "drag from a UI object, in canvas units", Swipe);
 const DriverCommand waitPopup("wait popup", "TYPE", "until that popup is open and idle", WaitForPopup);
 const DriverCommand waitClosed("wait closed", "TYPE", "until that popup has gone", WaitForClosing);
+const DriverCommand answer("answer", "[SECONDS]",
+    "send away the tutorials and notices on the screen or that open within that time (1 s), printing the lines that do "
+    "it",
+    AnswerNotices);
 const DriverCommand dump("dump", "[PATH]", "print the active UI and its focus to standard error", Dump);
 const DriverCommand show("show", "TYPE", "open a popup without content, to look at it", Show);
 const DriverCommand dialog(

@@ -92,8 +92,10 @@ void DadaruRavudeViewChangeButton::Start()
     ButtonBase::Start();
     m_levels = GameObject::FindObjectOfType<IIslandDailyLevels>();
     m_originalMaterial = m_towerImage->GetMaterial();
-    const std::string& player = VuzController::Instance()->SelectedProfile()->OriginalName;
-    const bool isSamePlayer = std::exchange(shownView->player, player) == player;
+    // The lobby can be shown before a player has been chosen; then nobody's view is kept.
+    const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
+    const std::string player = profile ? profile->OriginalName : "";
+    const bool isSamePlayer = profile && std::exchange(shownView->player, player) == player;
     if (!isSamePlayer || !m_levels || !m_levels->Refresh() || m_levels->Levels().open < 1) {
         shownView->isEvents = false;
     }
