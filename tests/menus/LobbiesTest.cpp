@@ -301,12 +301,11 @@ TEST_F(LobbiesTest, TheGoldenIslandsSecretOpensAtFiftyStars)
 
 TEST_F(LobbiesTest, TheGoldenIslandsTutorialButtonShowsTheMapsTutorial)
 {
-    // The button stands in the lobby's view of the daily levels, which is not built yet.
-    Open("DadaruRavudeLobby");
-    const Ref<GameObject> button = GameObject::Create("TutorialButton");
-    button->AddComponent<Button>();
-    button->AddComponent<DadaruRavudeTutorialButton>()->OnClick();
-    Play("wait 1");
+    // The button stands with the day's levels only, so the watchtower has to be open to reach it.
+    Play("date 2026-12-29T10:00:00Z\nprogress 1 36 3\nprogress 68 18 3");
+    Open("DadaruRavudeLobby", 4);
+    EXPECT_FALSE(GameObject::Find("MapTutorial"));
+    Play("click Watchtower\nwait 2\nclick MapTutorial\nwait 1");
     EXPECT_TRUE(PopupHost::IsOpen<RandomLevelMapTutorialPopup>());
 }
 

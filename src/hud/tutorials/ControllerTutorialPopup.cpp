@@ -38,9 +38,15 @@ void GameControllerMappingUI::OnEnable()
 
 void GameControllerMappingUI::SetMapping()
 {
+    // The symbols are drawn pictures, so of the controllers' symbol style they take the colour and the size against
+    // the one they are laid out for.
+    const NCGameControllerEngine::GlyphStyle& style = NCGameControllerEngine::GetGlyphStyle();
+    const float scale = style.pointSize / NCGameControllerEngine::GlyphStyle{}.pointSize;
     for (const ButtonMappingSpriteInfo& mapping : m_mappingSpritesData) {
         const Asset<Sprite> glyph = GetButtonGlyph(mapping.m_mappedId);
         mapping.m_sprite->SetSprite(glyph ? glyph : m_doNotSymbolSprite);
+        mapping.m_sprite->SetColor(glyph ? style.color : Color::White());
+        mapping.m_sprite->GetTransform()->SetLocalScale(Vec2(scale));
     }
 }
 
