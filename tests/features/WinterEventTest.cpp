@@ -10,6 +10,7 @@
 #include "menus/main/WinterEventButtonVisualizer.h"
 #include "menus/roots/FeatureLobbyRoots.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/ui/TextLabel.h"
 #include "server/ServerTimeManager.h"
 #include "server/TournamentNetworkHandler.h"
 #include "support/SavesTest.h"
@@ -211,6 +212,20 @@ TEST_F(WinterEventTest, TheGiftStaysShutShortOfAllStarsAndIsGoneOnceItsCostumeIs
     ASSERT_TRUE(view);
     EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimed);
     EXPECT_FALSE(view->GiftButton()->ActiveInHierarchy());
+}
+
+TEST_F(WinterEventTest, AWeekThatHasComeSaysItIsWaitingBehindTheIntroductionAndOpensAfterIt)
+{
+    WinterEventIntroductionPopup::SetIntroductionShown(false);
+    EventLobbyMenuRoot::RequestEvent("winter_event");
+    m_game->Run("scene EventAreaLobbyScene\nwait popup WinterEventIntroductionPopup\nwait 1");
+    const Ref<GameObject> lock = GameObject::Find("Week1/Lock");
+    ASSERT_TRUE(lock);
+    EXPECT_TRUE(lock->ActiveInHierarchy());
+    EXPECT_EQ(lock->GetTransform()->Find("Label")->GetGameObject()->GetComponent<TextLabel>()->Text(),
+        "New quests are waiting!");
+    m_game->Run("click WinterEventIntroductionPopup/Ok\nwait closed WinterEventIntroductionPopup\nwait 2");
+    EXPECT_FALSE(lock->ActiveInHierarchy());
 }
 
 TEST_F(WinterEventTest, TheVerifiedStageMovesOnToTheWeekThatHasBegunAndIsKept)

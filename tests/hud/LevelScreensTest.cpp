@@ -275,6 +275,19 @@ TEST_F(LevelScreensTest, KeysAndControllerPauseResumeAndReachThePowerUps)
     }
 }
 
+TEST_F(LevelScreensTest, ThePauseMenusShopOpensAboveItAndLeavesTheLevelPausedWhenItCloses)
+{
+    Start();
+    Play("click PauseButtonPopup/Pause\nwait popup PauseMenu");
+    // The shop's own back press closes only the shop, from the keys as from a controller.
+    for (const char* back : {"key Escape", "pad East", "click NewShopPopup/Close"}) {
+        Play("click PauseMenu/Shop\nwait popup NewShopPopup\nexpect popups has PauseMenu\nexpect paused == true");
+        Play(fmt::format("{}\nwait closed NewShopPopup\nwait 0.5", back));
+        Play("expect popups has PauseMenu\nexpect paused == true");
+    }
+    Play("click PauseMenu/Resume\nwait closed PauseMenu\nexpect paused == false");
+}
+
 TEST_F(LevelScreensTest, HammeringOnPauseLeavesNoShadeAndNoStoppedTime)
 {
     Start();

@@ -4,6 +4,7 @@
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/window/WindowMode.h"
 #include "ui/popups/PopupHost.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,18 @@ TEST_F(SettingsTest, LinksWithoutAnAddressAreNotOffered)
 {
     EXPECT_EQ(static_cast<bool>(GameObject::Find("Buttons/Support")), !SupportPopup::SupportURL().empty());
     EXPECT_EQ(static_cast<bool>(GameObject::Find("Extras/Community")), !DiscordPopup::DiscordURL().empty());
+}
+
+TEST_F(SettingsTest, TheFullScreenButtonAsksTheWindowToSwitchOnceAPressAndLeavesTheSettingsOpen)
+{
+    ASSERT_FALSE(WindowMode::TakeToggleRequest());
+    Play("click SettingsPopup/FullScreen\nwait 0.2");
+    EXPECT_TRUE(WindowMode::TakeToggleRequest());
+    EXPECT_FALSE(WindowMode::TakeToggleRequest());
+    Play("expect popups has SettingsPopup");
+    // A controller reaches it at the end of the bottom row.
+    Play("pad Down\npad Down\npad Right\npad Right\npad Right\nexpect focus == FullScreen\npad South\nwait 0.2");
+    EXPECT_TRUE(WindowMode::TakeToggleRequest());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
+#include "menus/common/NotificationIcon.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "server/ServerTimeManager.h"
@@ -16,6 +17,27 @@ REGISTER_COMPONENT(FortuneWheelController);
 void FortuneWheelController::Awake()
 {
     SetSingletonName();
+}
+
+void FortuneWheelController::Update()
+{
+    if (m_spinNotified == false && m_rewardLog) {
+        UpdateSpinNotification();
+    }
+}
+
+void FortuneWheelController::UpdateSpinNotification()
+{
+    const bool pending = m_rewardLog && Available();
+    if (pending == m_spinNotified) {
+        return;
+    }
+    m_spinNotified = pending;
+    if (pending) {
+        NotificationIcon::ReceiveNotification(NotificationType::SpinAvailable);
+    } else {
+        NotificationIcon::ClearNotification(NotificationType::SpinAvailable);
+    }
 }
 
 DateTime FortuneWheelController::Clock()
@@ -67,6 +89,7 @@ void FortuneWheelController::AddReward(const ServerResponse::FortuneWheelReward&
     m_rewardLog->push_back(entry);
     RecalculateTicketCount();
     m_cooldownEnd = CooldownFromTimestamp(entry.TimeStamp());
+    UpdateSpinNotification();
 
     const auto recorded = [this, entry](const ServerResponse::FortuneWheelLog& log) {
         TakeLog(log);
@@ -115,6 +138,7 @@ void FortuneWheelController::RefreshCached()
 {
     RecalculateCooldown();
     RecalculateTicketCount();
+    UpdateSpinNotification();
 }
 
 void FortuneWheelController::TakeLog(const ServerResponse::FortuneWheelLog& log)

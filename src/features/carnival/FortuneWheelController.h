@@ -48,6 +48,10 @@ public:
 
 private:
     void Awake() override;
+    /// Midnight opens the next free spin while the game runs.
+    void Update() override;
+    /// The carnival's wheel tab wears a badge while the day's free spin waits, once the log is known.
+    void UpdateSpinNotification();
     void TakeLog(const ServerResponse::FortuneWheelLog& log);
     void RecalculateCooldown();
     void RecalculateTicketCount();
@@ -56,6 +60,8 @@ private:
     DateTime m_cooldownEnd = DateTime::UnixEpoch();
     int m_totalTickets = 0;
     bool m_syncStatus = false;
+    /// What the badges were last told; nothing yet at first, so that the first word is always said.
+    std::optional<bool> m_spinNotified;
 };
 
 } // namespace tarnwick

@@ -355,8 +355,9 @@ Routine WeeklyQuestPage::UpdateLockTimer(DateTime startsAt)
                 .InsertArguments({{"time", TimeUtil::FormatTimeLeftVerbose(startsAt - WallClock::Now())}}));
         co_await RealSeconds(LockTimerTick);
     }
-    lockTimerText->SetText(Localizer::GetLocalizationByIdentifier("WINTER_EVENT_OPENS_UP")
-                               .InsertArguments({{"time", TimeUtil::FormatTimeLeftVerbose(TimeSpan{})}}));
+    // The week has come but starts only in sight, so the lock says that it is about to open rather than counting
+    // down nothing.
+    lockTimerText->SetText(Localizer::GetLocalizationByIdentifier("WINTER_EVENT_NEW_QUEST_AVAILABLE").translation);
     // The week opens in sight: after the introduction, when that is on top.
     co_await Until([] { return !PopupHost::IsOpen<WinterEventIntroductionPopup>(); });
     if (IsVisible()) {

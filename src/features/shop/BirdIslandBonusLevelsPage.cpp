@@ -5,6 +5,7 @@
 #include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/ui/Fitters.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/TextLabel.h"
 #include "server/NetworkProvider.h"
@@ -16,6 +17,11 @@ constexpr auto RowName = "BonusRow";
 constexpr float RowTopPadding = 50.0f;
 constexpr float RowSpacing = 150.0f;
 constexpr int MostLevelsInOneRow = 4;
+/// In two rows: each row's share of the content area, and the width of a button there. The row gives a button its
+/// height, and the button's face stays square within it, so a narrower button leaves room above and below its face
+/// for the zigzag of the row above.
+constexpr float TwoRowHeight = 250.0f;
+constexpr float TwoRowButtonWidth = 170.0f;
 
 void SetShown(const Ref<GameObject>& object, bool shown)
 {
@@ -172,6 +178,7 @@ void BirdIslandBonusLevelsPage::InitializeBonusButtons(const std::vector<Episode
         if (const Ref<HorizontalLayoutGroup> layout = m_contentParent->GetComponent<HorizontalLayoutGroup>()) {
             layout->SetEnabled(false);
         }
+        SizeContentForTwoRows();
         CreateRow(0);
         CreateRow(1);
     }
@@ -219,6 +226,20 @@ void BirdIslandBonusLevelsPage::ClearButtons()
     if (const Ref<HorizontalLayoutGroup> layout = m_contentParent->GetComponent<HorizontalLayoutGroup>()) {
         layout->SetEnabled(true);
     }
+    if (const Ref<ContentSizeFitter> fitter = m_contentParent->GetComponent<ContentSizeFitter>()) {
+        fitter->SetEnabled(true);
+    }
+}
+
+/// The rows share the content area half and half, so it must hold two of them and be as wide as the longer one; a
+/// content area that hugs one row would stack them.
+void BirdIslandBonusLevelsPage::SizeContentForTwoRows()
+{
+    if (const Ref<ContentSizeFitter> fitter = m_contentParent->GetComponent<ContentSizeFitter>()) {
+        fitter->SetEnabled(false);
+    }
+    const float perRow = static_cast<float>(m_buttonsPerRow);
+    m_contentParent->SetSizeDelta({perRow * TwoRowButtonWidth + (perRow - 1.0f) * RowSpacing, 2.0f * TwoRowHeight});
 }
 
 void BirdIslandBonusLevelsPage::CreateRow(int rowIndex)
@@ -233,6 +254,7 @@ void BirdIslandBonusLevelsPage::CreateRow(int rowIndex)
     layout->SetAlignment(Vec2(0.5f, 0.5f));
     layout->SetPadding({0.0f, RowTopPadding, 0.0f, 0.0f});
     layout->SetSpacing(RowSpacing);
+    layout->SetChildHeightControl(true, true);
 }
 
 Ref<Transform> BirdIslandBonusLevelsPage::GetRowForIndex(int index) const
@@ -252,6 +274,10 @@ void BirdIslandBonusLevelsPage::SpawnBonusButton(const BonusLevelData& data)
     const Ref<BirdIslandBonusLevelButton> button = Instantiate(m_bonusLevelButtonTemplate, parent);
     if (!button) {
         return;
+    }
+    if (m_twoRows) {
+        const Ref<RectTransform> rect = RectTransform::Of(button->GetGameObject());
+        rect->SetSizeDelta({TwoRowButtonWidth, rect->SizeDelta().y});
     }
     button->SetLevelType(data.LevelType, data.RequiredCount);
     const BonusButtonState state = DetermineButtonState(data);

@@ -84,6 +84,7 @@ public:
 
 private:
     void ClearButtons();
+    void SizeContentForTwoRows();
     void CreateRow(int rowIndex);
     Ref<Transform> GetRowForIndex(int index) const;
     void SpawnBonusButton(const BonusLevelData& data);

@@ -1,6 +1,7 @@
 #include "hud/input/GameViewInputManager.h"
 
 #include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
+#include "features/shop/NewShopPopup.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/HudPopups.h"
 #include "hud/ITutorialPopup.h"
@@ -228,8 +229,10 @@ void GameViewInputManager::GoBackToPlayMode()
     if (FocusHighlight::IsShopOrProfileSelectionOpen() || CloseTutorials() || CloseShown<MessageDialogPopup>()) {
         return;
     }
-    // A popup that this very press has closed counts too.
-    if (PopupHost::IsOpen<MessageDialogPopup>() || PopupHost::IsOpen<SkipIndicatorPopup>()) {
+    // A popup that this very press has closed counts too: the shop's own back press closes it first, and must not
+    // also close the pause menu beneath it.
+    if (PopupHost::IsOpen<MessageDialogPopup>() || PopupHost::IsOpen<SkipIndicatorPopup>()
+        || PopupHost::IsOpen<NewShopPopup>()) {
         return;
     }
     if (CloseShown<MultiPhaseEaglePopup>()) {

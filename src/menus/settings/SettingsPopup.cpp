@@ -32,6 +32,7 @@ void SettingsPopup::Describe(Fields& fields)
     fields.Add("m_analyticsButton", m_analyticsButton);
     fields.Add("m_discordButton", m_discordButton);
     fields.Add("m_supportButton", m_supportButton);
+    fields.Add("m_fullScreenButton", m_fullScreenButton);
 }
 
 void SettingsPopup::OnStart()
@@ -51,8 +52,9 @@ void SettingsPopup::OnStart()
 void SettingsPopup::LinkBottomRow()
 {
     Ref<Button> previous;
-    for (const Ref<Button>& button : {m_powerUpButton, m_analyticsButton, m_discordButton, m_whatsNewButton}) {
-        if (!button->GetGameObject()->ActiveSelf()) {
+    for (const Ref<Button>& button :
+        {m_powerUpButton, m_analyticsButton, m_discordButton, m_whatsNewButton, m_fullScreenButton}) {
+        if (!button || !button->GetGameObject()->ActiveSelf()) {
             continue;
         }
         if (previous) {

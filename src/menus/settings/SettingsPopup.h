@@ -31,6 +31,8 @@ private:
     Ref<Button> m_analyticsButton;
     Ref<Button> m_discordButton;
     Ref<Button> m_supportButton;
+    /// Last in the bottom row, after what's new.
+    Ref<Button> m_fullScreenButton;
 };
 
 } // namespace tarnwick

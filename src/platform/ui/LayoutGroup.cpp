@@ -82,6 +82,13 @@ void LinearLayoutGroup::SetReversed(bool reversed)
     SetLayoutDirty();
 }
 
+void LinearLayoutGroup::SetChildHeightControl(bool controls, bool expands)
+{
+    m_controlHeight = controls;
+    m_expandHeight = expands;
+    SetLayoutDirty();
+}
+
 LayoutSize LinearLayoutGroup::Measure(Axis axis)
 {
     const std::vector<RectTransform*> items = Items();

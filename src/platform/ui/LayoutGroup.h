@@ -40,6 +40,8 @@ public:
     float Spacing() const { return m_spacing; }
     void SetSpacing(float spacing);
     void SetReversed(bool reversed);
+    /// Whether the children's heights follow the layout, and whether they share what room is left.
+    void SetChildHeightControl(bool controls, bool expands);
 
     LayoutSize Measure(Axis axis) override;
     void Arrange(Axis axis) override;

@@ -1,0 +1,75 @@
+#include "drive/Driver.h"
+#include "features/shop/BirdIslandBonusLevelsPage.h"
+#include "platform/Engine.h"
+#include "platform/ui/RectTransform.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+/// The upright box round a rectangle, in the canvas's units.
+Rect Box(const Ref<GameObject>& object)
+{
+    const std::array<Vec3, 4> corners = RectTransform::Of(object)->WorldCorners();
+    Vec2 low(corners[0]);
+    Vec2 high(corners[0]);
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, Vec2(corner));
+        high = glm::max(high, Vec2(corner));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x && inner.XMax() <= outer.XMax() && inner.y >= outer.y && inner.YMax() <= outer.YMax();
+}
+
+/// Vozi Dereve's five bonus levels on their page of the level grid, at a screen of that size.
+class BonusPageTest : public testing::TestWithParam<Vec2i> {
+protected:
+    BonusPageTest()
+        : m_driver({.size = GetParam()})
+    {
+        m_driver.Run("login\nprogress 33 40 3 destruction\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2");
+    }
+
+    Driver m_driver;
+};
+
+TEST_P(BonusPageTest, FiveBonusLevelsTakeTwoRowsOfThreeAndTwoThatOverlapNothingAndStayOnTheirPage)
+{
+    const Ref<GameObject> page = GameObject::Find("BonusPage");
+    ASSERT_TRUE(page);
+    const std::vector<Ref<BirdIslandBonusLevelButton>>& buttons
+        = page->GetComponent<BirdIslandBonusLevelsPage>()->GetBonusLevelButtons();
+    ASSERT_EQ(buttons.size(), 5u);
+    std::vector<Rect> faces;
+    for (const Ref<BirdIslandBonusLevelButton>& button : buttons) {
+        faces.push_back(Box(button->GetButtonGraphicsRoot()));
+    }
+    const Rect pageBox = Box(page);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        EXPECT_TRUE(Inside(faces[i], pageBox)) << "B" << i + 1;
+        for (std::size_t j = i + 1; j < faces.size(); ++j) {
+            EXPECT_FALSE(faces[i].Overlaps(faces[j])) << "B" << i + 1 << " and B" << j + 1;
+        }
+    }
+    // The first three above the last two, and each row's second button lowered.
+    EXPECT_GT(faces[2].y, faces[3].YMax());
+    EXPECT_LT(faces[1].Center().y, faces[0].Center().y);
+    EXPECT_FLOAT_EQ(faces[0].Center().y, faces[2].Center().y);
+    EXPECT_LT(faces[4].Center().y, faces[3].Center().y);
+    // Each row is centred under the page's title.
+    const float middle = pageBox.Center().x;
+    EXPECT_NEAR(faces[1].Center().x, middle, 1.0f);
+    EXPECT_NEAR((faces[3].Center().x + faces[4].Center().x) / 2.0f, middle, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BonusPageTest,
+    testing::Values(Vec2i(1280, 720), Vec2i(1440, 1080), Vec2i(2520, 1080)),
+    [](const testing::TestParamInfo<Vec2i>& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
+
+} // namespace
+} // namespace tarnwick
