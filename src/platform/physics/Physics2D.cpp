@@ -32,6 +32,11 @@ void SyncTransforms()
     PhysicsWorld::Main()->CatchUp();
 }
 
+std::uint64_t Revision()
+{
+    return PhysicsRevision();
+}
+
 Vec2 Gravity()
 {
     return PhysicsSettings::Current().gravity;

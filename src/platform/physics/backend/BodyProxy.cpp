@@ -54,6 +54,7 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     m_body = m_world->CreateBody(b2BodyDef{});
     ReadTransform();
     ApplySettings();
+    MarkPhysicsChanged();
     m_body->SetAwake(owner.SleepMode() != RigidbodySleepMode2D::StartAsleep);
     m_world->Add(*this);
     UpdateDepth();

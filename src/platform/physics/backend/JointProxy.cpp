@@ -51,6 +51,7 @@ void Tune(b2DistanceJoint& joint, const DistanceJoint2D& settings)
     joint.SetMaxLength(length);
     joint.SetLength(length);
     joint.SetMinLength(settings.MaxDistanceOnly() ? 0.0f : length);
+    MarkPhysicsChanged();
     joint.GetBodyA()->SetAwake(true);
     joint.GetBodyB()->SetAwake(true);
 }
@@ -99,6 +100,8 @@ void JointProxy::Retune()
     if (m_joint == nullptr) {
         return;
     }
+    // A new limit or motor wakes the two bodies.
+    MarkPhysicsChanged();
     switch (m_joint->GetType()) {
     case e_revoluteJoint:
         Tune(static_cast<b2RevoluteJoint&>(*m_joint), static_cast<MotorJoint2D&>(m_owner));

@@ -204,6 +204,7 @@ void PhysicsWorld::ApplySettings()
 {
     const PhysicsSettings& settings = PhysicsSettings::Current();
     if (ToVec2(m_solver->GetGravity()) != settings.gravity) {
+        MarkPhysicsChanged();
         m_solver->SetGravity(ToBox2D(settings.gravity));
         for (BodyProxy* body : m_bodies) {
             body->Body().SetAwake(true);
