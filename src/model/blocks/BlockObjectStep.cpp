@@ -229,8 +229,12 @@ float BlockObject::DamageMultiplierAgainst(const BlockObject& other) const
 
 bool BlockObject::LeavesBounds() const
 {
+    // The answer on the bounds is kept, and the definition is looked for only when it is out.
+    if (IsWithinBounds()) {
+        return false;
+    }
     const Ref<BlockDefinition> definition = JsonDef();
-    return definition && !definition->Data().ignoreOutofBounds && !IsWithinBounds();
+    return definition && !definition->Data().ignoreOutofBounds;
 }
 
 void BlockObject::SquashIfOutOfBounds()

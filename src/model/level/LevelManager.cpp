@@ -120,9 +120,9 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
     }
     // Blocks at rest change nothing, so while nothing else does either, the next step finds them as they are.
     const RestingPass after = StartPass();
-    m_restlessRevision = pass.physicsRevision;
+    m_restlessRevision = pass.sleepRevision;
     m_restlessAdditions = additions;
-    if (!settling && m_wasEveryBlockAtRest && after.physicsRevision == pass.physicsRevision
+    if (!settling && m_wasEveryBlockAtRest && after.sleepRevision == pass.sleepRevision
         && after.stirRevision == pass.stirRevision && after.blocksRevision == pass.blocksRevision) {
         m_restingPass = std::move(pass);
     }
@@ -131,12 +131,12 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
 
 LevelManager::RestingPass LevelManager::StartPass() const
 {
-    return {Physics2D::Revision(), BlockObject::StirRevision(), m_blocksRevision, {}};
+    return {Physics2D::SleepRevision(), BlockObject::StirRevision(), m_blocksRevision, {}};
 }
 
 bool LevelManager::StepRestingBlocks(BlockStatus& status) const
 {
-    if (!m_restingPass || m_restingPass->physicsRevision != Physics2D::Revision()
+    if (!m_restingPass || m_restingPass->sleepRevision != Physics2D::SleepRevision()
         || m_restingPass->stirRevision != BlockObject::StirRevision()
         || m_restingPass->blocksRevision != m_blocksRevision) {
         return false;
@@ -209,7 +209,8 @@ void LevelManager::CacheBlockVelocities()
     if (m_wasEveryBlockAtRest) {
         return;
     }
-    const bool othersSleep = m_restlessRevision == Physics2D::Revision() && m_restlessAdditions == m_blockAdditions;
+    const bool othersSleep
+        = m_restlessRevision == Physics2D::SleepRevision() && m_restlessAdditions == m_blockAdditions;
     for (const Ref<BlockObject>& block : othersSleep ? m_restlessBlocks : m_levelBlocks) {
         if (block) {
             block->SetPreviousVelocity();

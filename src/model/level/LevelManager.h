@@ -113,7 +113,7 @@ private:
     /// A pass over the blocks that found every one at rest, what it was made after, and the blocks that are looked at
     /// even then, in the order of stepping: the goals and those with an ability.
     struct RestingPass {
-        std::uint64_t physicsRevision = 0;
+        std::uint64_t sleepRevision = 0;
         std::uint64_t stirRevision = 0;
         std::uint64_t blocksRevision = 0;
         std::vector<std::size_t> watched;

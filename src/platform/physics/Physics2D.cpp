@@ -32,9 +32,9 @@ void SyncTransforms()
     PhysicsWorld::Main()->CatchUp();
 }
 
-std::uint64_t Revision()
+std::uint64_t SleepRevision()
 {
-    return PhysicsRevision();
+    return tarnwick::SleepRevision();
 }
 
 Vec2 Gravity()

@@ -192,7 +192,8 @@ void BodyProxy::BeforeStep(float seconds, float maxSpeed)
     }
     KeepPoseBeforeStep();
     // The solver stops a body that it puts to sleep, and wakes one that is given a speed: a sleeping one has none.
-    if (m_body->IsAwake()) {
+    m_wasAwake = m_body->IsAwake();
+    if (m_wasAwake) {
         Constrain(maxSpeed);
     }
 }
@@ -209,6 +210,9 @@ void BodyProxy::AfterStep(float maxSpeed)
         EndMove();
     }
     if (m_body->IsAwake()) {
+        if (!m_wasAwake) {
+            MarkPhysicsChanged();
+        }
         Constrain(maxSpeed);
     }
     if (m_freeAxes != Vec2(1.0f) && m_owner.IsDynamic()) {

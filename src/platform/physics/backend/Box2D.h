@@ -43,5 +43,10 @@ bool HasAwakeBody(const b2World& world);
 /// what stays the same, and every body that slept still sleeps with no speed.
 std::uint64_t PhysicsRevision();
 void MarkPhysicsChanged();
+/// Moves on with the physics revision, but not for a step that only moved bodies that were awake already and left the
+/// others asleep: while it stands still, every body that slept still sleeps, with the speed and settings it had.
+std::uint64_t SleepRevision();
+/// A step moved the awake bodies, and woke none.
+void MarkBodiesMoved();
 
 } // namespace tarnwick

@@ -119,8 +119,12 @@ void JointProxy::Retune()
 
 void JointProxy::BeforeStep()
 {
-    if (m_joint != nullptr && ScaledAnchors() != m_anchors) {
-        Release();
+    // Asked of every joint in every step: the scales are looked at again only when a transform has changed.
+    if (const AnchorSource source = SourceOfAnchors(); m_joint != nullptr && source != m_anchorSource) {
+        m_anchorSource = source;
+        if (ScaledAnchors() != m_anchors) {
+            Release();
+        }
     }
     if (m_joint == nullptr) {
         Create();
@@ -134,6 +138,13 @@ bool JointProxy::IsOverloaded() const
     }
     return (m_owner.BreakForce() < Infinity && Length(m_owner.ReactionForce()) > m_owner.BreakForce())
         || (m_owner.BreakTorque() < Infinity && std::abs(m_owner.ReactionTorque()) > m_owner.BreakTorque());
+}
+
+JointProxy::AnchorSource JointProxy::SourceOfAnchors() const
+{
+    const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
+    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), m_owner.GetTransform()->Version(),
+        connected ? connected->GetTransform()->Version() : 0};
 }
 
 JointProxy::Anchors JointProxy::ScaledAnchors() const
@@ -153,6 +164,7 @@ void JointProxy::Create()
         return;
     }
     m_owner.Configure();
+    m_anchorSource = SourceOfAnchors();
     m_anchors = ScaledAnchors();
     if (!IsFinite(m_anchors.own) || !IsFinite(m_anchors.connected)) {
         return;
