@@ -92,8 +92,9 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
     if (!settling && StepRestingBlocks(status)) {
         return status;
     }
-    RestingPass pass = StartPass();
+    const RestingPass pass = StartPass();
     m_restingPass.reset();
+    m_watchedBlocks.clear();
     m_restlessBlocks.clear();
     const std::uint64_t additions = m_blockAdditions;
     m_allRigidbodiesAsleep = true;
@@ -107,7 +108,7 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
         if (const Ref<BlockObject> block = m_levelBlocks[i]) {
             StepBlock(*block, settling, step, model, status);
             if (block->IsLevelGoal() || block->GetSpecialty()) {
-                pass.watched.push_back(i);
+                m_watchedBlocks.push_back(i);
             }
             previous = block;
         } else {
@@ -124,14 +125,14 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
     m_restlessAdditions = additions;
     if (!settling && m_wasEveryBlockAtRest && after.sleepRevision == pass.sleepRevision
         && after.stirRevision == pass.stirRevision && after.blocksRevision == pass.blocksRevision) {
-        m_restingPass = std::move(pass);
+        m_restingPass = pass;
     }
     return status;
 }
 
 LevelManager::RestingPass LevelManager::StartPass() const
 {
-    return {Physics2D::SleepRevision(), BlockObject::StirRevision(), m_blocksRevision, {}};
+    return {Physics2D::SleepRevision(), BlockObject::StirRevision(), m_blocksRevision};
 }
 
 bool LevelManager::StepRestingBlocks(BlockStatus& status) const
@@ -142,7 +143,7 @@ bool LevelManager::StepRestingBlocks(BlockStatus& status) const
         return false;
     }
     // A goal may have left the level's bounds, which moving it does not tell, and an ability may have work.
-    for (const std::size_t i : m_restingPass->watched) {
+    for (const std::size_t i : m_watchedBlocks) {
         const Ref<BlockObject>& block = m_levelBlocks[i];
         if (!block || !block->IsAtRest() || block->Strength() <= 0.0f || block->IsDestroyed()
             || (block->IsLevelGoal() && block->LeavesBounds())) {

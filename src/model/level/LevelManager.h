@@ -110,13 +110,11 @@ private:
     Ref<BlockObject> CreateBlock(WorldBlock worldBlock, const SpawnSlot* slot);
     void AddWalls() const;
 
-    /// A pass over the blocks that found every one at rest, what it was made after, and the blocks that are looked at
-    /// even then, in the order of stepping: the goals and those with an ability.
+    /// What a pass over the blocks that found every one at rest was made after.
     struct RestingPass {
         std::uint64_t sleepRevision = 0;
         std::uint64_t stirRevision = 0;
         std::uint64_t blocksRevision = 0;
-        std::vector<std::size_t> watched;
     };
 
     /// Steps the blocks as the last pass left them, when it found every one at rest and nothing has changed since.
@@ -157,6 +155,9 @@ private:
     /// Moves on whenever a block comes into the list or leaves it.
     std::uint64_t m_blocksRevision = 0;
     std::optional<RestingPass> m_restingPass;
+    /// The blocks of the latest pass that are looked at even while all rest, in the order of stepping: the goals and
+    /// those with an ability.
+    std::vector<std::size_t> m_watchedBlocks;
 };
 
 } // namespace tarnwick

@@ -158,11 +158,9 @@ void BodyProxy::ReadChangedTransform()
     MoveToTransform(*m_body, m_transform);
 }
 
-void BodyProxy::UpdateMass()
+void BodyProxy::UpdateStaleMass()
 {
-    if (!std::exchange(m_isMassStale, false)) {
-        return;
-    }
+    m_isMassStale = false;
     const bool onlyTriggers = std::ranges::all_of(m_colliders, &ColliderProxy::IsTrigger);
     Geometry::MassProperties total;
     for (const ColliderProxy* collider : m_colliders) {

@@ -50,7 +50,13 @@ public:
             ReadChangedTransform();
         }
     }
-    void UpdateMass();
+    /// Asked of every body before every step.
+    void UpdateMass()
+    {
+        if (m_isMassStale) {
+            UpdateStaleMass();
+        }
+    }
     /// Whether it is being moved to a pose in the next step.
     bool IsMoving() const { return m_targetPosition || m_targetAngle; }
     void BeforeStep(float seconds, float maxSpeed);
@@ -66,6 +72,7 @@ public:
 
 private:
     void ReadChangedTransform();
+    void UpdateStaleMass();
     void StartMove(float seconds);
     void EndMove();
     void Constrain(float maxSpeed);
