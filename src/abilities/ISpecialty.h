@@ -16,6 +16,8 @@ public:
     /// `event` is null when the ability fires by itself or because its block was destroyed.
     virtual void Activate(GameModelTarnwick& model, const InputActivateBirdPower* event) = 0;
     virtual void OnPhysicsStep(float step, GameModelTarnwick& model) = 0;
+    /// Whether its step would change nothing while its block lies at rest, so that the block may be left alone.
+    virtual bool RestsWithBlock() const { return false; }
     /// The camera also keeps following such a bird after it collides.
     virtual bool CanActivateAfterCollision() const = 0;
     virtual bool IsActivatedOnDestroy() const = 0;

@@ -17,6 +17,8 @@ public:
     virtual void OnLevelReady(GameModelTarnwick& /*model*/) {}
     /// Every fixed step, the settling ones included.
     virtual void OnPhysicsStep(float /*dt*/, GameModelTarnwick& /*model*/) {}
+    /// Whether its step would change nothing while its block lies at rest, so that the block may be left alone.
+    virtual bool RestsWithBlock() const { return false; }
     virtual void OnDelete(GameModelTarnwick& /*model*/) {}
 };
 

@@ -19,6 +19,8 @@ public:
     void Activate(GameModelTarnwick&, const InputActivateBirdPower*) override {}
     bool CanActivateAfterCollision() const override { return false; }
     bool IsActivatedOnDestroy() const override { return false; }
+    /// Its step only readies it.
+    bool RestsWithBlock() const override { return m_initialized; }
     void OnTriggerEnter2D(Ref<Collider2D> other) override;
 
 private:

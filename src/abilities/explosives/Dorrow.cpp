@@ -111,6 +111,12 @@ void Dorrow::OnPhysicsStep(float step, GameModelTarnwick& model)
     }
 }
 
+bool Dorrow::RestsWithBlock() const
+{
+    // Once ready, a block's step only lights its fuse, and that once.
+    return m_initialized && (m_explosionTimer <= 0.0f || m_fuseIsBurning) && !HasOwnBird();
+}
+
 void Dorrow::OnBirdStep(GameModelTarnwick& model, Ref<Bird> bird)
 {
     if (!SpecialtyAvailable() || !m_trigger.IsDue(*bird)) {

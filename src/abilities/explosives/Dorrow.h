@@ -22,6 +22,7 @@ public:
     void Describe(Fields& fields) override;
     void Activate(GameModelTarnwick& model, const InputActivateBirdPower* event) override;
     void OnPhysicsStep(float step, GameModelTarnwick& model) override;
+    bool RestsWithBlock() const override;
     bool IsActivatedOnDestroy() const override { return !m_selfActivated; }
 
     void CreateExplosion(GameModelTarnwick& model, bool showEffects, bool playAudio);

@@ -22,6 +22,15 @@ Ref<Bird> Explosive::OwnBird() const
     return GetComponent<Bird>();
 }
 
+bool Explosive::HasOwnBird() const
+{
+    if (m_birdRevision != Component::StayHearingRevision()) {
+        m_birdRevision = Component::StayHearingRevision();
+        m_hasBird = static_cast<bool>(OwnBird());
+    }
+    return m_hasBird;
+}
+
 Ref<BlockObject> Explosive::OwnBlock() const
 {
     return GetComponent<BlockObject>();

@@ -20,6 +20,8 @@ protected:
     Vec2 Position() const;
     /// Empty on a block.
     Ref<Bird> OwnBird() const;
+    /// Whether `OwnBird` is there, kept until components come or go: a crate asks in every step.
+    bool HasOwnBird() const;
     /// Empty on a bird.
     Ref<BlockObject> OwnBlock() const;
     /// A bird's effects are as large as its picture.
@@ -31,6 +33,10 @@ protected:
     void DestroyOwnBlock() const;
     /// Takes the bird out of play, unless it has another ability.
     void RemoveOwnBird(GameModelTarnwick& model) const;
+
+private:
+    mutable std::uint64_t m_birdRevision = ~std::uint64_t{0};
+    mutable bool m_hasBird = false;
 };
 
 } // namespace tarnwick

@@ -22,6 +22,8 @@ public:
     void Describe(Fields& fields) override;
     void Activate(GameModelTarnwick& model, const InputActivateBirdPower* event) override;
     void OnPhysicsStep(float step, GameModelTarnwick& model) override;
+    /// Its step is a bird's.
+    bool RestsWithBlock() const override { return !HasOwnBird(); }
     void CreateExplosion(GameModelTarnwick& model, bool showEffects, bool playAudio);
 
 private:

@@ -11,6 +11,8 @@ public:
 
     void Describe(Fields& fields) override;
     void Activate(GameModelTarnwick& model, const InputActivateBirdPower* event) override;
+    /// Its step only readies it.
+    bool RestsWithBlock() const override { return m_initialized; }
 
 private:
     float m_explosionRadius = 10.0f;

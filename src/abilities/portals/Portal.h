@@ -40,6 +40,8 @@ public:
     void Activate(GameModelTarnwick&, const InputActivateBirdPower*) override {}
     bool CanActivateAfterCollision() const override { return false; }
     bool IsActivatedOnDestroy() const override { return false; }
+    /// Its step only readies it.
+    bool RestsWithBlock() const override { return m_initialized; }
     /// The portal pairs again at its next step.
     void Clear() override;
 

@@ -90,8 +90,23 @@ const std::string& BlockObject::BlockId() const
     return definition ? definition->Data().blockId : none;
 }
 
+namespace {
+std::uint64_t stirRevision = 0;
+} // namespace
+
+std::uint64_t BlockObject::StirRevision()
+{
+    return stirRevision;
+}
+
+void BlockObject::Stir()
+{
+    ++stirRevision;
+}
+
 void BlockObject::SetMaterialData(Asset<MaterialData> material)
 {
+    Stir();
     m_materialData = std::move(material);
     m_strength = m_maxStrength = m_materialData->strength;
     m_armor = m_maxArmor = m_materialData->armor;
@@ -117,6 +132,7 @@ bool BlockObject::IsTransforming() const
 void BlockObject::SetStrength(float strength)
 {
     m_strength = strength;
+    Stir();
     SetDamageSprite(false);
 }
 
@@ -137,6 +153,7 @@ void BlockObject::SetTemporaryDefence(float defence, float seconds)
     }
     m_defence = seconds > 0.0f ? defence : m_realDefence;
     m_defenceTimer = seconds;
+    Stir();
 }
 
 int BlockObject::HealthPercentage() const
@@ -290,6 +307,7 @@ void BlockObject::OnLevelReady(GameModelTarnwick& model)
 void BlockObject::RegisterBehaviour(GameModelTarnwick& model, Ref<BlockBehaviour> behaviour)
 {
     m_blockBehaviours.push_back(behaviour);
+    Stir();
     if (m_isLevelLoaded) {
         behaviour->OnLevelReady(model);
     }
@@ -298,6 +316,7 @@ void BlockObject::RegisterBehaviour(GameModelTarnwick& model, Ref<BlockBehaviour
 bool BlockObject::DestroyBehaviour(Ref<BlockBehaviour> behaviour)
 {
     const bool wasRegistered = behaviour && std::erase(m_blockBehaviours, behaviour) > 0;
+    Stir();
     Destroy(behaviour);
     return wasRegistered;
 }

@@ -99,7 +99,11 @@ public:
     /// Takes strength, armour, defence and the water values from the material.
     void SetMaterialData(Asset<MaterialData> material);
     const BlockSettings& Settings() const { return m_settings; }
-    void SetSettings(const BlockSettings& settings) { m_settings = settings; }
+    void SetSettings(const BlockSettings& settings)
+    {
+        m_settings = settings;
+        Stir();
+    }
     bool IsPortal() const;
     bool IsTransforming() const;
     bool IsBossCrystalPlanet() const { return BlockId() == "BLOCK_CRYSTAL_PLANET_BOSS"; }
@@ -151,7 +155,11 @@ public:
     bool IsGolden() const { return m_isGolden; }
     void SetIsGolden(bool golden) { m_isGolden = golden; }
     bool IsLevelGoal() const { return m_isLevelGoal; }
-    void SetIsLevelGoal(bool goal) { m_isLevelGoal = goal; }
+    void SetIsLevelGoal(bool goal)
+    {
+        m_isLevelGoal = goal;
+        Stir();
+    }
     int PointsForDamage() const;
     int PointsForDestruction() const;
     int GetPointsForDestruction(float multiplier) const;
@@ -159,7 +167,11 @@ public:
     // Physics
 
     Ref<Rigidbody2D> Body() const { return m_body; }
-    void SetBody(Ref<Rigidbody2D> body) { m_body = body; }
+    void SetBody(Ref<Rigidbody2D> body)
+    {
+        m_body = body;
+        Stir();
+    }
     Ref<Collider2D> BlockCollider() const { return m_collider; }
     void SetColliderDensity(float density);
     Vec2 Position() const { return GetTransform()->Position2D(); }
@@ -172,7 +184,11 @@ public:
     void SetScale(Vec2 scale) { m_scale = scale; }
     /// Per unit of mass.
     Vec2 ConstantForce() const { return m_constantForce; }
-    void SetConstantForce(Vec2 force) { m_constantForce = force; }
+    void SetConstantForce(Vec2 force)
+    {
+        m_constantForce = force;
+        Stir();
+    }
     float DensityInWater() const { return m_densityInWater; }
     void SetDensityInWater(float density) { m_densityInWater = density; }
     float Floatability() const { return m_floatability; }
@@ -181,19 +197,29 @@ public:
     void SetDistance(float distance) { m_distance = distance; }
     /// Set by a mechanic that manages the body's damping itself.
     bool UseCustomLinearDrag() const { return m_useCustomLinearDrag; }
-    void SetUseCustomLinearDrag(bool custom) { m_useCustomLinearDrag = custom; }
+    void SetUseCustomLinearDrag(bool custom)
+    {
+        m_useCustomLinearDrag = custom;
+        Stir();
+    }
     /// The velocity at the end of the previous step, which is what a collision is measured by.
     Vec2 CachedPrevStepVelocity() const { return m_previousVelocity; }
     void SetPreviousVelocity();
     void SetPreviousVelocity(Vec2 velocity) { m_previousVelocity = velocity; }
     /// True while any part of the collider is inside the level's bounds.
     bool IsWithinBounds() const;
+    /// A goal that has left the level's bounds is squashed in its step.
+    bool LeavesBounds() const;
 
     /// Returns the points that the block's collisions earned in this step.
     int OnPhysicsStep(bool settling, float step, GameModelTarnwick& model);
     /// Asleep, still and with nothing under way, so that a step after settling would change nothing of the block's but
     /// a goal's bounds, and leave it asleep.
     bool IsAtRest() const;
+    /// Moves on whenever a block changes, other than through its body, in a way that may end its rest: a collision or
+    /// trigger heard, a behaviour, timer, force or ability, its strength, settings, goal or body. With the physics
+    /// revision it tells whether blocks that lay at rest still do.
+    static std::uint64_t StirRevision();
     /// What `OnPhysicsStep` does to a block at rest.
     int StepAtRest()
     {
@@ -247,7 +273,11 @@ public:
     // Ability and behaviours
 
     Ref<ISpecialty> GetSpecialty() const { return m_specialty; }
-    void SetSpecialty(Ref<ISpecialty> specialty) { m_specialty = specialty; }
+    void SetSpecialty(Ref<ISpecialty> specialty)
+    {
+        m_specialty = specialty;
+        Stir();
+    }
     bool SpecialtyIsActivatedOnDestroy() const;
     void OnSetup(const WorldBlock& entry);
     void OnLevelReady(GameModelTarnwick& model);
@@ -338,6 +368,7 @@ public:
     bool UseCharacterAudio() const;
 
 private:
+    static void Stir();
     /// In a level whose golden egg has been found, its blocks no longer break into another egg.
     void DropCollectedGoldenEggs();
     void Awake() override;

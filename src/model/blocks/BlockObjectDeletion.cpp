@@ -43,6 +43,7 @@ void BlockObject::OnDelete(GameModelTarnwick& model)
     SpawnBlockPieces(*this, model);
 
     m_isDestroyed = true;
+    Stir();
     GameEvents::GamePlay::BlockDestroyed.Raise(this);
     if (!m_hasUsedFakeDestroy && !m_defeatSoundInPart) {
         PlaySound(DestructionType::Destruction, 0.0f);

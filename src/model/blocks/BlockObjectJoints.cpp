@@ -84,6 +84,7 @@ void BlockObject::DestroyFromJointConnection()
         return;
     }
     m_toBeRemovedFromDestroyJoint = true;
+    Stir();
     if (!HasDestroyTimer()) {
         OnHit(m_strength);
     }

@@ -22,6 +22,16 @@ constexpr float DriftingSpeed = 1.0f;
 constexpr float DriftingDamping = 0.4f;
 constexpr float FlyingDamping = 0.15f;
 
+CollisionDetectionMode2D DetectionFor(float speed)
+{
+    return speed > ContinuousSpeed ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete;
+}
+
+float DampingFor(float speed)
+{
+    return speed <= DriftingSpeed ? DriftingDamping : FlyingDamping;
+}
+
 } // namespace
 
 void BlockObject::OnCollisionEnter2D(const Collision2D& collision)
@@ -29,17 +39,20 @@ void BlockObject::OnCollisionEnter2D(const Collision2D& collision)
     // A crate that is still a bird leaves its contacts to the bird.
     if (Enabled()) {
         m_cachedCollisions.push_back(collision);
+        Stir();
     }
 }
 
 void BlockObject::OnTriggerEnter2D(Ref<Collider2D> other)
 {
+    Stir();
     TriggerEnterEvent.Raise(other);
     m_teleports.RecordEnter(other);
 }
 
 void BlockObject::OnTriggerExit2D(Ref<Collider2D> other)
 {
+    Stir();
     m_teleports.RecordExit(other);
 }
 
@@ -65,21 +78,22 @@ int BlockObject::OnPhysicsStep(bool settling, float step, GameModelTarnwick& mod
 
 bool BlockObject::IsAtRest() const
 {
-    // Asked of every block in every step: the block's own state first, then its body's. A body that is asleep and has
-    // no speed is one that `StepBody` leaves as it is, once it detects contacts discretely and drifts with the drag of
-    // a slow body.
-    if (!m_cachedCollisions.empty() || !m_blockBehaviours.empty() || !m_teleports.IsIdle() || m_defenceTimer > 0.0f
-        || m_toBeRemovedFromDestroyJoint || m_constantForce.x != 0.0f || m_constantForce.y != 0.0f || m_specialty) {
+    const auto isBusy = [](const Ref<BlockBehaviour>& behaviour) { return behaviour && !behaviour->RestsWithBlock(); };
+    // Asked of every block in every step: the block's own state first, then its body's. A body that is asleep (or out
+    // of the world, with the speed it had kept) is one that `StepBody` leaves as it is, once it detects contacts and
+    // drifts as its speed asks.
+    if (!m_cachedCollisions.empty() || std::ranges::any_of(m_blockBehaviours, isBusy) || !m_teleports.IsIdle()
+        || m_defenceTimer > 0.0f || m_toBeRemovedFromDestroyJoint || m_constantForce.x != 0.0f
+        || m_constantForce.y != 0.0f || (m_specialty && !m_specialty->RestsWithBlock())) {
         return false;
     }
     const Rigidbody2D* const body = m_body.Get();
-    if (body == nullptr || body->CollisionDetectionMode() != CollisionDetectionMode2D::Discrete
-        || (m_settings.UseLinearDrag && !m_useCustomLinearDrag && body->LinearDamping() != DriftingDamping)
-        || body->IsAwake()) {
+    if (body == nullptr || body->IsAwake()) {
         return false;
     }
-    const Vec2 velocity = body->LinearVelocity();
-    return velocity.x == 0.0f && velocity.y == 0.0f;
+    const float speed = Length(body->LinearVelocity());
+    return body->CollisionDetectionMode() == DetectionFor(speed)
+        && !(m_settings.UseLinearDrag && !m_useCustomLinearDrag && body->LinearDamping() != DampingFor(speed));
 }
 
 void BlockObject::StepBody(bool settling, float step)
@@ -88,16 +102,13 @@ void BlockObject::StepBody(bool settling, float step)
         m_body->SetLinearVelocity({});
     }
     const float speed = Length(m_body->LinearVelocity());
-    const auto detection
-        = speed > ContinuousSpeed ? CollisionDetectionMode2D::Continuous : CollisionDetectionMode2D::Discrete;
-    if (m_body->CollisionDetectionMode() != detection) {
+    if (const auto detection = DetectionFor(speed); m_body->CollisionDetectionMode() != detection) {
         m_body->SetCollisionDetectionMode(detection);
     }
     if (m_settings.UseLinearDrag && !m_useCustomLinearDrag) {
         // Setting it hands every setting of the body to the solver again, in every step of every block; the id is
         // read only when the drag would change.
-        if (const float damping = speed <= DriftingSpeed ? DriftingDamping : FlyingDamping;
-            m_body->LinearDamping() != damping && BlockId() != "POWERUP_TNT") {
+        if (const float damping = DampingFor(speed); m_body->LinearDamping() != damping && BlockId() != "POWERUP_TNT") {
             m_body->SetLinearDamping(damping);
         }
     }
@@ -216,12 +227,22 @@ float BlockObject::DamageMultiplierAgainst(const BlockObject& other) const
     return multiplier == 0.0f ? 1.0f : multiplier;
 }
 
+bool BlockObject::LeavesBounds() const
+{
+    // The answer on the bounds is kept, and the definition is looked for only when it is out.
+    if (IsWithinBounds()) {
+        return false;
+    }
+    const Ref<BlockDefinition> definition = JsonDef();
+    return definition && !definition->Data().ignoreOutofBounds;
+}
+
 void BlockObject::SquashIfOutOfBounds()
 {
-    const Ref<BlockDefinition> definition = JsonDef();
-    if (definition && !definition->Data().ignoreOutofBounds && !IsWithinBounds()) {
+    if (LeavesBounds()) {
         Log::Info("Level goal {} has exited level boundaries", m_name);
         m_strength = 0.0f;
+        Stir();
     }
 }
 
@@ -251,6 +272,7 @@ void BlockObject::SetPreviousVelocity()
 {
     if (!m_body) {
         m_body = GetComponent<Rigidbody2D>();
+        Stir();
     } else if (m_body->IsDynamic() && m_body->IsAwake()) {
         m_previousVelocity = m_body->LinearVelocity();
     }

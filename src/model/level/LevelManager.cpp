@@ -4,6 +4,7 @@
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "view/scenery/LevelWater.h"
 
@@ -28,6 +29,8 @@ void LevelManager::AddBlock(Ref<BlockObject> block)
         block->SetName(block->ObjectName());
     }
     m_levelBlocks.push_back(block);
+    ++m_blocksRevision;
+    ++m_blockAdditions;
 }
 
 void LevelManager::RemoveBlock(Ref<BlockObject> block)
@@ -38,7 +41,9 @@ void LevelManager::RemoveBlock(Ref<BlockObject> block)
         return;
     }
     m_levelBlocks.erase(position);
+    ++m_blocksRevision;
     std::erase(m_pigs, block);
+    std::erase(m_restlessBlocks, block);
 }
 
 Ref<BlockObject> LevelManager::FindBlock(std::string_view blockName) const
@@ -84,6 +89,14 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
         m_water->OnPhysicsStep(step, model);
     }
     BlockStatus status;
+    if (!settling && StepRestingBlocks(status)) {
+        return status;
+    }
+    const RestingPass pass = StartPass();
+    m_restingPass.reset();
+    m_watchedBlocks.clear();
+    m_restlessBlocks.clear();
+    const std::uint64_t additions = m_blockAdditions;
     m_allRigidbodiesAsleep = true;
     m_wasEveryBlockAtRest = true;
     Ref<BlockObject> previous;
@@ -94,6 +107,9 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
         }
         if (const Ref<BlockObject> block = m_levelBlocks[i]) {
             StepBlock(*block, settling, step, model, status);
+            if (block->IsLevelGoal() || block->GetSpecialty()) {
+                m_watchedBlocks.push_back(i);
+            }
             previous = block;
         } else {
             Log::Warning(
@@ -103,7 +119,39 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
             m_wasEveryBlockAtRest = false;
         }
     }
+    // Blocks at rest change nothing, so while nothing else does either, the next step finds them as they are.
+    const RestingPass after = StartPass();
+    m_restlessRevision = pass.sleepRevision;
+    m_restlessAdditions = additions;
+    if (!settling && m_wasEveryBlockAtRest && after.sleepRevision == pass.sleepRevision
+        && after.stirRevision == pass.stirRevision && after.blocksRevision == pass.blocksRevision) {
+        m_restingPass = pass;
+    }
     return status;
+}
+
+LevelManager::RestingPass LevelManager::StartPass() const
+{
+    return {Physics2D::SleepRevision(), BlockObject::StirRevision(), m_blocksRevision};
+}
+
+bool LevelManager::StepRestingBlocks(BlockStatus& status) const
+{
+    if (!m_restingPass || m_restingPass->sleepRevision != Physics2D::SleepRevision()
+        || m_restingPass->stirRevision != BlockObject::StirRevision()
+        || m_restingPass->blocksRevision != m_blocksRevision) {
+        return false;
+    }
+    // A goal may have left the level's bounds, which moving it does not tell, and an ability may have work.
+    for (const std::size_t i : m_watchedBlocks) {
+        const Ref<BlockObject>& block = m_levelBlocks[i];
+        if (!block || !block->IsAtRest() || block->Strength() <= 0.0f || block->IsDestroyed()
+            || (block->IsLevelGoal() && block->LeavesBounds())) {
+            return false;
+        }
+        status.goalsLeft |= block->IsLevelGoal();
+    }
+    return true;
 }
 
 void LevelManager::StepBlock(
@@ -118,6 +166,7 @@ void LevelManager::StepBlock(
         return;
     }
     m_wasEveryBlockAtRest = false;
+    m_restlessBlocks.push_back(&block);
     if (collisionScore > 0) {
         m_blockCollisionScores.push_back(collisionScore);
     }
@@ -156,11 +205,14 @@ int LevelManager::DestroyBlock(BlockObject& block, GameModelTarnwick& model)
 
 void LevelManager::CacheBlockVelocities()
 {
-    // A sleeping body keeps the velocity it had.
+    // A sleeping body keeps the velocity it had. The blocks that the last pass found at rest still sleep, unless a body
+    // has changed since that pass began, or a block has come.
     if (m_wasEveryBlockAtRest) {
         return;
     }
-    for (const Ref<BlockObject>& block : m_levelBlocks) {
+    const bool othersSleep
+        = m_restlessRevision == Physics2D::SleepRevision() && m_restlessAdditions == m_blockAdditions;
+    for (const Ref<BlockObject>& block : othersSleep ? m_restlessBlocks : m_levelBlocks) {
         if (block) {
             block->SetPreviousVelocity();
         }

@@ -110,6 +110,17 @@ private:
     Ref<BlockObject> CreateBlock(WorldBlock worldBlock, const SpawnSlot* slot);
     void AddWalls() const;
 
+    /// What a pass over the blocks that found every one at rest was made after.
+    struct RestingPass {
+        std::uint64_t sleepRevision = 0;
+        std::uint64_t stirRevision = 0;
+        std::uint64_t blocksRevision = 0;
+    };
+
+    /// Steps the blocks as the last pass left them, when it found every one at rest and nothing has changed since.
+    /// False when one may have anything to do, and every block must be stepped.
+    bool StepRestingBlocks(BlockStatus& status) const;
+    RestingPass StartPass() const;
     void StepBlock(BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status);
     /// Returns the points.
     int DestroyBlock(BlockObject& block, GameModelTarnwick& model);
@@ -134,6 +145,19 @@ private:
     bool m_allRigidbodiesAsleep = false;
     /// Every block stepped in the latest step was at rest, and so still sleeps.
     bool m_wasEveryBlockAtRest = false;
+    /// The blocks that the latest pass found not at rest, and the physics revision and the blocks added before it:
+    /// while neither has moved on, the others still sleep, and no block has come that the pass did not see. (Taking a
+    /// body out of the world wakes those that touched it.)
+    std::vector<Ref<BlockObject>> m_restlessBlocks;
+    std::uint64_t m_restlessRevision = 0;
+    std::uint64_t m_restlessAdditions = ~std::uint64_t{0};
+    std::uint64_t m_blockAdditions = 0;
+    /// Moves on whenever a block comes into the list or leaves it.
+    std::uint64_t m_blocksRevision = 0;
+    std::optional<RestingPass> m_restingPass;
+    /// The blocks of the latest pass that are looked at even while all rest, in the order of stepping: the goals and
+    /// those with an ability.
+    std::vector<std::size_t> m_watchedBlocks;
 };
 
 } // namespace tarnwick

@@ -306,6 +306,7 @@ void LevelManager::OptimizeStaticBackgroundBlocks()
         }
         if (!isLinked || !block->HasDestroyTimer()) {
             std::erase(m_levelBlocks, block);
+            ++m_blocksRevision;
         }
     }
 }

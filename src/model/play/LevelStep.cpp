@@ -218,7 +218,9 @@ std::vector<Ref<IBird>> GameModelTarnwick::ActivatableVudid() const
 
 bool GameModelTarnwick::HasActivatableVudid() const
 {
-    return !ActivatableVudid().empty();
+    // Asked in every step, so without a copy of the list.
+    const Ref<GameView> view = GameController::Instance()->View().As<GameView>();
+    return view && view->BirdInputManager()->HasActivatableVudid();
 }
 
 void GameModelTarnwick::SetGamePaused(bool paused)

@@ -32,6 +32,11 @@ void SyncTransforms()
     PhysicsWorld::Main()->CatchUp();
 }
 
+std::uint64_t SleepRevision()
+{
+    return tarnwick::SleepRevision();
+}
+
 Vec2 Gravity()
 {
     return PhysicsSettings::Current().gravity;

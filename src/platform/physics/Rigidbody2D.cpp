@@ -93,6 +93,7 @@ void Rigidbody2D::SetMass(float mass)
     m_useAutoMass = false;
     m_mass = mass;
     if (m_proxy) {
+        MarkPhysicsChanged();
         m_proxy->InvalidateMass();
     }
 }
@@ -102,6 +103,7 @@ void Rigidbody2D::SetUseAutoMass(bool automatic)
     m_mass = Mass();
     m_useAutoMass = automatic;
     if (m_proxy) {
+        MarkPhysicsChanged();
         m_proxy->InvalidateMass();
     }
 }
@@ -238,6 +240,7 @@ void Rigidbody2D::SetLinearVelocity(Vec2 velocity)
     if (IsStatic() || !IsSane(velocity)) {
         return;
     }
+    MarkPhysicsChanged();
     m_parkedVelocity = velocity;
     if (m_proxy) {
         m_proxy->Body().SetLinearVelocity(ToBox2D(velocity));
@@ -254,6 +257,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond)
     if (IsStatic() || FreezeRotation() || !IsSane(degreesPerSecond)) {
         return;
     }
+    MarkPhysicsChanged();
     m_parkedAngularVelocity = degreesPerSecond;
     if (m_proxy) {
         m_proxy->Body().SetAngularVelocity(degreesPerSecond * Deg2Rad);
@@ -275,6 +279,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode)
     if (!m_proxy || !IsSane(force) || force == Vec2()) {
         return;
     }
+    MarkPhysicsChanged();
     if (mode == ForceMode2D::Force) {
         m_proxy->Body().ApplyForceToCenter(ToBox2D(force), true);
     } else {
@@ -298,6 +303,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
     if (!m_proxy || !IsSane(torque) || torque == 0.0f) {
         return;
     }
+    MarkPhysicsChanged();
     if (mode == ForceMode2D::Force) {
         m_proxy->Body().ApplyTorque(torque, true);
     } else {
@@ -313,6 +319,7 @@ bool Rigidbody2D::IsAwake() const
 void Rigidbody2D::WakeUp()
 {
     if (m_proxy) {
+        MarkPhysicsChanged();
         m_proxy->Body().SetAwake(true);
     }
 }
@@ -320,6 +327,7 @@ void Rigidbody2D::WakeUp()
 void Rigidbody2D::Sleep()
 {
     if (m_proxy) {
+        MarkPhysicsChanged();
         m_proxy->Refreshed().SetAwake(false);
     }
 }
@@ -406,6 +414,7 @@ void Rigidbody2D::UpdateMembership()
 
 void Rigidbody2D::ApplySettings()
 {
+    MarkPhysicsChanged();
     if (m_proxy) {
         m_proxy->ApplySettings();
     }

@@ -350,6 +350,10 @@ private:
     float m_launchTime = -1.0f;
     float m_collisionTime = -1.0f;
     Vec2 m_cachedPrevStepVelocity;
+    /// Which kind of ability takes the bird's speed after every step, for the ability of that id.
+    enum class SpeedTaker { None, Dash, Thrust };
+    ObjectId m_speedTakerOf;
+    SpeedTaker m_speedTaker = SpeedTaker::None;
     bool m_autoOrient = true;
     bool m_isRotationLocked = false;
     bool m_inTube = false;

@@ -236,15 +236,21 @@ void Bird::LeaveLevel()
 void Bird::SetCachedVelocity()
 {
     m_cachedPrevStepVelocity = GetVelocity();
-    // Asked for every bird in every step, so the runtime's answers are kept by type.
+    // Asked for every bird in every step, so the kind of its ability is kept until it has another.
     ISpecialty* const specialty = m_specialty.Get();
     if (specialty == nullptr) {
         return;
     }
-    if (PinkFlash* const dash = CachedCast<PinkFlash>(*specialty)) {
-        dash->OverrideLinearVelocity(m_cachedPrevStepVelocity);
-    } else if (SpaceQuenna* const thrust = CachedCast<SpaceQuenna>(*specialty)) {
-        thrust->OverrideLinearVelocity(m_cachedPrevStepVelocity);
+    if (m_speedTakerOf != m_specialty.Id()) {
+        m_speedTakerOf = m_specialty.Id();
+        m_speedTaker = CachedCast<PinkFlash>(*specialty) != nullptr ? SpeedTaker::Dash
+            : CachedCast<SpaceQuenna>(*specialty) != nullptr        ? SpeedTaker::Thrust
+                                                                    : SpeedTaker::None;
+    }
+    if (m_speedTaker == SpeedTaker::Dash) {
+        static_cast<PinkFlash*>(specialty)->OverrideLinearVelocity(m_cachedPrevStepVelocity);
+    } else if (m_speedTaker == SpeedTaker::Thrust) {
+        static_cast<SpaceQuenna*>(specialty)->OverrideLinearVelocity(m_cachedPrevStepVelocity);
     }
 }
 

@@ -11,6 +11,8 @@ class TerrainTrim final : public BlockBehaviour {
 public:
     void Describe(Fields& fields) override;
     void OnSetup(const WorldBlock& data) override;
+    /// It has no step.
+    bool RestsWithBlock() const override { return true; }
 
 private:
     void LayTurf(const std::vector<Vec2>& outline);

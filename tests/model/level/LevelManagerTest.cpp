@@ -114,6 +114,32 @@ TEST_F(LevelManagerTest, ABlockAtRestStillCountsDownItsDefenceAndFeelsItsForce)
     EXPECT_LT(Distance(guard->Position(), {-10, 1}), 0.1f);
 }
 
+TEST_F(LevelManagerTest, ALevelLeftAtRestIsSteppedAgainWhenABlockIsPushedOrBroken)
+{
+    // Once every block lies at rest, crates and goals included, the steps pass over them all until something changes.
+    Place("crate", "PowderCrate", {-20, 1});
+    Place("pig", "MediumPiglette", {-10, 1});
+    Place("pushed", "WoodSquare2", {0, 1});
+    Place("broken", "WoodSquare2", {10, 1});
+    ASSERT_TRUE(Build());
+    Step(30, true);
+    m_level->SetBlocksToSleepAfterSettle();
+    EXPECT_EQ(Step(5), 0);
+    ASSERT_TRUE(m_level->AreRigidBodiesAsleep());
+    ASSERT_TRUE(m_goalsLeft);
+
+    Block("pushed")->Body()->AddForce({0.0f, 20.0f}, ForceMode2D::Impulse);
+    Step(3);
+    EXPECT_GT(Block("pushed")->Position().y, 1.05f);
+    EXPECT_NE(Block("pushed")->CachedPrevStepVelocity(), Vec2());
+
+    Block("broken")->SetStrength(0.0f);
+    EXPECT_GT(Step(), 0);
+    EXPECT_FALSE(Block("broken"));
+    EXPECT_TRUE(Block("crate"));
+    EXPECT_TRUE(m_goalsLeft);
+}
+
 TEST_F(LevelManagerTest, AFrostCrateHasTheFrozenKindsOfTheBlocksAroundItLoadedWithTheLevel)
 {
     // So that the step in which it goes off only puts them in place.

@@ -54,6 +54,7 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     m_body = m_world->CreateBody(b2BodyDef{});
     ReadTransform();
     ApplySettings();
+    MarkPhysicsChanged();
     m_body->SetAwake(owner.SleepMode() != RigidbodySleepMode2D::StartAsleep);
     m_world->Add(*this);
     UpdateDepth();
@@ -157,11 +158,9 @@ void BodyProxy::ReadChangedTransform()
     MoveToTransform(*m_body, m_transform);
 }
 
-void BodyProxy::UpdateMass()
+void BodyProxy::UpdateStaleMass()
 {
-    if (!std::exchange(m_isMassStale, false)) {
-        return;
-    }
+    m_isMassStale = false;
     const bool onlyTriggers = std::ranges::all_of(m_colliders, &ColliderProxy::IsTrigger);
     Geometry::MassProperties total;
     for (const ColliderProxy* collider : m_colliders) {
@@ -191,7 +190,8 @@ void BodyProxy::BeforeStep(float seconds, float maxSpeed)
     }
     KeepPoseBeforeStep();
     // The solver stops a body that it puts to sleep, and wakes one that is given a speed: a sleeping one has none.
-    if (m_body->IsAwake()) {
+    m_wasAwake = m_body->IsAwake();
+    if (m_wasAwake) {
         Constrain(maxSpeed);
     }
 }
@@ -208,6 +208,9 @@ void BodyProxy::AfterStep(float maxSpeed)
         EndMove();
     }
     if (m_body->IsAwake()) {
+        if (!m_wasAwake) {
+            MarkPhysicsChanged();
+        }
         Constrain(maxSpeed);
     }
     if (m_freeAxes != Vec2(1.0f) && m_owner.IsDynamic()) {

@@ -50,19 +50,29 @@ public:
             ReadChangedTransform();
         }
     }
-    void UpdateMass();
+    /// Asked of every body before every step.
+    void UpdateMass()
+    {
+        if (m_isMassStale) {
+            UpdateStaleMass();
+        }
+    }
     /// Whether it is being moved to a pose in the next step.
     bool IsMoving() const { return m_targetPosition || m_targetAngle; }
     void BeforeStep(float seconds, float maxSpeed);
+    /// For a body left alone before a step that began with every body asleep.
+    void NoteAsleepBeforeStep() { m_wasAwake = false; }
     /// What `BeforeStep` does for a body that sleeps and is not being moved, which it may leave until the step needs
     /// it.
     void KeepPoseBeforeStep();
+    /// Also tells the world when the step woke the body.
     void AfterStep(float maxSpeed);
     /// Whether `AfterStep` changes anything after a step in which the solver moved no body.
     bool HasWorkAfterStillStep() const { return IsMoving() || (m_holdsAxis && m_owner.IsDynamic()); }
 
 private:
     void ReadChangedTransform();
+    void UpdateStaleMass();
     void StartMove(float seconds);
     void EndMove();
     void Constrain(float maxSpeed);
@@ -82,6 +92,7 @@ private:
     Vec2 m_freeAxes{1.0f};
     bool m_holdsAxis = false;
     Vec2 m_positionBeforeStep;
+    bool m_wasAwake = false;
     float m_angleBeforeStep = 0.0f;
 
     std::optional<Vec2> m_targetPosition;

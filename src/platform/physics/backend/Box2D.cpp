@@ -7,6 +7,7 @@ namespace tarnwick {
 namespace {
 
 std::uint64_t physicsRevision = 0;
+std::uint64_t sleepRevision = 0;
 
 /// The solver rests polygons a skin apart. Shrunk by this much, blocks rest exactly where their outlines meet.
 constexpr float SkinInset = b2_polygonRadius - b2_linearSlop / 2.0f;
@@ -132,6 +133,17 @@ std::uint64_t PhysicsRevision()
 }
 
 void MarkPhysicsChanged()
+{
+    ++physicsRevision;
+    ++sleepRevision;
+}
+
+std::uint64_t SleepRevision()
+{
+    return sleepRevision;
+}
+
+void MarkBodiesMoved()
 {
     ++physicsRevision;
 }

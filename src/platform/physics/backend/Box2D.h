@@ -37,10 +37,16 @@ void WakeNeighbours(b2Body& body);
 void FindNewContacts(b2World& world);
 /// Whether any body is awake. The solver moves no body in a step that begins without one.
 bool HasAwakeBody(const b2World& world);
-/// Moves on whenever any world may have changed where something is, what it is made of or what it meets: a step with
-/// a body awake, a body placed or retyped, fixtures made or refiltered, a joint made or let go, a contact begun or
-/// ended. While it stands still, what touches what stays the same.
+/// Moves on whenever any world may have changed where something is, what it is made of, what it meets or whether it
+/// sleeps: a step with a body awake, a body placed, retyped, pushed, given a speed or a setting, woken or put to sleep,
+/// fixtures made or refiltered, a joint made or let go, a contact begun or ended. While it stands still, what touches
+/// what stays the same, and every body that slept still sleeps with no speed.
 std::uint64_t PhysicsRevision();
 void MarkPhysicsChanged();
+/// Moves on with the physics revision, but not for a step that only moved bodies that were awake already and left the
+/// others asleep: while it stands still, every body that slept still sleeps, with the speed and settings it had.
+std::uint64_t SleepRevision();
+/// A step moved the awake bodies, and woke none.
+void MarkBodiesMoved();
 
 } // namespace tarnwick

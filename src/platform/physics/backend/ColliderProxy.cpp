@@ -238,6 +238,7 @@ void ColliderProxy::CreateFixtures()
     ApplyMaterial();
     // A level's first colliders leave bodies that start asleep alone.
     if (!std::exchange(m_isNew, false) && !m_isTrigger) {
+        MarkPhysicsChanged();
         m_body->SetAwake(true);
         WakeNeighbours(*m_body);
     }

@@ -51,6 +51,7 @@ void Tune(b2DistanceJoint& joint, const DistanceJoint2D& settings)
     joint.SetMaxLength(length);
     joint.SetLength(length);
     joint.SetMinLength(settings.MaxDistanceOnly() ? 0.0f : length);
+    MarkPhysicsChanged();
     joint.GetBodyA()->SetAwake(true);
     joint.GetBodyB()->SetAwake(true);
 }
@@ -99,6 +100,8 @@ void JointProxy::Retune()
     if (m_joint == nullptr) {
         return;
     }
+    // A new limit or motor wakes the two bodies.
+    MarkPhysicsChanged();
     switch (m_joint->GetType()) {
     case e_revoluteJoint:
         Tune(static_cast<b2RevoluteJoint&>(*m_joint), static_cast<MotorJoint2D&>(m_owner));
@@ -116,8 +119,12 @@ void JointProxy::Retune()
 
 void JointProxy::BeforeStep()
 {
-    if (m_joint != nullptr && ScaledAnchors() != m_anchors) {
-        Release();
+    // Asked of every joint in every step: the scales are looked at again only when a transform has changed.
+    if (const AnchorSource source = SourceOfAnchors(); m_joint != nullptr && source != m_anchorSource) {
+        m_anchorSource = source;
+        if (ScaledAnchors() != m_anchors) {
+            Release();
+        }
     }
     if (m_joint == nullptr) {
         Create();
@@ -131,6 +138,13 @@ bool JointProxy::IsOverloaded() const
     }
     return (m_owner.BreakForce() < Infinity && Length(m_owner.ReactionForce()) > m_owner.BreakForce())
         || (m_owner.BreakTorque() < Infinity && std::abs(m_owner.ReactionTorque()) > m_owner.BreakTorque());
+}
+
+JointProxy::AnchorSource JointProxy::SourceOfAnchors() const
+{
+    const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
+    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), m_owner.GetTransform()->Version(),
+        connected ? connected->GetTransform()->Version() : 0};
 }
 
 JointProxy::Anchors JointProxy::ScaledAnchors() const
@@ -150,6 +164,7 @@ void JointProxy::Create()
         return;
     }
     m_owner.Configure();
+    m_anchorSource = SourceOfAnchors();
     m_anchors = ScaledAnchors();
     if (!IsFinite(m_anchors.own) || !IsFinite(m_anchors.connected)) {
         return;

@@ -38,7 +38,20 @@ private:
         bool operator==(const Anchors&) const = default;
     };
 
+    /// What the scaled anchors follow from: the anchors, the connected body and the versions of the two transforms,
+    /// which move on with their scales.
+    struct AnchorSource {
+        Vec2 own;
+        Vec2 connected;
+        ObjectId connectedBody;
+        std::uint32_t ownVersion = 0;
+        std::uint32_t connectedVersion = 0;
+
+        bool operator==(const AnchorSource&) const = default;
+    };
+
     Anchors ScaledAnchors() const;
+    AnchorSource SourceOfAnchors() const;
     void Create();
     template <class Definition>
     void Create(Definition definition, b2Body& own, b2Body& connected);
@@ -47,6 +60,7 @@ private:
     std::shared_ptr<PhysicsWorld> m_world;
     b2Joint* m_joint = nullptr;
     Anchors m_anchors;
+    AnchorSource m_anchorSource;
 };
 
 } // namespace tarnwick

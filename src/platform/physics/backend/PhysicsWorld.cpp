@@ -141,6 +141,8 @@ void PhysicsWorld::Simulate(float seconds)
         body->UpdateMass();
         if (!startsStill || body->IsMoving()) {
             body->BeforeStep(seconds, maxSpeed);
+        } else {
+            body->NoteAsleepBeforeStep();
         }
     }
     for (JointProxy* joint : m_joints) {
@@ -158,7 +160,7 @@ void PhysicsWorld::Simulate(float seconds)
 
     m_solver->Step(seconds, settings.velocityIterations, settings.positionIterations);
     if (!isStill) {
-        MarkPhysicsChanged();
+        MarkBodiesMoved();
     }
 
     // A step that begins with every body asleep moves none, so only a body with a move to undo or an axis to hold has
@@ -204,6 +206,7 @@ void PhysicsWorld::ApplySettings()
 {
     const PhysicsSettings& settings = PhysicsSettings::Current();
     if (ToVec2(m_solver->GetGravity()) != settings.gravity) {
+        MarkPhysicsChanged();
         m_solver->SetGravity(ToBox2D(settings.gravity));
         for (BodyProxy* body : m_bodies) {
             body->Body().SetAwake(true);
