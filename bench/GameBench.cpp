@@ -265,7 +265,7 @@ int Trips()
 /// Reports how much the heap and the resident memory grew between the warm-up and the end of the trips, and how much
 /// the heap's low point rose from the first half of the trips after the warm-up to the second: a buffer that comes
 /// and goes for some tens of trips moves the first figure by its size, while only memory that stays raises the low
-/// point.
+/// point. `TARNWICK_BENCH_HEAP_LOG` names a file that gets the heap and the resident memory after each trip, in MB.
 template <class Trip>
 void MeasureGrowth(benchmark::State& state, const Trip& trip)
 {
@@ -275,6 +275,8 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
     double residentAtStart = 0.0;
     double firstLow = std::numeric_limits<double>::max();
     double lastLow = std::numeric_limits<double>::max();
+    const char* logFile = std::getenv("TARNWICK_BENCH_HEAP_LOG");
+    std::ofstream log = logFile != nullptr ? std::ofstream(logFile) : std::ofstream();
     for ([[maybe_unused]] auto iteration : state) {
         for (int i = 0; i < trips; ++i) {
             if (i == WarmUpTrips) {
@@ -282,6 +284,9 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
                 residentAtStart = ResidentMegabytes();
             }
             trip();
+            if (log.is_open()) {
+                log << i << ' ' << HeapMegabytes() << ' ' << ResidentMegabytes() << '\n';
+            }
             if (i >= WarmUpTrips) {
                 double& low = i < half ? firstLow : lastLow;
                 low = std::min(low, HeapMegabytes());
