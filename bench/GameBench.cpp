@@ -300,7 +300,7 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
 }
 
 /// A driver that draws now and then, or in every frame, and plays the game's sounds as the game does, into a mix that
-/// it throws away.
+/// it throws away with its account of the voices heard, which the game, playing to a device, does not keep.
 std::unique_ptr<Driver> DrawingDriver(int framesPerPicture = FramesPerPicture)
 {
     auto driver = std::make_unique<Driver>(DriverOptions{.size = MemoryPictureSize});
@@ -311,6 +311,7 @@ std::unique_ptr<Driver> DrawingDriver(int framesPerPicture = FramesPerPicture)
             Graphics::DrawOffscreen();
         }
         SoundSystem::Get().TakeRecording();
+        SoundSystem::Get().TakeHeardVoices();
     };
     return driver;
 }
@@ -365,6 +366,7 @@ void LevelMemory(benchmark::State& state)
         Graphics::DrawOffscreen();
         frames.push_back(ThreadSeconds() - previous);
         SoundSystem::Get().TakeRecording();
+        SoundSystem::Get().TakeHeardVoices();
         previous = ThreadSeconds();
     };
     for ([[maybe_unused]] auto iteration : state) {
