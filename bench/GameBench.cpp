@@ -37,7 +37,7 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
-constexpr int Trips = 200;
+constexpr int DefaultTrips = 200;
 /// Rounds before the first reading of memory, which fill the caches that are meant to stay.
 constexpr int WarmUpTrips = 10;
 /// Which mipmaps are held depends on the size of the picture, so the memory figures draw at the empty window's.
@@ -255,27 +255,40 @@ void StoredPlayFrames(benchmark::State& state)
 }
 BENCHMARK(StoredPlayFrames)->Arg(720)->Arg(1080)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+/// 200 restarts or trips, or as many as `TARNWICK_BENCH_TRIPS` says, for a heap profile of fewer or more.
+int Trips()
+{
+    const char* trips = std::getenv("TARNWICK_BENCH_TRIPS");
+    return trips != nullptr ? std::max(std::atoi(trips), WarmUpTrips + 2) : DefaultTrips;
+}
+
 /// Reports how much the heap and the resident memory grew between the warm-up and the end of the trips, and how much
 /// the heap's low point rose from the first half of the trips after the warm-up to the second: a buffer that comes
 /// and goes for some tens of trips moves the first figure by its size, while only memory that stays raises the low
-/// point.
+/// point. `TARNWICK_BENCH_HEAP_LOG` names a file that gets the heap and the resident memory after each trip, in MB.
 template <class Trip>
 void MeasureGrowth(benchmark::State& state, const Trip& trip)
 {
-    constexpr int Half = WarmUpTrips + (Trips - WarmUpTrips) / 2;
+    const int trips = Trips();
+    const int half = WarmUpTrips + (trips - WarmUpTrips) / 2;
     double heapAtStart = 0.0;
     double residentAtStart = 0.0;
     double firstLow = std::numeric_limits<double>::max();
     double lastLow = std::numeric_limits<double>::max();
+    const char* logFile = std::getenv("TARNWICK_BENCH_HEAP_LOG");
+    std::ofstream log = logFile != nullptr ? std::ofstream(logFile) : std::ofstream();
     for ([[maybe_unused]] auto iteration : state) {
-        for (int i = 0; i < Trips; ++i) {
+        for (int i = 0; i < trips; ++i) {
             if (i == WarmUpTrips) {
                 heapAtStart = HeapMegabytes();
                 residentAtStart = ResidentMegabytes();
             }
             trip();
+            if (log.is_open()) {
+                log << i << ' ' << HeapMegabytes() << ' ' << ResidentMegabytes() << '\n';
+            }
             if (i >= WarmUpTrips) {
-                double& low = i < Half ? firstLow : lastLow;
+                double& low = i < half ? firstLow : lastLow;
                 low = std::min(low, HeapMegabytes());
             }
         }
@@ -287,7 +300,7 @@ void MeasureGrowth(benchmark::State& state, const Trip& trip)
 }
 
 /// A driver that draws now and then, or in every frame, and plays the game's sounds as the game does, into a mix that
-/// it throws away.
+/// it throws away with its account of the voices heard, which the game, playing to a device, does not keep.
 std::unique_ptr<Driver> DrawingDriver(int framesPerPicture = FramesPerPicture)
 {
     auto driver = std::make_unique<Driver>(DriverOptions{.size = MemoryPictureSize});
@@ -298,6 +311,7 @@ std::unique_ptr<Driver> DrawingDriver(int framesPerPicture = FramesPerPicture)
             Graphics::DrawOffscreen();
         }
         SoundSystem::Get().TakeRecording();
+        SoundSystem::Get().TakeHeardVoices();
     };
     return driver;
 }
@@ -352,6 +366,7 @@ void LevelMemory(benchmark::State& state)
         Graphics::DrawOffscreen();
         frames.push_back(ThreadSeconds() - previous);
         SoundSystem::Get().TakeRecording();
+        SoundSystem::Get().TakeHeardVoices();
         previous = ThreadSeconds();
     };
     for ([[maybe_unused]] auto iteration : state) {

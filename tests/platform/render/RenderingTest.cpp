@@ -407,6 +407,55 @@ TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
     }
 }
 
+TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndComesBackWhenDrawnLargeAgain)
+{
+    // Cells of two texels, so that each level looks different.
+    Bitmap pixels(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            pixels.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
+        }
+    }
+    int loads = 0;
+    const auto texture = Texture::Lazy(
+        {64, 64}, [&] { return ++loads, pixels; }, TextureWrap::Clamp, TextureWrap::Clamp);
+    const auto small = Make<SpriteRenderer>();
+    small->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
+    small->GetTransform()->SetLocalScale(Vec3(0.4f, 0.4f, 1));
+    const auto large = Make<SpriteRenderer>();
+    large->SetSprite(small->GetSprite());
+    large->GetTransform()->SetLocalScale(Vec3(3, 3, 1));
+    large->SetEnabled(false);
+    Look();
+    const Bitmap smallAlone = m_picture;
+    large->SetEnabled(true);
+    Look();
+    const Bitmap bothDrawn = m_picture;
+    ASSERT_EQ(loads, 2);
+
+    // A moment after the large one has gone, the full size is still held; seconds later it is given up, and the small
+    // one looks as it did, drawn from the levels that were kept.
+    large->SetEnabled(false);
+    Look();
+    EXPECT_TRUE(m_picture == smallAlone);
+    Frames(60);
+    Look();
+    Look();
+    large->SetEnabled(true);
+    Look();
+    EXPECT_EQ(loads, 2);
+    large->SetEnabled(false);
+    Frames(6 * 60);
+    Look();
+    Look();
+    EXPECT_TRUE(m_picture == smallAlone);
+    EXPECT_EQ(loads, 2);
+    large->SetEnabled(true);
+    Look();
+    EXPECT_TRUE(m_picture == bothDrawn);
+    EXPECT_EQ(loads, 3);
+}
+
 TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
 {
     Bitmap checks(64, 64);

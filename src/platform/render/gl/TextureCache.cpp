@@ -23,6 +23,8 @@ constexpr int IdleFramesBeforeMakingWay = 60 * 3;
 /// When another scene begins, the textures that have not been drawn for this long, a sixth of a second, since a cover
 /// hid the scene before, make way for its own.
 constexpr int IdleFramesOfEarlierScene = 10;
+/// A copy whose first level no draw has sampled for this long, five seconds, gives that level up.
+constexpr int FramesBeforeSheddingALevel = 60 * 5;
 /// The atlas gutters keep neighbours apart down to a quarter of the size.
 constexpr int LastMipmapLevel = 2;
 /// How far, in mipmap levels, a coarser level is kept from where the driver would start to sample the finer one, for
@@ -373,7 +375,43 @@ void TextureCache::EndFrame()
     FreeCopiesWhere([](const Copy& copy) {
         return copy.source.expired() || (copy.canReload && IdleFrames(copy) > IdleFramesBeforeUnloading);
     });
+    ShedUnsampledLevels();
     KeepToBudget();
+}
+
+void TextureCache::ShedUnsampledLevels()
+{
+    const int now = Clock::FramesSinceProcessStart();
+    for (auto& [id, copy] : m_copies) {
+        if (!copy.canReload || copy.framebuffer != 0 || copy.firstLevel >= LastMipmapLevel
+            || now - copy.lastDrawnAtFirstLevel <= FramesBeforeSheddingALevel) {
+            continue;
+        }
+        const std::shared_ptr<const Texture> texture = copy.source.lock();
+        if (texture != nullptr && copy.version == texture->m_version && HasMipmaps(*texture)
+            && HalvesEvenly(texture->Size(), copy.firstLevel + 1)) {
+            ShedFirstLevel(*texture, copy);
+        }
+    }
+}
+
+void TextureCache::ShedFirstLevel(const Texture& texture, Copy& copy) const
+{
+    const int firstLevel = copy.firstLevel + 1;
+    Levels levels(LastMipmapLevel + 1);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    for (int level = firstLevel; level <= LastMipmapLevel; ++level) {
+        levels[level] = Bitmap(std::max(texture.Width() >> level, 1), std::max(texture.Height() >> level, 1));
+        glGetTexImage(GL_TEXTURE_2D, level - copy.firstLevel, GL_BGRA, GL_UNSIGNED_BYTE, levels[level].Data());
+    }
+    glDeleteTextures(1, &copy.name);
+    glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
+    const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, m_mipmapFilter};
+    copy.firstLevel = UploadLevels(levels, texture.Size(), firstLevel, sampling);
+    copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, true);
+    copy.lastDrawnAtFirstLevel = Clock::FramesSinceProcessStart();
+    glBindTexture(GL_TEXTURE_2D, 0);
 }
 
 void TextureCache::SetBudget(std::size_t bytes)
@@ -428,6 +466,9 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finest
         KeepToBudget(BytesFrom(texture.Size(), firstLevel, HasMipmaps(texture)));
         Upload(texture, firstLevel, copy);
         copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, HasMipmaps(texture));
+    }
+    if (firstLevel <= copy.firstLevel) {
+        copy.lastDrawnAtFirstLevel = copy.lastDrawn;
     }
     return copy;
 }

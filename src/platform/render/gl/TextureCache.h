@@ -52,6 +52,8 @@ private:
         int lastDrawn = 0;
         /// The mipmap level that the copy starts from.
         int firstLevel = 0;
+        /// The frame in which a draw last sampled that level, counted on across engines.
+        int lastDrawnAtFirstLevel = 0;
         /// What its levels hold.
         std::size_t bytes = 0;
         bool canReload = false;
@@ -61,6 +63,11 @@ private:
     /// A scene seldom draws what the one before it drew, and textures are large (in software, in the game's own
     /// memory), so a new scene first lets go of those that the last one no longer drew.
     void ForgetEarlierScene();
+    /// A page that was drawn large for a while, as when the camera came close, gives up its finest level once no draw
+    /// has sampled that for a few seconds, keeping the coarser ones; it is uploaded again if it is drawn large again.
+    void ShedUnsampledLevels();
+    /// Makes the copy start from the next coarser level, from the levels that it holds.
+    void ShedFirstLevel(const Texture& texture, Copy& copy) const;
     /// Lets the copies that have been idle longest go, while they and what is `coming` hold more than their budget.
     void KeepToBudget(std::size_t coming = 0);
     /// The engine's frames since it was last drawn.
