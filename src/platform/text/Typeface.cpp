@@ -140,8 +140,26 @@ const Typeface::Glyph& Typeface::GlyphOf(PangoFont* face, PangoGlyph glyph)
     const auto [entry, isNew] = m_glyphs.try_emplace({face, glyph});
     if (isNew) {
         entry->second = Bake(face, glyph);
+        if (m_facesWithDigits.insert(face).second) {
+            BakeDigits(face);
+        }
     }
     return entry->second;
+}
+
+// Scores and counters show every digit sooner or later, often a new one in each frame while a count runs up, so a
+// face's digits are drawn into the atlas with its first glyph, which a scene draws as it loads.
+void Typeface::BakeDigits(PangoFont* face)
+{
+    hb_font_t* font = pango_font_get_hb_font(face);
+    for (hb_codepoint_t digit = '0'; digit <= '9'; ++digit) {
+        hb_codepoint_t glyph = 0;
+        if (font != nullptr && hb_font_get_nominal_glyph(font, digit, &glyph) != 0) {
+            if (const auto [entry, isNew] = m_glyphs.try_emplace({face, glyph}); isNew) {
+                entry->second = Bake(face, glyph);
+            }
+        }
+    }
 }
 
 Typeface::Glyph Typeface::Bake(PangoFont* face, PangoGlyph glyph)

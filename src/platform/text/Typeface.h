@@ -4,6 +4,7 @@
 
 #include <map>
 #include <pango/pango.h>
+#include <set>
 
 namespace tarnwick {
 
@@ -46,6 +47,7 @@ public:
 private:
     Typeface();
     Glyph Bake(PangoFont* face, PangoGlyph glyph);
+    void BakeDigits(PangoFont* face);
     /// Returns the top left corner of a free area on the last page.
     Vec2i Allocate(Vec2i size);
 
@@ -53,6 +55,7 @@ private:
     std::shared_ptr<PangoContext> m_rightToLeft;
     std::map<std::string, std::shared_ptr<PangoFont>> m_faces;
     std::map<std::pair<PangoFont*, PangoGlyph>, Glyph> m_glyphs;
+    std::set<PangoFont*> m_facesWithDigits;
     std::vector<std::shared_ptr<Texture>> m_pages;
     Vec2i m_nextPlace;
     int m_shelfHeight = 0;

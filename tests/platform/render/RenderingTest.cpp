@@ -392,12 +392,16 @@ TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
         Look();
         const Bitmap fromWhatWasUploaded = m_picture;
 
-        // Drawn larger for a frame, it brings in every level.
+        // Drawn larger, it brings in every level: put together on another thread while the first frame draws what
+        // was uploaded, and drawn from the next one on.
         const auto large = Make<SpriteRenderer>();
         large->SetSprite(sprite->GetSprite());
         large->GetTransform()->SetLocalScale(Vec3(3, 3, 1));
         Look();
+        const Bitmap whileRefining = m_picture;
+        Look();
         EXPECT_EQ(loads, drawn.leavesOutTheFullSize ? 2 : 1);
+        EXPECT_EQ(m_picture == whileRefining, !drawn.leavesOutTheFullSize);
         large->GetGameObject()->SetActive(false);
         Look();
         EXPECT_TRUE(m_picture == fromWhatWasUploaded);
@@ -483,10 +487,11 @@ TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
             }
             Look();
             pictures.push_back(m_picture);
-            // Drawn larger later, it gets the finer levels.
+            // Drawn larger later, it gets the finer levels from the next frame on.
             sprites.push_back(Make<SpriteRenderer>());
             sprites.back()->SetSprite(Sprite::Create(page, Vec2(0.5f), 20));
             sprites.back()->GetTransform()->SetPosition(Vec3(5, 2, 0));
+            Look();
             Look();
             pictures.push_back(m_picture);
             for (const Ref<SpriteRenderer>& sprite : sprites) {

@@ -3,6 +3,7 @@
 #include "platform/core/Strings.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/gl/LoaderContext.h"
+#include "platform/scene/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/time/WorkQueue.h"
@@ -59,6 +60,22 @@ struct Preparation {
     int asked = 0;
 };
 
+/// A finer copy of a texture whose coarser copy is drawn meanwhile: its levels from `firstLevel`, or, once the loader
+/// has handed them to the driver, the name of that copy.
+struct Refinement {
+    std::uint32_t version = 0;
+    int firstLevel = 0;
+    std::future<Prepared> prepared;
+    /// The work, until it is handed to the queue at the end of the frame, so that it does not put a page together
+    /// while the frame's own uploads put theirs together, which would hold both at once.
+    std::function<void()> work;
+    WorkQueue::Ticket ticket = 0;
+    /// The engine's frame in which it was asked for.
+    int asked = 0;
+    /// What its levels hold, which count against the budget from then on.
+    std::size_t bytes = 0;
+};
+
 /// Textures are large, and in software they are in the game's own memory.
 std::size_t copiesBudget = std::size_t{160} << 20;
 
@@ -75,6 +92,13 @@ std::map<std::uint64_t, Preparation>& Preparations()
 {
     static std::map<std::uint64_t, Preparation> preparations;
     return preparations;
+}
+
+/// By texture; used on the main thread only.
+std::map<std::uint64_t, Refinement>& Refinements()
+{
+    static std::map<std::uint64_t, Refinement> refinements;
+    return refinements;
 }
 
 /// Made after the sprites whose pages it prepares, so it is gone, and its threads have ended, before they are.
@@ -125,12 +149,27 @@ void FreeAbandoned(bool waitForAll)
     });
 }
 
-/// Lets go of a preparation: of its job if no thread has begun it, else of what the job makes, once it is done.
+/// Lets go of a job: of the job itself if no thread has begun it, else of what it makes, once it is done.
+void Drop(WorkQueue::Ticket ticket, std::future<Prepared>& prepared)
+{
+    if (!Queue().Withdraw(ticket) && prepared.valid()) {
+        Abandoned().push_back(std::move(prepared));
+    }
+}
+
 void Drop(Preparation& preparation)
 {
-    if (!Queue().Withdraw(preparation.ticket) && preparation.prepared.valid()) {
-        Abandoned().push_back(std::move(preparation.prepared));
+    Drop(preparation.ticket, preparation.prepared);
+}
+
+/// The loader is made from the context current at the first preparation or refinement, where it can be.
+LoaderContext* Loader()
+{
+    if (!hasTriedLoader && LoaderContext::HasCurrentContext()) {
+        hasTriedLoader = true;
+        loader = LoaderContext::Create().release();
     }
+    return loader;
 }
 
 bool IsSoftwareRasteriser()
@@ -309,10 +348,7 @@ void TextureCache::Prepare(const Texture& texture)
         return;
     }
     Drop(preparation);
-    if (!hasTriedLoader && LoaderContext::HasCurrentContext()) {
-        hasTriedLoader = true;
-        loader = LoaderContext::Create().release();
-    }
+    Loader();
     auto promise = std::make_shared<std::promise<Prepared>>();
     preparation
         = {.version = texture.m_version, .prepared = promise->get_future(), .asked = Clock::FramesSinceProcessStart()};
@@ -355,6 +391,10 @@ void TextureCache::ReleasePrepared()
         Drop(preparation);
     }
     Preparations().clear();
+    for (auto& [id, refinement] : Refinements()) {
+        Drop(refinement.ticket, refinement.prepared);
+    }
+    Refinements().clear();
     FreeAbandoned(true);
     delete std::exchange(loader, nullptr);
     hasTriedLoader = false;
@@ -377,6 +417,19 @@ void TextureCache::EndFrame()
     });
     ShedUnsampledLevels();
     KeepToBudget();
+    // A copy let go, or no longer drawn, takes its refinement with it.
+    for (auto entry = Refinements().begin(); entry != Refinements().end();) {
+        const auto copy = m_copies.find(entry->first);
+        if (copy != m_copies.end() && IdleFrames(copy->second) <= IdleFramesOfEarlierScene) {
+            if (entry->second.work) {
+                Queue().Push(std::exchange(entry->second.work, nullptr), entry->second.ticket);
+            }
+            ++entry;
+        } else {
+            Drop(entry->second.ticket, entry->second.prepared);
+            entry = Refinements().erase(entry);
+        }
+    }
 }
 
 void TextureCache::ShedUnsampledLevels()
@@ -425,6 +478,9 @@ void TextureCache::KeepToBudget(std::size_t coming)
     for (const auto& [id, copy] : m_copies) {
         held += copy.bytes;
     }
+    for (const auto& [id, refinement] : Refinements()) {
+        held += refinement.bytes;
+    }
     while (held > copiesBudget) {
         auto idlest = m_copies.end();
         for (auto entry = m_copies.begin(); entry != m_copies.end(); ++entry) {
@@ -457,6 +513,10 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finest
     const int firstLevel = HasMipmaps(texture) ? finestLevel : 0;
     if (copy.version != texture.m_version && copy.firstLevel == 0 && UploadEditedRows(texture, copy.version)) {
         copy.version = texture.m_version;
+    } else if (copy.version == texture.m_version
+        && (copy.firstLevel > firstLevel || Refinements().contains(texture.m_id))
+        && Refine(texture, std::min(firstLevel, copy.firstLevel), copy)) {
+        return copy;
     } else if (copy.version != texture.m_version || copy.firstLevel > firstLevel) {
         copy.version = texture.m_version;
         FreeFramebuffer(copy);
@@ -504,11 +564,17 @@ int TextureCache::IdleFrames(const Copy& copy)
 
 TextureCache::Levels TextureCache::LoadLevels(const Texture& texture, int firstLevel)
 {
+    return LoadLevels(texture.m_load, texture.m_loadInBands, texture.Size(), firstLevel);
+}
+
+TextureCache::Levels TextureCache::LoadLevels(const std::function<Bitmap()>& load,
+    const std::function<void(const Texture::Bands&)>& loadInBands, Vec2i size, int firstLevel)
+{
     Levels levels;
-    if (firstLevel > 0 && texture.m_loadInBands && HalvesEvenly(texture.Size(), firstLevel)) {
-        levels = LoadCoarseLevels(texture, std::min(firstLevel, LastMipmapLevel));
+    if (firstLevel > 0 && loadInBands && HalvesEvenly(size, firstLevel)) {
+        levels = LoadCoarseLevels(loadInBands, size, std::min(firstLevel, LastMipmapLevel));
     }
-    return levels.empty() ? LoadWholeLevels(texture.m_load, texture.Size()) : levels;
+    return levels.empty() ? LoadWholeLevels(load, size) : levels;
 }
 
 TextureCache::Levels TextureCache::LoadWholeLevels(const std::function<Bitmap()>& load, Vec2i size)
@@ -522,22 +588,23 @@ TextureCache::Levels TextureCache::LoadWholeLevels(const std::function<Bitmap()>
     return levels;
 }
 
-TextureCache::Levels TextureCache::LoadCoarseLevels(const Texture& texture, int firstLevel)
+TextureCache::Levels TextureCache::LoadCoarseLevels(
+    const std::function<void(const Texture::Bands&)>& loadInBands, Vec2i size, int firstLevel)
 {
     // Rows halve in pairs; a band that starts and ends on even rows halves as it would within the whole picture.
-    Bitmap half(texture.Width() / 2, texture.Height() / 2);
+    Bitmap half(size.x / 2, size.y / 2);
     bool even = true;
     int rowsHanded = 0;
-    texture.m_loadInBands([&](int top, const Bitmap& rows) {
-        even = even && top % 2 == 0 && rows.Height() % 2 == 0 && rows.Width() == texture.Width()
-            && top + rows.Height() <= texture.Height();
+    loadInBands([&](int top, const Bitmap& rows) {
+        even
+            = even && top % 2 == 0 && rows.Height() % 2 == 0 && rows.Width() == size.x && top + rows.Height() <= size.y;
         rowsHanded += rows.Height();
         if (even) {
             const Bitmap halved = rows.Halved();
             std::copy_n(halved.Data(), halved.Width() * halved.Height(), &half.At(0, top / 2));
         }
     });
-    if (!even || rowsHanded != texture.Height()) {
+    if (!even || rowsHanded != size.y) {
         return {};
     }
     half.FlipVertically();
@@ -547,6 +614,103 @@ TextureCache::Levels TextureCache::LoadCoarseLevels(const Texture& texture, int 
         levels[level] = {};
     }
     return levels;
+}
+
+bool TextureCache::Refine(const Texture& texture, int firstLevel, Copy& copy)
+{
+    if (!copy.canReload) {
+        return false;
+    }
+    auto found = Refinements().find(texture.m_id);
+    if (found != Refinements().end()
+        && (found->second.version != texture.m_version || found->second.firstLevel > firstLevel)) {
+        Drop(found->second.ticket, found->second.prepared);
+        Refinements().erase(found);
+        found = Refinements().end();
+    }
+    if (found == Refinements().end() && firstLevel >= copy.firstLevel) {
+        return true;
+    }
+    if (found == Refinements().end()) {
+        // Room is made now, for what is coming, as it is for an upload.
+        KeepToBudget(BytesFrom(texture.Size(), firstLevel, true));
+        Refinement& refinement = Refinements()[texture.m_id];
+        auto promise = std::make_shared<std::promise<Prepared>>();
+        refinement = {.version = texture.m_version,
+            .firstLevel = firstLevel,
+            .prepared = promise->get_future(),
+            .asked = Clock::FramesSinceProcessStart(),
+            .bytes = BytesFrom(texture.Size(), firstLevel, true)};
+        const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, m_mipmapFilter};
+        // A job withdrawn, or dropped with its queue or before it was handed over, leaves the future broken.
+        refinement.work = [load = texture.m_load, loadInBands = texture.m_loadInBands, size = texture.Size(),
+                              firstLevel, sampling, promise, loader = Loader()] {
+            try {
+                if (loader == nullptr) {
+                    promise->set_value({LoadLevels(load, loadInBands, size, firstLevel)});
+                    return;
+                }
+                // The loader puts the finer copy together itself, so that its full size can be handed to the
+                // driver band by band, as the main thread would.
+                loader->Push([load, loadInBands, size, firstLevel, sampling, promise] {
+                    try {
+                        Prepared prepared;
+                        glGenTextures(1, &prepared.name);
+                        glBindTexture(GL_TEXTURE_2D, prepared.name);
+                        if (firstLevel > 0 || !loadInBands || !HalvesEvenly(size, LastMipmapLevel)
+                            || !UploadInBands(loadInBands, size, sampling)) {
+                            prepared.firstLevel = UploadLevels(
+                                LoadLevels(load, loadInBands, size, firstLevel), size, firstLevel, sampling);
+                        }
+                        glBindTexture(GL_TEXTURE_2D, 0);
+                        prepared.fence = LoaderContext::Fence();
+                        promise->set_value(std::move(prepared));
+                    } catch (...) {
+                        promise->set_exception(std::current_exception());
+                    }
+                });
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        };
+        return true;
+    }
+
+    // On virtual time the finer copy comes in the frame after the one that asked for it, whenever it is done.
+    Refinement& refinement = found->second;
+    if (Engine::HasVirtualTime() ? refinement.asked == Clock::FramesSinceProcessStart()
+                                 : refinement.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return true;
+    }
+    if (refinement.work) {
+        std::exchange(refinement.work, nullptr)();
+    } else if (const std::function<void()> waiting = Queue().Withdraw(refinement.ticket)) {
+        waiting();
+    }
+    Prepared prepared;
+    try {
+        prepared = refinement.prepared.get();
+    } catch (...) {
+        // Put together here and now instead, where what went wrong is reported.
+        Refinements().erase(found);
+        return false;
+    }
+    const int refinedLevel = refinement.firstLevel;
+    Refinements().erase(found);
+    FreeFramebuffer(copy);
+    if (prepared.name != 0) {
+        glWaitSync(prepared.fence, 0, GL_TIMEOUT_IGNORED);
+        glDeleteSync(prepared.fence);
+        glDeleteTextures(1, &copy.name);
+        copy.name = prepared.name;
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        copy.firstLevel = prepared.firstLevel;
+    } else {
+        const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, m_mipmapFilter};
+        copy.firstLevel = UploadLevels(prepared.levels, texture.Size(), refinedLevel, sampling);
+    }
+    copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, true);
+    return true;
 }
 
 void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) const

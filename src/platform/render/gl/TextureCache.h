@@ -79,7 +79,16 @@ private:
     static Levels LoadWholeLevels(const std::function<Bitmap()>& load, Vec2i size);
     /// Every level, those finer than `firstLevel` left empty, put together band by band without the whole full-size
     /// picture; none if the bands do not halve evenly or leave rows out.
-    static Levels LoadCoarseLevels(const Texture& texture, int firstLevel);
+    static Levels LoadCoarseLevels(
+        const std::function<void(const Texture::Bands&)>& loadInBands, Vec2i size, int firstLevel);
+    /// Every level from that one of a texture that loads so, put together band by band where it can be.
+    static Levels LoadLevels(const std::function<Bitmap()>& load,
+        const std::function<void(const Texture::Bands&)>& loadInBands, Vec2i size, int firstLevel);
+    /// Where a copy that is drawn needs a finer level than it holds, and the texture can be loaded again: starts
+    /// putting the finer copy together on other threads while the coarser one goes on being drawn, and swaps it in
+    /// once it is there, or, on virtual time, in the next frame, so that pictures do not depend on how quickly the
+    /// threads work. False where it must be uploaded here and now.
+    bool Refine(const Texture& texture, int firstLevel, Copy& copy);
     void FreeCopiesWhere(const std::function<bool(const Copy&)>& unwanted);
     static void FreeFramebuffer(Copy& copy);
     static void Free(Copy& copy);
