@@ -146,6 +146,29 @@ std::optional<double> SecondsSinceLaunch()
     return now - std::strtod(launch, nullptr);
 }
 
+/// With TARNWICK_BENCH_TIMELINE set, each frame's end and each scene's load, in seconds since the launch (or since the
+/// program began), on standard error: where the start's time goes.
+double TimelineSeconds()
+{
+    static const auto begun = SteadyClock::now();
+    return SecondsSinceLaunch().value_or(Duration(SteadyClock::now() - begun).count());
+}
+
+void Mark(std::string_view what)
+{
+    static const bool wanted = std::getenv("TARNWICK_BENCH_TIMELINE") != nullptr;
+    if (wanted) {
+        fmt::print(stderr, "{:8.3f} {}\n", TimelineSeconds(), what);
+    }
+}
+
+void PrintTimelineFrame()
+{
+    static int frame = 0;
+    Mark(fmt::format("frame {} ends in {}", frame++, SceneManager::ActiveSceneName()));
+}
+const FrameHook printTimelineFrame(FramePhase::Cleanup, PrintTimelineFrame, 1000);
+
 WindowOptions EmptyWindow()
 {
     return {.title = "Tarnwick", .applicationId = "tarnwick"};
@@ -176,11 +199,14 @@ void StartToMainMenu(benchmark::State& state)
     const double threadStart = ThreadSeconds();
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = SteadyClock::now();
+        Mark("the benchmark begins");
         Window window(EmptyWindow());
+        Mark("the window is open");
         Engine engine({.virtualTime = false});
         const Ref<GameObject> watcher = GameObject::Create("MainMenuWatcher");
         DontDestroyOnLoad(watcher);
         SceneManager::SceneLoaded.Add(watcher, [&state, start](const std::string& scene, LoadSceneMode) {
+            Mark(fmt::format("scene {} loaded", scene));
             if (scene == "MainMenuScene") {
                 state.SetIterationTime(SecondsSinceLaunch().value_or(Duration(SteadyClock::now() - start).count()));
                 Application::Quit();
@@ -188,6 +214,7 @@ void StartToMainMenu(benchmark::State& state)
         });
         InputFeed::Set(Key::Space, true);
         StartApplication();
+        Mark("the application is started");
         window.Run(engine);
     }
     state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;

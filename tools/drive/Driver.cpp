@@ -171,12 +171,17 @@ void Driver::Run(std::string_view script)
     }
 }
 
-void Driver::RunFile(const std::filesystem::path& file)
+std::string Driver::ReadScript(const std::filesystem::path& file)
 {
     if (!std::filesystem::is_regular_file(file)) {
         throw ScriptError(fmt::format("there is no script {}", file.string()));
     }
-    Run(Files::Read(file));
+    return Files::Read(file);
+}
+
+void Driver::RunFile(const std::filesystem::path& file)
+{
+    Run(ReadScript(file));
 }
 
 void Driver::RunLine(std::string_view line)

@@ -61,6 +61,8 @@ public:
     /// Runs a script, a command a line. Throws `ScriptError` or `ScriptFailure`, naming the line.
     void Run(std::string_view script);
     void RunFile(const std::filesystem::path& file);
+    /// The script in that file; throws `ScriptError` when there is none.
+    static std::string ReadScript(const std::filesystem::path& file);
     /// Ends the game as closing its window does, and makes a fresh one on the same data folder, its clock running on.
     void Restart();
 

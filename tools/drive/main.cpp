@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
+#include "platform/particles/ParticleSystem.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,15 +21,28 @@ std::string CommandList()
     return list;
 }
 
+/// Whether a line of the script saves a picture or a clip of the game.
+bool TakesPictures(std::string_view text)
+{
+    constexpr std::string_view PictureCommands[] = {"shot", "record"};
+    for (const std::string& line : Strings::Split(text, '\n')) {
+        const std::string_view command = Strings::Trim(line).substr(0, Strings::Trim(line).find_first_of(" \t"));
+        if (std::ranges::find(PictureCommands, command) != std::end(PictureCommands)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 ExitStatus Drive(const DriverOptions& options, const std::string& script)
 {
     try {
         Driver driver(options);
-        if (script == "-") {
-            driver.Run(std::string(std::istreambuf_iterator<char>(std::cin), {}));
-        } else {
-            driver.RunFile(script);
-        }
+        const std::string text
+            = script == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : driver.ReadScript(script);
+        // A run that takes no picture spends nothing on moving what no one sees; play never depends on it.
+        ParticleSystem::MoveOnlyWhereItCounts(!TakesPictures(text));
+        driver.Run(text);
     } catch (const ScriptError&) {
         Log::CurrentException("Bad script");
         return BadScript;

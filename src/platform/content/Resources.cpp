@@ -101,10 +101,19 @@ Catalogue& TheCatalogue()
         return catalogue;
     }
     std::error_code missingFolder;
+    const std::size_t folderLength
+        = catalogue.content.native().size() + (catalogue.content.native().ends_with('/') ? 0 : 1);
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(catalogue.content, missingFolder)) {
-        const fs::path extension = entry.path().extension();
+        // The walk gives each file as the folder's path followed by its own, so its name is cut out of the text.
+        const std::string& file = entry.path().native();
+        const std::size_t dot = file.rfind('.');
+        const std::size_t slash = file.rfind('/');
+        if (dot == std::string::npos || dot < folderLength || (slash != std::string::npos && dot <= slash + 1)) {
+            continue;
+        }
+        const std::string_view extension = std::string_view(file).substr(dot);
         if (extension == ".json" || extension == ".lua" || extension == ".txt") {
-            catalogue.files[entry.path().lexically_relative(catalogue.content).replace_extension()] = entry.path();
+            catalogue.files.insert_or_assign(file.substr(folderLength, dot - folderLength), entry.path());
         }
     }
     for (const auto& entry : catalogue.files) {

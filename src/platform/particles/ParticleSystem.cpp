@@ -16,6 +16,8 @@ constexpr int MostPrewarmSteps = 200;
 constexpr float ShortestDuration = 0.01f;
 constexpr float DampenInterval = 1.0f / 30.0f;
 
+bool leavesUnseenAlone = false;
+
 EngineLocal<RandomSource> systemSeeds;
 
 /// The things in which each particle keeps one random choice for life.
@@ -336,11 +338,22 @@ void ParticleSystem::Spawn(const EmitParams& overrides, Vec2 worldOffset)
     }
 }
 
+void ParticleSystem::MoveOnlyWhereItCounts(bool leaveUnseenAlone)
+{
+    leavesUnseenAlone = leaveUnseenAlone;
+}
+
 void ParticleSystem::MoveParticles(float seconds)
 {
     const Frame frame = CurrentFrame();
-    for (Particle& particle : m_particles) {
-        Move(particle, seconds, frame);
+    if (leavesUnseenAlone && !limits.killOutside && limits.killPlanes.empty()) {
+        for (Particle& particle : m_particles) {
+            particle.age += seconds;
+        }
+    } else {
+        for (Particle& particle : m_particles) {
+            Move(particle, seconds, frame);
+        }
     }
     std::erase_if(m_particles, [&](const Particle& particle) {
         return particle.age >= particle.lifetime || HasLeftItsLimits(particle, frame);

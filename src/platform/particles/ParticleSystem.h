@@ -59,6 +59,10 @@ public:
     /// It has particles, or will emit some.
     bool IsAlive(WithChildren children = WithChildren::Yes) const;
     int ParticleCount() const { return static_cast<int>(m_particles.size()); }
+
+    /// For a run that takes no picture: particles are born, age and die as ever, but only those that a boundary
+    /// may end are moved, since nothing else shows where they are.
+    static void MoveOnlyWhereItCounts(bool leaveUnseenAlone);
     std::span<const Particle> Particles() const { return m_particles; }
 
     Rect Bounds() const override;

@@ -1,5 +1,6 @@
 #include "platform/render/BakedArt.h"
 
+#include <charconv>
 #include <fmt/core.h>
 #include <fstream>
 #include <iomanip>
@@ -54,6 +55,77 @@ bool LiesOnItsPage(const BakedSprite& sprite, const std::vector<BakedPage>& page
         && sprite.pageY + sprite.frame.height + Gutter <= page.height;
 }
 
+/// Reads what `WriteIndex` writes, as a stream would, without the stream's cost for each number: the index of every
+/// sprite is read at every start.
+class IndexReader {
+public:
+    explicit IndexReader(std::string_view text)
+        : m_rest(text)
+    {
+    }
+
+    explicit operator bool() const { return m_isGood; }
+
+    template <class Number>
+    IndexReader& operator>>(Number& number)
+    {
+        SkipSpace();
+        const auto [end, error] = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), number);
+        m_isGood = m_isGood && error == std::errc() && end != m_rest.data();
+        m_rest.remove_prefix(static_cast<std::size_t>(end - m_rest.data()));
+        return *this;
+    }
+
+    IndexReader& operator>>(bool& value)
+    {
+        int number = 0;
+        *this >> number;
+        m_isGood = m_isGood && (number == 0 || number == 1);
+        value = number != 0;
+        return *this;
+    }
+
+    /// Unquoted, as `std::quoted` writes it: a backslash takes the next character as it is.
+    IndexReader& operator>>(std::string& text)
+    {
+        SkipSpace();
+        const std::size_t end = std::min(m_rest.find_first_of(" \t\r\n"), m_rest.size());
+        text.assign(m_rest.substr(0, end));
+        m_isGood = m_isGood && end > 0;
+        m_rest.remove_prefix(end);
+        return *this;
+    }
+
+    void ReadQuoted(std::string& text)
+    {
+        SkipSpace();
+        if (m_rest.empty() || m_rest.front() != '"') {
+            *this >> text;
+            return;
+        }
+        text.clear();
+        std::size_t at = 1;
+        for (; at < m_rest.size() && m_rest[at] != '"'; ++at) {
+            if (m_rest[at] == '\\' && at + 1 < m_rest.size()) {
+                ++at;
+            }
+            text += m_rest[at];
+        }
+        m_isGood = m_isGood && at < m_rest.size();
+        m_rest.remove_prefix(std::min(at + 1, m_rest.size()));
+    }
+
+private:
+    void SkipSpace()
+    {
+        const std::size_t first = m_rest.find_first_not_of(" \t\r\n");
+        m_rest.remove_prefix(std::min(first, m_rest.size()));
+    }
+
+    std::string_view m_rest;
+    bool m_isGood = true;
+};
+
 RasterFrame ReadFrame(std::istream& in, const std::filesystem::path& file)
 {
     RasterFrame frame;
@@ -67,7 +139,15 @@ RasterFrame ReadFrame(std::istream& in, const std::filesystem::path& file)
 
 ArtIndex ReadIndex(const std::filesystem::path& file)
 {
-    std::ifstream in(file);
+    std::ifstream stream(file, std::ios::binary);
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(file, missing);
+    if (missing)
+        FailToRead(file);
+    std::string text(size, '\0');
+    if (!stream.read(text.data(), std::ssize(text)))
+        FailToRead(file);
+    IndexReader in(text);
     std::size_t pageCount = 0;
     std::size_t spriteCount = 0;
     in >> pageCount >> spriteCount;
@@ -79,7 +159,7 @@ ArtIndex ReadIndex(const std::filesystem::path& file)
     }
     while (in && index.sprites.size() < spriteCount) {
         BakedSprite& sprite = index.sprites.emplace_back();
-        in >> std::quoted(sprite.name);
+        in.ReadQuoted(sprite.name);
         VisitColumns(sprite, [&](auto&... columns) { (in >> ... >> columns); });
         if (!LiesOnItsPage(sprite, index.pages))
             FailToRead(file);

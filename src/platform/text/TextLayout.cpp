@@ -63,6 +63,19 @@ void PaintGlyph(Painter& painter, const ShapedText::Glyph& glyph, const Coat& co
     painter.DrawGlyph(*picture.page, corners, {0.5f - thickening * FieldPerEm, softness * FieldPerEm});
 }
 
+/// Bakes the glyphs that the coats will draw and that are new, together, in the order the coats ask for them.
+void PrepareGlyphs(const ShapedText& text)
+{
+    static std::vector<Typeface::GlyphKey> glyphs;
+    glyphs.clear();
+    for (const ShapedText::Glyph& glyph : text.glyphs) {
+        if (glyph.id != PANGO_GLYPH_EMPTY && !glyph.look->sprite) {
+            glyphs.emplace_back(glyph.face, glyph.id);
+        }
+    }
+    Typeface::Instance().Prepare(glyphs);
+}
+
 void PaintCoat(Painter& painter, const ShapedText& text, const Coat& coat)
 {
     for (const ShapedText::Glyph& glyph : text.glyphs) {
@@ -177,6 +190,8 @@ void TextLayout::Draw(Painter& painter, Vec2 origin, Color tint) const
     const Color beneath = tint.WithAlpha(opacity * opacity);
     const float outerEdge = m_style.weight + m_style.outlineWidth;
     const ShapedText& text = Shaped();
+    // The face is always painted, so every glyph is asked for.
+    PrepareGlyphs(text);
     PaintCoat(painter, text,
         {origin, m_style.shadowOffset, outerEdge, m_style.shadowSoftness, m_style.shadowColor * beneath});
     if (m_style.outlineWidth > 0.0f) {

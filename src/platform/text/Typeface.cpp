@@ -5,6 +5,9 @@
 
 #include <pango/pangocairo.h>
 
+#include <future>
+#include <thread>
+
 namespace tarnwick {
 
 namespace {
@@ -162,20 +165,79 @@ void Typeface::BakeDigits(PangoFont* face)
     }
 }
 
-Typeface::Glyph Typeface::Bake(PangoFont* face, PangoGlyph glyph)
+void Typeface::Prepare(std::span<const GlyphKey> glyphs)
+{
+    std::vector<GlyphKey> missing;
+    for (const GlyphKey& glyph : glyphs) {
+        if (!m_glyphs.contains(glyph) && std::ranges::find(missing, glyph) == missing.end()) {
+            missing.push_back(glyph);
+        }
+    }
+    if (missing.size() < 2) {
+        return;
+    }
+    // Pango and Cairo draw on this thread; the fields, most of a glyph's cost, are worked out on every core, and
+    // the glyphs take their places on the page in the order asked, as one by one.
+    std::vector<Drawing> drawings;
+    drawings.reserve(missing.size());
+    for (const auto& [face, glyph] : missing) {
+        drawings.push_back(Draw(face, glyph));
+    }
+    std::vector<Bitmap> fields(drawings.size());
+    const std::size_t workers = std::clamp<std::size_t>(
+        std::thread::hardware_concurrency(), 1, std::max<std::size_t>(drawings.size() / 2, 1));
+    const auto fieldEvery = [&](std::size_t first) {
+        for (std::size_t i = first; i < drawings.size(); i += workers) {
+            fields[i] = FieldOf(drawings[i]);
+        }
+    };
+    std::vector<std::future<void>> helpers;
+    for (std::size_t worker = 1; worker < workers; ++worker) {
+        helpers.push_back(std::async(std::launch::async, fieldEvery, worker));
+    }
+    fieldEvery(0);
+    for (std::future<void>& helper : helpers) {
+        helper.get();
+    }
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        m_glyphs.try_emplace(missing[i], Place(drawings[i], fields[i]));
+    }
+    for (const auto& [face, glyph] : missing) {
+        if (m_facesWithDigits.insert(face).second) {
+            BakeDigits(face);
+        }
+    }
+}
+
+Typeface::Drawing Typeface::Draw(PangoFont* face, PangoGlyph glyph)
 {
     PangoRectangle ink;
     pango_font_get_glyph_extents(face, glyph, &ink, nullptr);
     pango_extents_to_pixels(&ink, nullptr);
-    const Vec2i corner = Vec2i(ink.x, ink.y) - FieldMargin;
-    const Vec2i size = Vec2i(ink.width, ink.height) + 2 * FieldMargin;
-    if (ink.width <= 0 || ink.height <= 0 || size.x > PageSize || size.y > PageSize) {
+    Drawing drawing;
+    drawing.corner = Vec2i(ink.x, ink.y) - FieldMargin;
+    drawing.size = Vec2i(ink.width, ink.height) + 2 * FieldMargin;
+    if (ink.width <= 0 || ink.height <= 0 || drawing.size.x > PageSize || drawing.size.y > PageSize) {
+        drawing.size = {};
+        return drawing;
+    }
+    drawing.thinning = IsFallback(face) ? FallbackThinning * Em : 0.0f;
+    drawing.enlarged = DrawEnlarged(face, glyph, drawing.corner, drawing.size);
+    return drawing;
+}
+
+Bitmap Typeface::FieldOf(const Drawing& drawing)
+{
+    return drawing.size == Vec2i() ? Bitmap()
+                                   : MakeDistanceField(drawing.enlarged, Oversampling, FieldMargin, drawing.thinning);
+}
+
+Typeface::Glyph Typeface::Place(const Drawing& drawing, const Bitmap& field)
+{
+    if (drawing.size == Vec2i()) {
         return {};
     }
-
-    const float thinning = IsFallback(face) ? FallbackThinning * Em : 0.0f;
-    const Bitmap field
-        = MakeDistanceField(DrawEnlarged(face, glyph, corner, size), Oversampling, FieldMargin, thinning);
+    const Vec2i size = drawing.size;
     const Vec2i place = Allocate(size);
     Bitmap& page = m_pages.back()->EditPixels(place.y, size.y);
     for (int y = 0; y < size.y; ++y) {
@@ -186,7 +248,13 @@ Typeface::Glyph Typeface::Bake(PangoFont* face, PangoGlyph glyph)
         const Vec2 min(topLeft.x, originY - topLeft.y - size.y);
         return Rect::FromMinMax(min / unit, (min + Vec2(size)) / unit);
     };
-    return {m_pages.back().get(), upright(corner, 0, Em), upright(place, PageSize, PageSize)};
+    return {m_pages.back().get(), upright(drawing.corner, 0, Em), upright(place, PageSize, PageSize)};
+}
+
+Typeface::Glyph Typeface::Bake(PangoFont* face, PangoGlyph glyph)
+{
+    const Drawing drawing = Draw(face, glyph);
+    return Place(drawing, FieldOf(drawing));
 }
 
 Vec2i Typeface::Allocate(Vec2i size)

@@ -5,6 +5,7 @@
 #include <map>
 #include <pango/pango.h>
 #include <set>
+#include <span>
 
 namespace tarnwick {
 
@@ -41,20 +42,36 @@ public:
     /// A layout in the fonts of the language's script; `language` is a tag such as "ko-KR", or empty.
     std::shared_ptr<PangoLayout> NewLayout(bool rightToLeft, std::string_view language = {}) const;
     Face FaceOf(PangoFont* font);
+    using GlyphKey = std::pair<PangoFont*, PangoGlyph>;
+
     /// Draws the glyph into the atlas the first time.
     const Glyph& GlyphOf(PangoFont* face, PangoGlyph glyph);
+    /// Draws the glyphs that are new into the atlas, several at once, in the places that asking for each in this
+    /// order would give them.
+    void Prepare(std::span<const GlyphKey> glyphs);
 
 private:
+    /// A glyph drawn enlarged, of which its field is made; without ink its size is zero.
+    struct Drawing {
+        Vec2i corner;
+        Vec2i size;
+        float thinning = 0.0f;
+        Bitmap enlarged;
+    };
+
     Typeface();
     Glyph Bake(PangoFont* face, PangoGlyph glyph);
     void BakeDigits(PangoFont* face);
+    Drawing Draw(PangoFont* face, PangoGlyph glyph);
+    static Bitmap FieldOf(const Drawing& drawing);
+    Glyph Place(const Drawing& drawing, const Bitmap& field);
     /// Returns the top left corner of a free area on the last page.
     Vec2i Allocate(Vec2i size);
 
     std::shared_ptr<PangoContext> m_leftToRight;
     std::shared_ptr<PangoContext> m_rightToLeft;
     std::map<std::string, std::shared_ptr<PangoFont>> m_faces;
-    std::map<std::pair<PangoFont*, PangoGlyph>, Glyph> m_glyphs;
+    std::map<GlyphKey, Glyph> m_glyphs;
     std::set<PangoFont*> m_facesWithDigits;
     std::vector<std::shared_ptr<Texture>> m_pages;
     Vec2i m_nextPlace;

@@ -164,9 +164,6 @@ void Localizer::CheckCharacterAvailability() const
 
 void Localizer::OnAwake()
 {
-    for (const LocalizationData& data : m_localizations) {
-        LoadLocalization(data);
-    }
     SetActiveLocalization(DetectLocale());
 }
 
@@ -175,6 +172,20 @@ void Localizer::OnApplicationPause(bool paused)
     if (!paused && DetectLocale() != m_currentLocale) {
         RefreshLocalization();
     }
+}
+
+const Localizer::LoadedLocalization* Localizer::Loaded(const std::string& localeId)
+{
+    // A locale's texts are read when it is first asked for: a sitting needs one or two of them.
+    if (m_triedLocales.insert(localeId).second) {
+        for (const LocalizationData& data : m_localizations) {
+            if (data.locale.ToString() == localeId) {
+                LoadLocalization(data);
+            }
+        }
+    }
+    const auto loaded = m_loadedLocalizations.find(localeId);
+    return loaded != m_loadedLocalizations.end() ? &loaded->second : nullptr;
 }
 
 void Localizer::LoadLocalization(const LocalizationData& data)
@@ -198,12 +209,12 @@ void Localizer::LoadLocalization(const LocalizationData& data)
     m_loadedLocalizations[data.locale.ToString()] = std::move(loaded);
 }
 
-std::string Localizer::DetectLocale() const
+std::string Localizer::DetectLocale()
 {
     const Locale stored = StoredLocale();
     Log::Info("Found locale {}", stored.ToString());
     std::string id = GameLocaleOf(stored);
-    if (!m_loadedLocalizations.contains(id)) {
+    if (Loaded(id) == nullptr) {
         Log::Info("No localization for {}, switching to en-EN", id);
         id = ENGLISH_LOCALE_ID;
     }
@@ -215,9 +226,9 @@ std::string Localizer::DetectLocale() const
 void Localizer::SetActiveLocalization(std::string localeId)
 {
     m_currentLocale = std::move(localeId);
-    m_activeLocalization = m_loadedLocalizations.Find(m_currentLocale);
+    m_activeLocalization = Loaded(m_currentLocale);
     if (m_activeLocalization == nullptr) {
-        m_activeLocalization = m_loadedLocalizations.Find(ENGLISH_LOCALE_ID);
+        m_activeLocalization = Loaded(std::string(ENGLISH_LOCALE_ID));
     }
     // Texts that code sets, and what players typed, are set in the fonts of the game's language too.
     SetDefaultTextLanguage(m_currentLocale);

@@ -4,6 +4,9 @@
 #include "ui/localization/Localization.h"
 #include "ui/localization/TextArguments.h"
 
+#include <map>
+#include <set>
+
 namespace tarnwick {
 
 /// Looks up every text that the player sees, in the language that the player chose.
@@ -70,14 +73,18 @@ private:
     void OnAwake() override;
     void OnApplicationPause(bool paused) override;
 
+    /// The locale's texts, read the first time; null when it has none or they cannot be read.
+    const LoadedLocalization* Loaded(const std::string& localeId);
     void LoadLocalization(const LocalizationData& data);
-    std::string DetectLocale() const;
+    std::string DetectLocale();
     void SetActiveLocalization(std::string localeId);
 
     std::vector<LocalizationData> m_localizations;
     std::vector<std::string> m_gameLocales;
 
-    OrderedMap<std::string, LoadedLocalization> m_loadedLocalizations;
+    /// A map, whose entries stay where they are as others are read.
+    std::map<std::string, LoadedLocalization> m_loadedLocalizations;
+    std::set<std::string> m_triedLocales;
     const LoadedLocalization* m_activeLocalization = nullptr;
     std::string m_currentLocale;
     std::size_t m_currentGameLocale = 0;

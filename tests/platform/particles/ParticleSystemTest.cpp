@@ -81,5 +81,35 @@ TEST_F(ParticleSystemTest, FallsAndDiesAtItsLimitsWithoutTouchingTheGamesRandomN
     EXPECT_EQ(Random::Source().Next(), untouched.Next());
 }
 
+TEST_F(ParticleSystemTest, InARunWithoutPicturesParticlesAgeAndDieAsEverButOnlyThoseThatABoundaryEndsMove)
+{
+    const auto run = [this](bool leaveUnseenAlone) {
+        ParticleSystem::MoveOnlyWhereItCounts(leaveUnseenAlone);
+        const auto free = System(R"("startLifetime": 1, "gravity": 10, "emission": {"rateOverTime": 30})");
+        const auto bounded = System(R"("startLifetime": 100, "gravity": 10, "shape": {"type": "Edge", "radius": 3})");
+        const auto floor = GameObject::Create("Floor")->GetTransform();
+        floor->SetPosition(Vec2(0, -6));
+        bounded->limits.killPlanes = {floor};
+        bounded->Emit(20);
+        std::vector<std::pair<int, int>> counts;
+        for (int frame = 0; frame < 90; ++frame) {
+            Frames();
+            counts.emplace_back(free->ParticleCount(), bounded->ParticleCount());
+        }
+        const float fallen = free->Particles().empty() ? 0.0f : free->Particles().front().position.y;
+        ParticleSystem::MoveOnlyWhereItCounts(false);
+        Destroy(free->GetGameObject());
+        Destroy(bounded->GetGameObject());
+        Frames();
+        return std::pair(counts, fallen);
+    };
+    const auto [seen, seenFall] = run(false);
+    const auto [unseen, unseenFall] = run(true);
+    EXPECT_EQ(unseen, seen);
+    EXPECT_EQ(seen.back().second, 0);
+    EXPECT_LT(seenFall, 0.0f);
+    EXPECT_EQ(unseenFall, 0.0f);
+}
+
 } // namespace
 } // namespace tarnwick

@@ -1,0 +1,82 @@
+#include "platform/render/BakedArt.h"
+
+#include "platform/storage/Files.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace tarnwick {
+namespace {
+
+BakedSprite SpriteNamed(std::string name, int page, int x)
+{
+    BakedSprite sprite;
+    sprite.name = std::move(name);
+    sprite.rasterFile = "0123abcd.raster";
+    sprite.metrics = {.width = 12.5f,
+        .height = 0.1f,
+        .pivotX = -0.25f,
+        .pivotY = 1e-5f,
+        .pixelsPerUnit = 100.0f,
+        .border = {1.0f, 2.0f, 3.0f, 4.5f},
+        .tileX = true,
+        .tileY = false};
+    sprite.frame = {.canvasWidth = 40, .canvasHeight = 30, .left = -3, .top = 2, .width = 20, .height = 10};
+    sprite.page = page;
+    sprite.pageX = x;
+    sprite.pageY = BakedArt::Gutter;
+    return sprite;
+}
+
+TEST(BakedArtTest, AnIndexReadsBackAsItWasWritten)
+{
+    const ScratchFolder folder;
+    ArtIndex index;
+    index.pages = {{256, 128}, {64, 64}};
+    index.sprites = {SpriteNamed("UI/Button Big", 0, 4), SpriteNamed(R"(Odd "quoted" \ name)", 1, 8)};
+    BakedArt::WriteIndex(folder.Path() / "index.txt", index);
+
+    const ArtIndex read = BakedArt::ReadIndex(folder.Path() / "index.txt");
+    ASSERT_EQ(read.pages.size(), 2u);
+    EXPECT_EQ(read.pages[0].width, 256);
+    EXPECT_EQ(read.pages[1].height, 64);
+    ASSERT_EQ(read.sprites.size(), 2u);
+    for (std::size_t i = 0; i < read.sprites.size(); ++i) {
+        const BakedSprite& sprite = read.sprites[i];
+        const BakedSprite& written = index.sprites[i];
+        EXPECT_EQ(sprite.name, written.name);
+        EXPECT_EQ(sprite.rasterFile, written.rasterFile);
+        EXPECT_EQ(sprite.page, written.page);
+        EXPECT_EQ(sprite.pageX, written.pageX);
+        EXPECT_EQ(sprite.metrics.width, written.metrics.width);
+        EXPECT_EQ(sprite.metrics.height, written.metrics.height);
+        EXPECT_EQ(sprite.metrics.pivotX, written.metrics.pivotX);
+        EXPECT_EQ(sprite.metrics.pivotY, written.metrics.pivotY);
+        EXPECT_EQ(sprite.metrics.border, written.metrics.border);
+        EXPECT_TRUE(sprite.metrics.tileX);
+        EXPECT_FALSE(sprite.metrics.tileY);
+        EXPECT_EQ(sprite.frame.left, -3);
+        EXPECT_EQ(sprite.frame.height, 10);
+    }
+}
+
+TEST(BakedArtTest, ADamagedIndexIsAnError)
+{
+    const ScratchFolder folder;
+    ArtIndex index;
+    index.pages = {{256, 128}};
+    index.sprites = {SpriteNamed("Whole", 0, 4)};
+    BakedArt::WriteIndex(folder.Path() / "index.txt", index);
+    std::ifstream in(folder.Path() / "index.txt");
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+
+    for (const std::string& damaged : {text.substr(0, text.size() / 2), text.substr(0, text.rfind(' ')) + " x\n",
+             std::string("1 1\n256 128\n\"Unclosed 0 4 4")}) {
+        std::ofstream(folder.Path() / "damaged.txt") << damaged;
+        EXPECT_THROW(BakedArt::ReadIndex(folder.Path() / "damaged.txt"), std::runtime_error) << damaged;
+    }
+}
+
+} // namespace
+} // namespace tarnwick
