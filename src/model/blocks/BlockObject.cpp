@@ -101,7 +101,10 @@ std::uint64_t BlockObject::StirRevision()
 
 void BlockObject::Stir()
 {
-    ++stirRevision;
+    // A block that is stepped in full anyway tells nobody.
+    if (m_wasFoundAtRest) {
+        ++stirRevision;
+    }
 }
 
 void BlockObject::SetMaterialData(Asset<MaterialData> material)

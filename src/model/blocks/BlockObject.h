@@ -216,10 +216,12 @@ public:
     /// Asleep, still and with nothing under way, so that a step after settling would change nothing of the block's but
     /// a goal's bounds, and leave it asleep.
     bool IsAtRest() const;
-    /// Moves on whenever a block changes, other than through its body, in a way that may end its rest: a collision or
-    /// trigger heard, a behaviour, timer, force or ability, its strength, settings, goal or body. With the physics
-    /// revision it tells whether blocks that lay at rest still do.
+    /// Moves on whenever a block that was found at rest changes, other than through its body, in a way that may end
+    /// its rest: a collision or trigger heard, a behaviour, timer, force or ability, its strength, settings, goal or
+    /// body. With the sleep revision it tells whether blocks that lay at rest still do.
     static std::uint64_t StirRevision();
+    /// Set by the level's pass over its blocks.
+    void SetFoundAtRest(bool atRest) { m_wasFoundAtRest = atRest; }
     /// What `OnPhysicsStep` does to a block at rest.
     int StepAtRest()
     {
@@ -368,7 +370,7 @@ public:
     bool UseCharacterAudio() const;
 
 private:
-    static void Stir();
+    void Stir();
     /// In a level whose golden egg has been found, its blocks no longer break into another egg.
     void DropCollectedGoldenEggs();
     void Awake() override;
@@ -476,6 +478,7 @@ private:
     bool m_hasUsedFakeDestroy = false;
     bool m_defeatSoundInPart = false;
     bool m_toBeRemovedFromDestroyJoint = false;
+    bool m_wasFoundAtRest = false;
 };
 
 } // namespace tarnwick

@@ -93,9 +93,14 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
         return status;
     }
     const RestingPass pass = StartPass();
+    // While nothing that the last pass found at rest has changed since it began, those blocks, but for the watched
+    // ones, are passed over until something does.
+    bool passesOver = !settling && m_restOfLastPass == pass && m_blockRests.size() == m_levelBlocks.size();
+    m_restOfLastPass.reset();
     m_restingPass.reset();
     m_watchedBlocks.clear();
     m_restlessBlocks.clear();
+    m_blockRests.resize(m_levelBlocks.size());
     const std::uint64_t additions = m_blockAdditions;
     m_allRigidbodiesAsleep = true;
     m_wasEveryBlockAtRest = true;
@@ -105,12 +110,21 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
         if (i >= m_levelBlocks.size() || (previous && m_levelBlocks[i] == previous)) {
             continue;
         }
+        if (passesOver && m_blockRests[i]) {
+            continue;
+        }
         if (const Ref<BlockObject> block = m_levelBlocks[i]) {
-            StepBlock(*block, settling, step, model, status);
-            if (block->IsLevelGoal() || block->GetSpecialty()) {
+            const bool rests = StepBlock(*block, settling, step, model, status);
+            block->SetFoundAtRest(rests);
+            const bool isWatched = block->IsLevelGoal() || block->GetSpecialty();
+            if (isWatched) {
                 m_watchedBlocks.push_back(i);
             }
+            if (i < m_blockRests.size()) {
+                m_blockRests[i] = rests && !isWatched;
+            }
             previous = block;
+            passesOver = passesOver && StartPass() == pass;
         } else {
             Log::Warning(
                 "Null BlockObject in _levelBlocks. Did you destroy something directly with Destroy? You should "
@@ -123,6 +137,9 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
     const RestingPass after = StartPass();
     m_restlessRevision = pass.sleepRevision;
     m_restlessAdditions = additions;
+    if (after == pass) {
+        m_restOfLastPass = after;
+    }
     if (!settling && m_wasEveryBlockAtRest && after.sleepRevision == pass.sleepRevision
         && after.stirRevision == pass.stirRevision && after.blocksRevision == pass.blocksRevision) {
         m_restingPass = pass;
@@ -154,7 +171,7 @@ bool LevelManager::StepRestingBlocks(BlockStatus& status) const
     return true;
 }
 
-void LevelManager::StepBlock(
+bool LevelManager::StepBlock(
     BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status)
 {
     // Most blocks lie at rest most of the time, and the step of one changes nothing but a goal's bounds: one that
@@ -163,7 +180,7 @@ void LevelManager::StepBlock(
     const int collisionScore = isAtRest ? block.StepAtRest() : block.OnPhysicsStep(settling, step, model);
     if (isAtRest && block.Strength() > 0.0f && !block.IsDestroyed()) {
         status.goalsLeft |= block.IsLevelGoal();
-        return;
+        return true;
     }
     m_wasEveryBlockAtRest = false;
     m_restlessBlocks.push_back(&block);
@@ -177,7 +194,7 @@ void LevelManager::StepBlock(
             status.goalsLeft |= block.IsLevelGoal();
         } else if (block.FakeDestroy()) {
             block.OnFakeDestroy();
-            return;
+            return false;
         } else {
             status.score += DestroyBlock(block, model);
         }
@@ -185,6 +202,7 @@ void LevelManager::StepBlock(
     if (!settling && m_allRigidbodiesAsleep && IsAwake(&block)) {
         m_allRigidbodiesAsleep = false;
     }
+    return false;
 }
 
 int LevelManager::DestroyBlock(BlockObject& block, GameModelTarnwick& model)

@@ -115,13 +115,16 @@ private:
         std::uint64_t sleepRevision = 0;
         std::uint64_t stirRevision = 0;
         std::uint64_t blocksRevision = 0;
+
+        bool operator==(const RestingPass&) const = default;
     };
 
     /// Steps the blocks as the last pass left them, when it found every one at rest and nothing has changed since.
     /// False when one may have anything to do, and every block must be stepped.
     bool StepRestingBlocks(BlockStatus& status) const;
     RestingPass StartPass() const;
-    void StepBlock(BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status);
+    /// True when the block was at rest, and is still.
+    bool StepBlock(BlockObject& block, bool settling, float step, GameModelTarnwick& model, BlockStatus& status);
     /// Returns the points.
     int DestroyBlock(BlockObject& block, GameModelTarnwick& model);
 
@@ -158,6 +161,10 @@ private:
     /// The blocks of the latest pass that are looked at even while all rest, in the order of stepping: the goals and
     /// those with an ability.
     std::vector<std::size_t> m_watchedBlocks;
+    /// Which blocks, by place in the list, the latest pass found at rest and does not watch, and what it began after
+    /// when nothing of theirs changed in it.
+    std::vector<std::uint8_t> m_blockRests;
+    std::optional<RestingPass> m_restOfLastPass;
 };
 
 } // namespace tarnwick

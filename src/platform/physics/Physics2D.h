@@ -16,8 +16,8 @@ void Simulate(float seconds);
 /// remembers where every collider has been, so two worlds built alike step alike only if they are caught up alike.
 void SyncTransforms();
 /// Moves on whenever a body that slept may have woken, been pushed, placed or given a speed or a setting, and whenever
-/// bodies, colliders, joints or contacts come or go. A step that moves only bodies that were awake leaves it: while it
-/// stands still, every body that slept still sleeps as it did.
+/// bodies, colliders or joints come or go. What changes only awake bodies leaves it (a step that wakes no other, a
+/// contact begun or ended, a push): while it stands still, every body that slept still sleeps as it did.
 std::uint64_t SleepRevision();
 
 Vec2 Gravity();

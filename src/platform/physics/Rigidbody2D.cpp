@@ -25,6 +25,16 @@ bool IsSane(Vec2 value)
     return IsSane(value.x) && IsSane(value.y);
 }
 
+/// A change to an awake body leaves the bodies that sleep as they were.
+void MarkChanged(const Rigidbody2D& body)
+{
+    if (body.IsAwake()) {
+        MarkBodiesMoved();
+    } else {
+        MarkPhysicsChanged();
+    }
+}
+
 } // namespace
 
 Rigidbody2D::Rigidbody2D() = default;
@@ -93,7 +103,7 @@ void Rigidbody2D::SetMass(float mass)
     m_useAutoMass = false;
     m_mass = mass;
     if (m_proxy) {
-        MarkPhysicsChanged();
+        MarkChanged(*this);
         m_proxy->InvalidateMass();
     }
 }
@@ -103,7 +113,7 @@ void Rigidbody2D::SetUseAutoMass(bool automatic)
     m_mass = Mass();
     m_useAutoMass = automatic;
     if (m_proxy) {
-        MarkPhysicsChanged();
+        MarkChanged(*this);
         m_proxy->InvalidateMass();
     }
 }
@@ -240,7 +250,7 @@ void Rigidbody2D::SetLinearVelocity(Vec2 velocity)
     if (IsStatic() || !IsSane(velocity)) {
         return;
     }
-    MarkPhysicsChanged();
+    MarkChanged(*this);
     m_parkedVelocity = velocity;
     if (m_proxy) {
         m_proxy->Body().SetLinearVelocity(ToBox2D(velocity));
@@ -257,7 +267,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond)
     if (IsStatic() || FreezeRotation() || !IsSane(degreesPerSecond)) {
         return;
     }
-    MarkPhysicsChanged();
+    MarkChanged(*this);
     m_parkedAngularVelocity = degreesPerSecond;
     if (m_proxy) {
         m_proxy->Body().SetAngularVelocity(degreesPerSecond * Deg2Rad);
@@ -279,7 +289,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode)
     if (!m_proxy || !IsSane(force) || force == Vec2()) {
         return;
     }
-    MarkPhysicsChanged();
+    MarkChanged(*this);
     if (mode == ForceMode2D::Force) {
         m_proxy->Body().ApplyForceToCenter(ToBox2D(force), true);
     } else {
@@ -303,7 +313,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
     if (!m_proxy || !IsSane(torque) || torque == 0.0f) {
         return;
     }
-    MarkPhysicsChanged();
+    MarkChanged(*this);
     if (mode == ForceMode2D::Force) {
         m_proxy->Body().ApplyTorque(torque, true);
     } else {
@@ -319,7 +329,7 @@ bool Rigidbody2D::IsAwake() const
 void Rigidbody2D::WakeUp()
 {
     if (m_proxy) {
-        MarkPhysicsChanged();
+        MarkChanged(*this);
         m_proxy->Body().SetAwake(true);
     }
 }
@@ -414,7 +424,7 @@ void Rigidbody2D::UpdateMembership()
 
 void Rigidbody2D::ApplySettings()
 {
-    MarkPhysicsChanged();
+    MarkChanged(*this);
     if (m_proxy) {
         m_proxy->ApplySettings();
     }

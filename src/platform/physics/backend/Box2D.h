@@ -43,10 +43,11 @@ bool HasAwakeBody(const b2World& world);
 /// what stays the same, and every body that slept still sleeps with no speed.
 std::uint64_t PhysicsRevision();
 void MarkPhysicsChanged();
-/// Moves on with the physics revision, but not for a step that only moved bodies that were awake already and left the
-/// others asleep: while it stands still, every body that slept still sleeps, with the speed and settings it had.
+/// Moves on with the physics revision, but not for what changes only bodies that are awake: a step that moves them and
+/// wakes no other, a contact that begins or ends (the step tells the bodies it wakes), a push or a setting. While it
+/// stands still, every body that slept still sleeps, with the speed and settings it had.
 std::uint64_t SleepRevision();
-/// A step moved the awake bodies, and woke none.
+/// Only awake bodies have changed.
 void MarkBodiesMoved();
 
 } // namespace tarnwick

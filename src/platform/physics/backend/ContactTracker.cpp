@@ -111,7 +111,8 @@ bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB)
 
 void ContactTracker::BeginContact(b2Contact* contact)
 {
-    MarkPhysicsChanged();
+    // The solver wakes a sleeping body that a contact begins on, which the step tells.
+    MarkBodiesMoved();
     Pair& pair = Open(ColliderProxy::Of(*contact->GetFixtureA()), ColliderProxy::Of(*contact->GetFixtureB()), false);
     ++pair.touching;
     if (!pair.hasEntered) {
@@ -121,7 +122,7 @@ void ContactTracker::BeginContact(b2Contact* contact)
 
 void ContactTracker::EndContact(b2Contact* contact)
 {
-    MarkPhysicsChanged();
+    MarkBodiesMoved();
     const ContactKey key
         = KeyOf(ColliderProxy::Of(*contact->GetFixtureA()), ColliderProxy::Of(*contact->GetFixtureB()), false);
     const auto found = m_pairs.find(key);
