@@ -353,7 +353,7 @@ Routine WeeklyQuestPage::UpdateLockTimer(DateTime startsAt)
         lockTimerText->SetText(
             Localizer::GetLocalizationByIdentifier("WINTER_EVENT_OPENS_UP")
                 .InsertArguments({{"time", TimeUtil::FormatTimeLeftVerbose(startsAt - WallClock::Now())}}));
-        co_await RealSeconds(LockTimerTick);
+        co_await RealSecondsOrNewLanguage(LockTimerTick);
     }
     // The week has come but starts only in sight, so the lock says that it is about to open rather than counting
     // down nothing.
