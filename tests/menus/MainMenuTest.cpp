@@ -118,6 +118,19 @@ TEST_F(MenusTest, ALanguageAppliesAtOnceAndLasts)
     EXPECT_EQ(TextAt("Map/Face/Label"), "Karte");
 }
 
+// The egg hunt's countdown says its days again only once a minute, but a new language reaches it at once.
+TEST_F(MenusTest, ACountdownSpeaksANewLanguageAtOnce)
+{
+    m_game->Run("progress 1 15 3");
+    Open("MainMenuScene");
+    m_game->Run("wait 2");
+    const std::string english = TextAt("EggHunt/Face/Timer/Label");
+    ASSERT_NE(english.find("days"), std::string::npos) << english;
+    m_game->Run("language de-DE\nwait 0.1");
+    const std::string german = TextAt("EggHunt/Face/Timer/Label");
+    EXPECT_NE(german.find(" Tage "), std::string::npos) << german;
+}
+
 TEST_F(MenusTest, EveryOfferedLanguageHasAButtonThatSpeaksItAndTheMenuFitsIt)
 {
     Open("MainMenuScene");

@@ -6,6 +6,7 @@
 #include "framework/helpers/TimeUtil.h"
 #include "menus/roots/DailyChallengeLobbyMenuRoot.h"
 #include "platform/Engine.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/CurrencyPopups.h"
 #include "ui/popups/PopupHost.h"
 
@@ -135,7 +136,7 @@ Routine SpaceHogPopup::ShowCooldownTimerRoutine()
             break;
         }
         _zapCooldownText->SetTextWithoutLocalizing(TimeUtil::FormatTimeLeftVerbose(left));
-        co_await RealSeconds(TimerTick);
+        co_await RealSecondsOrNewLanguage(TimerTick);
     }
     Log::Info("Zap cooldown time is over");
     SpaceHogController::Instance()->CompleteCoolDownMode();
@@ -163,7 +164,7 @@ Routine SpaceHogPopup::ShowTimeRoutine()
         const TimeSpan left = controller->CycleRemainingTime();
         _cycleTimeText->SetTextWithoutLocalizing(TimeUtil::FormatTimeLeftVerbose(std::max(left, TimeSpan{})));
         overBefore = left <= TimeSpan{};
-        co_await RealSeconds(TimerTick);
+        co_await RealSecondsOrNewLanguage(TimerTick);
     }
 }
 

@@ -60,7 +60,7 @@ Routine ShowEventCountdown(std::function<TimeSpan()> remaining, std::function<st
             co_return;
         }
         if (step.wait > 0.0f) {
-            co_await Seconds(step.wait);
+            co_await SecondsOrNewLanguage(step.wait);
         } else {
             co_await NextFrame();
         }

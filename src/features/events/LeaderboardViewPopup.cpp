@@ -26,6 +26,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/HorizontalScrollController.h"
@@ -761,7 +762,7 @@ Routine LeaderboardViewPopup::RefreshDuration()
         }
         const TimeSpan left = LeaderboardsController::GetCompetitionEnd() - LeaderboardsController::Clock() + OneSecond;
         m_timeLabel->SetTextWithoutLocalizing(TimeUtil::FormatTimeLeftVerbose(left));
-        co_await RealSeconds(1.0);
+        co_await RealSecondsOrNewLanguage(1.0);
     }
 }
 

@@ -47,6 +47,16 @@ constexpr float TransitionPause = 0.15f;
 /// Canvas units that the quest tracker sinks as the quests make way for the challenge levels.
 constexpr float TrackerDrop = 54.0f;
 
+/// Gives the lock's label a translation that follows the language, or with an empty identifier leaves it to the code.
+void FollowLockText(const Ref<TextLabel>& label, std::string_view identifier)
+{
+    if (const Ref<LocalizedLabel> localized = label->GetGameObject()->GetComponent<LocalizedLabel>()) {
+        localized->SetLocalizationKey(identifier.empty() ? std::string() : Localization::KeyOf(identifier));
+    } else if (!identifier.empty()) {
+        label->SetText(Localizer::GetLocalizationByIdentifier(identifier).translation);
+    }
+}
+
 Ref<Selectable> SelectableOf(const Ref<GameObject>& object)
 {
     return object ? object->GetComponent<Selectable>() : Ref<Selectable>{};
@@ -349,15 +359,16 @@ Routine WeeklyQuestPage::UpdateLockTimer(DateTime startsAt)
 {
     co_await RealSeconds(LockTimerFirstDelay);
     m_initCompleted = true;
+    FollowLockText(lockTimerText, {});
     while (startsAt > WallClock::Now()) {
         lockTimerText->SetText(
             Localizer::GetLocalizationByIdentifier("WINTER_EVENT_OPENS_UP")
                 .InsertArguments({{"time", TimeUtil::FormatTimeLeftVerbose(startsAt - WallClock::Now())}}));
-        co_await RealSeconds(LockTimerTick);
+        co_await RealSecondsOrNewLanguage(LockTimerTick);
     }
     // The week has come but starts only in sight, so the lock says that it is about to open rather than counting
     // down nothing.
-    lockTimerText->SetText(Localizer::GetLocalizationByIdentifier("WINTER_EVENT_NEW_QUEST_AVAILABLE").translation);
+    FollowLockText(lockTimerText, "WINTER_EVENT_NEW_QUEST_AVAILABLE");
     // The week opens in sight: after the introduction, when that is on top.
     co_await Until([] { return !PopupHost::IsOpen<WinterEventIntroductionPopup>(); });
     if (IsVisible()) {

@@ -24,6 +24,7 @@ void GoldenEggsLevelSelectPopup::Describe(Fields& fields)
     fields.Add("m_background", m_background);
     fields.Add("scrollPos", scrollPos);
     fields.Add("initialXPos", initialXPos);
+    fields.Add("m_openingShare", m_openingShare);
 }
 
 void GoldenEggsLevelSelectPopup::OnAwake()
@@ -56,8 +57,13 @@ void GoldenEggsLevelSelectPopup::SetShade(Ref<RectTransform> shade)
     DressShade(shade, EpisodeController::VisualizationSetup().goldenEggsScreenBg, std::nullopt);
     // The picture is wider than the screen: it starts at its left end and travels left with the pages.
     Layout::ForceRebuild(shade);
+    // The first scene of the picture covers the screen however wide it is: on a wider screen the picture grows,
+    // and loses a little of its sky and ground.
+    const float opening = first->SizeDelta().x * m_openingShare;
+    const float scale = opening > 0.0f ? std::max(1.0f, shade->Size().x / opening) : 1.0f;
+    first->GetTransform()->SetLocalScale({scale, scale, 1.0f});
     const Vec3 centred = first->GetTransform()->LocalPosition();
-    first->GetTransform()->SetLocalPosition({centred.x + first->SizeDelta().x / 2.0f, centred.y, centred.z});
+    first->GetTransform()->SetLocalPosition({centred.x + first->SizeDelta().x * scale / 2.0f, centred.y, centred.z});
     // The last level played stays: the grid selects its button.
     SetDeltaAndImage(first);
 }
@@ -65,7 +71,7 @@ void GoldenEggsLevelSelectPopup::SetShade(Ref<RectTransform> shade)
 void GoldenEggsLevelSelectPopup::SetDeltaAndImage(Ref<RectTransform> background)
 {
     m_background = background;
-    scrollPos = background->SizeDelta().x;
+    scrollPos = background->SizeDelta().x * background->GetTransform()->LocalScale().x;
     initialXPos = background->GetTransform()->LocalPosition().x;
 }
 

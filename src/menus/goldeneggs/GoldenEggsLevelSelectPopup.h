@@ -28,6 +28,8 @@ private:
     Ref<RectTransform> m_background;
     float scrollPos = 0.0f;
     float initialXPos = 0.0f;
+    /// The share of the backdrop's width that its first scene takes.
+    float m_openingShare = 1.0f;
 };
 
 } // namespace tarnwick

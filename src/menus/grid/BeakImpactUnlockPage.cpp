@@ -4,6 +4,7 @@
 #include "framework/components/LocalizedRichTextText.h"
 #include "framework/helpers/TimeUtil.h"
 #include "platform/Engine.h"
+#include "ui/localization/Localizer.h"
 
 namespace tarnwick {
 
@@ -52,7 +53,7 @@ Routine BeakImpactUnlockPage::CountDown()
             m_timerText->SetTextWithoutLocalizing(
                 TimeUtil::FormatTimeLeftVerbose(left, TimeUtil::TimeFormatType::Generic));
         }
-        co_await RealSeconds(TickSeconds);
+        co_await RealSecondsOrNewLanguage(TickSeconds);
         if (left <= TimeSpan()) {
             break;
         }

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/CanvasGroup.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/WaitingPopups.h"
@@ -102,7 +103,7 @@ Routine BirdTossLevelsPopup::CountDown()
     while (true) {
         m_streakTimeText->SetTextWithoutLocalizing(
             TimeUtil::FormatTimeLeftVerbose(DailyChallengeController::RemainingTime()));
-        co_await RealSeconds(1.0f);
+        co_await RealSecondsOrNewLanguage(1.0f);
         if (StreakEnded()) {
             Log::Info("Streak over.. refresh the popup");
         }

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Image.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 
@@ -151,7 +152,7 @@ Routine DadaruRavudeViewChangeButton::TimerRoutine()
 {
     std::optional<TimeSpan> before;
     while (true) {
-        co_await Seconds(1.0f);
+        co_await SecondsOrNewLanguage(1.0f);
         if (m_locked || !m_levels->Refresh()) {
             continue;
         }

@@ -17,6 +17,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/animation/Tween.h"
 #include "platform/ui/Image.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/ScoreView.h"
@@ -195,7 +196,7 @@ Routine SpaceHogLevelButtonView::ShowTimerRoutine()
             break;
         }
         _zapModeTimer->SetTextWithoutLocalizing(TimeUtil::FormatTimeLeftVerbose(left));
-        co_await RealSeconds(TimerTick);
+        co_await RealSecondsOrNewLanguage(TimerTick);
     }
     Log::Info("Zap mode is over, start cooldown timer");
     Controller::Instance()->ActivateCoolDownMode();

@@ -96,7 +96,7 @@ Routine EggHuntButtonVisualizer::UpdateLockTimer(DateTime startsAt)
 {
     while (startsAt > EventController::Clock().ToLocalTime()) {
         ShowCountdown("EGG_HUNT_STARTS_TIMER", startsAt - EventController::Clock().ToLocalTime());
-        co_await RealSeconds(1.0f);
+        co_await RealSecondsOrNewLanguage(1.0f);
     }
     if (const Ref<EventController> events = EventController::Find()) {
         events->ConfigureMainMenuButton();
@@ -107,7 +107,7 @@ Routine EggHuntButtonVisualizer::UpdateNextPlanTimer(std::string eventId, DateTi
 {
     while (startsAt > EventController::Clock().ToLocalTime()) {
         ShowCountdown("EGG_HUNT_REWARDS_CLAIMED", startsAt - EventController::Clock().ToLocalTime());
-        co_await RealSeconds(1.0f);
+        co_await RealSecondsOrNewLanguage(1.0f);
     }
     SetVisualState(eventId, ButtonStatus::NewWeekAvailable);
 }

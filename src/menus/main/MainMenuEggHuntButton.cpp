@@ -10,6 +10,7 @@
 #include "platform/ui/TextLabel.h"
 #include "server/ServerTimeManager.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 
@@ -74,7 +75,7 @@ Routine MainMenuEggHuntButton::CountDown()
         const CountdownStep step
             = CountdownFor(m_eventEndTime - ServerTimeManager::ApproximateRealUtcNow().ToLocalTime());
         m_eventDurationTimerText->SetText(step.text);
-        co_await Seconds(step.wait);
+        co_await SecondsOrNewLanguage(step.wait);
     }
 }
 

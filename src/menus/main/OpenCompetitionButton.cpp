@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "server/ServerTimeManager.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/localization/Localizer.h"
 
 namespace tarnwick {
 
@@ -73,24 +74,29 @@ void OpenCompetitionButton::RestartTimer(Routine routine)
     m_timer = StartRoutine(std::move(routine));
 }
 
+void OpenCompetitionButton::ShowRemainingTime(bool show)
+{
+    m_remainingTime->GetTransform()->Parent()->GetGameObject()->SetActive(show);
+}
+
 void OpenCompetitionButton::SetButtonUI(bool unlocked, int remainingStars)
 {
     if (!LeaderboardsController::IsActive()) {
         m_unlockAfter->SetActive(true);
         m_starBanner->SetActive(false);
-        m_remainingTime->GetGameObject()->SetActive(true);
+        ShowRemainingTime(true);
         RestartTimer(CountDownToFirstCompetition());
     } else if (unlocked) {
         m_unlockAfter->SetActive(false);
         m_starBanner->SetActive(false);
-        m_remainingTime->GetGameObject()->SetActive(true);
+        ShowRemainingTime(true);
         RestartTimer(ShowDuration());
         m_clickable = true;
     } else {
         m_timer.Stop();
         m_unlockAfter->SetActive(true);
         m_starBanner->SetActive(true);
-        m_remainingTime->GetGameObject()->SetActive(false);
+        ShowRemainingTime(false);
         m_remainingStars->SetArgument("stars", remainingStars);
     }
     m_buttonImage->SetColor(m_clickable ? Color::White() : m_tintColor);
@@ -109,11 +115,11 @@ Routine OpenCompetitionButton::CountDownToFirstCompetition()
             }
             m_remainingTime->SetArgument("time", TimeUtil::FormatTimeLeftVerbose(remaining + OneSecond));
             m_remainingTime->SetShortLocalizationKey("MAIN_MENU_COMPETITION_STARTS_IN");
-            m_remainingTime->GetGameObject()->SetActive(true);
+            ShowRemainingTime(true);
         } else {
-            m_remainingTime->GetGameObject()->SetActive(false);
+            ShowRemainingTime(false);
         }
-        co_await RealSeconds(1.0);
+        co_await RealSecondsOrNewLanguage(1.0);
     }
 }
 
@@ -122,7 +128,7 @@ Routine OpenCompetitionButton::ShowDuration()
     while (true) {
         const TimeSpan remaining = LeaderboardsController::GetCompetitionEnd() - LeaderboardsController::Clock();
         m_remainingTime->SetTextWithoutLocalizing(TimeUtil::FormatTimeLeftVerbose(remaining + OneSecond));
-        co_await RealSeconds(1.0);
+        co_await RealSecondsOrNewLanguage(1.0);
     }
 }
 

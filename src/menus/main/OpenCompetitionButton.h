@@ -34,6 +34,8 @@ private:
     Routine ShowDuration();
     Routine PlayUnlockWhenDue();
     void RestartTimer(Routine routine);
+    /// The time is written on a tag, which goes with it.
+    void ShowRemainingTime(bool show);
 
     Ref<Image> m_buttonImage;
     Ref<GameObject> m_lockBluishPanel;

@@ -167,7 +167,7 @@ Routine WinterEventButtonVisualizer::UpdateLockTimer(std::string eventId, DateTi
             = Localizer::GetLocalizationByIdentifier("WINTER_EVENT_STARTS_TIMER")
                   .InsertArguments({{"time", TimeUtil::FormatTimeLeftVerbose(startsAt - WallClock::Now())}});
         m_character->SetSpeechBubbleLocalizedText(text, true);
-        co_await RealSeconds(TickSeconds);
+        co_await RealSecondsOrNewLanguage(TickSeconds);
     }
     SetVisualState(eventId, ButtonStatus::Introduction);
 }
@@ -182,7 +182,7 @@ Routine WinterEventButtonVisualizer::ShowEventEndingTimer(std::string eventId)
     eventEndingTimer->SetActive(true);
     while (endsAt > WallClock::Now()) {
         eventEndingTimerText->SetText(TimeUtil::FormatTimeLeftVerbose(endsAt - WallClock::Now()));
-        co_await RealSeconds(TickSeconds);
+        co_await RealSecondsOrNewLanguage(TickSeconds);
     }
     if (EventSystemManager::CurrentSelectedSceneObject() == GetGameObject()) {
         EventSystemManager::SetButtonActiveForGamePad(playButton);

@@ -11,6 +11,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "ui/localization/Localizer.h"
 
 namespace tarnwick {
 
@@ -96,7 +97,7 @@ Routine SpaceAreaEpisodeButtonView::CountdownRoutine(
     ShowIf(m_beakImpactTimer, true);
     for (TimeSpan left = remainingTime(); left > TimeSpan{}; left = remainingTime()) {
         m_beakImpactTimer->SetText(TimeUtil::FormatTimeLeftVerbose(left));
-        co_await RealSeconds(CountdownStepSeconds);
+        co_await RealSecondsOrNewLanguage(CountdownStepSeconds);
     }
     Log::Info("Challenge time is over.. refresh the popup");
     ShowIf(m_beakImpactTimer, false);

@@ -232,7 +232,34 @@ void Localizer::SetActiveLocalization(std::string localeId)
     }
     // Texts that code sets, and what players typed, are set in the fonts of the game's language too.
     SetDefaultTextLanguage(m_currentLocale);
+    ++m_languageChanges;
     OnLocalizationChanged.Raise();
+}
+
+namespace {
+
+std::uint64_t LanguageChangesSoFar()
+{
+    const Ref<Localizer> localizer = Localizer::Instance();
+    return localizer ? localizer->LanguageChanges() : 0;
+}
+
+} // namespace
+
+Wait SecondsOrNewLanguage(double seconds)
+{
+    const double deadline = Time::Now() + seconds;
+    return Until([deadline, changes = LanguageChangesSoFar()] {
+        return Time::Now() >= deadline || LanguageChangesSoFar() != changes;
+    });
+}
+
+Wait RealSecondsOrNewLanguage(double seconds)
+{
+    const double deadline = Time::RealtimeSinceStartup() + seconds;
+    return Until([deadline, changes = LanguageChangesSoFar()] {
+        return Time::RealtimeSinceStartup() >= deadline || LanguageChangesSoFar() != changes;
+    });
 }
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/runtime/SingletonBehaviour.h"
+#include "platform/time/Coroutine.h"
 #include "ui/localization/Localization.h"
 #include "ui/localization/TextArguments.h"
 
@@ -60,6 +61,8 @@ public:
     LocaleParameters Resolve(std::string_view textId) const;
     LocaleParameters Resolve(const LoadedLocalization* loaded, std::string_view textId) const;
     const std::string& CurrentLocale() const { return m_currentLocale; }
+    /// Counts the changes of language, so that a text that code has put together can tell that it is due again.
+    std::uint64_t LanguageChanges() const { return m_languageChanges; }
     const std::vector<std::string>& Locales() const { return m_gameLocales; }
     const std::vector<LocalizationData>& Localizations() const { return m_localizations; }
     /// Switches to the language in the stored settings.
@@ -88,6 +91,13 @@ private:
     const LoadedLocalization* m_activeLocalization = nullptr;
     std::string m_currentLocale;
     std::size_t m_currentGameLocale = 0;
+    std::uint64_t m_languageChanges = 0;
 };
+
+/// Waits that many seconds of scaled time, or less when the language changes meanwhile: for countdowns that code
+/// writes out and refreshes seldom.
+Wait SecondsOrNewLanguage(double seconds);
+/// The same in real seconds.
+Wait RealSecondsOrNewLanguage(double seconds);
 
 } // namespace tarnwick
