@@ -83,15 +83,20 @@ protected:
         return {{StarsOf(1), StarsOf(2)}, Amount(), VuzController::Instance()->SelectedProfile()->OriginalName};
     }
 
+    /// How the start finds the store: a stalled one answers no call, and the player chooses to play offline.
+    enum class Store { Reached, Offline, Stalled };
+
     /// Starts the game as a player does, accepts the terms when they are asked, and presses the first button of every
-    /// message; returns the keys of those messages once the main menu is there.
-    std::vector<std::string> StartToMainMenu(bool offline = false)
+    /// message but the one that offers offline play; returns the keys of those messages once the main menu is there.
+    std::vector<std::string> StartToMainMenu(Store store = Store::Reached)
     {
-        constexpr int LongestStartFrames = 60 * 60;
+        constexpr int LongestStartFrames = 4 * 60 * 60;
         constexpr int FramesAStep = 10;
         Launch();
-        if (offline) {
+        if (store == Store::Offline) {
             VuzController::Instance()->SetGameInOfflineMode();
+        } else if (store == Store::Stalled) {
+            Services::LocalRecords().SetFault({{std::nullopt, LocalRecordStore::Calls::Data}});
         }
         Resources::Define("Scenes/MainMenuScene", "{}");
         SceneManager::LoadScene("LoadingScene");
@@ -107,13 +112,14 @@ protected:
             const Ref<MessageDialogPopup> dialog = PopupHost::Get<MessageDialogPopup>();
             if (dialog && !dialog->IsDisappearing()) {
                 m_game->Wait(1);
-                messages.push_back(
-                    dialog->GetContent<MessageDialogPopup::MessageDialogContent>()->MessageLocalizationKey);
-                dialog->OnLButtonClick();
+                const std::string key
+                    = dialog->GetContent<MessageDialogPopup::MessageDialogContent>()->MessageLocalizationKey;
+                messages.push_back(key);
+                key == OfflineOffer ? dialog->OnRButtonClick() : dialog->OnLButtonClick();
                 dialog->Close();
             }
         }
-        ADD_FAILURE() << "the main menu never opened";
+        ADD_FAILURE() << "the main menu never opened: " << m_game->Report().Dump();
         return messages;
     }
 
@@ -170,6 +176,8 @@ protected:
 
     fs::path Outside() const { return m_outside.Path() / "linked"; }
 
+    static constexpr const char* OfflineOffer = "PLAYER_PROFILE_WARNING_NO_NETWORK_MESSAGE";
+
     ScratchFolder m_kept;
     ScratchFolder m_outside;
     Progress m_progress;
@@ -194,36 +202,54 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
             if (isDatabase && (damage == Damage::WrongShape || damage == Damage::LinkedOut)) {
                 continue;
             }
-            SCOPED_TRACE(name + " " + NameOf(damage));
-            Restore();
-            ASSERT_TRUE(fs::exists(file));
-            Spoil(file, damage);
-            const std::string spoiled = fs::exists(file) ? Files::Read(file) : "";
-
-            const std::vector<std::string> messages = StartToMainMenu();
-            EXPECT_LE(messages.size(), 1u) << fmt::format("{}", fmt::join(messages, ", "));
-            EXPECT_EQ(Shown(), m_progress);
             // A damaged store is never replaced: another device may still read it. One that is gone is filled again.
             const bool isStoreDamaged
                 = name == "records.sqlite" && damage != Damage::Deleted && damage != Damage::Emptied;
-            if (isStoreDamaged) {
-                EXPECT_EQ(Files::Read(file), spoiled);
-            }
-            // A time cut short still reads as a time, and a cut document is noticed once it is read.
-            const bool isNoticed = damage != Damage::Deleted && damage != Damage::LinkedOut
-                && !(damage == Damage::Truncated && !isCache);
-            const bool readsAsItWas = damage == Damage::Huge && isDatabase;
-            if (isNoticed && !readsAsItWas && (isCache || name == "a/settings.sqlite")
-                && !(name.ends_with("last_sync") && damage == Damage::Truncated)) {
-                EXPECT_FALSE(SetAsideFiles().empty());
-            }
+            for (const bool stalled : {false, true}) {
+                SCOPED_TRACE(name + " " + NameOf(damage) + (stalled ? " with the store stalled" : ""));
+                Restore();
+                ASSERT_TRUE(fs::exists(file));
+                Spoil(file, damage);
+                const std::string spoiled = fs::exists(file) ? Files::Read(file) : "";
 
-            // What the start mended stays mended; a damaged store stays as it is, and is reported again.
-            EXPECT_EQ(StartToMainMenu(), isStoreDamaged ? messages : std::vector<std::string>());
-            EXPECT_EQ(Shown(), m_progress);
-            // Nothing is written through a link to outside the data folder.
-            if (damage == Damage::LinkedOut) {
-                EXPECT_EQ(Files::Read(Outside()), spoiled);
+                // A store that answers nothing holds the start up only until the player goes on offline, with the
+                // profile that the data folder holds; a damaged one fails at once. The store's copies come back at the
+                // next start.
+                if (stalled) {
+                    const std::vector<std::string> offline = StartToMainMenu(Store::Stalled);
+                    ASSERT_FALSE(offline.empty());
+                    // What is only longer still reads.
+                    const bool storeFails = isStoreDamaged && damage != Damage::Huge;
+                    EXPECT_EQ(offline.front(), storeFails ? "ICLOUD_INITIALIZATION_MESSAGE" : OfflineOffer);
+                    EXPECT_LE(offline.size(), 2u) << fmt::format("{}", fmt::join(offline, ", "));
+                    EXPECT_TRUE(VuzController::Instance()->OfflineMode());
+                    const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
+                    ASSERT_TRUE(profile);
+                    EXPECT_EQ(profile->OriginalName, m_progress.player);
+                }
+
+                const std::vector<std::string> messages = StartToMainMenu();
+                EXPECT_LE(messages.size(), 1u) << fmt::format("{}", fmt::join(messages, ", "));
+                EXPECT_EQ(Shown(), m_progress);
+                if (isStoreDamaged) {
+                    EXPECT_EQ(Files::Read(file), spoiled);
+                }
+                // A time cut short still reads as a time, and a cut document is noticed once it is read.
+                const bool isNoticed = damage != Damage::Deleted && damage != Damage::LinkedOut
+                    && !(damage == Damage::Truncated && !isCache);
+                const bool readsAsItWas = damage == Damage::Huge && isDatabase;
+                if (isNoticed && !readsAsItWas && (isCache || name == "a/settings.sqlite")
+                    && !(name.ends_with("last_sync") && damage == Damage::Truncated)) {
+                    EXPECT_FALSE(SetAsideFiles().empty());
+                }
+
+                // What the start mended stays mended; a damaged store stays as it is, and is reported again.
+                EXPECT_EQ(StartToMainMenu(), isStoreDamaged ? messages : std::vector<std::string>());
+                EXPECT_EQ(Shown(), m_progress);
+                // Nothing is written through a link to outside the data folder.
+                if (damage == Damage::LinkedOut) {
+                    EXPECT_EQ(Files::Read(Outside()), spoiled);
+                }
             }
         }
     }
@@ -241,7 +267,7 @@ TEST_F(DamagedSavesTest, ProfileDamagedOfflineIsPlayedOnAndTakenFromTheStoreOnli
         Spoil(profile, damage);
 
         // Offline the zone still holds the progress: the player is neither made new nor sent to the first level.
-        EXPECT_LE(StartToMainMenu(true).size(), 1u);
+        EXPECT_LE(StartToMainMenu(Store::Offline).size(), 1u);
         EXPECT_EQ(Shown(), m_progress);
         EXPECT_EQ(VuzController::Instance()->ListedProfiles().size(), 1u);
         Win(3, 2);
@@ -262,16 +288,20 @@ TEST_F(DamagedSavesTest, ProfileDamagedOfflineIsPlayedOnAndTakenFromTheStoreOnli
 TEST_F(DamagedSavesTest, DamagedFileThatHeldUnsentProgressSaysThatItIsLost)
 {
     MakeProgress();
-    Restore();
-    LogIn();
-    Services::LocalRecords().SetFault({{4, LocalRecordStore::Calls::Writes}});
-    Win(3, 2);
-    Services::LocalRecords().SetFault({});
-    m_game.reset();
-    Spoil(m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone / "scores", Damage::RandomBytes);
+    // The store fails the upload, or never answers it before the game ends.
+    for (const std::optional<int> code : {std::optional(4), std::optional<int>()}) {
+        SCOPED_TRACE(code ? "failing" : "stalled");
+        Restore();
+        LogIn();
+        Services::LocalRecords().SetFault({{code, LocalRecordStore::Calls::Writes}});
+        Win(3, 2);
+        Services::LocalRecords().SetFault({});
+        m_game.reset();
+        Spoil(m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone / "scores", Damage::RandomBytes);
 
-    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
-    EXPECT_EQ(std::pair(StarsOf(1), StarsOf(2)), std::pair(3, 2));
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
+        EXPECT_EQ(std::pair(StarsOf(1), StarsOf(2)), std::pair(3, 2));
+    }
 }
 
 TEST_F(DamagedSavesTest, InventoryDamagedInBothCopiesIsSetAsideAndWinsAreSavedAgain)

@@ -51,11 +51,15 @@ protected:
     static int BestPoints() { return Server().GetHighScoreOfCurrentLevel(1, "1"); }
 
     /// For a child process: reports the points that it finds, and then each higher result once it has been confirmed.
-    [[noreturn]] void SaveUntilKilled(int reportPipe)
+    /// With `stalled` the store answers no upload after the start.
+    [[noreturn]] void SaveUntilKilled(int reportPipe, bool stalled)
     {
         try {
             LogIn();
             Services::LocalRecords().SetLockstep(false);
+            if (stalled) {
+                Fail(std::nullopt, Calls::Writes);
+            }
             while (Log::ErrorCount() == 0 && TournamentNetworkHandler::IsSubmissionComplete()) {
                 const int points = BestPoints();
                 if (write(reportPipe, &points, sizeof points) != sizeof points) {
@@ -69,14 +73,14 @@ protected:
         _exit(EXIT_FAILURE);
     }
 
-    /// For a child process: wins level 2 with the store failing its writes, and dies at the file system's change
-    /// number `killAt` of that save. Reports 1 once the result was confirmed, and the number of changes made if it
-    /// lives.
-    [[noreturn]] void WinUntilKilledAt(int killAt, int reportPipe)
+    /// For a child process: wins level 2 with the store failing its writes with `code`, or never answering them, and
+    /// dies at the file system's change number `killAt` of that save. Reports 1 once the result was confirmed, and the
+    /// number of changes made if it lives.
+    [[noreturn]] void WinUntilKilledAt(std::optional<int> code, int killAt, int reportPipe)
     {
         try {
             LogIn();
-            Fail(4, Calls::Writes);
+            Fail(code, Calls::Writes);
             int changes = 0;
             Files::SetBeforeChange([&] {
                 if (++changes == killAt) {
@@ -190,21 +194,29 @@ TEST_F(SavedProgressTest, EachErrorAtTheStartGivesItsDialogAndPlayGoesOn)
     EXPECT_EQ(BestPoints(), points);
 }
 
-TEST_F(SavedProgressTest, FailingUploadsGiveOneDialogAndArePushedOnReconnection)
+TEST_F(SavedProgressTest, FailingOrStalledUploadsGiveOneDialogAndArePushedOnReconnection)
 {
-    LogIn();
-    Fail(4);
-    Win(1, 3);
-    AnswerDialog("PLAYER_PROFILE_SAVE_SCORE_ERROR");
-    Win(2, 2);
-    EXPECT_EQ(m_game->Report().At("popups").Size(), 0u);
+    // A stalled upload fails once the connector stops waiting for it.
+    for (const std::optional<int> code : {std::optional(4), std::optional<int>()}) {
+        SCOPED_TRACE(code ? "failing" : "stalled");
+        LogIn();
+        Fail(code);
+        Win(1, 3);
+        AnswerDialog("PLAYER_PROFILE_SAVE_SCORE_ERROR");
+        Win(2, 2);
+        m_game->Frames(2);
+        EXPECT_EQ(m_game->Report().At("popups").Size(), 0u);
 
-    Services::LocalRecords().SetFault({});
-    bool isBack = false;
-    Cloud()->ReconnectNetwork([&] { isBack = true; }, false);
-    m_game->WaitUntil("the reconnection", [&] { return isBack; });
-    LogIn("new");
-    EXPECT_EQ(Stars(), (std::vector{3, 2, 0}));
+        Services::LocalRecords().SetFault({});
+        bool isBack = false;
+        Cloud()->ReconnectNetwork([&] { isBack = true; }, false);
+        m_game->WaitUntil("the reconnection", [&] { return isBack; });
+        LogIn("new");
+        EXPECT_EQ(Stars(), (std::vector{3, 2, 0}));
+        m_game.reset();
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directories(m_folder.Path());
+    }
 }
 
 TEST_F(SavedProgressTest, FullDiskIsReportedAndCostsNoEarlierProgress)
@@ -313,12 +325,16 @@ TEST_F(SavedProgressTest, LastPlayedLevelIsTheNewerOfProfileAndSetting)
     }
 }
 
-TEST_F(SavedProgressTest, KillAtEveryChangeOfAFailingSaveLosesNoResultAndPaysTheCoinsOnce)
+TEST_F(SavedProgressTest, KillAtEveryChangeOfASaveThatTheStoreFailsOrStallsLosesNoResultAndPaysTheCoinsOnce)
 {
     namespace fs = std::filesystem;
-    // A player who has won before has an inventory stored; a new player's first win stores the first one.
-    for (const bool hasWonBefore : {true, false}) {
+    // A player who has won before has an inventory stored; a new player's first win stores the first one. The store
+    // fails the uploads, or never answers them.
+    const std::tuple<bool, std::optional<int>> cases[]{
+        {true, 4}, {false, 4}, {true, std::nullopt}, {false, std::nullopt}};
+    for (const auto& [hasWonBefore, code] : cases) {
         SCOPED_TRACE(hasWonBefore ? "a player who has won before" : "a new player's first win");
+        SCOPED_TRACE(code ? "the store failing" : "the store stalled");
         fs::remove_all(m_folder.Path());
         fs::create_directories(m_folder.Path());
         const std::vector<int> before = InChild([this, hasWonBefore](int reportPipe) {
@@ -343,7 +359,7 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfAFailingSaveLosesNoResultAndPaysThe
             fs::remove_all(m_folder.Path());
             fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
             const std::vector<int> round
-                = InChild([this, killAt](int reportPipe) { WinUntilKilledAt(killAt, reportPipe); });
+                = InChild([this, code, killAt](int reportPipe) { WinUntilKilledAt(code, killAt, reportPipe); });
             const bool isConfirmed = !round.empty() && round.front() == 1;
             lived = round.size() == 2;
 
@@ -397,57 +413,64 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfACostumeDayNeverLeavesItClaimedWith
     ScratchFolder kept;
     fs::copy(m_folder.Path(), kept.Path(), fs::copy_options::recursive);
 
-    bool lived = false;
-    int killAt = 1;
-    for (; !lived; ++killAt) {
-        ASSERT_LT(killAt, 100) << "the claim never ends";
-        fs::remove_all(m_folder.Path());
-        fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
-        const std::vector<int> round = InChild([&](int reportPipe) {
-            LogIn();
-            int changes = 0;
-            Files::SetBeforeChange([&] {
-                if (++changes == killAt) {
-                    raise(SIGKILL);
+    // With the store healthy, and with it answering no upload.
+    for (const bool stalled : {false, true}) {
+        SCOPED_TRACE(stalled ? "the store stalled" : "the store answering");
+        bool lived = false;
+        int killAt = 1;
+        for (; !lived; ++killAt) {
+            ASSERT_LT(killAt, 100) << "the claim never ends";
+            fs::remove_all(m_folder.Path());
+            fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
+            const std::vector<int> round = InChild([&](int reportPipe) {
+                LogIn();
+                if (stalled) {
+                    Fail(std::nullopt, Calls::Writes);
                 }
+                int changes = 0;
+                Files::SetBeforeChange([&] {
+                    if (++changes == killAt) {
+                        raise(SIGKILL);
+                    }
+                });
+                bool claimed = false;
+                HolidayCalendarController::Instance()->ClaimReward(costumeDay(), [&] { claimed = true; });
+                m_game->Wait(1);
+                Files::SetBeforeChange({});
+                report(reportPipe, claimed ? 1 : 0);
+                _exit(EXIT_SUCCESS);
             });
-            bool claimed = false;
-            HolidayCalendarController::Instance()->ClaimReward(costumeDay(), [&] { claimed = true; });
-            m_game->Wait(1);
-            Files::SetBeforeChange({});
-            report(reportPipe, claimed ? 1 : 0);
-            _exit(EXIT_SUCCESS);
-        });
-        lived = !round.empty();
-        if (lived) {
-            EXPECT_EQ(round.front(), 1);
-        }
+            lived = !round.empty();
+            if (lived) {
+                EXPECT_EQ(round.front(), 1);
+            }
 
-        // What reached the disk: a claimed day has its costume, before anything reads the calendar.
-        const std::vector<int> after = InChild([&](int reportPipe) {
-            LogIn();
-            const ServerResponse::CalendarReward day = costumeDay();
-            const Json log = Document("holidayCalendarLog");
-            const Json* claimed = log.IsObject() ? log.Find("claimed") : nullptr;
-            const bool isClaimed = claimed != nullptr && std::ranges::count(claimed->Items(), Json(day.date)) > 0;
-            const Json items = Document("getitems");
-            const Json* owned = items.IsObject() ? items.Find("nonConsumables") : nullptr;
-            const bool isOwned = owned != nullptr && std::ranges::any_of(owned->Items(), [&](const Json& item) {
-                return item.Get("name") == Json(day.value);
+            // What reached the disk: a claimed day has its costume, before anything reads the calendar.
+            const std::vector<int> after = InChild([&](int reportPipe) {
+                LogIn();
+                const ServerResponse::CalendarReward day = costumeDay();
+                const Json log = Document("holidayCalendarLog");
+                const Json* claimed = log.IsObject() ? log.Find("claimed") : nullptr;
+                const bool isClaimed = claimed != nullptr && std::ranges::count(claimed->Items(), Json(day.date)) > 0;
+                const Json items = Document("getitems");
+                const Json* owned = items.IsObject() ? items.Find("nonConsumables") : nullptr;
+                const bool isOwned = owned != nullptr && std::ranges::any_of(owned->Items(), [&](const Json& item) {
+                    return item.Get("name") == Json(day.value);
+                });
+                report(reportPipe, isClaimed ? 1 : 0);
+                report(reportPipe, isOwned ? 1 : 0);
+                _exit(EXIT_SUCCESS);
             });
-            report(reportPipe, isClaimed ? 1 : 0);
-            report(reportPipe, isOwned ? 1 : 0);
-            _exit(EXIT_SUCCESS);
-        });
-        ASSERT_EQ(after.size(), 2u) << "kill " << killAt;
-        if (after[0] == 1) {
-            EXPECT_EQ(after[1], 1) << "kill " << killAt;
+            ASSERT_EQ(after.size(), 2u) << "kill " << killAt;
+            if (after[0] == 1) {
+                EXPECT_EQ(after[1], 1) << "kill " << killAt;
+            }
+            if (lived) {
+                EXPECT_EQ(after, (std::vector<int>{1, 1}));
+            }
         }
-        if (lived) {
-            EXPECT_EQ(after, (std::vector<int>{1, 1}));
-        }
+        EXPECT_GT(killAt, 2);
     }
-    EXPECT_GT(killAt, 2);
 }
 
 TEST_F(SavedProgressTest, NoConfirmedResultIsLostWhenTheProcessIsKilled)
@@ -461,11 +484,12 @@ TEST_F(SavedProgressTest, NoConfirmedResultIsLostWhenTheProcessIsKilled)
         ASSERT_EQ(pipe(ends), 0);
         const pid_t child = fork();
         if (child == 0) {
-            SaveUntilKilled(ends[1]);
+            SaveUntilKilled(ends[1], round % 2 == 1);
         }
         close(ends[1]);
 
-        // Every fourth process dies while it starts, which is when it pushes what the one before it left.
+        // Every fourth process dies while it starts, which is when it pushes what the one before it left. Every other
+        // one finds the store answering no upload once it has started.
         int points = confirmed;
         const auto readReport = [&] { return read(ends[0], &points, sizeof points) == sizeof points; };
         if (round % 4 != 0) {

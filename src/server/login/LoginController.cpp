@@ -259,7 +259,9 @@ bool LoginController::IsNewPlayer()
     Log::Info("Number of profiles: {}", cloud->ListedProfiles().size());
     Log::Info("Main menu visited: {}", cloud->SelectedProfile()->MainMenuVisited);
     Log::Info("Has level #1 score: {}", hasScore);
-    return cloud->ListedProfiles().size() == 1 && !cloud->SelectedProfile()->MainMenuVisited && !hasScore;
+    // Stars on the profile tell of a player whose scores cannot be read now, such as offline after a damaged file.
+    return cloud->ListedProfiles().size() == 1 && !cloud->SelectedProfile()->MainMenuVisited && !hasScore
+        && cloud->SelectedProfile()->CurrentStars == 0;
 }
 
 void LoginController::GotoFirstLevel()
