@@ -82,7 +82,7 @@ void SkarraPopup::Init(Ref<PopupHost> host, std::any content)
 void SkarraPopup::OnStart()
 {
     if (skarraAnimator) {
-        skarraAnimator->Play("SkarraBlink", Random::Range(0.0f, 1.0f));
+        skarraAnimator->Play("SkarraBlink", Random::Cosmetic().Range(0.0f, 1.0f));
     }
 }
 

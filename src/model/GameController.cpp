@@ -19,7 +19,9 @@
 #include "model/factory/BlockFactory.h"
 #include "model/factory/EffectFactory.h"
 #include "model/level/LevelSerialization.h"
+#include "model/spawn/SeededRandom.h"
 #include "platform/Engine.h"
+#include "platform/core/Random.h"
 #include "ui/popups/PopupHost.h"
 #include "view/BirdIslandGameView.h"
 #include "vudid/birds/Bird.h"
@@ -267,9 +269,11 @@ void GameController::BeginRun(GameOptions& options)
 {
     const Ref<EffectFactory> effects = EffectFactory::Find();
     const Ref<BlockFactory> blocks = BlockFactory::Find();
+    // Every start of a level in the sitting meets the same numbers of play, a restart as a first start, whatever the
+    // menus, the results and the levels before it drew.
+    Random::StartLevelStream(static_cast<std::uint32_t>(StableStringHash(options.LevelNameWithoutDotJson())));
     if (options.LevelRestart && options.FirstStart) {
         const LevelStartState& start = *options.FirstStart;
-        Random::Source() = start.random;
         Clock::StartLevelAt(start.clocks);
         PigAnimator::SetLastOinkTime(start.lastOinkTime);
         if (effects) {
@@ -281,8 +285,7 @@ void GameController::BeginRun(GameOptions& options)
         return;
     }
     Clock::StartLevelNow();
-    options.FirstStart = LevelStartState{.random = Random::Source(),
-        .clocks = Clock::LevelStart(),
+    options.FirstStart = LevelStartState{.clocks = Clock::LevelStart(),
         .lastOinkTime = PigAnimator::LastOinkTime(),
         .effectPools = effects ? effects->PoolSizes() : EffectPoolSizes{},
         .warmedUpParticles = blocks ? blocks->WarmedUpParticles() : 0};

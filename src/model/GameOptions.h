@@ -18,10 +18,9 @@ namespace tarnwick {
 
 enum class MultiStageLevelType { None, First, Intermediate, Last };
 
-/// What play reads from the engine besides the level itself, as a run of the level begins: the random numbers, the
+/// What play reads from the engine besides the level itself and its random numbers, as a run of the level begins: the
 /// level's clocks, the pigs' turn to oink, and the effects already made.
 struct LevelStartState {
-    RandomSource random;
     Clock::LevelClocks clocks;
     float lastOinkTime = 0.0f;
     /// The effects that a level makes and warms up as it begins draw random numbers.

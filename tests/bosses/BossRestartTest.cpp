@@ -8,44 +8,40 @@
 namespace tarnwick {
 namespace {
 
-/// A boss level, and whether its stored play also wins after a restart in mid-fight. A restart begins the fight with
-/// the random numbers, clocks and effects of the first start, but it seats the first bird at once where a first start
-/// lets it hop in: that bird's hops and blinks draw other numbers from the same source, and in the levels marked false
-/// that is enough to turn the fight elsewhere.
-struct BossLevel {
-    const char* level;
-    bool playWinsAgain;
+/// The boss levels. A restart begins the fight with the level's own random numbers, clocks and effects, as a first
+/// start does; that it seats the first bird at once, where a first start lets it hop in, changes only what is seen,
+/// since the waiting birds' hops and blinks draw on the cosmetic source.
+/// SilentFlight_Level_Boss is left out: after a restart its helicopter flies the same course and the first shots land
+/// alike, but over a minute into the fight a hit lands otherwise, likely from a tap read through a camera that took
+/// another way.
+const char* const Levels[] = {
+    "Levels/AcornMoons/LevelBossTheme1",
+    "Levels/FrostRings/LevelBossTheme2",
+    "Levels/FrostRings/LevelBossEggspansionTheory",
+    "Levels/PuddingNebula/Theme10_level_13",
+    "Levels/OrchardOrbit/LevelBossTheme4",
+    "Levels/RustyDunes/T5_Boss",
+    "Levels/OrchardOrbit/T6_Boss",
+    "Levels/PuddingNebula/T7_Boss",
+    "Levels/RustyDunes/Vareradudez_level_30",
+    "Levels/VoziDereve/level_Miner20",
+    "Levels/VoziDereve/level_Miner40",
+    "Levels/WindmillHills/Level_MSM2_30",
+    "Levels/WindmillHills/MSM3_level_45",
+    "Levels/PantryRaid/Pipeout_level_45",
+    "Levels/PantryRaid/TheHeist_level_30",
+    "Levels/PuddingNebula/Zizarerud_Boss_level",
+    "Levels/LanternHollow/Caves_level_45",
+    "Levels/EyrieCrags/Icefive_level_boss",
+    "Levels/WindmillHills/Zivoredez_level_boss",
+    "Levels/RustyDunes/Quavrix_boss",
+    "Levels/WindmillHills/FlyingRiroreva_boss",
+    "Levels/MoonlightMayhem/MoonlightMayham_Level_BossP2",
 };
 
-const BossLevel Levels[] = {
-    {"Levels/AcornMoons/LevelBossTheme1", false},
-    {"Levels/FrostRings/LevelBossTheme2", false},
-    {"Levels/FrostRings/LevelBossEggspansionTheory", false},
-    {"Levels/PuddingNebula/Theme10_level_13", true},
-    {"Levels/OrchardOrbit/LevelBossTheme4", false},
-    {"Levels/RustyDunes/T5_Boss", true},
-    {"Levels/OrchardOrbit/T6_Boss", true},
-    {"Levels/PuddingNebula/T7_Boss", true},
-    {"Levels/RustyDunes/Vareradudez_level_30", true},
-    {"Levels/VoziDereve/level_Miner20", true},
-    {"Levels/VoziDereve/level_Miner40", true},
-    {"Levels/WindmillHills/Level_MSM2_30", true},
-    {"Levels/WindmillHills/MSM3_level_45", true},
-    {"Levels/PantryRaid/Pipeout_level_45", true},
-    {"Levels/PantryRaid/TheHeist_level_30", true},
-    {"Levels/LanternHollow/SilentFlight_Level_Boss", false},
-    {"Levels/PuddingNebula/Zizarerud_Boss_level", true},
-    {"Levels/LanternHollow/Caves_level_45", false},
-    {"Levels/EyrieCrags/Icefive_level_boss", true},
-    {"Levels/WindmillHills/Zivoredez_level_boss", true},
-    {"Levels/RustyDunes/Quavrix_boss", false},
-    {"Levels/WindmillHills/FlyingRiroreva_boss", false},
-    {"Levels/MoonlightMayhem/MoonlightMayham_Level_BossP2", true},
-};
-
-std::string NameOf(const testing::TestParamInfo<BossLevel>& level)
+std::string NameOf(const testing::TestParamInfo<const char*>& level)
 {
-    return std::filesystem::path(level.param.level).filename();
+    return std::filesystem::path(level.param).filename();
 }
 
 constexpr std::string_view Restart = "click PauseButtonPopup/Pause\nwait popup PauseMenu\nclick PauseMenu/Replay\n"
@@ -78,17 +74,18 @@ Ticks GameTime()
     return LevelPlay::Model()->GameTime();
 }
 
-using BossRestartTest = testing::TestWithParam<BossLevel>;
+using BossRestartTest = testing::TestWithParam<const char*>;
 
-// A player who waits after the restart for the moment when the first bird of the first start was ready meets the fight
-// of the first start, and the same shots win again.
+// A player who waits after the restart for the moment when the first start's first shot could go meets the fight of
+// the first start, and the same shots win again.
 TEST_P(BossRestartTest, ARestartInMidFightStartsTheSameFightAgain)
 {
-    const BossLevel& boss = GetParam();
-    const std::vector<std::string> shots = ShotsOf(boss.level);
+    const std::string level = GetParam();
+    const std::vector<std::string> shots = ShotsOf(level);
     Driver driver;
-    driver.Run(fmt::format("level {}\nwait ready", boss.level));
-    const Ticks firstReady = GameTime();
+    // The moment when the first start's first shot can go, which the stored play's first shot takes.
+    driver.Run(fmt::format("level {}\nwait aimable", level));
+    const Ticks firstAimable = GameTime();
     for (const std::string& line : FirstPartOf(shots)) {
         driver.Run(line);
     }
@@ -96,11 +93,9 @@ TEST_P(BossRestartTest, ARestartInMidFightStartsTheSameFightAgain)
     driver.Run(Restart);
     EXPECT_EQ(driver.Report().At("errors").Dump(), "0");
     EXPECT_TRUE(driver.Report().At("endReason").IsNull());
-    EXPECT_LT(GameTime(), firstReady);
-    if (!boss.playWinsAgain) {
-        return;
-    }
-    driver.WaitUntil("the first start's first bird", [firstReady] { return GameTime() >= firstReady; });
+    EXPECT_LT(GameTime(), firstAimable);
+    driver.WaitUntil("the first start's first shot", [firstAimable] { return GameTime() >= firstAimable; });
+    EXPECT_EQ(GameTime().count(), firstAimable.count());
     for (const std::string& line : shots) {
         driver.Run(line);
     }

@@ -1,5 +1,9 @@
 #include "drive/Driver.h"
+#include "platform/core/Strings.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
+
+#include <map>
 
 namespace tarnwick {
 namespace {
@@ -32,6 +36,44 @@ TEST_P(JourneysTest, ReachesItsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(, JourneysTest, testing::ValuesIn(Journeys()), NameOf);
+
+/// The levels that a whole-game journey still leaves, each with what keeps it unwon there.
+const std::map<std::string, std::string, std::less<>> KnownUnwon = {
+    // Once the eagle is won its button stands on the screen, and the slingshot under it cannot be pulled until the
+    // camera has come back: every shot after the first goes later than in the stored play, and the boss has moved.
+    {"TheHeist_level_30", "the eagle's button delays its shots"},
+    // Not yet looked into.
+    {"Icefive_level_boss", "not yet won from the menus"},
+    {"StarCage", "not yet won from the menus"},
+    {"LevelBossTheme4", "not yet won from the menus"},
+    {"KillZone", "not yet won from the menus"},
+    {"LevelDanger_29", "not yet won from the menus"},
+    // PortalClamityShortestRun and PortalClamityAllPhases fight the portal boss from its first phase.
+    {"PortalClamity_level_multiphase_01", "the run after the episode's levels opens on another phase"},
+};
+
+// The journeys that play the whole game win every level that they reach: none is left from the pause menu for the
+// menus, as `tools/write-journeys` leaves a level that its stored play does not win from there.
+TEST(WholeGameJourneysTest, LeaveNoLevelUnwon)
+{
+    int journeys = 0;
+    for (const std::filesystem::path& journey : Journeys()) {
+        if (!journey.stem().string().starts_with("WholeGame")) {
+            continue;
+        }
+        ++journeys;
+        std::string level;
+        for (const std::string& line : Strings::Split(Files::Read(journey), '\n')) {
+            if (line.starts_with("expect level == ")) {
+                level = line.substr(line.rfind(' ') + 1);
+            }
+            if (line == "click PauseMenu/Menu") {
+                EXPECT_TRUE(KnownUnwon.contains(level)) << journey.stem() << " leaves " << level << " unwon";
+            }
+        }
+    }
+    EXPECT_GT(journeys, 0);
+}
 
 } // namespace
 } // namespace tarnwick

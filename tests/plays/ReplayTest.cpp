@@ -3,9 +3,7 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
-#include "platform/core/Random.h"
 #include "platform/physics/Rigidbody2D.h"
-#include "platform/scene/SceneManager.h"
 #include "platform/storage/Files.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +19,7 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file)
 }
 
 /// How the level ended, and where every block came to lie, to the last bit. The birds that never flew are left out:
-/// their idle hops draw on the game's one source of random numbers, which a replay takes over from the run before it.
+/// their idle hops are only looks, and a replay seats its first bird at once.
 std::string Outcome(Driver& driver)
 {
     const Json report = driver.Report();
@@ -68,17 +66,11 @@ using ReplayTest = testing::TestWithParam<std::string_view>;
 
 // A replay puts the first bird in the slingshot at once, where a fresh start makes it wait. The same shots at the
 // same times must still meet the same level: the stored plays are recorded from fresh starts. Both runs draw the
-// same random numbers from the level's loading on, whatever was drawn before it (on the menus, the results, the
-// cover). The waiting birds' idle hops draw on them too, and the first bird's wait makes those draws differ, which in
-// some levels (Windmill Hills 248, 256 and 258 among them) is enough to end the play elsewhere; the levels here are
-// ones where it is not.
+// level's own random numbers from its loading on, whatever was drawn before it (on the menus, the results, the
+// cover), and the waiting birds' idle hops, which the first bird's wait makes differ, draw on the cosmetic source.
 TEST_P(ReplayTest, TheSameShotsEndAsAfterAFreshStart)
 {
-    constexpr std::uint64_t SeedAtLoading = 1;
     Driver driver;
-    const Ref<GameObject> seeder = GameObject::Create("Seeder");
-    DontDestroyOnLoad(seeder);
-    SceneManager::SceneLoaded.Add(seeder, [](const std::string&, LoadSceneMode) { Random::InitState(SeedAtLoading); });
     const std::vector<std::string> lines = LinesOf(LevelPlay::PlayFile(GetParam()));
     ASSERT_FALSE(lines.empty());
     const std::span<const std::string> shots = std::span(lines).subspan(1);
@@ -100,7 +92,8 @@ TEST_P(ReplayTest, TheSameShotsEndAsAfterAFreshStart)
 
 INSTANTIATE_TEST_SUITE_P(Level, ReplayTest,
     testing::Values("Levels/BrambleMeadow/Level5", "Levels/BrambleMeadow/Level7", "Levels/AcornMoons/LevelAcorn_10",
-        "Levels/RustyDunes/LevelDunes_03", "Levels/WindmillHills/Level255", "Levels/Abilities/Haunting",
+        "Levels/RustyDunes/LevelDunes_03", "Levels/WindmillHills/Level248", "Levels/WindmillHills/Level255",
+        "Levels/WindmillHills/Level256", "Levels/WindmillHills/Level258", "Levels/Abilities/Haunting",
         "Levels/MirroredAcornMoons/LevelMirrorAcorn_01"),
     [](const testing::TestParamInfo<std::string_view>& level) {
         return std::string(std::filesystem::path(level.param).filename());

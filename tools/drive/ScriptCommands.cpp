@@ -178,11 +178,10 @@ std::string Nudged(const std::string& line, float degrees)
     return angle ? fmt::format("sling {:.2f} {}", *angle + degrees, words[2]) : line;
 }
 
-/// Plays a stored play's shots, and when they leave pigs standing, which the game's one source of random numbers can
-/// make them do after other levels, presses on with the birds that are left and a boss's hammer, or else restarts the
-/// level and tries again on other random numbers, every other time without the stored shots, and else with them
-/// nudged. Prints the lines that did
-/// it, then an empty line, so that a script can be written that does the same without asking.
+/// Plays a stored play's shots, and when they leave pigs standing, which a later first shot in the menus' run of a
+/// level can make them do, presses on with the birds that are left and a boss's hammer, or else restarts the level and
+/// tries again on other random numbers, every other time without the stored shots, and else with them nudged. Prints
+/// the lines that did it, then an empty line, so that a script can be written that does the same without asking.
 void WinWithPlay(Driver& driver, const Arguments& arguments)
 {
     const std::string play = "shots " + arguments.Rest();
@@ -201,6 +200,8 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
         lines += line + "\n";
     };
     const auto won = [&] { return Number(driver.Report(), "goalsLeft") == 0; };
+    // The levels after this one meet the numbers of the sitting's own seed again.
+    const std::uint64_t sittingSeed = Random::SittingSeed();
     for (int tries = 1;; ++tries) {
         // Another try meets other random numbers: the pieces that blocks leave, the moves of a boss. Every other
         // one leaves the stored shots out and presses on from the first bird.
@@ -257,17 +258,25 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
             step("wait settled");
         }
         if (won()) {
+            if (tries > 1) {
+                step(fmt::format("seed {}", sittingSeed));
+            }
             break;
         }
         if (tries == MostTries) {
             throw ScriptFailure(fmt::format("{} tries leave pigs standing", MostTries));
         }
-        // R restarts a level while it is played; one whose birds are spent ends on its offer and its result first.
-        if (Number(driver.Report(), "birdsLeft") > 0) {
+        // R restarts a level while it is played; one whose birds are spent, or that is lost already, ends on its
+        // offer and its result first.
+        const Json report = driver.Report();
+        const bool ended = !report.At("endReason").IsNull();
+        if (!ended && Number(report, "birdsLeft") > 0) {
             step("key R");
         } else {
-            step("wait popup OutOfVudidOfferPopup");
-            step("click OutOfVudidOfferPopup/End");
+            if (!ended || Has(report.At("popups"), "OutOfVudidOfferPopup")) {
+                step("wait popup OutOfVudidOfferPopup");
+                step("click OutOfVudidOfferPopup/End");
+            }
             step("wait popup PostGameFailedPopup");
             step("click PostGameFailedPopup/Replay");
         }
@@ -283,8 +292,10 @@ void Reseed(Driver&, const Arguments& arguments)
 }
 
 const DriverCommand boot("boot", "", "start as the game does", Boot);
-const DriverCommand seed(
-    "seed", "N", "draw the game's random numbers anew from that seed, as --seed does at the start", Reseed);
+const DriverCommand seed("seed", "N",
+    "draw the game's random numbers anew from that seed, as --seed does at the start; each level started after it "
+    "makes its own from it",
+    Reseed);
 const DriverCommand restart(
     "restart", "", "close the game as its window does, and start it again on the same data folder", Restart);
 const DriverCommand wait("wait", "SECONDS", "run frames", WaitSeconds);

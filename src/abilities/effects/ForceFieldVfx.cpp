@@ -70,7 +70,7 @@ Routine MooncakeShine::ShineRoutine()
             SetBrightness(value);
         }).SetPingPong(1);
         Tweens::Scale(GetGameObject(), BounceScale, BounceSeconds).SetEase(Ease::Punch);
-        co_await Seconds(2.0f * BrightSeconds + Random::Range(ShortestRest, LongestRest));
+        co_await Seconds(2.0f * BrightSeconds + Random::Cosmetic().Range(ShortestRest, LongestRest));
     }
 }
 

@@ -194,10 +194,10 @@ void Teledash::CreateAimPixels()
     for (int i = 0; i < m_aimPixelCount; ++i) {
         const Ref<GameObject> pixel = Instantiate(m_aimPixelTemplate, m_aimGhost->GetTransform());
         AimPixel entry{.Renderer = pixel->GetComponentInChildren<SpriteRenderer>(),
-            .Offset = {Random::Value(), radius * (2.0f * Random::Value() - 1.0f)},
-            .Speed = m_aimPixelSpeed.x + Random::Value() * (m_aimPixelSpeed.y - m_aimPixelSpeed.x)};
+            .Offset = {Random::Cosmetic().Value(), radius * (2.0f * Random::Cosmetic().Value() - 1.0f)},
+            .Speed = m_aimPixelSpeed.x + Random::Cosmetic().Value() * (m_aimPixelSpeed.y - m_aimPixelSpeed.x)};
         if (entry.Renderer && !m_aimPixelSprites.empty()) {
-            entry.Renderer->SetSprite(Random::Pick(m_aimPixelSprites));
+            entry.Renderer->SetSprite(Random::PickCosmetic(m_aimPixelSprites));
         }
         m_aimPixels.push_back(entry);
     }

@@ -347,8 +347,8 @@ Routine BossClaw::ShakeView()
         if (m_ViewTransform) {
             const float i = m_MinShakeIntensity
                 + Clamp01(elapsed / m_ShakeDuration) * (m_MaxShakeIntensity - m_MinShakeIntensity);
-            const float x = Random::Range(-i, i);
-            const float y = Random::Range(-i, i);
+            const float x = Random::Cosmetic().Range(-i, i);
+            const float y = Random::Cosmetic().Range(-i, i);
             m_ViewTransform->SetLocalPosition(m_ViewOriginalPosition + Vec3(x, y, 0.0f));
         }
         co_await NextFrame();

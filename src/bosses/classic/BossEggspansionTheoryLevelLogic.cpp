@@ -273,7 +273,8 @@ Routine BossEggspansionTheoryAsteroidDrill::ShakeDrill()
     const Vec3 rest = sprite->LocalPosition();
     float elapsed = 0.0f;
     while (elapsed < m_shakeDuration) {
-        const Vec2 jolt(Random::Range(-1.0f, 1.0f) * m_magnitude, Random::Range(-1.0f, 1.0f) * m_magnitude);
+        const Vec2 jolt(
+            Random::Cosmetic().Range(-1.0f, 1.0f) * m_magnitude, Random::Cosmetic().Range(-1.0f, 1.0f) * m_magnitude);
         sprite->SetLocalPosition(rest + Vec3(jolt, 0.0f));
         elapsed += Time::DeltaTime();
         co_await NextFrame();

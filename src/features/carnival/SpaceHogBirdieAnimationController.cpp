@@ -117,7 +117,7 @@ void SpaceHogBirdieAnimationController::PlayAnimation(Animations animation)
 {
     const int index = static_cast<int>(animation);
     const int randomIdle = animation == Animations::SpaceIdleNoGun || animation == Animations::SpaceIdleNoGunGlance
-        ? Random::Range(0, IdleVariants)
+        ? Random::Cosmetic().Range(0, IdleVariants)
         : 0;
     m_nextAnimation = NextAfter(animation, m_zapPending, randomIdle);
     if (animation == Animations::GunAppears) {

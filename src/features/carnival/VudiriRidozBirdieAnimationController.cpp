@@ -77,7 +77,7 @@ void VudiriRidozBirdieAnimationController::PlayRandomAnimation()
     }
     int index = 0;
     do {
-        index = Random::Range(0, static_cast<int>(_animations.size()) - 1);
+        index = Random::Cosmetic().Range(0, static_cast<int>(_animations.size()) - 1);
     } while (
         std::ranges::find(_excludeAnimList, _animations[static_cast<std::size_t>(index)]) != _excludeAnimList.end());
     StartAnimation(index, _animations[static_cast<std::size_t>(index)], [this] { PlayRandomAnimation(); });

@@ -58,7 +58,7 @@ void SetCarnivalNotifications()
     const int daysToSunday
         = (Controller::SundayOrdinal - static_cast<int>(WallClock::Now().DayOfWeek())) % Controller::DaysPerWeek;
     if (daysToSunday != 1) {
-        const int variant = Random::Range(1, CarnivalVariants + 1);
+        const int variant = Random::Cosmetic().Range(1, CarnivalVariants + 1);
         Remind("carnival", fmt::format("SHORT_NOTIFICATION_CARNIVAL_{}", variant), UntilEveningIn(1));
     }
     if (daysToSunday != 0) {

@@ -244,7 +244,7 @@ void PurpleStarsPopup::StartLevelUpShake()
 Routine PurpleStarsPopup::ShakeLoop()
 {
     while (true) {
-        co_await Seconds(Random::Range(MinLevelUpShakeInterval, MaxLevelUpShakeInterval));
+        co_await Seconds(Random::Cosmetic().Range(MinLevelUpShakeInterval, MaxLevelUpShakeInterval));
         if (!m_panel || !m_panel->GetGameObject()->ActiveInHierarchy()) {
             co_return;
         }

@@ -28,7 +28,7 @@ class LevelFailBrumwaldSnouvenAudio final : public Component {
     {
         while (true) {
             AudioWrapper::Instance()->PostEvent(Laugh);
-            co_await RealSeconds(Random::Range(2, 5));
+            co_await RealSeconds(Random::Cosmetic().Range(2, 5));
         }
     }
 
@@ -54,7 +54,7 @@ void PostGameFailedTipsView::Initialize(std::vector<int> tipNumbers)
 void PostGameFailedTipsView::ShowRandomTip()
 {
     if (!m_tipList.empty()) {
-        SetTipText(static_cast<std::size_t>(Random::Range(0, static_cast<int>(m_tipList.size()))));
+        SetTipText(static_cast<std::size_t>(Random::Cosmetic().Range(0, static_cast<int>(m_tipList.size()))));
     }
 }
 

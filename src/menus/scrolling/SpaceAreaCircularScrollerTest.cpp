@@ -47,7 +47,8 @@ void SpaceAreaCircularScrollerTest::Start()
     for (int id = 0; id < ButtonCount; ++id) {
         const Ref<CircularButton> button = Instantiate(m_buttonTemplate, m_buttonContainer);
         button->InitButton(id, [this](int clicked) { ButtonClicked(clicked); });
-        button->GetComponentInChildren<Image>()->SetColor({Random::Value(), Random::Value(), Random::Value(), 1.0f});
+        button->GetComponentInChildren<Image>()->SetColor(
+            {Random::Cosmetic().Value(), Random::Cosmetic().Value(), Random::Cosmetic().Value(), 1.0f});
         button->GetComponentInChildren<TextLabel>()->SetText(std::to_string(id));
         const Vec2 place = Direction(FrontAngle + Step * static_cast<float>(id)) * m_radius;
         button->GetTransform()->SetLocalPosition(Vec3(place.x, 0.0f, place.y));

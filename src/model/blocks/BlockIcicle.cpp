@@ -15,7 +15,7 @@ void BlockIcicleSO::Describe(Fields& fields)
 
 Asset<Sprite> BlockIcicleSO::GetRandomSprite() const
 {
-    return m_icicles.empty() ? nullptr : Random::Pick(m_icicles);
+    return m_icicles.empty() ? nullptr : Random::PickCosmetic(m_icicles);
 }
 
 void BlockIcicle::Describe(Fields& fields)
@@ -30,7 +30,7 @@ void BlockIcicle::Show()
 
     GetGameObject()->SetActive(true);
     for (const Ref<SpriteRenderer>& slot : m_slots) {
-        const bool hangs = Random::Range(0, 100) > HighestBareRoll && m_icicles;
+        const bool hangs = Random::Cosmetic().Range(0, 100) > HighestBareRoll && m_icicles;
         if (hangs) {
             slot->SetSprite(m_icicles->GetRandomSprite());
             slot->SetSortingOrder(SortOrder);

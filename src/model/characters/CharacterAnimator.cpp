@@ -30,7 +30,7 @@ bool CharacterAnimator::ShouldAnimate(std::string_view blockId)
 
 float CharacterAnimator::SetDuration(float minimum, float maximum)
 {
-    return Random::Range(minimum, maximum);
+    return Random::Cosmetic().Range(minimum, maximum);
 }
 
 void CharacterAnimator::Initialize(Ref<BlockDefinition> definition)

@@ -37,7 +37,7 @@ EngineLocal<float> lastOinkTime;
 
 float Draw(Vec2 range)
 {
-    return Random::Range(range.x, range.y);
+    return Random::Cosmetic().Range(range.x, range.y);
 }
 
 Ref<GameModelTarnwick> RunningModel()
@@ -379,10 +379,10 @@ void PigAnimator::ScareByBirds()
 void PigAnimator::FeelRelieved()
 {
     TransitionEmote(PigEmote::Relieved, true);
-    if (Random::Value() <= m_LaughChance) {
+    if (Random::Cosmetic().Value() <= m_LaughChance) {
         m_Queue.push_back(PigEmote::Laugh);
     }
-    if (Random::Value() <= m_TauntChance) {
+    if (Random::Cosmetic().Value() <= m_TauntChance) {
         m_Queue.push_back(PigEmote::Taunt);
     }
 }
@@ -415,7 +415,7 @@ void PigAnimator::LookAtOtherPigs()
 {
     if (m_TimeInEmote >= m_NextLook) {
         const auto pigs = PigsOfLevel();
-        m_PigOfInterest = pigs.empty() ? nullptr : Random::Pick(pigs);
+        m_PigOfInterest = pigs.empty() ? nullptr : Random::PickCosmetic(pigs);
         if (m_PigOfInterest && m_PigOfInterest->Body() == m_OwnBody) {
             m_PigOfInterest = nullptr;
         }

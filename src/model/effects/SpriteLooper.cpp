@@ -34,8 +34,8 @@ void SpriteLooper::OnEnable()
     }
     const Ref<Transform> view = m_renderer->GetTransform();
     if (randomizeBirthPosition) {
-        const float x = Random::Range(-1.0f, 1.0f);
-        const float y = Random::Range(-1.0f, 1.0f);
+        const float x = Random::Cosmetic().Range(-1.0f, 1.0f);
+        const float y = Random::Cosmetic().Range(-1.0f, 1.0f);
         view->SetLocalPosition(view->LocalPosition() + Vec3(x, y, 0.0f));
     }
     m_time = 0.0f;
@@ -45,8 +45,8 @@ void SpriteLooper::OnEnable()
         m_renderer->SetSortingLayerName(sortingLayerName);
     }
     if (scaleCurve.IsEmpty()) {
-        const float from = Random::Range(startScales.x, startScales.y);
-        const float to = Random::Range(endScales.x, endScales.y);
+        const float from = Random::Cosmetic().Range(startScales.x, startScales.y);
+        const float to = Random::Cosmetic().Range(endScales.x, endScales.y);
         view->SetLocalScale(Vec3(from, from, 1.0f));
         Tweens::Scale(view, Vec3(to, to, 1.0f), lifeTime);
     }
@@ -105,7 +105,7 @@ void SpriteLooper::PlayInOrder()
 void SpriteLooper::HoldRandomFrame()
 {
     if (!m_renderer->GetSprite()) {
-        m_renderer->SetSprite(Random::Pick(Sprites));
+        m_renderer->SetSprite(Random::PickCosmetic(Sprites));
         m_frameCounter = Sprites.size();
     }
     if (m_time >= TimeStep()) {

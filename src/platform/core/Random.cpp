@@ -38,16 +38,60 @@ Vec2 RandomSource::InsideUnitCircle()
 }
 
 namespace Random {
+namespace {
+
+/// Keeps the cosmetic source's numbers apart from those of play made from the same seed.
+constexpr std::uint64_t CosmeticSalt = 0x6c6f6f6b73u;
+
+struct Sources {
+    std::uint64_t sittingSeed = 0;
+    RandomSource play;
+    RandomSource cosmetic{CosmeticSalt};
+};
+
+Sources& TheSources()
+{
+    static Sources sources;
+    return sources;
+}
+
+/// One step of SplitMix64 from `value`, so that near seeds give far states.
+std::uint64_t Mixed(std::uint64_t value)
+{
+    return RandomSource(value).Next();
+}
+
+} // namespace
 
 RandomSource& Source()
 {
-    static RandomSource source;
-    return source;
+    return TheSources().play;
+}
+
+RandomSource& Cosmetic()
+{
+    return TheSources().cosmetic;
 }
 
 void InitState(std::uint64_t seed)
 {
-    Source() = RandomSource(seed);
+    Sources& sources = TheSources();
+    sources.sittingSeed = seed;
+    sources.play = RandomSource(seed);
+    sources.cosmetic = RandomSource(seed ^ CosmeticSalt);
+}
+
+std::uint64_t SittingSeed()
+{
+    return TheSources().sittingSeed;
+}
+
+void StartLevelStream(std::uint64_t levelKey)
+{
+    Sources& sources = TheSources();
+    const std::uint64_t seed = Mixed(sources.sittingSeed) ^ levelKey;
+    sources.play = RandomSource(seed);
+    sources.cosmetic = RandomSource(seed ^ CosmeticSalt);
 }
 
 float Value()

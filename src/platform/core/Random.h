@@ -28,11 +28,21 @@ private:
     std::uint64_t m_state;
 };
 
-/// The engine's random numbers, on which play may depend. What is only drawn or heard keeps a source of its own.
+/// The engine's random numbers, on which play may depend: the bosses' choices, spawns, pieces, pushes. What is only
+/// seen or heard draws from `Cosmetic` instead, so that an idle hop or a blink never moves a body.
 namespace Random {
 
+/// Seeds both sources, and becomes the seed from which each level's own numbers are made.
 void InitState(std::uint64_t seed);
+/// The seed last given to `InitState`.
+std::uint64_t SittingSeed();
+/// Starts both sources afresh for one level, from the sitting's seed and the level's own key, so that every start of
+/// that level in the sitting meets the same numbers whatever was drawn before it. The cosmetic one too: the waiting
+/// birds' hops decide when each comes to the slingshot.
+void StartLevelStream(std::uint64_t levelKey);
 RandomSource& Source();
+/// For looks and sounds alone: animators' idles, loopers, particles, menu animations.
+RandomSource& Cosmetic();
 float Value();
 float Range(float min, float max);
 /// `max` is excluded; an empty range gives `min`.
@@ -44,6 +54,13 @@ template <class List>
 const auto& Pick(const List& list)
 {
     return list[static_cast<std::size_t>(Range(0, static_cast<int>(std::size(list))))];
+}
+
+/// The same, from the cosmetic source.
+template <class List>
+const auto& PickCosmetic(const List& list)
+{
+    return list[static_cast<std::size_t>(Cosmetic().Range(0, static_cast<int>(std::size(list))))];
 }
 
 } // namespace Random

@@ -65,15 +65,15 @@ void FlyingReceivableTrail::InitializeTrail(Ref<Transform> target, Ref<Image> im
         item->GetGameObject()->SetActive(true);
     }
     m_onTargetReached = std::move(onTargetReached);
-    StartRoutine(Fly(target->Position2D(), Random::Range(ShortestFlight, LongestFlight)));
+    StartRoutine(Fly(target->Position2D(), Random::Cosmetic().Range(ShortestFlight, LongestFlight)));
 }
 
 Routine FlyingReceivableTrail::Fly(Vec2 target, float flightTime)
 {
     const Vec2 start = GetTransform()->Position2D();
     const Vec2 way = target - start;
-    const Vec2 swerve = Random::InsideUnitCircle();
-    const Vec2 velocity = way * swerve * Random::Range(0.0f, m_maxRelativeOffTourVelocity);
+    const Vec2 swerve = Random::Cosmetic().InsideUnitCircle();
+    const Vec2 velocity = way * swerve * Random::Cosmetic().Range(0.0f, m_maxRelativeOffTourVelocity);
     const Vec2 halfAcceleration = (way / flightTime - velocity) / flightTime;
     for (float time = 0.0f; time < flightTime;) {
         time = std::min(time + Time::UnscaledDeltaTime(), flightTime);

@@ -16,7 +16,7 @@ float Sample(const ParticleValue& value)
     if (value.mode == ParticleValue::Mode::Constant) {
         return value.Constant();
     }
-    const float random = Random::Value();
+    const float random = Random::Cosmetic().Value();
     return value.Evaluate(random, random);
 }
 
@@ -46,7 +46,7 @@ const std::vector<Ref<ParticleSystem>>& ParticleController::ParticleSystems()
 
 void ParticleController::SpawnParticles(Vec2 amounts, Vec2 position, bool useDelay, bool setPosition)
 {
-    const int amount = Random::Range(static_cast<int>(amounts.x), static_cast<int>(amounts.y) + 1);
+    const int amount = Random::Cosmetic().Range(static_cast<int>(amounts.x), static_cast<int>(amounts.y) + 1);
     SpawnParticles(amount, position, useDelay, setPosition);
 }
 

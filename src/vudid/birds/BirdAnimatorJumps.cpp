@@ -23,17 +23,17 @@ constexpr float ReboundHeightShare = 0.3f;
 /// Both ends included.
 float RandomTenths(int least, int most)
 {
-    return static_cast<float>(Random::Range(least, most + 1)) / 10.0f;
+    return static_cast<float>(Random::Cosmetic().Range(least, most + 1)) / 10.0f;
 }
 
 float RandomHundredths(int least, int most)
 {
-    return static_cast<float>(Random::Range(least, most + 1)) / 100.0f;
+    return static_cast<float>(Random::Cosmetic().Range(least, most + 1)) / 100.0f;
 }
 
 bool OneIn(int count)
 {
-    return Random::Range(0, count) == 0;
+    return Random::Cosmetic().Range(0, count) == 0;
 }
 
 bool LooksBack(const std::string& birdName)
@@ -129,7 +129,7 @@ void BirdAnimator::StartHop()
     m_jump.speed = (m_levelFinished ? CheeringHopPace : HopPace) / m_jump.height;
     if (m_jump.height > LowestRollingHop) {
         // Only -1 and 1 roll.
-        m_jump.rollDirection = Random::Range(-1, 4);
+        m_jump.rollDirection = Random::Cosmetic().Range(-1, 4);
     }
     PostSound("Idle");
 }

@@ -67,7 +67,7 @@ void Bird::FeatherBuff(Vec2 position)
     const std::vector<Ref<GameObject>>& particles = JsonDef()->Particles();
     for (int i = 0; i < FeatherBuffCount && !particles.empty(); ++i) {
         EffectFactory::Instance()->GenerateParticleEffectSingleInstance(
-            particles.front(), position + Random::InsideUnitCircle() * FeatherBuffRadius);
+            particles.front(), position + Random::Cosmetic().InsideUnitCircle() * FeatherBuffRadius);
     }
 }
 

@@ -24,7 +24,7 @@ REGISTER_COMPONENT(BirdIdleAnimations);
 void BirdIdleAnimations::Schedule::Restart()
 {
     elapsed = 0.0f;
-    delay = least + Random::Value() * range;
+    delay = least + Random::Cosmetic().Value() * range;
 }
 
 void BirdIdleAnimations::Awake()
@@ -34,7 +34,7 @@ void BirdIdleAnimations::Awake()
         m_animator->SetEnabled(false);
     }
     m_blink.Restart();
-    m_antic.delay = Random::Range(EarliestFirstAntic, LatestFirstAntic);
+    m_antic.delay = Random::Cosmetic().Range(EarliestFirstAntic, LatestFirstAntic);
     m_rotation.Restart();
 }
 
@@ -90,7 +90,7 @@ void BirdIdleAnimations::PlayIdleAnimation()
         schedule->elapsed += Time::DeltaTime();
     }
     if (!TryStart(m_blink, "Blink") && !TryStart(m_rotation, "Rotate") && m_antic.IsDue()) {
-        TryStart(m_antic, Random::Pick(Antics));
+        TryStart(m_antic, Random::PickCosmetic(Antics));
     }
 }
 

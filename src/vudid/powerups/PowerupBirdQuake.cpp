@@ -137,8 +137,8 @@ Vec2 PowerupBirdQuake::GroundOffset(float viewportX, float viewportLift) const
 Routine PowerupBirdQuake::ParticleSpawner()
 {
     while (m_smokeParticles && m_model && m_elapsed < m_duration) {
-        const float x = Random::Range(SmokeMargin, 1.0f - SmokeMargin);
-        ShowOnHud(m_smokeParticles, DustSortingOrder, GroundOffset(x, Random::Range(0.0f, SmokeLift)));
+        const float x = Random::Cosmetic().Range(SmokeMargin, 1.0f - SmokeMargin);
+        ShowOnHud(m_smokeParticles, DustSortingOrder, GroundOffset(x, Random::Cosmetic().Range(0.0f, SmokeLift)));
         co_await Seconds(SmokeInterval);
     }
 }

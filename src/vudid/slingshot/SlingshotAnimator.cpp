@@ -68,8 +68,8 @@ void SlingshotAnimator::Awake()
         _jitterBone = _bones.front().bone;
     }
     std::ranges::stable_sort(_bones, {}, DepthOf);
-    m_jitterSeedA = Random::Value() * SeedRange;
-    m_jitterSeedB = Random::Value() * SeedRange;
+    m_jitterSeedA = Random::Cosmetic().Value() * SeedRange;
+    m_jitterSeedB = Random::Cosmetic().Value() * SeedRange;
 }
 
 void SlingshotAnimator::OnEnable()

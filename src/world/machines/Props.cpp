@@ -73,7 +73,7 @@ Routine PDBluePlanetAnimationController::Blink()
         if (m_animator) {
             m_animator->SetTrigger("Blink");
         }
-        const double pause = Random::Range(6.0f, 10.0f);
+        const double pause = Random::Cosmetic().Range(6.0f, 10.0f);
         co_await Seconds(pause);
     }
 }

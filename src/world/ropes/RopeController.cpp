@@ -155,7 +155,7 @@ Ref<GameObject> RopeController::GetRopeParticles()
 Asset<Sprite> RopeController::GetDecoSprite()
 {
     const std::vector<Asset<Sprite>>& sprites = CurrentTheme().ropeDecorations;
-    return sprites.empty() ? nullptr : Random::Pick(sprites);
+    return sprites.empty() ? nullptr : Random::PickCosmetic(sprites);
 }
 
 void RopeController::Awake()
