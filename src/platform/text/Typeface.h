@@ -47,7 +47,8 @@ public:
 private:
     Typeface();
     Glyph Bake(PangoFont* face, PangoGlyph glyph);
-    void BakeDigits(PangoFont* face);
+    /// Where the glyph is one of the face's digits, and the first, draws the others too.
+    void BakeDigitsWith(PangoFont* face, PangoGlyph glyph);
     /// Returns the top left corner of a free area on the last page.
     Vec2i Allocate(Vec2i size);
 
@@ -55,7 +56,8 @@ private:
     std::shared_ptr<PangoContext> m_rightToLeft;
     std::map<std::string, std::shared_ptr<PangoFont>> m_faces;
     std::map<std::pair<PangoFont*, PangoGlyph>, Glyph> m_glyphs;
-    std::set<PangoFont*> m_facesWithDigits;
+    /// The glyphs of each face's digits, until one of them is drawn.
+    std::map<PangoFont*, std::vector<PangoGlyph>> m_digits;
     std::vector<std::shared_ptr<Texture>> m_pages;
     Vec2i m_nextPlace;
     int m_shelfHeight = 0;
