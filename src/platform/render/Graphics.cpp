@@ -67,17 +67,40 @@ private:
     void DrawCamera(const Camera& camera)
     {
         const Texture* target = camera.TargetTexture().get();
-        m_device.SetTarget(target != nullptr ? target : m_screen, camera.PixelRect());
+        std::vector<MaterialRef> filters;
+        for (const std::unique_ptr<Component>& component : camera.GetGameObject()->Components()) {
+            auto* filter = dynamic_cast<CameraFilter*>(component.get());
+            if (filter != nullptr && filter->IsActiveAndEnabled()) {
+                if (MaterialRef material = filter->FilterMaterial()) {
+                    filters.push_back(std::move(material));
+                }
+            }
+        }
+        // A camera that clears its picture and shows it through a filter draws it straight into the texture that
+        // the filter draws from, which saves copying it back from the screen: nothing beneath shows through.
+        const bool drawsUnfiltered
+            = target == nullptr && camera.ClearMode() == CameraClear::SolidColor && !filters.empty();
+        if (drawsUnfiltered) {
+            const Rect pixels = camera.PixelRect();
+            const Vec2i size = glm::max(Vec2i(glm::round(pixels.Max())) - Vec2i(glm::round(pixels.Min())), 1);
+            m_unfiltered->SetSize(size.x, size.y);
+            m_device.SetTarget(
+                m_unfiltered.get(), Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)));
+        } else {
+            m_device.SetTarget(target != nullptr ? target : m_screen, camera.PixelRect());
+        }
         if (camera.ClearMode() == CameraClear::SolidColor) {
             m_device.Clear(target != nullptr ? camera.BackgroundColor() : camera.BackgroundColor().WithAlpha(1.0f));
         }
         DrawScene(&camera, camera.WorldToClip());
 
-        for (const std::unique_ptr<Component>& component : camera.GetGameObject()->Components()) {
-            auto* filter = dynamic_cast<CameraFilter*>(component.get());
-            if (filter != nullptr && filter->IsActiveAndEnabled()) {
-                ApplyFilter(camera, filter->FilterMaterial());
+        for (std::size_t i = 0; i < filters.size(); ++i) {
+            if (i == 0 && drawsUnfiltered) {
+                m_device.SetTarget(m_screen, camera.PixelRect());
+            } else {
+                m_device.CopyViewport(*m_unfiltered);
             }
+            DrawFiltered(camera, *filters[i]);
         }
     }
 
@@ -97,15 +120,12 @@ private:
         m_device.Draw(m_list, Time::Now(), *m_statistics);
     }
 
-    void ApplyFilter(const Camera& camera, const MaterialRef& material)
+    /// Draws the unfiltered picture over the viewport through the filter.
+    void DrawFiltered(const Camera& camera, const Material& material)
     {
-        if (!material) {
-            return;
-        }
-        m_device.CopyViewport(*m_unfiltered);
         m_list.Restart(Mat4(1.0f));
         Painter painter(m_list, &camera);
-        painter.SetMaterial(material.get());
+        painter.SetMaterial(&material);
         painter.DrawFullScreen(*m_unfiltered);
         m_list.batches.back().state.blend = BlendMode::Opaque;
         m_device.Draw(m_list, Time::Now(), *m_statistics);

@@ -143,24 +143,31 @@ const Typeface::Glyph& Typeface::GlyphOf(PangoFont* face, PangoGlyph glyph)
     const auto [entry, isNew] = m_glyphs.try_emplace({face, glyph});
     if (isNew) {
         entry->second = Bake(face, glyph);
-        if (m_facesWithDigits.insert(face).second) {
-            BakeDigits(face);
-        }
+        BakeDigitsWith(face, glyph);
     }
     return entry->second;
 }
 
 // Scores and counters show every digit sooner or later, often a new one in each frame while a count runs up, so a
-// face's digits are drawn into the atlas with its first glyph, which a scene draws as it loads.
-void Typeface::BakeDigits(PangoFont* face)
+// face's first digit brings all its digits into the atlas; a level's score shows its first as the level loads.
+void Typeface::BakeDigitsWith(PangoFont* face, PangoGlyph glyph)
 {
-    hb_font_t* font = pango_font_get_hb_font(face);
-    for (hb_codepoint_t digit = '0'; digit <= '9'; ++digit) {
-        hb_codepoint_t glyph = 0;
-        if (font != nullptr && hb_font_get_nominal_glyph(font, digit, &glyph) != 0) {
-            if (const auto [entry, isNew] = m_glyphs.try_emplace({face, glyph}); isNew) {
-                entry->second = Bake(face, glyph);
+    auto [digits, isNewFace] = m_digits.try_emplace(face);
+    if (isNewFace) {
+        hb_font_t* font = pango_font_get_hb_font(face);
+        for (hb_codepoint_t digit = '0'; digit <= '9'; ++digit) {
+            hb_codepoint_t digitGlyph = 0;
+            if (font != nullptr && hb_font_get_nominal_glyph(font, digit, &digitGlyph) != 0) {
+                digits->second.push_back(digitGlyph);
             }
+        }
+    }
+    if (std::ranges::find(digits->second, glyph) == digits->second.end()) {
+        return;
+    }
+    for (const PangoGlyph digit : std::exchange(digits->second, {})) {
+        if (const auto [entry, isNew] = m_glyphs.try_emplace({face, digit}); isNew) {
+            entry->second = Bake(face, digit);
         }
     }
 }
@@ -203,9 +210,7 @@ void Typeface::Prepare(std::span<const GlyphKey> glyphs)
         m_glyphs.try_emplace(missing[i], Place(drawings[i], fields[i]));
     }
     for (const auto& [face, glyph] : missing) {
-        if (m_facesWithDigits.insert(face).second) {
-            BakeDigits(face);
-        }
+        BakeDigitsWith(face, glyph);
     }
 }
 

@@ -61,7 +61,8 @@ private:
 
     Typeface();
     Glyph Bake(PangoFont* face, PangoGlyph glyph);
-    void BakeDigits(PangoFont* face);
+    /// Where the glyph is one of the face's digits, and the first, draws the others too.
+    void BakeDigitsWith(PangoFont* face, PangoGlyph glyph);
     Drawing Draw(PangoFont* face, PangoGlyph glyph);
     static Bitmap FieldOf(const Drawing& drawing);
     Glyph Place(const Drawing& drawing, const Bitmap& field);
@@ -72,7 +73,8 @@ private:
     std::shared_ptr<PangoContext> m_rightToLeft;
     std::map<std::string, std::shared_ptr<PangoFont>> m_faces;
     std::map<GlyphKey, Glyph> m_glyphs;
-    std::set<PangoFont*> m_facesWithDigits;
+    /// The glyphs of each face's digits, until one of them is drawn.
+    std::map<PangoFont*, std::vector<PangoGlyph>> m_digits;
     std::vector<std::shared_ptr<Texture>> m_pages;
     Vec2i m_nextPlace;
     int m_shelfHeight = 0;

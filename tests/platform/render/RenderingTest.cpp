@@ -311,6 +311,12 @@ TEST_F(RenderingTest, ACameraDrawsIntoItsTargetBeforeItIsShownAndAFilterRedrawsT
         = WithShader("vec4 shade() { return picture().grba; }");
     Look();
     EXPECT_EQ(ColorAt({0, 2}) + ColorAt({0, -2}), "#0f0#00f");
+
+    // The first filter draws from the picture drawn for it, a second one from what the first left on the screen.
+    m_camera->GetGameObject()->AddComponent<FixedFilter>()->material
+        = WithShader("vec4 shade() { return picture().brga; }");
+    Look();
+    EXPECT_EQ(ColorAt({0, 2}) + ColorAt({0, -2}), "#00f#f00");
 }
 
 TEST_F(RenderingTest, CameraConversionsAgreeWithThePicture)
