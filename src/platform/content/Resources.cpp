@@ -75,19 +75,42 @@ auto Naming(std::string_view path, Load load)
     }
 }
 
+/// The parameters that a member's name uses, with the others' values filled into theirs as a member's document has
+/// them (see `MemberParameters`): every member is named as the game starts, but few are read.
+Json NamingParameters(std::string_view nameText, const Json& parameters)
+{
+    Json used = Json::Object();
+    for (std::size_t open = 0; (open = nameText.find("${", open)) != std::string_view::npos; open += 2) {
+        const std::size_t close = nameText.find('}', open);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        const std::string_view key = nameText.substr(open + 2, close - open - 2);
+        if (const Json* value = parameters.Find(key)) {
+            used[key] = *value;
+        }
+    }
+    return Documents::Substitute(used, parameters);
+}
+
+/// A row's values may themselves use the other parameters.
+Json MemberParameters(const FamilyMember& member)
+{
+    return Documents::Substitute(member.parameters, member.parameters);
+}
+
 void AddFamily(Catalogue& catalogue, const std::string& path)
 {
     const Json& family = LoadRawJson(path);
     const auto document = std::make_shared<const Json>(family.At("document"));
     const std::string folder = path.substr(0, path.rfind('/') + 1);
+    const std::string& nameText = family.At("name").AsString();
     for (const Json& row : Documents::Combinations(family.At("each"))) {
         Json parameters = family.Get("defaults", Json::Object());
         for (const auto& [name, value] : row.Members()) {
             parameters[name] = value;
         }
-        // A row's values may themselves use the other parameters.
-        parameters = Documents::Substitute(parameters, parameters);
-        const std::string name = folder + Documents::SubstituteText(family.At("name").AsString(), parameters);
+        const std::string name = folder + Documents::SubstituteText(nameText, NamingParameters(nameText, parameters));
         if (!catalogue.familyMembers.try_emplace(name, document, std::move(parameters)).second) {
             throw ContentError(fmt::format("\"{}\" is defined twice", name));
         }
@@ -130,8 +153,9 @@ Catalogue& TheCatalogue()
 
 Json MemberDocument(const FamilyMember& member)
 {
-    Json document = Documents::Substitute(*member.document, member.parameters);
-    if (const Json* patch = member.parameters.Find("patch")) {
+    const Json parameters = MemberParameters(member);
+    Json document = Documents::Substitute(*member.document, parameters);
+    if (const Json* patch = parameters.Find("patch")) {
         Documents::Merge(document, *patch);
     }
     return document;

@@ -1,6 +1,7 @@
 // Reading and writing JSON text: the one file that pays for the library's header.
 
 #include "platform/core/Json.h"
+#include "platform/core/JsonColumn.h"
 
 #include <nlohmann/json.hpp>
 
@@ -24,8 +25,9 @@ constexpr std::size_t MaxDepth = 128;
 /// reader costs several times as much. Of two members with one key the later value stands, in the first's place.
 class Parser {
 public:
-    explicit Parser(std::string_view text)
+    explicit Parser(std::string_view text, std::optional<std::string_view> keptMember = std::nullopt)
         : m_text(text)
+        , m_keptMember(keptMember)
     {
     }
 
@@ -196,6 +198,10 @@ private:
             }
             std::string key = Text();
             Expect(':', "object separator");
+            if (depth == KeepingDepth && m_keptMember && key != *m_keptMember) {
+                Skip(depth);
+                continue;
+            }
             Json value = Value(depth);
             if (const std::optional<std::size_t> place = PlaceOf(members, places, key)) {
                 members[*place].second = std::move(value);
@@ -207,6 +213,38 @@ private:
             }
         } while (GoesOn('}', "object"));
         return object;
+    }
+
+    /// Reads a value as `Value` does, errors and all, but keeps nothing of it.
+    void Skip(std::size_t depth)
+    {
+        SkipSpace();
+        const char open = AtEnd() ? '\0' : Peek();
+        if (open == '"') {
+            Text();
+        } else if (open == '[' || open == '{') {
+            Deeper(depth + 1);
+            ++m_at;
+            const char close = open == '[' ? ']' : '}';
+            SkipSpace();
+            if (!AtEnd() && Peek() == close) {
+                ++m_at;
+                return;
+            }
+            do {
+                if (open == '{') {
+                    SkipSpace();
+                    if (AtEnd() || Peek() != '"') {
+                        Fail("syntax error while parsing object key - unexpected character; expected string literal");
+                    }
+                    Text();
+                    Expect(':', "object separator");
+                }
+                Skip(depth + 1);
+            } while (GoesOn(close, open == '[' ? "array" : "object"));
+        } else {
+            Value(depth);
+        }
     }
 
     static std::optional<std::size_t> PlaceOf(const std::vector<Json::Member>& members,
@@ -438,7 +476,11 @@ private:
         return real;
     }
 
+    /// The objects within the outermost one, of which only `m_keptMember` is kept when it is given.
+    static constexpr std::size_t KeepingDepth = 2;
+
     std::string_view m_text;
+    std::optional<std::string_view> m_keptMember;
     std::size_t m_at = 0;
 };
 
@@ -479,6 +521,11 @@ Library ToLibrary(const Json& json)
 Json Json::Parse(std::string_view text)
 {
     return Parser(text).Document();
+}
+
+Json ParseColumn(std::string_view text, std::string_view member)
+{
+    return Parser(text, member).Document();
 }
 
 std::string Json::Dump(int indent) const

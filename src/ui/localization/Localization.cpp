@@ -1,6 +1,7 @@
 #include "ui/localization/Localization.h"
 
 #include "platform/Engine.h"
+#include "platform/core/JsonColumn.h"
 
 namespace tarnwick {
 
@@ -24,7 +25,14 @@ Localization Localization::FromTopics(std::string_view column)
 {
     Json texts = Json::Object();
     for (const std::string& topic : Resources::List(TopicFolder)) {
-        for (const auto& [identifier, translations] : Resources::LoadRawJson(topic).Members()) {
+        // Only the column's texts are kept of each topic, which holds every language's.
+        Json kept = Json::Object();
+        try {
+            kept = ParseColumn(Resources::LoadText(topic).value_or("{}"), column);
+        } catch (const JsonError& error) {
+            throw ContentError(fmt::format("{}: {}", topic, error.what()));
+        }
+        for (const auto& [identifier, translations] : kept.Members()) {
             texts.Members().emplace_back(
                 identifier, Json::Object({{std::string(TextMember), translations.Get(column)}}));
         }

@@ -1,4 +1,5 @@
 #include "platform/core/Json.h"
+#include "platform/core/JsonColumn.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +73,18 @@ TEST(JsonTextTest, MalformedTextIsAnErrorThatSaysWhere)
     }
     EXPECT_NO_THROW(Json::Parse(std::string(128, '[') + std::string(128, ']')));
     EXPECT_THROW(Json::Parse(std::string(129, '[') + std::string(129, ']')), JsonError);
+}
+
+TEST(JsonTextTest, KeepsOneColumnOfATableAndStillFindsItsErrors)
+{
+    const Json column = ParseColumn(
+        R"({"A": {"en": "a", "de": {"deep": [1, "x"]}, "fr": "à"}, "B": {"de": "b"}, "C": "plain", "D": {"fr": 1, "fr": 2}})",
+        "fr");
+    EXPECT_EQ(column.Dump(), R"({"A":{"fr":"à"},"B":{},"C":"plain","D":{"fr":2}})");
+    for (const char* malformed : {R"({"A": {"en": "a", "de": [1,], "fr": "b"}})", R"({"A": {"en": "\x", "fr": 1}})",
+             R"({"A": {"de": {"k" 1}}})"}) {
+        EXPECT_THROW(ParseColumn(malformed, "fr"), JsonError) << malformed;
+    }
 }
 
 } // namespace
