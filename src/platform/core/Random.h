@@ -37,8 +37,8 @@ void InitState(std::uint64_t seed);
 /// The seed last given to `InitState`.
 std::uint64_t SittingSeed();
 /// Starts both sources afresh for one level, from the sitting's seed and the level's own key, so that every start of
-/// that level in the sitting meets the same numbers whatever was drawn before it. The cosmetic one too: the waiting
-/// birds' hops decide when each comes to the slingshot.
+/// that level in the sitting meets the same numbers whatever was drawn before it. The cosmetic one too, so that a
+/// level's start also looks the same each time.
 void StartLevelStream(std::uint64_t levelKey);
 RandomSource& Source();
 /// For looks and sounds alone: animators' idles, loopers, particles, menu animations.
