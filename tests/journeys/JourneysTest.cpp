@@ -48,6 +48,10 @@ const std::map<std::string, std::string, std::less<>> KnownUnwon = {
     {"LevelBossTheme4", "not yet won from the menus"},
     {"KillZone", "not yet won from the menus"},
     {"LevelDanger_29", "not yet won from the menus"},
+    {"GravityWell", "not yet won from the menus"},
+    {"BonusAcornStars", "not yet won from the menus"},
+    {"BonusTwinMoonsStars", "not yet won from the menus"},
+    {"BonusHighMoonFeathers", "not yet won from the menus"},
     // PortalClamityShortestRun and PortalClamityAllPhases fight the portal boss from its first phase.
     {"PortalClamity_level_multiphase_01", "the run after the episode's levels opens on another phase"},
 };
