@@ -19,6 +19,18 @@ using Calls = LocalRecordStore::Calls;
 
 class SavedProgressTest : public SavesTest {
 protected:
+    /// Keeps the data folder as it is now, to go back to before each round.
+    void KeepSavesIn(const ScratchFolder& kept) const
+    {
+        std::filesystem::copy(m_folder.Path(), kept.Path(), std::filesystem::copy_options::recursive);
+    }
+
+    void RestoreSaves(const ScratchFolder& kept)
+    {
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::copy(kept.Path(), m_folder.Path(), std::filesystem::copy_options::recursive);
+    }
+
     static Ref<VuzController> Cloud() { return VuzController::Instance(); }
     static void Fail(std::optional<int> code, Calls calls = Calls::Data)
     {
@@ -335,7 +347,7 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfASaveThatTheStoreFailsOrStallsLoses
     for (const auto& [hasWonBefore, code] : cases) {
         SCOPED_TRACE(hasWonBefore ? "a player who has won before" : "a new player's first win");
         SCOPED_TRACE(code ? "the store failing" : "the store stalled");
-        fs::remove_all(m_folder.Path());
+        std::filesystem::remove_all(m_folder.Path());
         fs::create_directories(m_folder.Path());
         const std::vector<int> before = InChild([this, hasWonBefore](int reportPipe) {
             LogIn();
@@ -348,16 +360,15 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfASaveThatTheStoreFailsOrStallsLoses
         });
         ASSERT_EQ(before.size(), 1u);
         const int paid = before.front() + DummyConnectionMethods::CoinsReceived(1, 3, 0);
-        ScratchFolder kept;
-        fs::copy(m_folder.Path(), kept.Path(), fs::copy_options::recursive);
+        const ScratchFolder kept;
+        KeepSavesIn(kept);
 
         // Each round dies one change later in the same save; the last one lives.
         bool lived = false;
         int killAt = 1;
         for (; !lived; ++killAt) {
             ASSERT_LT(killAt, 100) << "the save never ends";
-            fs::remove_all(m_folder.Path());
-            fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
+            RestoreSaves(kept);
             const std::vector<int> round
                 = InChild([this, code, killAt](int reportPipe) { WinUntilKilledAt(code, killAt, reportPipe); });
             const bool isConfirmed = !round.empty() && round.front() == 1;
@@ -410,8 +421,8 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfACostumeDayNeverLeavesItClaimedWith
         _exit(EXIT_SUCCESS);
     }),
         std::vector<int>{1});
-    ScratchFolder kept;
-    fs::copy(m_folder.Path(), kept.Path(), fs::copy_options::recursive);
+    const ScratchFolder kept;
+    KeepSavesIn(kept);
 
     // With the store healthy, and with it answering no upload.
     for (const bool stalled : {false, true}) {
@@ -420,8 +431,7 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfACostumeDayNeverLeavesItClaimedWith
         int killAt = 1;
         for (; !lived; ++killAt) {
             ASSERT_LT(killAt, 100) << "the claim never ends";
-            fs::remove_all(m_folder.Path());
-            fs::copy(kept.Path(), m_folder.Path(), fs::copy_options::recursive);
+            RestoreSaves(kept);
             const std::vector<int> round = InChild([&](int reportPipe) {
                 LogIn();
                 if (stalled) {

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "support/Languages.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace tarnwick {
@@ -21,6 +22,9 @@ std::vector<Screen> Screens()
     const std::string carnival
         = "login\nprogress 1 15 3\nscene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\n"
           "click CarnivalIntroductionPopup/Ok\nwait closed CarnivalIntroductionPopup\nwait 1\n";
+    const auto booth = [&carnival](std::string_view button, std::string_view popup) {
+        return fmt::format("{}click DailyChallengeLobbyPopup/{}\nwait popup {}\nwait 2", carnival, button, popup);
+    };
     return {
         {"LevelGrid", grid},
         {"MilestoneClaim", grid + "click StarRewards/Reward1\nwait popup BirdIslandRewardClaimPopup\nwait 1"},
@@ -28,10 +32,10 @@ std::vector<Screen> Screens()
         {"GoldenEggs", menu + "click GoldenEggs\nwait scene GoldenEggsLobbyScene\nwait 2"},
         {"Calendar", "date 2026-12-10T09:00:00Z\nlogin\nprogress 1 3 3\nscene HolidayCalendarLobbyScene\nwait 2"},
         {"Carnival", carnival},
-        {"BirdToss", carnival + "click DailyChallengeLobbyPopup/BirdToss\nwait popup BirdTossLevelsPopup\nwait 2"},
-        {"SpaceHogs", carnival + "click DailyChallengeLobbyPopup/SpaceHog\nwait popup SpaceHogPopup\nwait 2"},
-        {"Trail", carnival + "click DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 2"},
-        {"CostumeShop", carnival + "click DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nwait 2"},
+        {"BirdToss", booth("BirdToss", "BirdTossLevelsPopup")},
+        {"SpaceHogs", booth("SpaceHog", "SpaceHogPopup")},
+        {"Trail", booth("VudiriRidoz", "VudiriRidozPopup")},
+        {"CostumeShop", booth("Shop", "CarnivalShopPopup")},
         {"EggHunt",
             menu
                 + "click EggHunt\nwait scene EventAreaLobbyScene\nwait popup EggHuntEventTutorialPopup\n"

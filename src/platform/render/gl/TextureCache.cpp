@@ -114,6 +114,17 @@ WorkQueue& Queue()
 LoaderContext* loader = nullptr;
 bool hasTriedLoader = false;
 
+/// Puts a texture that the loader's context finished in the place of `replaced`, bound, once the loader's commands
+/// have run; returns its name.
+GLuint TakePrepared(const Prepared& prepared, GLuint replaced)
+{
+    glWaitSync(prepared.fence, 0, GL_TIMEOUT_IGNORED);
+    glDeleteSync(prepared.fence);
+    glDeleteTextures(1, &replaced);
+    glBindTexture(GL_TEXTURE_2D, prepared.name);
+    return prepared.name;
+}
+
 /// Frees the driver's copy that the loader made, if it made one.
 void FreeLoaderCopy(Prepared& prepared)
 {
@@ -699,11 +710,7 @@ bool TextureCache::Refine(const Texture& texture, int firstLevel, Copy& copy)
     Refinements().erase(found);
     FreeFramebuffer(copy);
     if (prepared.name != 0) {
-        glWaitSync(prepared.fence, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(prepared.fence);
-        glDeleteTextures(1, &copy.name);
-        copy.name = prepared.name;
-        glBindTexture(GL_TEXTURE_2D, copy.name);
+        copy.name = TakePrepared(prepared, copy.name);
         copy.firstLevel = prepared.firstLevel;
     } else {
         const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, m_mipmapFilter};
@@ -729,11 +736,7 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         Preparations().erase(found);
     }
     if (prepared.name != 0 && prepared.firstLevel <= firstLevel) {
-        glWaitSync(prepared.fence, 0, GL_TIMEOUT_IGNORED);
-        glDeleteSync(prepared.fence);
-        glDeleteTextures(1, &copy.name);
-        copy.name = prepared.name;
-        glBindTexture(GL_TEXTURE_2D, copy.name);
+        copy.name = TakePrepared(prepared, copy.name);
         copy.firstLevel = prepared.firstLevel;
         return;
     }
