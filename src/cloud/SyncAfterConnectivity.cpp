@@ -20,6 +20,10 @@ void SyncAfterConnectivity::SyncCurrentState()
     if (std::exchange(CheckForSync, false)) {
         CheckInternetStateAndSync();
     }
+    // The map shows the progress of another device that plays the same profile, as soon as it is there.
+    if (VuzController::IsInitialized()) {
+        VuzController::Instance()->LookForOtherDevicesSaves();
+    }
 }
 
 void SyncAfterConnectivity::CheckInternetStateAndSync()

@@ -258,6 +258,10 @@ void VuzController::RefreshProfileWhenDue()
         ForceSyncCurrentPlayer(true);
     };
     Connectors::PublicZoneInstance()->LoadGames(absorb, {}, true);
+    // What another device saved to the player's own zone meanwhile is merged in play too.
+    if (!m_offlineMode && Connectors::PlayerZoneInstance()->SelectedZone()) {
+        Connectors::PlayerZoneInstance()->LoadGames({}, {}, true);
+    }
 }
 
 void VuzController::OnApplicationQuit()

@@ -57,6 +57,8 @@ public:
     void CheckConnectivityWithoutDialog(Callback<> success);
     /// Hears of a save that reached the cache and later failed to reach the cloud.
     static void PendingSaveOperationErrorHandler(int code, const std::string& description);
+    /// Has the connectors look for what other devices saved to the player's zones since, and merge it in play.
+    void LookForOtherDevicesSaves();
 
     // Profiles
 
@@ -132,6 +134,8 @@ private:
     void SelectZoneErrorHandler(int code, const std::string& messageKey);
     void PublicZoneConflictHandler(CloudConnectorPtr connector, const ConflictInfo& cached, const ConflictInfo& cloud);
     void PlayerZoneConflictHandler(CloudConnectorPtr connector, const ConflictInfo& cached, const ConflictInfo& cloud);
+    void OnPlayerZoneMergedInPlay();
+    void OnPublicZoneMergedInPlay();
     CloudErrorCallback ConflictErrorHandler(const char* messageKey, Callback<> retry);
 
     static PlayerProfilePtr ReadProfileDocument(const SavedGame& document);

@@ -8,6 +8,8 @@
 #include "framework/shell/SceneChanger.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "server/login/GameServerLogin.h"
+#include "server/records/DocumentNames.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 
@@ -72,6 +74,10 @@ void VuzController::ListenToConnectors()
     publicZone->OnConflict.Add(this, &VuzController::PublicZoneConflictHandler);
     playerZone->OnConflict.RemoveAll(this);
     playerZone->OnConflict.Add(this, &VuzController::PlayerZoneConflictHandler);
+    publicZone->OnMergedInPlay.RemoveAll(this);
+    publicZone->OnMergedInPlay.Add(this, &VuzController::OnPublicZoneMergedInPlay);
+    playerZone->OnMergedInPlay.RemoveAll(this);
+    playerZone->OnMergedInPlay.Add(this, &VuzController::OnPlayerZoneMergedInPlay);
     publicZone->OnServiceReachabilityChange.RemoveAll(this);
     publicZone->OnServiceReachabilityChange.Add(this, &VuzController::OnPublicZoneReachabilityChange);
 }
@@ -205,6 +211,37 @@ void VuzController::PlayerZoneConflictHandler(
     const auto retry = [=, this] { PlayerZoneConflictHandler(Connectors::PlayerZoneInstance(), cached, cloud); };
     connector->ResolveConflict(DocumentMerge::BuildMergedPlayerZoneGames(cached, cloud), {},
         ConflictErrorHandler("PLAYER_PROFILE_RESOLVING_DEVICE_ERROR", retry));
+}
+
+void VuzController::OnPlayerZoneMergedInPlay()
+{
+    GameServerLogin::TakeInMergedProgressAsync();
+}
+
+/// The profile in memory is saved whole, so it takes in what the merge brought before it is saved again.
+void VuzController::OnPublicZoneMergedInPlay()
+{
+    const auto absorb = [profile = m_selectedProfile](const SavedGames& documents) {
+        const SavedGame* document = FindGame(documents, DocumentNames::ProfilePrefix + profile->OriginalName);
+        if (const PlayerProfilePtr merged = document ? ReadProfileDocument(*document) : nullptr) {
+            profile->Absorb(*merged);
+        }
+    };
+    if (m_selectedProfile) {
+        Connectors::PublicZoneInstance()->LoadGames(absorb, {});
+    }
+}
+
+void VuzController::LookForOtherDevicesSaves()
+{
+    if (m_offlineMode) {
+        return;
+    }
+    for (const auto slot : {Connectors::PlayerZoneInstance, Connectors::PublicZoneInstance}) {
+        if (slot()->SelectedZone()) {
+            slot()->LoadGames({}, {}, true);
+        }
+    }
 }
 
 /// Offline, the retry keeps the merge in the cache and lets the waiting selection finish.

@@ -1,6 +1,8 @@
 #include "cloud/VuzController.h"
+#include "cloud/bridge/CloudKitConnector.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "features/shop/HolidayCalendarController.h"
+#include "features/shop/ShopItemData.h"
 #include "menus/episodes/EpisodeController.h"
 #include "platform/services/LocalRecordStore.h"
 #include "platform/services/Services.h"
@@ -111,6 +113,61 @@ protected:
             Log::CurrentException("The start failed");
         }
         _exit(Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+
+    enum class Order { Quit, Win, Buy, Look, Report };
+    struct Command {
+        Order order;
+        int argument = 0;
+    };
+    static constexpr int Price = 5;
+    static constexpr const char* Goods[]{"Hammer", "BirdFood"};
+    /// By level number.
+    static constexpr int StarsWon[]{0, 3, 2, 1, 3};
+
+    /// For a child process: plays the profile on `device`, each of the commands read from `commands` in turn, and
+    /// answers each with a report: the stars of levels 1 to 4, the amounts of both goods, and the coins.
+    [[noreturn]] void PlayOnCommand(const std::string& device, int commands, int reports)
+    {
+        try {
+            LogIn(device);
+            for (Command command{}; read(commands, &command, sizeof command) == sizeof command;) {
+                if (command.order == Order::Quit) {
+                    break;
+                }
+                Obey(command);
+                std::vector<int> report{StarsOf(1), StarsOf(2), StarsOf(3), StarsOf(4)};
+                for (const char* item : Goods) {
+                    report.push_back(Amount(item));
+                }
+                report.push_back(Amount());
+                if (Log::ErrorCount() > 0 || write(reports, report.data(), report.size() * sizeof(int)) < 0) {
+                    break;
+                }
+            }
+        } catch (...) {
+            Log::CurrentException("The play failed");
+        }
+        _exit(Log::ErrorCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+
+    void Obey(const Command& command)
+    {
+        if (command.order == Order::Win) {
+            Win(command.argument, StarsWon[command.argument]);
+        } else if (command.order == Order::Buy) {
+            const ShopItemData offer{.Type = "PowerUp",
+                .Price = static_cast<float>(Price),
+                .CurrencyId = "IVC",
+                .ItemId = Goods[command.argument],
+                .AmountToBuy = 1};
+            Server().PurchaseShopItemsWithVirtualCurrency(2, {}, {}, offer, "1", "");
+        } else if (command.order == Order::Look) {
+            // As the map does when it opens.
+            Cloud()->LookForOtherDevicesSaves();
+        }
+        m_game->WaitUntil("the uploads", [] { return !CloudKitConnector::IsWorkPending(); });
+        m_game->Wait(1);
     }
 
     /// Runs `play` in a child process, and returns what it reported.
@@ -481,6 +538,111 @@ TEST_F(SavedProgressTest, KillAtEveryChangeOfACostumeDayNeverLeavesItClaimedWith
         }
         EXPECT_GT(killAt, 2);
     }
+}
+
+TEST_F(SavedProgressTest, TwoGamesThatPlayOneProfileAtOnceEachTakeInWhatTheOtherWon)
+{
+    struct Game {
+        pid_t process = 0;
+        int commands = 0;
+        int reports = 0;
+    };
+    const auto start = [this](const std::string& device) {
+        int commands[2];
+        int reports[2];
+        EXPECT_EQ(pipe(commands), 0);
+        EXPECT_EQ(pipe(reports), 0);
+        ++m_launches;
+        const pid_t child = fork();
+        if (child == 0) {
+            close(commands[1]);
+            close(reports[0]);
+            PlayOnCommand(device, commands[0], reports[1]);
+        }
+        close(commands[0]);
+        close(reports[1]);
+        return Game{child, commands[1], reports[0]};
+    };
+    using Report = std::array<int, 7>;
+    const auto send = [](const Game& game, Order order, int argument = 0) {
+        const Command command{order, argument};
+        EXPECT_EQ(write(game.commands, &command, sizeof command), static_cast<ssize_t>(sizeof command));
+    };
+    const auto answer = [](const Game& game) {
+        Report report{};
+        EXPECT_EQ(read(game.reports, report.data(), sizeof report), static_cast<ssize_t>(sizeof report));
+        return report;
+    };
+    const auto tell = [&](const Game& game, Order order, int argument = 0) {
+        send(game, order, argument);
+        return answer(game);
+    };
+    const auto stars = [](const Report& report) { return std::vector(report.begin(), report.begin() + 4); };
+    const auto goods = [](const Report& report) { return std::pair(report[4], report[5]); };
+
+    // "b" starts once "a" has made the profile, and finds it.
+    const Game a = start("a");
+    const auto [hammers, food, coins] = [&] {
+        const Report first = tell(a, Order::Report);
+        return std::tuple(first[4], first[5], first[6]);
+    }();
+    const Game b = start("b");
+    EXPECT_EQ(stars(tell(b, Order::Report)), (std::vector{0, 0, 0, 0}));
+
+    // In turns, each opening the map before it plays.
+    tell(a, Order::Win, 1);
+    tell(a, Order::Buy, 0);
+    tell(b, Order::Look);
+    tell(b, Order::Win, 2);
+    tell(b, Order::Buy, 1);
+    const int earned = DummyConnectionMethods::CoinsReceived(1, StarsWon[1], 0)
+        + DummyConnectionMethods::CoinsReceived(1, StarsWon[2], 0);
+    for (const Game& game : {a, b}) {
+        const Report report = tell(game, Order::Look);
+        EXPECT_EQ(stars(report), (std::vector{StarsWon[1], StarsWon[2], 0, 0}));
+        EXPECT_EQ(goods(report), std::pair(hammers + 1, food + 1));
+        EXPECT_EQ(report[6], coins + earned - 2 * Price);
+    }
+
+    // At once, neither having seen what the other does. Both pay and earn coins, of which the merge keeps the larger
+    // count; what each bought stays.
+    send(a, Order::Win, 3);
+    send(b, Order::Win, 4);
+    answer(a);
+    answer(b);
+    send(a, Order::Buy, 0);
+    send(b, Order::Buy, 1);
+    answer(a);
+    answer(b);
+    std::vector<Report> seen;
+    for (const Game& game : {a, b, a}) {
+        seen.push_back(tell(game, Order::Look));
+    }
+    for (const Report& report : {seen[1], seen[2]}) {
+        EXPECT_EQ(stars(report), (std::vector{StarsWon[1], StarsWon[2], StarsWon[3], StarsWon[4]}));
+        EXPECT_EQ(goods(report), std::pair(hammers + 2, food + 2));
+        EXPECT_EQ(report[6], seen[1][6]);
+    }
+    for (const Game& game : {a, b}) {
+        send(game, Order::Quit);
+        int status = 0;
+        waitpid(game.process, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS);
+        close(game.commands);
+        close(game.reports);
+    }
+
+    // A third start sees it all, and no win is paid twice: not at the start, nor when it is won again.
+    LogIn("new");
+    EXPECT_EQ(Stars(), (std::vector{StarsWon[1], StarsWon[2], StarsWon[3]}));
+    EXPECT_EQ(StarsOf(4), StarsWon[4]);
+    EXPECT_EQ(std::pair(Amount(Goods[0]), Amount(Goods[1])), std::pair(hammers + 2, food + 2));
+    EXPECT_EQ(Amount(), seen[1][6]);
+    Win(1, StarsWon[1]);
+    Win(4, StarsWon[4]);
+    m_game->Wait(1);
+    EXPECT_EQ(Amount(), seen[1][6]);
+    EXPECT_EQ(Cloud()->ListedProfiles().size(), 1u);
 }
 
 TEST_F(SavedProgressTest, NoConfirmedResultIsLostWhenTheProcessIsKilled)

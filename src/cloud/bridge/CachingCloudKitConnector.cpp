@@ -89,13 +89,41 @@ private:
     std::shared_ptr<State> m_state;
 };
 
-bool NeedsUpload(const SavedGame& cached, const SavedGame* cloud, bool zoneIsUnsent)
+/// A merge in play sends only what it changed: sending back what it took whole would only have the other device merge
+/// it once more.
+bool NeedsUpload(const SavedGame& cached, const SavedGame* cloud, bool zoneIsUnsent, bool isMergeInPlay)
 {
     if (!cloud || (zoneIsUnsent && cached.content != cloud->content)) {
         return true;
     }
+    if (isMergeInPlay) {
+        return false;
+    }
     return AreApart(cached.modificationDate, cloud->modificationDate)
         || std::abs(cached.modificationDate - cloud->modificationDate) < SameInstant;
+}
+
+/// The cloud's copies that had been saved when the zone was listed at `listedAt`; any newer one was saved since, by
+/// another device, and nothing of this cache was made from it.
+SavedGames CopiesListedBy(SavedGames cloudGames, double listedAt)
+{
+    std::erase_if(cloudGames, [listedAt](const SavedGame& game) { return game.modificationDate > listedAt; });
+    return cloudGames;
+}
+
+bool HaveSameContents(const SavedGames& first, const SavedGames& second)
+{
+    return std::ranges::equal(first, second, [](const SavedGame& one, const SavedGame& other) {
+        return one.name == other.name && one.content == other.content;
+    });
+}
+
+/// Turns a refused save into `refused`, and any other failure into `error`.
+CloudErrorCallback UnlessRefused(CloudErrorCallback error, Callback<> refused)
+{
+    return [error, refused](int code, const std::string& description) {
+        code == RecordStore::RecordChanged ? refused() : error(code, description);
+    };
 }
 
 bool HaveValidNames(const SavedGames& games, const CloudErrorCallback& error)
@@ -139,7 +167,8 @@ void CachingCloudKitConnector::Initialize(Callback<> success, CloudErrorCallback
 {
     if (!m_cache) {
         m_cache.emplace(databaseType);
-        m_uploads.emplace(*m_cloud, *m_cache);
+        m_uploads.emplace(*m_cloud, *m_cache,
+            [this](const UploadQueue::PendingOperation& refused) { MergeInPlay(refused.Zone, refused.ErrorCallback); });
     }
     if (!WriteCache([this] { m_cache->Open(); }, error)) {
         return;
@@ -372,7 +401,7 @@ void CachingCloudKitConnector::SelectZone(const ZoneInfo& zone, Callback<> succe
     if (!CanUseZoneName(zone.name, error)) {
         return;
     }
-    m_conflict.reset();
+    DropConflict();
     const auto inCloud = std::ranges::find(m_cloudZones, zone.name, &ZoneInfo::name);
     const CachedZoneInfo* cached = FindCachedZone(zone.name);
 
@@ -458,7 +487,9 @@ void CachingCloudKitConnector::SynchronizeZone(const Selection& selection)
         note("Modification in cache but not in cloud. Update cloud.");
         UnlessDocumentsAreGone(selection, [this, selection] {
             PushToCloud(
-                selection.Name(), [this, selection] { FinishSelection(selection); }, selection.error);
+                selection.Name(), std::nullopt, selection.cloudZone.modificationDate,
+                [this, selection] { FinishSelection(selection); }, selection.error,
+                [this, selection] { RaiseConflict(selection); });
         });
     } else if (cloudChanged) {
         note("Modification in cloud but not in cache. Update cache.");
@@ -485,6 +516,8 @@ void CachingCloudKitConnector::UnlessDocumentsAreGone(const Selection& selection
             Log::Warning("Documents of {} are missing from the disk, and are taken from the cloud", selection.Name());
             RaiseConflict(selection);
         } else {
+            m_uploads->NoteCloudCopies(
+                selection.Name(), CopiesListedBy(cloudGames, selection.cloudZone.modificationDate));
             then();
         }
     };
@@ -520,16 +553,19 @@ void CachingCloudKitConnector::RefillFromCloud(const Selection& selection)
         }
         // A cache that cannot be written plays the cloud's documents from memory.
         if (m_cache->IsReadOnly()) {
+            m_uploads->NoteCloudCopies(selection.Name(), games);
             FinishSelection(selection, &games);
         } else if (WriteCache([&] { m_cache->WriteZone(zone, games); }, selection.error)) {
             m_cache->NoteCloudTime(selection.Name(), zone.LastSync);
+            m_uploads->NoteCloudCopies(selection.Name(), games);
             FinishSelection(selection);
         }
     };
     m_cloud->LoadGames(refill, selection.error);
 }
 
-void CachingCloudKitConnector::PushToCloud(const std::string& zone, Callback<> success, CloudErrorCallback error)
+void CachingCloudKitConnector::PushToCloud(const std::string& zone, const std::optional<SavedGames>& basis,
+    double listedAt, Callback<> success, CloudErrorCallback error, Callback<> refused)
 {
     const auto markSynchronized = [=, this] {
         const auto mark = [&] {
@@ -544,15 +580,17 @@ void CachingCloudKitConnector::PushToCloud(const std::string& zone, Callback<> s
     };
     const auto upload = [=, this](const SavedGames& cloudGames) {
         SavedGames cachedGames;
-        if (ReadCache([&] { cachedGames = m_cache->ReadDocuments(zone); }, error)) {
-            UploadDifferences(zone, cachedGames, cloudGames, markSynchronized, error);
+        if (!ReadCache([&] { cachedGames = m_cache->ReadDocuments(zone); }, error)) {
+            return;
         }
+        UploadDifferences(zone, cachedGames, cloudGames, basis.value_or(CopiesListedBy(cloudGames, listedAt)),
+            markSynchronized, UnlessRefused(error, refused));
     };
     m_cloud->LoadGames(upload, error);
 }
 
 void CachingCloudKitConnector::UploadDifferences(const std::string& zone, const SavedGames& cached,
-    const SavedGames& cloud, Callback<> success, CloudErrorCallback error)
+    const SavedGames& cloud, const SavedGames& basis, Callback<> success, CloudErrorCallback error)
 {
     const auto deleteSurplus = [=, this] {
         CallGroup deletions(success, error);
@@ -566,17 +604,23 @@ void CachingCloudKitConnector::UploadDifferences(const std::string& zone, const 
     };
 
     const bool zoneIsUnsent = m_cache->HasUnsentChanges(zone);
+    m_uploads->NoteCloudCopies(zone, basis);
     CallGroup uploads(deleteSurplus, error);
     for (const SavedGame& game : cached) {
-        if (NeedsUpload(game, FindGame(cloud, game.name), zoneIsUnsent)) {
-            uploads.Add("SaveGame " + game.name, [&](auto done, auto failed) {
-                const auto saved = [this, zone, done](double cloudTime) {
-                    m_cache->NoteCloudTime(zone, cloudTime);
-                    done();
-                };
-                m_cloud->SaveGame(game.name, game.content, saved, failed);
-            });
+        const SavedGame* cloudGame = FindGame(cloud, game.name);
+        if (!NeedsUpload(game, cloudGame, zoneIsUnsent, m_isMergingInPlay)) {
+            // The cloud's copy counts as the very same.
+            m_uploads->NoteCloudCopy(zone, game.name, cloudGame->modificationDate);
+            continue;
         }
+        uploads.Add("SaveGame " + game.name, [&](auto done, auto failed) {
+            const auto saved = [this, zone, name = game.name, done](double cloudTime) {
+                m_cache->NoteCloudTime(zone, cloudTime);
+                m_uploads->NoteCloudCopy(zone, name, cloudTime);
+                done();
+            };
+            m_cloud->SaveGameBasedOn(game.name, game.content, m_uploads->CloudCopyDate(zone, game.name), saved, failed);
+        });
     }
     uploads.Close();
 }
@@ -595,6 +639,7 @@ void CachingCloudKitConnector::RaiseConflict(const Selection& selection)
             return;
         }
         m_conflict = selection;
+        m_conflict->cloudGames = cloudGames;
         Log::Info("Conflict in zone {}, will wait for resolution!", selection.Name());
         OnConflict.Raise(shared_from_this(), cached, ConflictInfo{cloudGames, selection.cloudZone.modificationDate});
     };
@@ -606,6 +651,10 @@ void CachingCloudKitConnector::ResolveConflict(
 {
     if (!m_conflict) {
         Errors::InvokeByVuzError(error, VuzError::NoConflictInZone);
+        return;
+    }
+    if (m_conflict->inPlay) {
+        ResolveInPlay(resolvedGames, success, error);
         return;
     }
 
@@ -634,7 +683,13 @@ void CachingCloudKitConnector::ResolveConflict(
         success();
     };
     // A player who went offline meanwhile plays on with the merged zone; the next selection online pushes it.
-    m_cloud->IsServiceReachable() ? PushToCloud(selection.Name(), finish, error) : finish();
+    // When another device saved once more since, the merge is made anew.
+    if (m_cloud->IsServiceReachable()) {
+        PushToCloud(
+            selection.Name(), selection.cloudGames, 0, finish, error, [this, selection] { RaiseConflict(selection); });
+    } else {
+        finish();
+    }
 }
 
 void CachingCloudKitConnector::FinishSelection(const Selection& selection, const SavedGames* games)
@@ -654,7 +709,7 @@ void CachingCloudKitConnector::FinishSelection(const Selection& selection, const
 void CachingCloudKitConnector::UnselectZone()
 {
     m_selectedZone.reset();
-    m_conflict.reset();
+    DropConflict();
     m_cachedGames.clear();
     if (m_zoneSelection.GetTask().IsDone()) {
         m_zoneSelection = {};
@@ -664,17 +719,20 @@ void CachingCloudKitConnector::UnselectZone()
 
 bool CachingCloudKitConnector::CanUseDocuments(const CloudErrorCallback& error) const
 {
-    if (!m_conflict && m_selectedZone) {
+    if ((!m_conflict || m_conflict->inPlay) && m_selectedZone) {
         return true;
     }
     Errors::InvokeByVuzError(error, m_conflict ? VuzError::ConflictInZone : VuzError::NoZoneSelected);
     return false;
 }
 
-void CachingCloudKitConnector::LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool)
+void CachingCloudKitConnector::LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool getCloud)
 {
     if (CanUseDocuments(error)) {
         success(SavedGames(m_cachedGames));
+        if (getCloud) {
+            LookForChangesInCloud();
+        }
     }
 }
 
@@ -703,8 +761,16 @@ void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::
         return;
     }
     PutGame(m_cachedGames, game);
+    ++m_localChanges;
     m_uploads->Add({UploadQueue::CloudOperation::Save, zone, game, pendingOpError});
     success(game.modificationDate);
+}
+
+/// The cache keeps the dates of the cloud's copies itself, so an upload never replaces a newer one.
+void CachingCloudKitConnector::SaveGameBasedOn(
+    const std::string& saveName, const std::string& content, double, Callback<double> success, CloudErrorCallback error)
+{
+    SaveGame(saveName, content, success, error);
 }
 
 void CachingCloudKitConnector::DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error)
@@ -723,8 +789,192 @@ void CachingCloudKitConnector::DeleteGame(const std::string& saveName, Callback<
         return;
     }
     EraseGame(m_cachedGames, saveName);
+    ++m_localChanges;
     m_uploads->Add({UploadQueue::CloudOperation::Delete, zone, game, {}});
     success();
+}
+
+void CachingCloudKitConnector::DropConflict()
+{
+    const bool wasInPlay = m_conflict && m_conflict->inPlay;
+    m_conflict.reset();
+    ++m_mergeRound;
+    if (wasInPlay || m_isMergingInPlay) {
+        EndMergeInPlay();
+    }
+}
+
+/// The zone's next selection merges a zone that is not played now, or that is being selected.
+void CachingCloudKitConnector::MergeInPlay(const std::string& zone, CloudErrorCallback report)
+{
+    if (m_isMergingInPlay) {
+        return;
+    }
+    if (!m_selectedZone || m_selectedZone->name != zone || m_conflict) {
+        const auto failed = [zone](int code, const std::string& description) {
+            Log::Warning("Could not mark {} to be merged ({}): {}", zone, code, description);
+        };
+        if (!m_cache->IsReadOnly()) {
+            WriteCache([&] { m_cache->SetNeedsRefill(zone); }, failed);
+        }
+        return;
+    }
+
+    m_isMergingInPlay = true;
+    m_uploads->SetPaused(true);
+    const int round = m_mergeRound;
+    const auto failed = [this, zone, report, round](int code, const std::string& description) {
+        Log::Warning("Could not merge {} with the cloud's copy ({}): {}", zone, code, description);
+        if (round == m_mergeRound) {
+            EndMergeInPlay();
+        }
+        report(code, description);
+    };
+    const auto merge = [this, zone, report, round](const SavedGames& cloudGames) {
+        if (round == m_mergeRound) {
+            RaiseConflictInPlay(zone, cloudGames, report);
+        }
+    };
+    InCloudZone(
+        zone, [this, merge, failed] { m_cloud->LoadGames(merge, failed); }, failed);
+}
+
+/// A cloud document that differs from the copy which the cache's was made from was saved by another device.
+void CachingCloudKitConnector::LookForChangesInCloud()
+{
+    const auto canLook
+        = [this] { return m_selectedZone && !m_conflict && !m_isMergingInPlay && m_cloud->IsServiceReachable(); };
+    if (!canLook()) {
+        return;
+    }
+    const std::string zone = m_selectedZone->name;
+    const auto compare = [this, zone, canLook](const SavedGames& cloudGames) {
+        const auto isNew
+            = [&](const SavedGame& game) { return game.modificationDate != m_uploads->CloudCopyDate(zone, game.name); };
+        if (canLook() && m_selectedZone->name == zone && std::ranges::any_of(cloudGames, isNew)) {
+            m_isMergingInPlay = true;
+            m_uploads->SetPaused(true);
+            RaiseConflictInPlay(zone, cloudGames, {});
+        }
+    };
+    const auto failed = [zone](int code, const std::string& description) {
+        Log::Warning("Could not look for changes of {} in the cloud ({}): {}", zone, code, description);
+    };
+    m_uploads->WhenSettled([=, this] {
+        if (canLook() && m_selectedZone->name == zone) {
+            InCloudZone(
+                zone, [this, compare, failed] { m_cloud->LoadGames(compare, failed); }, failed);
+        }
+    });
+}
+
+void CachingCloudKitConnector::RaiseConflictInPlay(
+    const std::string& zone, const SavedGames& cloudGames, CloudErrorCallback report)
+{
+    if (!m_selectedZone || m_selectedZone->name != zone) {
+        EndMergeInPlay();
+        return;
+    }
+    const CachedZoneInfo* cached = FindCachedZone(zone);
+    Selection selection{*m_selectedZone, cached ? std::optional(*cached) : std::nullopt, {}, report};
+    selection.cloudGames = cloudGames;
+    selection.inPlay = true;
+    selection.localChanges = m_localChanges;
+    m_conflict = selection;
+
+    double cloudTime = 0;
+    for (const SavedGame& game : cloudGames) {
+        cloudTime = std::max(cloudTime, game.modificationDate);
+    }
+    Log::Info("Another device saved to zone {}, which is merged in play", zone);
+    const double localTime = cached ? cached->BridgedZoneInfo.modificationDate : NowInWholeSeconds();
+    OnConflict.Raise(shared_from_this(), ConflictInfo{m_cachedGames, localTime}, ConflictInfo{cloudGames, cloudTime});
+}
+
+void CachingCloudKitConnector::ResolveInPlay(
+    const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error)
+{
+    const Selection selection = *m_conflict;
+    const std::string zone = selection.Name();
+    if (selection.localChanges != m_localChanges) {
+        // The game saved while the merge was being made, which has to take that in too.
+        RaiseConflictInPlay(zone, selection.cloudGames, selection.error);
+        success();
+        return;
+    }
+
+    SavedGames games = resolvedGames;
+    if (m_isWellFormed) {
+        std::erase_if(games, [this](const SavedGame& game) {
+            return !m_isWellFormed(game.name, game.content) && !IsStartedAnewWhenUnreadable(game.name);
+        });
+    }
+    const double lastSync = selection.cachedZone ? selection.cachedZone->LastSync : 0;
+    const auto store = [&] {
+        m_uploads->DropOperationsOf(zone);
+        if (!m_cache->IsReadOnly()) {
+            m_cache->SetUnsentChanges(zone, true);
+            m_cache->SetRefilled(zone);
+            m_cache->WriteZone({{zone, NowInWholeSeconds()}, lastSync}, games);
+        }
+    };
+    if (!HaveValidNames(games, error) || !WriteCache(store, error)) {
+        DropConflict();
+        return;
+    }
+
+    const CloudConnectorPtr keepAlive = shared_from_this();
+    const bool hasChanged = !HaveSameContents(games, m_cachedGames);
+    m_cachedGames = games;
+    m_conflict.reset();
+    if (hasChanged) {
+        OnMergedInPlay.Raise();
+    }
+    success();
+
+    const CloudErrorCallback report = selection.error;
+    const int round = m_mergeRound;
+    const auto pushed = [this, round] {
+        if (round == m_mergeRound) {
+            EndMergeInPlay();
+        }
+    };
+    const auto failed = [this, zone, report, round](int code, const std::string& description) {
+        Log::Warning("The merge of {} could not be sent ({}): {}", zone, code, description);
+        if (round == m_mergeRound) {
+            EndMergeInPlay();
+        }
+        report(code, description);
+    };
+    const auto refused = [this, zone, report, round] {
+        if (round == m_mergeRound) {
+            EndMergeInPlay();
+            MergeInPlay(zone, report);
+        }
+    };
+    // Offline, the zone stays unsent, and its next selection online pushes it. A cache that cannot be written has only
+    // memory to send from: its later uploads are refused and merged again, until the game ends.
+    if (m_cloud->IsServiceReachable() && !m_cache->IsReadOnly()) {
+        PushToCloud(zone, selection.cloudGames, 0, pushed, failed, refused);
+    } else {
+        EndMergeInPlay();
+    }
+}
+
+void CachingCloudKitConnector::EndMergeInPlay()
+{
+    m_isMergingInPlay = false;
+    m_uploads->SetPaused(false);
+}
+
+void CachingCloudKitConnector::InCloudZone(const std::string& zone, Callback<> then, CloudErrorCallback error)
+{
+    const std::optional<ZoneInfo> selected = m_cloud->SelectedZone();
+    if (selected && selected->name == zone) {
+        then();
+    } else {
+        m_cloud->SelectZone({zone}, then, error);
+    }
 }
 
 void CachingCloudKitConnector::ToggleForceServiceNotReachable(bool active)

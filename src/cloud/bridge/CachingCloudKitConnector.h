@@ -8,6 +8,10 @@ namespace tarnwick {
 /// Answers every document operation from the disk cache at once and uploads changes in the background.
 /// Selecting a zone synchronises it: whichever side changed is copied to the other, and when both did, OnConflict
 /// asks for a merge. While the cloud cannot be reached the cache alone serves.
+///
+/// Another device may save to the selected zone while it is played. An upload then finds the cloud's copy newer than
+/// the one that it was made from, and is refused; so does a look for changes (LoadGames with `getCloud`). Either way
+/// OnConflict asks for a merge in play, whose result is written to both sides and announced by OnMergedInPlay.
 class CachingCloudKitConnector final : public ICloudKitConnector {
 public:
     /// Two times that differ by at most this many seconds count as equal.
@@ -43,6 +47,8 @@ public:
     void LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool getCloud = false) override;
     void SaveGame(const std::string& saveName, const std::string& content, Callback<double> success,
         CloudErrorCallback error, CloudErrorCallback pendingOpError = {}) override;
+    void SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,
+        Callback<double> success, CloudErrorCallback error) override;
     void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) override;
     void ResolveConflict(const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error) override;
 
@@ -66,6 +72,13 @@ private:
         std::optional<CachedZoneInfo> cachedZone;
         Callback<> success;
         CloudErrorCallback error;
+        /// The cloud's documents that a waiting merge was given.
+        SavedGames cloudGames = {};
+        /// The merge was asked for in play: the zone's documents stay in use, and a merge that fails is reported to
+        /// `error` as an upload that failed.
+        bool inPlay = false;
+        /// How many local changes the connector had made when the merge was asked for.
+        int localChanges = 0;
 
         const std::string& Name() const { return cloudZone.name; }
     };
@@ -91,15 +104,29 @@ private:
     void SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames);
     void SynchronizeZone(const Selection& selection);
     void RefillFromCloud(const Selection& selection);
-    void PushToCloud(const std::string& zone, Callback<> success, CloudErrorCallback error);
+    /// `basis` are the cloud's copies that the cached documents were made from; without it, those found now that are
+    /// no newer than `listedAt`. A save over a newer copy is refused, and then `refused` runs instead of either.
+    void PushToCloud(const std::string& zone, const std::optional<SavedGames>& basis, double listedAt,
+        Callback<> success, CloudErrorCallback error, Callback<> refused);
     void UploadDifferences(const std::string& zone, const SavedGames& cached, const SavedGames& cloud,
-        Callback<> success, CloudErrorCallback error);
+        const SavedGames& basis, Callback<> success, CloudErrorCallback error);
     void RaiseConflict(const Selection& selection);
     /// Runs `then` unless the cloud holds a document that the cache lost; then the two are merged.
     void UnlessDocumentsAreGone(const Selection& selection, Callback<> then);
     bool WouldRefillLoseProgress(const Selection& selection, const SavedGames& cloudGames);
     /// Plays `games` when given, else the cached documents.
     void FinishSelection(const Selection& selection, const SavedGames* games = nullptr);
+    /// Forgets a merge that waits, and lets the uploads go on if it was one in play.
+    void DropConflict();
+
+    // Merging in play with what another device saved
+    void MergeInPlay(const std::string& zone, CloudErrorCallback report);
+    void LookForChangesInCloud();
+    void RaiseConflictInPlay(const std::string& zone, const SavedGames& cloudGames, CloudErrorCallback report);
+    void ResolveInPlay(const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error);
+    void EndMergeInPlay();
+    /// Runs `then` once the wrapped connector has the zone selected.
+    void InCloudZone(const std::string& zone, Callback<> then, CloudErrorCallback error);
 
     CloudConnectorPtr m_cloud;
     ContentCheck m_isWellFormed;
@@ -113,8 +140,14 @@ private:
 
     std::optional<ZoneInfo> m_selectedZone;
     SavedGames m_cachedGames;
-    /// The selection that waits for ResolveConflict.
+    /// The selection, or the merge in play, that waits for ResolveConflict.
     std::optional<Selection> m_conflict;
+    /// From its start to the end of its push; the uploads wait meanwhile.
+    bool m_isMergingInPlay = false;
+    /// Saves and deletes made through this connector.
+    int m_localChanges = 0;
+    /// Moves on whenever a waiting merge is dropped, so that the answers that it waited for are ignored.
+    int m_mergeRound = 0;
     TaskCompletionSource<> m_zoneSelection;
 };
 

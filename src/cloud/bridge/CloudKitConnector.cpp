@@ -238,8 +238,17 @@ void CloudKitConnector::LoadGames(Callback<const SavedGames&> success, CloudErro
 void CloudKitConnector::SaveGame(const std::string& saveName, const std::string& content, Callback<double> success,
     CloudErrorCallback error, CloudErrorCallback)
 {
-    Enqueue<double>(success, error,
-        [this, saveName, content](auto done) { Services::Records().SaveRecord(m_contextId, saveName, content, done); });
+    Enqueue<double>(success, error, [this, saveName, content](auto done) {
+        Services::Records().SaveRecord(m_contextId, saveName, content, std::nullopt, done);
+    });
+}
+
+void CloudKitConnector::SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,
+    Callback<double> success, CloudErrorCallback error)
+{
+    Enqueue<double>(success, error, [this, saveName, content, basedOn](auto done) {
+        Services::Records().SaveRecord(m_contextId, saveName, content, basedOn, done);
+    });
 }
 
 void CloudKitConnector::DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error)

@@ -84,6 +84,13 @@ void DummyConnector::SaveGame(const std::string& saveName, const std::string& co
     success(0);
 }
 
+/// Documents have no dates here, so none is ever newer.
+void DummyConnector::SaveGameBasedOn(
+    const std::string& saveName, const std::string& content, double, Callback<double> success, CloudErrorCallback error)
+{
+    SaveGame(saveName, content, success, error);
+}
+
 void DummyConnector::DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback)
 {
     if (SavedGames* documents = SelectedDocuments()) {

@@ -17,8 +17,11 @@ namespace tarnwick {
 class ICloudKitConnector : public Object, public std::enable_shared_from_this<ICloudKitConnector> {
 public:
     /// Raised during SelectZone when both sides changed, with the cached and the cloud side.
-    /// The selection waits for ResolveConflict.
+    /// The selection waits for ResolveConflict. Raised in play too, when another device changed the selected zone; its
+    /// documents can be used all the while.
     Event<std::shared_ptr<ICloudKitConnector>, ConflictInfo, ConflictInfo> OnConflict;
+    /// Raised when the selected zone took in, in play, what another device had saved.
+    Event<> OnMergedInPlay;
     Event<bool> OnServiceReachabilityChange;
 
     virtual bool IsServiceReachable() const = 0;
@@ -44,11 +47,17 @@ public:
     virtual void SelectZone(const ZoneInfo& zone, Callback<> success, CloudErrorCallback error) = 0;
     virtual void UnselectZone() = 0;
 
-    /// Answers copies of the selected zone's documents; `getCloud` is only a hint.
+    /// Answers copies of the selected zone's documents; with `getCloud` the caching connector also looks for what other
+    /// devices saved since, and merges it in play.
     virtual void LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool getCloud = false) = 0;
     /// Answers the document's new date. A failure of a later upload goes to `pendingOpError`.
     virtual void SaveGame(const std::string& saveName, const std::string& content, Callback<double> success,
         CloudErrorCallback error, CloudErrorCallback pendingOpError = {})
+        = 0;
+    /// Saves only over the cloud's copy of date `basedOn` (0: none), the one that the content was made from; when the
+    /// cloud's copy is newer it stays, and the error is RecordStore::RecordChanged.
+    virtual void SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,
+        Callback<double> success, CloudErrorCallback error)
         = 0;
     virtual void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) = 0;
     /// Makes both sides hold exactly `resolvedGames`, then lets the waiting selection finish.

@@ -8,9 +8,10 @@
 
 namespace tarnwick {
 
-UploadQueue::UploadQueue(ICloudKitConnector& cloud, CloudCache& cache)
+UploadQueue::UploadQueue(ICloudKitConnector& cloud, CloudCache& cache, RefusalHandler onRefused)
     : m_cloud(cloud)
     , m_cache(cache)
+    , m_onRefused(std::move(onRefused))
 {
 }
 
@@ -54,16 +55,21 @@ void UploadQueue::Pump()
 
 void UploadQueue::Send(const PendingOperation& operation)
 {
-    const auto confirm = [this, operation] { Confirm(operation); };
+    const std::string& name = operation.Game.name;
+    const auto deleted = [this, operation] {
+        m_cloudCopies[operation.Zone].erase(operation.Game.name);
+        Confirm(operation);
+    };
     const auto saved = [this, operation](double cloudTime) {
         m_cache.NoteCloudTime(operation.Zone, cloudTime);
+        NoteCloudCopy(operation.Zone, operation.Game.name, cloudTime);
         Confirm(operation);
     };
     const auto fail = [this, operation](int code, const std::string& text) { Fail(operation, code, text); };
     if (operation.OperationType == CloudOperation::Save) {
-        m_cloud.SaveGame(operation.Game.name, operation.Game.content, saved, fail);
+        m_cloud.SaveGameBasedOn(name, operation.Game.content, CloudCopyDate(operation.Zone, name), saved, fail);
     } else {
-        m_cloud.DeleteGame(operation.Game.name, confirm, fail);
+        m_cloud.DeleteGame(name, deleted, fail);
     }
 }
 
@@ -86,6 +92,13 @@ void UploadQueue::Fail(const PendingOperation& operation, int code, const std::s
 {
     m_zoneBeingSent.reset();
     m_zonesToPush.insert(operation.Zone);
+    if (code == RecordStore::RecordChanged) {
+        // Not a failure: the merge that follows sends this document too.
+        Log::Info("Another device saved {} meanwhile, so the zone {} is merged", operation.Game.name, operation.Zone);
+        m_onRefused(operation);
+        Pump();
+        return;
+    }
     Log::Warning("Game {} synchronization failed! {}: {}",
         operation.OperationType == CloudOperation::Save ? "save" : "delete", code, description);
     operation.ErrorCallback(code, description);
@@ -117,6 +130,30 @@ void UploadQueue::DropOperationsOf(const std::string& zone)
     if (std::erase_if(m_waiting, [&](const PendingOperation& operation) { return operation.Zone == zone; }) > 0) {
         m_zonesToPush.insert(zone);
     }
+}
+
+void UploadQueue::NoteCloudCopies(const std::string& zone, const SavedGames& cloudGames)
+{
+    std::map<std::string, double>& copies = m_cloudCopies[zone];
+    copies.clear();
+    for (const SavedGame& game : cloudGames) {
+        copies[game.name] = game.modificationDate;
+    }
+}
+
+void UploadQueue::NoteCloudCopy(const std::string& zone, const std::string& name, double date)
+{
+    m_cloudCopies[zone][name] = date;
+}
+
+double UploadQueue::CloudCopyDate(const std::string& zone, const std::string& name) const
+{
+    const auto copies = m_cloudCopies.find(zone);
+    if (copies == m_cloudCopies.end()) {
+        return 0;
+    }
+    const auto copy = copies->second.find(name);
+    return copy != copies->second.end() ? copy->second : 0;
 }
 
 bool UploadQueue::HasOperationsOf(const std::string& zone) const

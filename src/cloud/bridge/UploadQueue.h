@@ -3,6 +3,7 @@
 #include "cloud/bridge/ICloudKitConnector.h"
 
 #include <deque>
+#include <map>
 #include <set>
 
 namespace tarnwick {
@@ -11,6 +12,9 @@ class CloudCache;
 
 /// Sends a cache's saves and deletes to the cloud in the background: one at a time, in order, each to the zone in
 /// which it was made. A zone counts as unsent until every one of its operations has been confirmed.
+///
+/// A save replaces only the cloud's copy that the cached document was made from. When another device has saved over
+/// that copy meanwhile, the cloud refuses, and the zone has to be merged before it is sent again.
 class UploadQueue {
 public:
     enum class CloudOperation { Save, Delete };
@@ -22,7 +26,10 @@ public:
         CloudErrorCallback ErrorCallback;
     };
 
-    UploadQueue(ICloudKitConnector& cloud, CloudCache& cache);
+    /// Hears of a save that the cloud refused, because another device had saved the document since.
+    using RefusalHandler = std::function<void(const PendingOperation&)>;
+
+    UploadQueue(ICloudKitConnector& cloud, CloudCache& cache, RefusalHandler onRefused);
 
     /// Call it before the change is written to the cache, and Add afterwards.
     void ExpectChange(const std::string& zone);
@@ -38,6 +45,12 @@ public:
     void ZonePushed(const std::string& zone);
     void DropOperationsOf(const std::string& zone);
 
+    /// The cloud's copies that the zone's cached documents were made from, or are the same as.
+    void NoteCloudCopies(const std::string& zone, const SavedGames& cloudGames);
+    void NoteCloudCopy(const std::string& zone, const std::string& name, double date);
+    /// The date of the cloud's copy that the cached document was made from; 0 when there was none.
+    double CloudCopyDate(const std::string& zone, const std::string& name) const;
+
 private:
     void Send(const PendingOperation& operation);
     void Confirm(const PendingOperation& operation);
@@ -46,6 +59,9 @@ private:
 
     ICloudKitConnector& m_cloud;
     CloudCache& m_cache;
+    RefusalHandler m_onRefused;
+    /// By zone and document name. Learnt anew at every selection online, so it lives in memory only.
+    std::map<std::string, std::map<std::string, double>> m_cloudCopies;
     std::deque<PendingOperation> m_waiting;
     std::optional<std::string> m_zoneBeingSent;
     /// Zones with a change that no operation of this queue will deliver.

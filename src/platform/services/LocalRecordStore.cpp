@@ -82,11 +82,15 @@ public:
         return records;
     }
 
-    double SaveRecord(const std::string& context, const std::string& name, const std::string& content, double now)
+    double SaveRecord(const std::string& context, const std::string& name, const std::string& content,
+        std::optional<double> basedOn, double now)
     {
         const Place& place = m_contexts.at(context);
         double time = 0;
         Open().Transact([&] {
+            if (basedOn) {
+                RefuseIfNewerThan(place, name, *basedOn);
+            }
             time = MoveZoneTime(place, now);
             m_database->Run("INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?, ?)",
                 {place.database, place.zone, name, time, content});
@@ -139,6 +143,16 @@ private:
             throw ServiceStatus{ZoneNotFound, fmt::format("there is no zone '{}'", place.zone)};
         }
         return std::get<double>(rows[0][0]);
+    }
+
+    /// Another game's save of the record since `basedOn` must not be lost: the saver has to merge it first.
+    void RefuseIfNewerThan(const Place& place, const std::string& name, double basedOn)
+    {
+        const auto rows = m_database->Run(
+            "SELECT time FROM records WHERE db = ? AND zone = ? AND name = ?", {place.database, place.zone, name});
+        if (!rows.empty() && std::get<double>(rows[0][0]) > basedOn) {
+            throw ServiceStatus{RecordChanged, fmt::format("the store's copy of '{}' is newer", name)};
+        }
     }
 
     double MoveZoneTime(const Place& place, double now)
@@ -293,11 +307,11 @@ void LocalRecordStore::LoadRecords(const std::string& context, ServiceCompletion
     Call(Calls::Loads, done, [=](Tables& tables) { return tables.Records(context); });
 }
 
-void LocalRecordStore::SaveRecord(
-    const std::string& context, const std::string& name, const std::string& content, ServiceCompletion<double> done)
+void LocalRecordStore::SaveRecord(const std::string& context, const std::string& name, const std::string& content,
+    std::optional<double> basedOn, ServiceCompletion<double> done)
 {
     const double now = UnixNow();
-    Call(Calls::Writes, done, [=](Tables& tables) { return tables.SaveRecord(context, name, content, now); });
+    Call(Calls::Writes, done, [=](Tables& tables) { return tables.SaveRecord(context, name, content, basedOn, now); });
 }
 
 void LocalRecordStore::DeleteRecord(const std::string& context, const std::string& name, ServiceCompletion<> done)

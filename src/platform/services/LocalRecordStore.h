@@ -47,7 +47,7 @@ public:
     void SelectZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) override;
     void LoadRecords(const std::string& context, ServiceCompletion<std::vector<Record>> done) override;
     void SaveRecord(const std::string& context, const std::string& name, const std::string& content,
-        ServiceCompletion<double> done) override;
+        std::optional<double> basedOn, ServiceCompletion<double> done) override;
     void DeleteRecord(const std::string& context, const std::string& name, ServiceCompletion<> done) override;
 
 private:

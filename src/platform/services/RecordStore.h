@@ -2,6 +2,7 @@
 
 #include "platform/services/ServiceStatus.h"
 
+#include <optional>
 #include <vector>
 
 namespace tarnwick {
@@ -22,6 +23,8 @@ public:
     };
 
     static constexpr int InternalError = 1;
+    /// A save was refused because the store's copy is newer than the one that its content was made from.
+    static constexpr int RecordChanged = 14;
     static constexpr int QuotaExceeded = 25;
     static constexpr int ZoneNotFound = 26;
 
@@ -42,8 +45,10 @@ public:
 
     // These three work in the context's selected zone. A save answers the record's new modification time.
     virtual void LoadRecords(const std::string& context, ServiceCompletion<std::vector<Record>> done) = 0;
-    virtual void SaveRecord(
-        const std::string& context, const std::string& name, const std::string& content, ServiceCompletion<double> done)
+    /// With `basedOn`, the modification time of the store's copy that the content was made from (0 for none), a store
+    /// whose copy is newer keeps it and answers RecordChanged; without, the save replaces whatever the store holds.
+    virtual void SaveRecord(const std::string& context, const std::string& name, const std::string& content,
+        std::optional<double> basedOn, ServiceCompletion<double> done)
         = 0;
     virtual void DeleteRecord(const std::string& context, const std::string& name, ServiceCompletion<> done) = 0;
 };

@@ -6,12 +6,14 @@
 #include "framework/runtime/AsyncUtils.h"
 #include "framework/shell/Constants.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
+#include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
 #include "model/Inventory.h"
 #include "platform/Engine.h"
 #include "server/AskServer.h"
 #include "server/LevelLeaderboardManager.h"
+#include "server/TournamentNetworkHandler.h"
 
 #include <algorithm>
 
@@ -130,6 +132,26 @@ Task<> PayOwedCoinsAsync()
 bool GameServerLogin::ShouldMigrateExperience(const PlayerProfile& profile, Version dataVersion)
 {
     return dataVersion >= FirstMigratedVersion && std::ranges::count(profile.Flags, MigratedFlag) == 0;
+}
+
+Task<> GameServerLogin::TakeInMergedProgressAsync()
+{
+    NetworkProvider::ForgetPlayerState();
+    const Task<> inventory = GetInventoryAsync();
+    co_await inventory;
+
+    const auto show = [](const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& scores) {
+        if (EpisodeController::IsInitialized()) {
+            EpisodeController::Instance()->SetEpisodeLockedStates(state, scores);
+        }
+        const Ref<BirdIslandController> island = BirdIslandController::Find();
+        if (island && island->EpisodeID() != 0) {
+            TournamentNetworkHandler::UpdateOwnEpisodeScores(island->EpisodeID());
+        }
+    };
+    NetworkProvider::ConnectionMethods().GetLevelScoresAndEpisodeState(show, [](const ManagedError::ErrorData& error) {
+        Log::Warning("The merged progress could not be read: {}", error.ToString());
+    });
 }
 
 Task<> GameServerLogin::InitialLoginAsync(Callback<> onComplete, FailCallback onError)

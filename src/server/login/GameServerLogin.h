@@ -15,6 +15,10 @@ public:
     static Task<> InitialLoginAsync(Callback<> onComplete, FailCallback onError);
 
     static bool ShouldMigrateExperience(const PlayerProfile& profile, Version dataVersion);
+
+    /// Reads anew, and shows, the progress that a merge with another device's brought into the profile's zone: the
+    /// inventory, the episodes' stars and locks, and the scores of the open episode.
+    static Task<> TakeInMergedProgressAsync();
 };
 
 } // namespace tarnwick
