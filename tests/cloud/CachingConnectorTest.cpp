@@ -212,6 +212,52 @@ TEST_P(CachingConnectorTest, ConflictOutlastsAFailedPush)
     EXPECT_EQ(StoredContent("notes"), "5");
 }
 
+TEST_P(CachingConnectorTest, DeviceThatPlaysOnMergesInPlayWhatAnotherSavedMeanwhile)
+{
+    Start("a");
+    Save("notes", "1");
+    const CloudConnectorPtr a = m_connector;
+    int merges = 0;
+    a->OnMergedInPlay.Add(a.get(), [&] { ++merges; });
+    const auto resolve = [&](const std::string& notes) {
+        return Call([&](auto ok, auto fail) {
+            m_connector->ResolveConflict({{"notes", 0, notes}, {"more", 0, "7"}}, ok, fail);
+        });
+    };
+    Start("b");
+    Save("notes", "2");
+    Save("more", "7");
+
+    // The upload over the copy that "a" never saw is refused, and the zone stays in use while it is merged; a save
+    // made meanwhile has the merge made anew.
+    m_connector = a;
+    EXPECT_EQ(Save("notes", "3"), 0);
+    ASSERT_TRUE(m_conflict);
+    EXPECT_EQ(m_conflict->first.at(0).content + m_conflict->second.at(1).content, "32");
+    EXPECT_EQ(Save("notes", "4"), 0);
+    EXPECT_EQ(resolve("[3,2]"), 0);
+    EXPECT_EQ(m_conflict->first.at(0).content, "4");
+    EXPECT_EQ(resolve("[4,2]"), 0);
+    EXPECT_EQ(Content("notes"), "[4,2]");
+    EXPECT_EQ(merges, 1);
+
+    // A device that only looks on finds the other's save by asking for the cloud's copies.
+    Start("b");
+    Save("notes", "5");
+    m_connector = a;
+    m_conflict.reset();
+    m_connector->LoadGames({}, {}, false);
+    Settle();
+    EXPECT_FALSE(m_conflict);
+    m_connector->LoadGames({}, {}, true);
+    Settle();
+    ASSERT_TRUE(m_conflict);
+    EXPECT_EQ(resolve("5"), 0);
+    EXPECT_EQ(merges, 2);
+    EXPECT_EQ(StoredContent("notes"), "5");
+    EXPECT_EQ(Content("more"), "7");
+}
+
 TEST_P(CachingConnectorTest, ZoneDeletedElsewhereComesBackOnlyWithUnsentChanges)
 {
     Start("a");

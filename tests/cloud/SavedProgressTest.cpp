@@ -126,7 +126,8 @@ protected:
     static constexpr int StarsWon[]{0, 3, 2, 1, 3};
 
     /// For a child process: plays the profile on `device`, each of the commands read from `commands` in turn, and
-    /// answers each with a report: the stars of levels 1 to 4, the amounts of both goods, and the coins.
+    /// answers each with a report: the stars of levels 1 to 4, the amounts of both goods, the coins, and the profile's
+    /// stars.
     [[noreturn]] void PlayOnCommand(const std::string& device, int commands, int reports)
     {
         try {
@@ -141,6 +142,7 @@ protected:
                     report.push_back(Amount(item));
                 }
                 report.push_back(Amount());
+                report.push_back(Cloud()->SelectedProfile()->CurrentStars);
                 if (Log::ErrorCount() > 0 || write(reports, report.data(), report.size() * sizeof(int)) < 0) {
                     break;
                 }
@@ -563,7 +565,7 @@ TEST_F(SavedProgressTest, TwoGamesThatPlayOneProfileAtOnceEachTakeInWhatTheOther
         close(reports[1]);
         return Game{child, commands[1], reports[0]};
     };
-    using Report = std::array<int, 7>;
+    using Report = std::array<int, 8>;
     const auto send = [](const Game& game, Order order, int argument = 0) {
         const Command command{order, argument};
         EXPECT_EQ(write(game.commands, &command, sizeof command), static_cast<ssize_t>(sizeof command));
@@ -602,6 +604,7 @@ TEST_F(SavedProgressTest, TwoGamesThatPlayOneProfileAtOnceEachTakeInWhatTheOther
         EXPECT_EQ(stars(report), (std::vector{StarsWon[1], StarsWon[2], 0, 0}));
         EXPECT_EQ(goods(report), std::pair(hammers + 1, food + 1));
         EXPECT_EQ(report[6], coins + earned - 2 * Price);
+        EXPECT_EQ(report[7], StarsWon[1] + StarsWon[2]);
     }
 
     // At once, neither having seen what the other does. Both pay and earn coins, of which the merge keeps the larger
@@ -622,6 +625,7 @@ TEST_F(SavedProgressTest, TwoGamesThatPlayOneProfileAtOnceEachTakeInWhatTheOther
         EXPECT_EQ(stars(report), (std::vector{StarsWon[1], StarsWon[2], StarsWon[3], StarsWon[4]}));
         EXPECT_EQ(goods(report), std::pair(hammers + 2, food + 2));
         EXPECT_EQ(report[6], seen[1][6]);
+        EXPECT_EQ(report[7], StarsWon[1] + StarsWon[2] + StarsWon[3] + StarsWon[4]);
     }
     for (const Game& game : {a, b}) {
         send(game, Order::Quit);

@@ -62,7 +62,12 @@ public:
                 state->CloseOne();
             },
             [state = m_state, label](int code, const std::string& description) {
-                Log::Warning("{} encountered error ({}):{}", label, code, description);
+                // A save over another device's newer copy is refused on purpose, and merged.
+                if (code == RecordStore::RecordChanged) {
+                    Log::Info("{} was refused: {}", label, description);
+                } else {
+                    Log::Warning("{} encountered error ({}):{}", label, code, description);
+                }
                 state->failure = ServiceStatus{code, description};
                 state->CloseOne();
             });

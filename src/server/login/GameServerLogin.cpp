@@ -142,7 +142,10 @@ Task<> GameServerLogin::TakeInMergedProgressAsync()
 
     const auto show = [](const ServerResponse::BirdIslandEpisodesState& state, const LevelScores& scores) {
         if (EpisodeController::IsInitialized()) {
-            EpisodeController::Instance()->SetEpisodeLockedStates(state, scores);
+            const Ref<EpisodeController> episodes = EpisodeController::Instance();
+            episodes->SetEpisodeLockedStates(state, scores);
+            VuzController::Instance()->UpdateCurrentPlayerTotals(
+                episodes->PlayerReceivedStars(), episodes->PlayerReceivedFeathers());
         }
         const Ref<BirdIslandController> island = BirdIslandController::Find();
         if (island && island->EpisodeID() != 0) {

@@ -17,7 +17,7 @@ public:
     static bool ShouldMigrateExperience(const PlayerProfile& profile, Version dataVersion);
 
     /// Reads anew, and shows, the progress that a merge with another device's brought into the profile's zone: the
-    /// inventory, the episodes' stars and locks, and the scores of the open episode.
+    /// inventory, the episodes' stars and locks, the profile's totals, and the scores of the open episode.
     static Task<> TakeInMergedProgressAsync();
 };
 
