@@ -258,6 +258,29 @@ TEST_P(CachingConnectorTest, DeviceThatPlaysOnMergesInPlayWhatAnotherSavedMeanwh
     EXPECT_EQ(Content("more"), "7");
 }
 
+TEST_P(CachingConnectorTest, MergeInPlayThatCannotBeMadeIsReportedAsAFailedUploadAndMadeAtTheNextStart)
+{
+    Start("a");
+    Save("notes", "1");
+    const CloudConnectorPtr a = m_connector;
+    Start("b");
+    Save("notes", "2");
+
+    m_connector = a;
+    int uploadError = 0;
+    Store().SetFault({{NetworkFailure, Calls::Loads}});
+    m_connector->SaveGame("notes", "3", {}, {}, [&](int code, const std::string&) { uploadError = code; });
+    Settle();
+    EXPECT_EQ(uploadError, NetworkFailure);
+    EXPECT_FALSE(m_conflict);
+    EXPECT_EQ(Content("notes"), "3");
+
+    Store().SetFault({});
+    EXPECT_EQ(Start("a"), Pending);
+    ASSERT_TRUE(m_conflict);
+    EXPECT_EQ(m_conflict->first.at(0).content + m_conflict->second.at(0).content, "32");
+}
+
 TEST_P(CachingConnectorTest, ZoneDeletedElsewhereComesBackOnlyWithUnsentChanges)
 {
     Start("a");
