@@ -438,7 +438,9 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
     large->SetEnabled(false);
     Look();
     const Bitmap smallAlone = m_picture;
+    // The full size is put together on another thread and comes in the frame after the one that asked for it.
     large->SetEnabled(true);
+    Look();
     Look();
     const Bitmap bothDrawn = m_picture;
     ASSERT_EQ(loads, 2);
@@ -461,6 +463,7 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
     EXPECT_TRUE(m_picture == smallAlone);
     EXPECT_EQ(loads, 2);
     large->SetEnabled(true);
+    Look();
     Look();
     EXPECT_TRUE(m_picture == bothDrawn);
     EXPECT_EQ(loads, 3);
