@@ -92,6 +92,10 @@ std::vector<Screen> Screens()
                 + "click PlayerAvatarPopup/Profile\nwait popup PlayerProfilePopup\nclick Help/Ok\n"
                   "click Edit\nwait popup ProfileEditPopup\nwait 1"},
         {"WhatsNew", menu + "show WhatsNewPopup\nwait 1"},
+        {"AreaStillShut",
+            menu
+                + "show WhatsNewPopup\nwait 1\nclick WhatsNewPopup/PlayNow\nwait popup AreaUnlockTutorialPopup\nwait "
+                  "1"},
         {"Credits",
             menu
                 + "click SmallRoundButtonsPopup/Settings\nwait popup SettingsPopup\n"
