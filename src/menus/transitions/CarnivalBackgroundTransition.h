@@ -19,6 +19,8 @@ public:
 
     bool InTransition = false;
 
+    Ref<Camera> ViewCamera() const { return m_camera; }
+
     void Describe(Fields& fields) override;
     /// Call it once, as the scene starts: it fits the view's width to the screen, and again whenever the screen's shape
     /// changes.
