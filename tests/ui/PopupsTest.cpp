@@ -1,6 +1,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "model/GameController.h"
 #include "platform/ui/Button.h"
+#include "server/analytics/AnalyticsPermissionPopup.h"
 #include "support/Languages.h"
 #include "ui/ScreenTest.h"
 #include "ui/legal/LegalTermsPopup.h"
@@ -201,6 +202,26 @@ TEST(CommonPopups, EveryPopupFitsInEveryLanguageFromFourThirdsToUltraWide)
             driver.Run(fmt::format("show {}\nwait 0.6", popup));
             ExpectToFitInEveryLanguage(driver, popup);
         }
+    }
+}
+
+// No control of the game asks for the analytics consent, since it collects nothing; its dialog is looked at with the
+// content that it needs.
+TEST(CommonPopups, TheAnalyticsConsentFitsInEveryLanguageFromFourThirdsToUltraWide)
+{
+    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        DriverOptions options;
+        options.size = size;
+        Driver driver(options);
+        int answers = 0;
+        PopupHost::Show<AnalyticsPermissionPopup>(
+            AnalyticsPermissionPopup::AnalyticsPermissionContent{[&answers] { ++answers; }, [&answers] { ++answers; }});
+        driver.Run("wait popup AnalyticsPermissionPopup");
+        ExpectToFitInEveryLanguage(driver, "the analytics consent");
+        driver.Run("click AnalyticsPermissionPopup/Refuse\nwait closed AnalyticsPermissionPopup");
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(driver.Errors(), 0);
     }
 }
 

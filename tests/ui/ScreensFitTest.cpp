@@ -19,34 +19,83 @@ std::vector<Screen> Screens()
     const std::string grid = "login\nprogress 1 12 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\n";
     const std::string menu
         = "login\nprogress 1 15 3\nscene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\n";
-    const std::string carnival
-        = "login\nprogress 1 15 3\nscene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\n"
+    // Through the main menu's button, which gives the bird toss its day.
+    const std::string carnival = menu
+        + "click Carnival\nwait scene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\n"
           "click CarnivalIntroductionPopup/Ok\nwait closed CarnivalIntroductionPopup\nwait 1\n";
     const auto booth = [&carnival](std::string_view button, std::string_view popup) {
         return fmt::format("{}click DailyChallengeLobbyPopup/{}\nwait popup {}\nwait 2", carnival, button, popup);
     };
+    const std::string lobby = "login\nprogress 1 12 3\nscene LobbyScene\nwait scene LobbyScene\nwait 2\n";
+    const std::string eggHunt = menu
+        + "click EggHunt\nwait scene EventAreaLobbyScene\nwait popup EggHuntEventTutorialPopup\n"
+          "click EggHuntEventTutorialPopup/Ok\nwait closed EggHuntEventTutorialPopup\nwait 1\n";
+    const auto eggHuntWin = [](std::string_view play) {
+        return fmt::format("wait scene GameScene\nwait ready\nshots tests/plays/EggHunt/{}.play\n"
+                           "wait popup PostGameCompleteEventPopup\nwait 4\n",
+            play);
+    };
+    const std::string eggHuntFirstWin = eggHunt + "click EggHuntMenuPopup/Week1/Level1\n" + eggHuntWin("EggStairs");
+    // A new player's first level, won from the start as the game starts; its quests come with the login's.
+    const std::string firstWin
+        = "boot\ntap\nwait popup LegalTermsPopup\nclick Accept\nwait scene GameScene\n"
+          "wait popup HowToPlayTutorialPopup\nclick HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n"
+          "sling 33.35 0.708\nwait settled\nwait popup PostGameCompletePopup\nwait popup MessageDialogPopup\n"
+          "click MessageDialogPopup/Left\nwait closed MessageDialogPopup\n";
+    const std::string calendar
+        = "date 2026-12-10T09:00:00Z\nlogin\nprogress 1 3 3\nscene HolidayCalendarLobbyScene\nwait 2\n";
     return {
         {"LevelGrid", grid},
         {"MilestoneClaim", grid + "click StarRewards/Reward1\nwait popup BirdIslandRewardClaimPopup\nwait 1"},
         {"BonusPage", "login\nprogress 33 40 3 destruction\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2"},
         {"GoldenEggs", menu + "click GoldenEggs\nwait scene GoldenEggsLobbyScene\nwait 2"},
-        {"Calendar", "date 2026-12-10T09:00:00Z\nlogin\nprogress 1 3 3\nscene HolidayCalendarLobbyScene\nwait 2"},
+        {"Calendar", calendar},
+        {"CalendarReward", calendar + "click Hatch3\nwait popup HolidayCalendarRewardPopup\nwait 1"},
+        {"Shop", lobby + "click SmallRoundButtonsPopup/Shop\nwait popup NewShopPopup\nwait 1"},
+        {"ShopPurchase",
+            lobby
+                + "click SmallRoundButtonsPopup/Shop\nwait popup NewShopPopup\nclick Mallet\n"
+                  "wait popup NewShopConfirmationPopup\nwait 1"},
+        {"LevelingUp",
+            "login\nprogress 1 12 3\nxp 80\nscene DadaruRavudeLobbyScene\nwait popup LevelingUpPopup\nwait 5"},
+        {"GoldenEggFound",
+            "login\nprogress 1 3 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level4\n"
+            "wait scene GameScene\nwait ready\nsling 38 0.78\nwait popup GoldenEggAcquisitionPopup\nwait 0.8"},
+        {"EagleResult",
+            "login\nprogress 1 4 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level5\n"
+            "wait scene GameScene\nwait ready\nclick ZephrokButtonPopup/Eagle\nsling 10 0.9\n"
+            "wait popup PostGameZephrokHighscorePopup\nwait 3"},
         {"Carnival", carnival},
         {"BirdToss", booth("BirdToss", "BirdTossLevelsPopup")},
+        {"BirdTossResult",
+            booth("BirdToss", "BirdTossLevelsPopup")
+                + "\nclick BirdTossLevelsPopup/Level1\nwait scene GameScene\nwait ready\n"
+                  "shots tests/plays/BirdToss/HoopLa.play\nwait popup PostGameCompleteDailyChallengePopup\nwait 4"},
         {"SpaceHogs", booth("SpaceHog", "SpaceHogPopup")},
         {"Trail", booth("VudiriRidoz", "VudiriRidozPopup")},
         {"CostumeShop", booth("Shop", "CarnivalShopPopup")},
-        {"EggHunt",
-            menu
-                + "click EggHunt\nwait scene EventAreaLobbyScene\nwait popup EggHuntEventTutorialPopup\n"
-                  "click EggHuntEventTutorialPopup/Ok\nwait closed EggHuntEventTutorialPopup\nwait 1"},
-        {"WinterQuests", menu + "click WinterEvent/Open\nwait scene EventAreaLobbyScene\nwait 3"},
+        {"EggHunt", eggHunt},
+        {"EggHuntReward",
+            eggHuntFirstWin + "click PostGameCompleteEventPopup/Next\n" + eggHuntWin("SlowFuse")
+                + "click PostGameCompleteEventPopup/Next\n" + eggHuntWin("HenHouse")
+                + "click PostGameCompleteEventPopup/Menu\nwait scene EventAreaLobbyScene\nwait popup EggHuntMenuPopup\n"
+                  "wait 2\nclick EggHuntMenuPopup/Week1/First/Three\nwait popup EggHuntRewardPopup\nwait 3"},
+        {"WinterQuests",
+            firstWin
+                + "progress 1 12 3\nscene MainMenuScene\nwait popup WhatsNewPopup\nclick WhatsNewPopup/Check\n"
+                  "wait closed WhatsNewPopup\nwait 1\nwait closed FullscreenInputBlockerPopup\nwait 1\n"
+                  "click WinterEvent/Open\nwait scene EventAreaLobbyScene\nwait popup WinterEventIntroductionPopup\n"
+                  "click WinterEventIntroductionPopup/Ok\nwait closed WinterEventIntroductionPopup\nwait 3"},
         {"PlayerProfile", menu + "click PlayerAvatarPopup/Profile\nwait popup PlayerProfilePopup\nwait 1"},
         {"ProfileEdit",
             menu
                 + "click PlayerAvatarPopup/Profile\nwait popup PlayerProfilePopup\nclick Help/Ok\n"
                   "click Edit\nwait popup ProfileEditPopup\nwait 1"},
         {"WhatsNew", menu + "show WhatsNewPopup\nwait 1"},
+        {"AreaStillShut",
+            menu
+                + "show WhatsNewPopup\nwait 1\nclick WhatsNewPopup/PlayNow\nwait popup AreaUnlockTutorialPopup\nwait "
+                  "1"},
         {"Credits",
             menu
                 + "click SmallRoundButtonsPopup/Settings\nwait popup SettingsPopup\n"
@@ -55,12 +104,7 @@ std::vector<Screen> Screens()
             "login\nprogress 1 15 3\nprogress 2 10 3\nscene MainMenuScene\nwait 2\n"
             "wait closed FullscreenInputBlockerPopup\nclick Competition\nwait scene LeaderboardLobbyScene\n"
             "wait popup LeaderboardViewPopup\nwait 2"},
-        {"EggHuntResult",
-            menu
-                + "click EggHunt\nwait scene EventAreaLobbyScene\nwait popup EggHuntEventTutorialPopup\n"
-                  "click EggHuntEventTutorialPopup/Ok\nwait closed EggHuntEventTutorialPopup\nwait 1\n"
-                  "click EggHuntMenuPopup/Week1/Level1\nwait scene GameScene\nwait ready\n"
-                  "shots tests/plays/EggHunt/EggStairs.play\nwait popup PostGameCompleteEventPopup\nwait 4"},
+        {"EggHuntResult", eggHuntFirstWin},
         {"SpaceHogResult",
             carnival
                 + "click DailyChallengeLobbyPopup/SpaceHog\nwait popup SpaceHogPopup\nwait 2\n"

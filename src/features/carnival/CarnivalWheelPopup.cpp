@@ -3,7 +3,10 @@
 #include "audio/AudioWrapper.h"
 #include "features/carnival/FortuneWheel.h"
 #include "framework/shell/GameEvents.h"
+#include "menus/transitions/CarnivalBackgroundTransition.h"
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/focus/EventSystemManager.h"
 
 namespace tarnwick {
@@ -36,6 +39,29 @@ void CarnivalWheelPopup::Describe(Fields& fields)
     Popup::Describe(fields);
     fields.Add("m_fortuneWheel", m_fortuneWheel);
     fields.Add("m_arrowButton", m_arrowButton);
+    fields.Add("m_backdropWheelCentre", m_backdropWheelCentre);
+    fields.Add("m_backdropWheelRadius", m_backdropWheelRadius);
+    fields.Add("m_rimRadius", m_rimRadius);
+}
+
+void CarnivalWheelPopup::LateUpdate()
+{
+    const Ref<CarnivalBackgroundTransition> backdrop = GameObject::FindObjectOfType<CarnivalBackgroundTransition>();
+    if (!backdrop || !backdrop->ViewCamera() || !m_fortuneWheel || m_backdropWheelRadius <= 0.0f
+        || m_rimRadius <= 0.0f) {
+        return;
+    }
+    const Ref<RectTransform> wheel = RectTransform::Of(m_fortuneWheel->GetGameObject());
+    const Ref<RectTransform> area = wheel ? RectTransform::Of(wheel->Parent()) : nullptr;
+    if (!area) {
+        return;
+    }
+    const Camera& camera = *backdrop->ViewCamera();
+    const Vec2 centre = area->ScreenToLocal(camera.WorldToScreenPoint(m_backdropWheelCentre));
+    const Vec2 edge
+        = area->ScreenToLocal(camera.WorldToScreenPoint(m_backdropWheelCentre + Vec2(m_backdropWheelRadius, 0.0f)));
+    wheel->SetAnchoredPosition(centre);
+    wheel->SetLocalScale(Vec2(glm::length(edge - centre) / m_rimRadius));
 }
 
 void CarnivalWheelPopup::Init(Ref<PopupHost> host, std::any content)

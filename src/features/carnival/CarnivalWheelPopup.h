@@ -30,10 +30,16 @@ public:
     Ref<FortuneWheel> Wheel() const { return m_fortuneWheel; }
 
 private:
+    /// Over the carnival's backdrop the wheel lies on the backdrop's own wheel, whatever the screen's shape.
+    void LateUpdate() override;
     void OnInputModeChange();
 
     Ref<FortuneWheel> m_fortuneWheel;
     Ref<GameObject> m_arrowButton;
+    /// The backdrop's wheel: its middle and radius in world units, and the radius of this wheel's rim in canvas units.
+    Vec2 m_backdropWheelCentre{0.0f};
+    float m_backdropWheelRadius = 0.0f;
+    float m_rimRadius = 0.0f;
 };
 
 } // namespace tarnwick

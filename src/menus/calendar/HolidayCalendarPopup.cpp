@@ -69,6 +69,8 @@ void HolidayCalendarRewardButton::Describe(Fields& fields)
     fields.Add("icon", m_icon);
     fields.Add("hatchType1Open", m_hatchType1Open);
     fields.Add("hatchType1Closed", m_hatchType1Closed);
+    fields.Add("hatchType2Open", m_hatchType2Open);
+    fields.Add("hatchType2Closed", m_hatchType2Closed);
     fields.Add("hatchType3Open", m_hatchType3Open);
     fields.Add("hatchType3Closed", m_hatchType3Closed);
     fields.Add("m_lockedMark", m_lockedMark);
@@ -94,13 +96,15 @@ void HolidayCalendarRewardButton::SetLevelButtonInfo(HCRewardButtonState state, 
 
 void HolidayCalendarRewardButton::UpdateState()
 {
-    for (const Ref<GameObject>& picture :
-        {m_hatchType1Open, m_hatchType1Closed, m_hatchType3Open, m_hatchType3Closed}) {
+    for (const Ref<GameObject>& picture : {m_hatchType1Open, m_hatchType1Closed, m_hatchType2Open, m_hatchType2Closed,
+             m_hatchType3Open, m_hatchType3Closed}) {
         SetShown(picture, false);
     }
     const bool open = CurrentState == HCRewardButtonState::Open;
     if (m_type == HCRewardButtonType::Norm) {
         SetShown(open ? m_hatchType1Open : m_hatchType1Closed, true);
+    } else if (m_type == HCRewardButtonType::Narrow) {
+        SetShown(open ? m_hatchType2Open : m_hatchType2Closed, true);
     } else if (m_type == HCRewardButtonType::Skewed) {
         SetShown(open ? m_hatchType3Open : m_hatchType3Closed, true);
     }

@@ -41,6 +41,8 @@ private:
     Ref<Image> m_icon;
     Ref<GameObject> m_hatchType1Open;
     Ref<GameObject> m_hatchType1Closed;
+    Ref<GameObject> m_hatchType2Open;
+    Ref<GameObject> m_hatchType2Closed;
     Ref<GameObject> m_hatchType3Open;
     Ref<GameObject> m_hatchType3Closed;
     /// Shown while the day has not come.

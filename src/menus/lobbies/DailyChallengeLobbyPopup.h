@@ -9,8 +9,8 @@ namespace tarnwick {
 /// The carnival's tabs down the side of the screen, one for each booth; the booth on show slides its tab out.
 class DailyChallengeLobbyPopup final : public LobbyMenuPopup {
 public:
-    static constexpr float ActiveTabX = 90.0f;
-    static constexpr float InactiveTabX = 150.0f;
+    static constexpr float ActiveTabX = 50.0f;
+    static constexpr float InactiveTabX = 110.0f;
 
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;

@@ -60,8 +60,24 @@ void CarnivalBackgroundTransition::Describe(Fields& fields)
 void CarnivalBackgroundTransition::CalculateValues()
 {
     const float aspect = m_camera->Aspect();
-    m_camera->SetOrthographicSize(m_camera->OrthographicSize() * ViewPixelWidth / ViewPixelHeight / aspect);
+    if (m_fittedAspect == 0.0f) {
+        m_unzoomedSize = m_camera->OrthographicSize();
+    }
+    m_fittedAspect = aspect;
     m_corner = m_spriteRenderer->GetSprite()->Size() / 2.0f - ZoomedSize() * Vec2(aspect, 1.0f);
+    if (!m_zoomedIn) {
+        m_camera->SetOrthographicSize(m_unzoomedSize * ViewPixelWidth / ViewPixelHeight / aspect);
+        return;
+    }
+    m_camera->SetOrthographicSize(ZoomedSize());
+    m_camera->GetTransform()->SetPosition(TargetOf(m_view));
+}
+
+void CarnivalBackgroundTransition::LateUpdate()
+{
+    if (m_fittedAspect != 0.0f && !InTransition && m_camera && m_camera->Aspect() != m_fittedAspect) {
+        CalculateValues();
+    }
 }
 
 float CarnivalBackgroundTransition::ZoomedSize() const
@@ -93,6 +109,7 @@ void CarnivalBackgroundTransition::TransitionTo(
     }
     PrepareMode(to);
     InTransition = true;
+    m_view = to;
     const float seconds = skipMovement ? 0.0f : m_movementTime;
     if (!std::exchange(m_zoomedIn, true)) {
         Tweens::Property(m_camera, &Camera::OrthographicSize, &Camera::SetOrthographicSize, ZoomedSize(), seconds)

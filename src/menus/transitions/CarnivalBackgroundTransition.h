@@ -19,13 +19,18 @@ public:
 
     bool InTransition = false;
 
+    Ref<Camera> ViewCamera() const { return m_camera; }
+
     void Describe(Fields& fields) override;
-    /// Call it once, as the scene starts: it fits the view's width to the screen.
+    /// Call it once, as the scene starts: it fits the view's width to the screen, and again whenever the screen's shape
+    /// changes.
     void CalculateValues();
     /// Dropped, with its callback, while the camera moves.
     void TransitionTo(CarnivalTransitionView to, Callback<> onTransitionComplete, bool skipMovement);
 
 private:
+    /// A window that changes its shape is fitted again, and the camera keeps to its booth's corner.
+    void LateUpdate() override;
     float ZoomedSize() const;
     Vec2 TargetOf(CarnivalTransitionView view) const;
 
@@ -38,6 +43,10 @@ private:
     /// Where the camera shows the upper right corner.
     Vec2 m_corner{0.0f};
     bool m_zoomedIn = false;
+    /// The camera's size and the screen's shape when the view was last fitted; none before the first fit.
+    float m_unzoomedSize = 0.0f;
+    float m_fittedAspect = 0.0f;
+    CarnivalTransitionView m_view = CarnivalTransitionView::None;
 };
 
 } // namespace tarnwick

@@ -14,6 +14,7 @@ REGISTER_COMPONENT(InGameCurrencyPopup);
 namespace {
 
 constexpr Vec2 TopRight{1.0f, 1.0f};
+constexpr Vec2 TopLeft{0.0f, 1.0f};
 
 // The inside of the coin counter on the screen of a won random level.
 constexpr Vec2 AmountPosition{129.0f, -1.06f};
@@ -94,6 +95,8 @@ void CoinsPopup::SetRandomLevelPosition()
 void CoinsPopup::SetSpaceHogPosition()
 {
     if (m_coinsPanel) {
+        // From the left edge, so that a wide screen keeps it clear of the booth's card.
+        m_coinsPanel->SetAnchors(TopLeft, TopLeft);
         m_coinsPanel->SetAnchoredPosition(m_spaceHogPosition);
         CaptureRestState();
     }
