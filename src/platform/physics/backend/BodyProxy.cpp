@@ -58,10 +58,12 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     m_body->SetAwake(owner.SleepMode() != RigidbodySleepMode2D::StartAsleep);
     m_world->Add(*this);
     UpdateDepth();
+    Watch(m_transform);
 }
 
 BodyProxy::~BodyProxy()
 {
+    StopWatching();
     while (m_body->GetJointList() != nullptr) {
         JointProxy::Of(*m_body->GetJointList()->joint).Release();
     }
@@ -152,6 +154,14 @@ void BodyProxy::DestroyFixture(b2Fixture* fixture)
     KeepingVelocity(*m_body, [&] { m_body->DestroyFixture(fixture); });
 }
 
+void BodyProxy::OnTransformChanged()
+{
+    // The world's own writing of the solver's pose is no change for the solver.
+    if (!m_isWritingTransform && !std::exchange(m_isChangeMarked, true)) {
+        m_world->MarkChanged(*this);
+    }
+}
+
 void BodyProxy::ReadChangedTransform()
 {
     m_seenVersion = m_transform.Version();
@@ -202,7 +212,7 @@ void BodyProxy::KeepPoseBeforeStep()
     m_angleBeforeStep = m_body->GetAngle();
 }
 
-void BodyProxy::AfterStep(float maxSpeed)
+void BodyProxy::AfterStep(float maxSpeed, std::uint64_t step)
 {
     if (m_targetPosition || m_targetAngle) {
         EndMove();
@@ -219,6 +229,9 @@ void BodyProxy::AfterStep(float maxSpeed)
     }
     // A body above this one may have carried the transform off. A dynamic body takes it back; any other follows.
     const bool moved = ToVec2(m_body->GetPosition()) != m_positionBeforeStep || m_body->GetAngle() != m_angleBeforeStep;
+    if (moved) {
+        m_movedInStep = step;
+    }
     if (moved || (m_depth > 0 && m_owner.IsDynamic() && m_seenVersion != m_transform.Version())) {
         WriteTransform();
     }
@@ -265,7 +278,9 @@ void BodyProxy::Constrain(float maxSpeed)
 
 void BodyProxy::WriteTransform()
 {
+    m_isWritingTransform = true;
     m_transform.SetPositionAndAngle(ToVec2(m_body->GetPosition()), m_body->GetAngle() * Rad2Deg);
+    m_isWritingTransform = false;
     m_seenVersion = m_transform.Version();
     for (ColliderProxy* collider : m_colliders) {
         collider->AcceptTransform();
