@@ -55,6 +55,7 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     ReadTransform();
     ApplySettings();
     MarkPhysicsChanged();
+    m_owner.m_changeStamp = SleepRevision();
     m_body->SetAwake(owner.SleepMode() != RigidbodySleepMode2D::StartAsleep);
     m_world->Add(*this);
     UpdateDepth();
@@ -73,6 +74,7 @@ BodyProxy::~BodyProxy()
     m_world->Remove(*this);
     m_world->Solver().DestroyBody(m_body);
     MarkPhysicsChanged();
+    m_owner.m_changeStamp = SleepRevision();
 }
 
 BodyProxy* BodyProxy::Of(Ref<Rigidbody2D> body)
@@ -114,6 +116,7 @@ void BodyProxy::ApplySettings()
     const b2BodyType type = ToBox2D(m_owner.BodyType());
     if (type != m_body->GetType() || m_owner.FreezeRotation() != m_body->IsFixedRotation()) {
         MarkPhysicsChanged();
+        m_owner.m_changeStamp = SleepRevision();
         KeepingVelocity(*m_body, [&] {
             m_body->SetType(type);
             m_body->SetFixedRotation(m_owner.FreezeRotation());
@@ -151,6 +154,7 @@ void BodyProxy::Detach(ColliderProxy& collider)
 void BodyProxy::DestroyFixture(b2Fixture* fixture)
 {
     MarkPhysicsChanged();
+    m_owner.m_changeStamp = SleepRevision();
     KeepingVelocity(*m_body, [&] { m_body->DestroyFixture(fixture); });
 }
 
@@ -220,6 +224,7 @@ void BodyProxy::AfterStep(float maxSpeed, std::uint64_t step)
     if (m_body->IsAwake()) {
         if (!m_wasAwake) {
             MarkPhysicsChanged();
+            m_owner.m_changeStamp = SleepRevision();
         }
         Constrain(maxSpeed);
     }
