@@ -43,6 +43,7 @@ void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill, bool isAsleep
 {
     ++m_step;
     m_isStepStill = wasStill;
+    m_worldStep = step;
     const bool isUnchanged = wasStill && m_overlapRevision == PhysicsRevision()
         && std::ranges::all_of(m_overlapping, [this](const ContactKey& key) { return m_pairs.contains(key); });
     if (isUnchanged) {
@@ -284,12 +285,21 @@ bool ContactTracker::Review(const ContactKey& key, Pair& pair)
 
 bool ContactTracker::IsStillInTouch(Pair& pair, float gap, bool isStill) const
 {
-    if (isStill && pair.touchRevision == PhysicsRevision() && pair.touchGap == gap) {
+    // While nothing has been placed, made or changed since, and no step since has moved either side, the answer holds.
+    const auto hasMoved = [&pair](const ColliderProxy& collider) {
+        return collider.Carrier() != nullptr && collider.Carrier()->MovedInStep() > pair.touchStep;
+    };
+    const bool isKnown = (isStill && pair.touchRevision == PhysicsRevision())
+        || (pair.touchSleepRevision == SleepRevision() && !hasMoved(*pair.first.proxy)
+            && !hasMoved(*pair.second.proxy));
+    if (isKnown && pair.touchGap == gap) {
         return pair.wasInTouch;
     }
     pair.wasInTouch = AreInTouch(*pair.first.proxy, *pair.second.proxy, gap);
     pair.touchGap = gap;
     pair.touchRevision = PhysicsRevision();
+    pair.touchSleepRevision = SleepRevision();
+    pair.touchStep = m_worldStep;
     return pair.wasInTouch;
 }
 

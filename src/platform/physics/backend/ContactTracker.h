@@ -53,11 +53,13 @@ private:
         /// The latest step in which a trigger pair overlapped, or a solid one was queued.
         int step = 0;
         bool hasEntered = false;
-        /// The latest answer to whether a solid pair that the solver let go of is still in touch, and the gap and the
-        /// physics revision that it was worked out for.
+        /// The latest answer to whether a solid pair that the solver let go of is still in touch, and the gap, the
+        /// physics and sleep revisions and the world's step that it was worked out for.
         bool wasInTouch = false;
         float touchGap = 0.0f;
         std::uint64_t touchRevision = ~std::uint64_t{0};
+        std::uint64_t touchSleepRevision = ~std::uint64_t{0};
+        std::uint64_t touchStep = 0;
         // As the first collider sees them.
         Vec2 relativeVelocity;
         std::vector<ContactPoint2D> points;
@@ -121,6 +123,8 @@ private:
     std::vector<const ColliderProxy*> m_hearers;
     std::pair<std::uint64_t, std::uint64_t> m_hearersRevision{~std::uint64_t{0}, ~std::uint64_t{0}};
     bool m_isStepStill = false;
+    /// The world's count of steps at the latest step.
+    std::uint64_t m_worldStep = 0;
     bool m_isDelivering = false;
 };
 
