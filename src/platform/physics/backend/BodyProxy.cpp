@@ -59,6 +59,7 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     m_body->SetAwake(owner.SleepMode() != RigidbodySleepMode2D::StartAsleep);
     m_world->Add(*this);
     UpdateDepth();
+    ListIfBusy();
     Watch(m_transform);
 }
 
@@ -131,6 +132,7 @@ void BodyProxy::ApplySettings()
     m_freeAxes = {FreeUnless(m_owner.Constraints(), RigidbodyConstraints2D::FreezePositionX),
         FreeUnless(m_owner.Constraints(), RigidbodyConstraints2D::FreezePositionY)};
     m_holdsAxis = m_freeAxes != Vec2(1.0f);
+    ListIfBusy();
 }
 
 void BodyProxy::UpdateDepth()
@@ -156,6 +158,14 @@ void BodyProxy::DestroyFixture(b2Fixture* fixture)
     MarkPhysicsChanged();
     m_owner.m_changeStamp = SleepRevision();
     KeepingVelocity(*m_body, [&] { m_body->DestroyFixture(fixture); });
+}
+
+void BodyProxy::ListIfBusy()
+{
+    if (!m_isListed && IsBusyInStillStep()) {
+        m_isListed = true;
+        m_world->ListBusy(*this);
+    }
 }
 
 void BodyProxy::OnTransformChanged()

@@ -46,11 +46,28 @@ public:
     void UpdateDepth();
     void Attach(ColliderProxy& collider);
     void Detach(ColliderProxy& collider);
-    void InvalidateMass() { m_isMassStale = true; }
+    void InvalidateMass()
+    {
+        m_isMassStale = true;
+        ListIfBusy();
+    }
     /// Removing a fixture has the solver recompute the mass, which must not change the body's motion.
     void DestroyFixture(b2Fixture* fixture);
-    void MoveTo(Vec2 position) { m_targetPosition = position; }
-    void TurnTo(float degrees) { m_targetAngle = degrees; }
+    void MoveTo(Vec2 position)
+    {
+        m_targetPosition = position;
+        ListIfBusy();
+    }
+    void TurnTo(float degrees)
+    {
+        m_targetAngle = degrees;
+        ListIfBusy();
+    }
+    /// Whether a step that begins with every body asleep has anything for it to do: a mass to work out, a move to
+    /// make or an axis to hold.
+    bool IsBusyInStillStep() const { return m_isMassStale || IsMoving() || m_holdsAxis; }
+    /// The world has taken it off its list of such bodies.
+    void Unlist() { m_isListed = false; }
 
     /// Asked of the bodies whose transform has changed, and of one about to be used.
     void ReadTransform()
@@ -81,6 +98,8 @@ public:
     bool HasWorkAfterStillStep() const { return IsMoving() || (m_holdsAxis && m_owner.IsDynamic()); }
 
 private:
+    /// Puts the body on its world's list of those busy in a still step, once.
+    void ListIfBusy();
     void OnTransformChanged() override;
     void ReadChangedTransform();
     void UpdateStaleMass();
@@ -99,6 +118,7 @@ private:
     std::size_t m_order = 0;
     std::uint64_t m_movedInStep = 0;
     bool m_isChangeMarked = false;
+    bool m_isListed = false;
     bool m_isWritingTransform = false;
     bool m_isMassStale = true;
     float m_inertia = 0.0f;

@@ -145,13 +145,27 @@ void PhysicsWorld::Simulate(float seconds)
     const std::uint64_t sleepRevision = SleepRevision();
     const int contactCount = m_solver->GetContactCount();
     bool isMovingBody = false;
-    for (BodyProxy* body : m_bodies) {
-        body->UpdateMass();
-        if (!startsStill || body->IsMoving()) {
-            isMovingBody = isMovingBody || body->IsMoving();
+    if (startsStill) {
+        // Only the listed bodies have anything to do in a still step; the others' poses are kept if one wakes.
+        std::erase_if(m_busyBodies, [](BodyProxy* body) {
+            const bool isBusy = body->IsBusyInStillStep();
+            if (!isBusy) {
+                body->Unlist();
+            }
+            return !isBusy;
+        });
+        std::ranges::sort(m_busyBodies, {}, &BodyProxy::Order);
+        for (BodyProxy* body : m_busyBodies) {
+            body->UpdateMass();
+            if (body->IsMoving()) {
+                isMovingBody = true;
+                body->BeforeStep(seconds, maxSpeed);
+            }
+        }
+    } else {
+        for (BodyProxy* body : m_bodies) {
+            body->UpdateMass();
             body->BeforeStep(seconds, maxSpeed);
-        } else {
-            body->NoteAsleepBeforeStep();
         }
     }
     for (JointProxy* joint : m_joints) {
@@ -165,6 +179,7 @@ void PhysicsWorld::Simulate(float seconds)
     if (startsStill && !isStill) {
         for (BodyProxy* body : m_bodies) {
             if (!body->IsMoving()) {
+                body->NoteAsleepBeforeStep();
                 body->KeepPoseBeforeStep();
             }
         }
@@ -177,7 +192,7 @@ void PhysicsWorld::Simulate(float seconds)
 
     // A step that begins with every body asleep moves none, so only a body with a move to undo or an axis to hold has
     // anything to do after it.
-    for (BodyProxy* body : m_bodies) {
+    for (BodyProxy* body : isStill ? m_busyBodies : m_bodies) {
         if (!isStill || body->HasWorkAfterStillStep()) {
             body->AfterStep(maxSpeed, m_steps);
         }
@@ -187,7 +202,10 @@ void PhysicsWorld::Simulate(float seconds)
     m_asleepRevision = SleepRevision();
     m_contacts.AfterStep(*this, isStill, m_wasAsleep, m_steps);
     m_isSimulating = true;
-    BreakOverloadedJoints();
+    // A joint breaks only while one of its bodies is awake.
+    if (!isStill) {
+        BreakOverloadedJoints();
+    }
     m_contacts.Deliver();
     m_isSimulating = false;
 }
@@ -331,6 +349,7 @@ void PhysicsWorld::Remove(BodyProxy& body)
 {
     std::erase(m_bodies, &body);
     std::erase(m_changedBodies, &body);
+    std::erase(m_busyBodies, &body);
 }
 
 void PhysicsWorld::Add(JointProxy& joint)

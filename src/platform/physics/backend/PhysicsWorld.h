@@ -59,6 +59,8 @@ public:
     /// The transform changed, and is read again before the solver next needs it.
     void MarkChanged(BodyProxy& body) { m_changedBodies.push_back(&body); }
     void MarkChanged(ColliderProxy& collider) { m_changedColliders.push_back(&collider); }
+    /// The body may have something to do in a step that begins with every body asleep.
+    void ListBusy(BodyProxy& body) { m_busyBodies.push_back(&body); }
     void InvalidateBodyOrder() { m_isBodyOrderStale = true; }
 
     /// The enabled constant forces of all worlds.
@@ -87,6 +89,8 @@ private:
     std::vector<ColliderProxy*> m_changedColliders;
     std::vector<BodyProxy*> m_readBodies;
     std::vector<ColliderProxy*> m_readColliders;
+    /// The bodies that may be busy in a still step, among others no longer so, each once.
+    std::vector<BodyProxy*> m_busyBodies;
     std::vector<JointProxy*> m_joints;
     std::uint64_t m_lastSerial = 0;
     int m_matrixRevision = 0;
