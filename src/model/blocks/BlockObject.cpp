@@ -103,7 +103,7 @@ void BlockObject::Stir()
 {
     // A block that is stepped in full anyway tells nobody.
     if (m_wasFoundAtRest) {
-        ++stirRevision;
+        m_stirStamp = ++stirRevision;
     }
 }
 

@@ -222,6 +222,9 @@ public:
     static std::uint64_t StirRevision();
     /// Set by the level's pass over its blocks.
     void SetFoundAtRest(bool atRest) { m_wasFoundAtRest = atRest; }
+    /// The stir revision just after the block's latest stir, which tells whether it changed since a pass that found it
+    /// at rest.
+    std::uint64_t StirStamp() const { return m_stirStamp; }
     /// What `OnPhysicsStep` does to a block at rest.
     int StepAtRest()
     {
@@ -479,6 +482,7 @@ private:
     bool m_defeatSoundInPart = false;
     bool m_toBeRemovedFromDestroyJoint = false;
     bool m_wasFoundAtRest = false;
+    std::uint64_t m_stirStamp = 0;
 };
 
 } // namespace tarnwick

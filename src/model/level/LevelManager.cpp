@@ -21,6 +21,18 @@ bool IsAwake(const Ref<BlockObject>& block)
     return block && block->Body() && block->Body()->IsAwake();
 }
 
+/// Whether a block found at rest by a pass that began at `since` is still as that pass found it: neither it nor its
+/// body has changed since, and its body still sleeps.
+bool StaysAtRest(const Ref<BlockObject>& block, std::uint64_t sleepRevision, std::uint64_t stirRevision)
+{
+    const BlockObject* const own = block.Get();
+    if (own == nullptr || own->StirStamp() > stirRevision || own->Strength() <= 0.0f || own->IsDestroyed()) {
+        return false;
+    }
+    const Rigidbody2D* const body = own->Body().Get();
+    return body != nullptr && body->ChangeStamp() <= sleepRevision && !body->IsAwake();
+}
+
 } // namespace
 
 void LevelManager::AddBlock(Ref<BlockObject> block)
@@ -96,6 +108,11 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
     // While nothing that the last pass found at rest has changed since it began, those blocks, but for the watched
     // ones, are passed over until something does.
     bool passesOver = !settling && m_restOfLastPass == pass && m_blockRests.size() == m_levelBlocks.size();
+    // Otherwise each of them is passed over while neither it nor its body has changed since the last pass began and
+    // its body still sleeps, until a block comes or goes.
+    const std::optional<RestingPass> lastPass = std::exchange(m_lastPassStart, pass);
+    bool passesResting = !settling && lastPass && lastPass->blocksRevision == pass.blocksRevision
+        && m_blockRests.size() == m_levelBlocks.size();
     m_restOfLastPass.reset();
     m_restingPass.reset();
     m_watchedBlocks.clear();
@@ -110,7 +127,8 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
         if (i >= m_levelBlocks.size() || (previous && m_levelBlocks[i] == previous)) {
             continue;
         }
-        if (passesOver && m_blockRests[i]) {
+        if ((passesOver || passesResting) && m_blockRests[i]
+            && (passesOver || StaysAtRest(m_levelBlocks[i], lastPass->sleepRevision, lastPass->stirRevision))) {
             continue;
         }
         if (const Ref<BlockObject> block = m_levelBlocks[i]) {
@@ -125,6 +143,7 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
             }
             previous = block;
             passesOver = passesOver && StartPass() == pass;
+            passesResting = passesResting && m_blocksRevision == pass.blocksRevision;
         } else {
             Log::Warning(
                 "Null BlockObject in _levelBlocks. Did you destroy something directly with Destroy? You should "

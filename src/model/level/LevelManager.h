@@ -165,6 +165,8 @@ private:
     /// when nothing of theirs changed in it.
     std::vector<std::uint8_t> m_blockRests;
     std::optional<RestingPass> m_restOfLastPass;
+    /// What the latest pass over the blocks began after.
+    std::optional<RestingPass> m_lastPassStart;
 };
 
 } // namespace tarnwick

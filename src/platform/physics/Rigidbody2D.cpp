@@ -25,19 +25,20 @@ bool IsSane(Vec2 value)
     return IsSane(value.x) && IsSane(value.y);
 }
 
-/// A change to an awake body leaves the bodies that sleep as they were.
-void MarkChanged(const Rigidbody2D& body)
+} // namespace
+
+Rigidbody2D::Rigidbody2D() = default;
+
+void Rigidbody2D::MarkChanged() const
 {
-    if (body.IsAwake()) {
+    // A change to an awake body leaves the bodies that sleep as they were.
+    if (IsAwake()) {
         MarkBodiesMoved();
     } else {
         MarkPhysicsChanged();
     }
+    m_changeStamp = SleepRevision();
 }
-
-} // namespace
-
-Rigidbody2D::Rigidbody2D() = default;
 Rigidbody2D::~Rigidbody2D() = default;
 
 void Rigidbody2D::Describe(Fields& fields)
@@ -103,7 +104,7 @@ void Rigidbody2D::SetMass(float mass)
     m_useAutoMass = false;
     m_mass = mass;
     if (m_proxy) {
-        MarkChanged(*this);
+        MarkChanged();
         m_proxy->InvalidateMass();
     }
 }
@@ -113,7 +114,7 @@ void Rigidbody2D::SetUseAutoMass(bool automatic)
     m_mass = Mass();
     m_useAutoMass = automatic;
     if (m_proxy) {
-        MarkChanged(*this);
+        MarkChanged();
         m_proxy->InvalidateMass();
     }
 }
@@ -250,7 +251,7 @@ void Rigidbody2D::SetLinearVelocity(Vec2 velocity)
     if (IsStatic() || !IsSane(velocity)) {
         return;
     }
-    MarkChanged(*this);
+    MarkChanged();
     m_parkedVelocity = velocity;
     if (m_proxy) {
         m_proxy->Body().SetLinearVelocity(ToBox2D(velocity));
@@ -267,7 +268,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond)
     if (IsStatic() || FreezeRotation() || !IsSane(degreesPerSecond)) {
         return;
     }
-    MarkChanged(*this);
+    MarkChanged();
     m_parkedAngularVelocity = degreesPerSecond;
     if (m_proxy) {
         m_proxy->Body().SetAngularVelocity(degreesPerSecond * Deg2Rad);
@@ -289,7 +290,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode)
     if (!m_proxy || !IsSane(force) || force == Vec2()) {
         return;
     }
-    MarkChanged(*this);
+    MarkChanged();
     if (mode == ForceMode2D::Force) {
         m_proxy->Body().ApplyForceToCenter(ToBox2D(force), true);
     } else {
@@ -313,7 +314,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode)
     if (!m_proxy || !IsSane(torque) || torque == 0.0f) {
         return;
     }
-    MarkChanged(*this);
+    MarkChanged();
     if (mode == ForceMode2D::Force) {
         m_proxy->Body().ApplyTorque(torque, true);
     } else {
@@ -329,7 +330,7 @@ bool Rigidbody2D::IsAwake() const
 void Rigidbody2D::WakeUp()
 {
     if (m_proxy) {
-        MarkChanged(*this);
+        MarkChanged();
         m_proxy->Body().SetAwake(true);
     }
 }
@@ -338,6 +339,7 @@ void Rigidbody2D::Sleep()
 {
     if (m_proxy) {
         MarkPhysicsChanged();
+        m_changeStamp = SleepRevision();
         m_proxy->Refreshed().SetAwake(false);
     }
 }
@@ -424,7 +426,7 @@ void Rigidbody2D::UpdateMembership()
 
 void Rigidbody2D::ApplySettings()
 {
-    MarkChanged(*this);
+    MarkChanged();
     if (m_proxy) {
         m_proxy->ApplySettings();
     }

@@ -105,6 +105,10 @@ public:
     bool IsSleeping() const { return !IsAwake(); }
     void WakeUp();
     void Sleep();
+    /// The sleep revision just after the latest change to the body: a speed, push, setting, type, sleep or its
+    /// entry into or exit from the world. While the body sleeps and this is not newer than a sleep revision seen
+    /// before, the body has stayed as it was then.
+    std::uint64_t ChangeStamp() const { return m_changeStamp; }
 
     /// The enabled colliders that move with this body.
     std::vector<Ref<Collider2D>> AttachedColliders() const;
@@ -122,6 +126,7 @@ private:
     /// Puts the body into the world that it belongs to now, or takes it out.
     void UpdateMembership();
     void ApplySettings();
+    void MarkChanged() const;
 
     RigidbodyType2D m_bodyType = RigidbodyType2D::Dynamic;
     bool m_simulated = true;
@@ -137,6 +142,7 @@ private:
     /// The velocities while the body is out of the world.
     Vec2 m_parkedVelocity;
     float m_parkedAngularVelocity = 0.0f;
+    mutable std::uint64_t m_changeStamp = 0;
     std::unique_ptr<BodyProxy> m_proxy;
 };
 

@@ -49,10 +49,44 @@ void Transform::OnFieldsChanged()
     MarkChanged();
 }
 
+void TransformWatcher::Watch(Transform& transform)
+{
+    StopWatching();
+    m_watched = &transform;
+    m_nextWatcher = std::exchange(transform.m_watchers, this);
+}
+
+void TransformWatcher::StopWatching()
+{
+    if (m_watched == nullptr) {
+        return;
+    }
+    for (TransformWatcher** link = &m_watched->m_watchers; *link != nullptr; link = &(*link)->m_nextWatcher) {
+        if (*link == this) {
+            *link = m_nextWatcher;
+            break;
+        }
+    }
+    m_watched = nullptr;
+    m_nextWatcher = nullptr;
+}
+
+Transform::~Transform()
+{
+    while (m_watchers != nullptr) {
+        TransformWatcher* watcher = std::exchange(m_watchers, m_watchers->m_nextWatcher);
+        watcher->m_watched = nullptr;
+        watcher->m_nextWatcher = nullptr;
+    }
+}
+
 void Transform::MarkChanged()
 {
     m_dirty = true;
     ++m_version;
+    for (TransformWatcher* watcher = m_watchers; watcher != nullptr; watcher = watcher->m_nextWatcher) {
+        watcher->OnTransformChanged();
+    }
     for (Transform* child : m_children) {
         child->MarkChanged();
     }

@@ -8,10 +8,39 @@ namespace tarnwick {
 
 enum class Keep { WorldPose, LocalPose };
 
+class Transform;
+
+/// Hears every change of a transform's world pose, its own or an ancestor's, so that what mirrors the pose need not
+/// look at every transform to find the few that moved.
+class TransformWatcher {
+public:
+    TransformWatcher() = default;
+    TransformWatcher(const TransformWatcher&) = delete;
+    TransformWatcher& operator=(const TransformWatcher&) = delete;
+
+protected:
+    ~TransformWatcher() { StopWatching(); }
+    /// Watches one transform at a time.
+    void Watch(Transform& transform);
+    void StopWatching();
+    /// Called inside the change, which it must leave alone.
+    virtual void OnTransformChanged() = 0;
+
+private:
+    friend class Transform;
+    Transform* m_watched = nullptr;
+    TransformWatcher* m_nextWatcher = nullptr;
+};
+
 /// An object's place in the tree and in the world. Angles are in degrees, anticlockwise, and are not wrapped.
 /// A class derived from it that a template lists among its components takes the plain transform's place.
 class Transform : public Component {
 public:
+    Transform() = default;
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+    ~Transform() override;
+
     /// "position", "rotation" (about z), "tilt" (about x and y) and "scale", all local.
     void Describe(Fields& fields) override;
     void OnFieldsChanged() override;
@@ -84,6 +113,7 @@ protected:
 private:
     friend class GameObject;
     friend class TemplateBuilder;
+    friend class TransformWatcher;
     friend class World;
 
     void MarkChanged();
@@ -105,6 +135,7 @@ private:
     mutable Mat4 m_localToWorld;
     mutable bool m_dirty = true;
     std::uint32_t m_version = 1;
+    TransformWatcher* m_watchers = nullptr;
 };
 
 } // namespace tarnwick

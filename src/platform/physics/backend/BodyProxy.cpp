@@ -55,13 +55,17 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     ReadTransform();
     ApplySettings();
     MarkPhysicsChanged();
+    m_owner.m_changeStamp = SleepRevision();
     m_body->SetAwake(owner.SleepMode() != RigidbodySleepMode2D::StartAsleep);
     m_world->Add(*this);
     UpdateDepth();
+    ListIfBusy();
+    Watch(m_transform);
 }
 
 BodyProxy::~BodyProxy()
 {
+    StopWatching();
     while (m_body->GetJointList() != nullptr) {
         JointProxy::Of(*m_body->GetJointList()->joint).Release();
     }
@@ -71,6 +75,7 @@ BodyProxy::~BodyProxy()
     m_world->Remove(*this);
     m_world->Solver().DestroyBody(m_body);
     MarkPhysicsChanged();
+    m_owner.m_changeStamp = SleepRevision();
 }
 
 BodyProxy* BodyProxy::Of(Ref<Rigidbody2D> body)
@@ -112,6 +117,7 @@ void BodyProxy::ApplySettings()
     const b2BodyType type = ToBox2D(m_owner.BodyType());
     if (type != m_body->GetType() || m_owner.FreezeRotation() != m_body->IsFixedRotation()) {
         MarkPhysicsChanged();
+        m_owner.m_changeStamp = SleepRevision();
         KeepingVelocity(*m_body, [&] {
             m_body->SetType(type);
             m_body->SetFixedRotation(m_owner.FreezeRotation());
@@ -126,6 +132,7 @@ void BodyProxy::ApplySettings()
     m_freeAxes = {FreeUnless(m_owner.Constraints(), RigidbodyConstraints2D::FreezePositionX),
         FreeUnless(m_owner.Constraints(), RigidbodyConstraints2D::FreezePositionY)};
     m_holdsAxis = m_freeAxes != Vec2(1.0f);
+    ListIfBusy();
 }
 
 void BodyProxy::UpdateDepth()
@@ -149,7 +156,24 @@ void BodyProxy::Detach(ColliderProxy& collider)
 void BodyProxy::DestroyFixture(b2Fixture* fixture)
 {
     MarkPhysicsChanged();
+    m_owner.m_changeStamp = SleepRevision();
     KeepingVelocity(*m_body, [&] { m_body->DestroyFixture(fixture); });
+}
+
+void BodyProxy::ListIfBusy()
+{
+    if (!m_isListed && IsBusyInStillStep()) {
+        m_isListed = true;
+        m_world->ListBusy(*this);
+    }
+}
+
+void BodyProxy::OnTransformChanged()
+{
+    // The world's own writing of the solver's pose is no change for the solver.
+    if (!m_isWritingTransform && !std::exchange(m_isChangeMarked, true)) {
+        m_world->MarkChanged(*this);
+    }
 }
 
 void BodyProxy::ReadChangedTransform()
@@ -202,7 +226,7 @@ void BodyProxy::KeepPoseBeforeStep()
     m_angleBeforeStep = m_body->GetAngle();
 }
 
-void BodyProxy::AfterStep(float maxSpeed)
+void BodyProxy::AfterStep(float maxSpeed, std::uint64_t step)
 {
     if (m_targetPosition || m_targetAngle) {
         EndMove();
@@ -210,6 +234,7 @@ void BodyProxy::AfterStep(float maxSpeed)
     if (m_body->IsAwake()) {
         if (!m_wasAwake) {
             MarkPhysicsChanged();
+            m_owner.m_changeStamp = SleepRevision();
         }
         Constrain(maxSpeed);
     }
@@ -219,6 +244,9 @@ void BodyProxy::AfterStep(float maxSpeed)
     }
     // A body above this one may have carried the transform off. A dynamic body takes it back; any other follows.
     const bool moved = ToVec2(m_body->GetPosition()) != m_positionBeforeStep || m_body->GetAngle() != m_angleBeforeStep;
+    if (moved) {
+        m_movedInStep = step;
+    }
     if (moved || (m_depth > 0 && m_owner.IsDynamic() && m_seenVersion != m_transform.Version())) {
         WriteTransform();
     }
@@ -265,7 +293,9 @@ void BodyProxy::Constrain(float maxSpeed)
 
 void BodyProxy::WriteTransform()
 {
+    m_isWritingTransform = true;
     m_transform.SetPositionAndAngle(ToVec2(m_body->GetPosition()), m_body->GetAngle() * Rad2Deg);
+    m_isWritingTransform = false;
     m_seenVersion = m_transform.Version();
     for (ColliderProxy* collider : m_colliders) {
         collider->AcceptTransform();

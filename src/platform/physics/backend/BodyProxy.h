@@ -9,7 +9,7 @@ class ColliderProxy;
 class PhysicsWorld;
 
 /// A simulated `Rigidbody2D`'s side in the solver.
-class BodyProxy {
+class BodyProxy final : private TransformWatcher {
 public:
     BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world);
     BodyProxy(const BodyProxy&) = delete;
@@ -32,18 +32,44 @@ public:
     Vec2 LocalCenter() const { return m_localCenter; }
     /// How many bodies are above this one in the scene.
     int Depth() const { return m_depth; }
+    /// Its place among the world's bodies, in the order in which their transforms are read.
+    std::size_t Order() const { return m_order; }
+    void SetOrder(std::size_t order) { m_order = order; }
+    /// Whether the world is writing the solver's pose to the transform.
+    bool IsWritingTransform() const { return m_isWritingTransform; }
+    /// The world is reading the transforms that have changed: this one is no longer waiting.
+    void ClearChangeMark() { m_isChangeMarked = false; }
+    /// The latest step in which the solver moved it, by the world's count of steps.
+    std::uint64_t MovedInStep() const { return m_movedInStep; }
 
     void ApplySettings();
     void UpdateDepth();
     void Attach(ColliderProxy& collider);
     void Detach(ColliderProxy& collider);
-    void InvalidateMass() { m_isMassStale = true; }
+    void InvalidateMass()
+    {
+        m_isMassStale = true;
+        ListIfBusy();
+    }
     /// Removing a fixture has the solver recompute the mass, which must not change the body's motion.
     void DestroyFixture(b2Fixture* fixture);
-    void MoveTo(Vec2 position) { m_targetPosition = position; }
-    void TurnTo(float degrees) { m_targetAngle = degrees; }
+    void MoveTo(Vec2 position)
+    {
+        m_targetPosition = position;
+        ListIfBusy();
+    }
+    void TurnTo(float degrees)
+    {
+        m_targetAngle = degrees;
+        ListIfBusy();
+    }
+    /// Whether a step that begins with every body asleep has anything for it to do: a mass to work out, a move to
+    /// make or an axis to hold.
+    bool IsBusyInStillStep() const { return m_isMassStale || IsMoving() || m_holdsAxis; }
+    /// The world has taken it off its list of such bodies.
+    void Unlist() { m_isListed = false; }
 
-    /// Asked of every body before every step.
+    /// Asked of the bodies whose transform has changed, and of one about to be used.
     void ReadTransform()
     {
         if (m_seenVersion != m_transform.Version()) {
@@ -65,12 +91,16 @@ public:
     /// What `BeforeStep` does for a body that sleeps and is not being moved, which it may leave until the step needs
     /// it.
     void KeepPoseBeforeStep();
-    /// Also tells the world when the step woke the body.
-    void AfterStep(float maxSpeed);
+    /// Also tells the world when the step woke the body, and marks the body with `step`, the world's count of steps,
+    /// when the step moved it.
+    void AfterStep(float maxSpeed, std::uint64_t step);
     /// Whether `AfterStep` changes anything after a step in which the solver moved no body.
     bool HasWorkAfterStillStep() const { return IsMoving() || (m_holdsAxis && m_owner.IsDynamic()); }
 
 private:
+    /// Puts the body on its world's list of those busy in a still step, once.
+    void ListIfBusy();
+    void OnTransformChanged() override;
     void ReadChangedTransform();
     void UpdateStaleMass();
     void StartMove(float seconds);
@@ -85,6 +115,11 @@ private:
     std::vector<ColliderProxy*> m_colliders;
     std::uint32_t m_seenVersion = 0;
     int m_depth = 0;
+    std::size_t m_order = 0;
+    std::uint64_t m_movedInStep = 0;
+    bool m_isChangeMarked = false;
+    bool m_isListed = false;
+    bool m_isWritingTransform = false;
     bool m_isMassStale = true;
     float m_inertia = 0.0f;
     Vec2 m_localCenter;

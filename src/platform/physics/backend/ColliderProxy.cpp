@@ -41,10 +41,12 @@ ColliderProxy::ColliderProxy(Collider2D& owner, std::shared_ptr<PhysicsWorld> wo
     , m_serial(m_world->Add(*this))
 {
     Invalidate();
+    Watch(*owner.GetTransform());
 }
 
 ColliderProxy::~ColliderProxy()
 {
+    StopWatching();
     Detach();
     m_world->Remove(*this);
 }
@@ -115,12 +117,12 @@ bool ColliderProxy::Accepts(const ColliderProxy& other) const
 
 bool ColliderProxy::IsHeardBy(Component::Hook hook) const
 {
-    // Asked of every collider with contacts in every step, so the walk over the components is kept.
-    const GameObject* bodyObject = m_carrier != nullptr ? m_carrier->Component().GetGameObject().Get() : &m_object;
-    if (m_hearingRevision != Component::StayHearingRevision() || m_hearingBodyObject != bodyObject) {
+    // The walk over the components is kept until one comes, goes or finds it hears none, or the collider moves to
+    // another body.
+    if (m_hearingRevision != Component::StayHearingRevision()) {
+        const GameObject* bodyObject = m_carrier != nullptr ? m_carrier->Component().GetGameObject().Get() : &m_object;
         m_heardHooks = StayHooksHeard(m_object) | (bodyObject != &m_object ? StayHooksHeard(*bodyObject) : 0);
         m_hearingRevision = Component::StayHearingRevision();
-        m_hearingBodyObject = bodyObject;
     }
     return (m_heardHooks & hook) != 0;
 }
@@ -140,6 +142,7 @@ bool ColliderProxy::Rebuild()
     if (rigidbody && (carrier == nullptr || &carrier->World() != m_world.get())) {
         return false;
     }
+    m_hearingRevision = ~std::uint64_t{0};
     if (carrier != nullptr) {
         m_carrier = carrier;
         m_body = &carrier->Body();
@@ -166,6 +169,7 @@ void ColliderProxy::Detach()
     m_fixtures.clear();
     m_carrier = nullptr;
     m_body = nullptr;
+    m_hearingRevision = ~std::uint64_t{0};
     Invalidate();
 }
 
@@ -193,6 +197,15 @@ void ColliderProxy::ApplyMaterial()
     for (b2ContactEdge* edge = m_body->GetContactList(); edge != nullptr; edge = edge->next) {
         edge->contact->ResetFriction();
         edge->contact->ResetRestitution();
+    }
+}
+
+void ColliderProxy::OnTransformChanged()
+{
+    // Its body's pose written back from the solver leaves it where it was on the body.
+    const bool isCarried = m_carrier != nullptr && m_carrier->IsWritingTransform();
+    if (!isCarried && !std::exchange(m_isChangeMarked, true)) {
+        m_world->MarkChanged(*this);
     }
 }
 

@@ -11,7 +11,7 @@ class PhysicsWorld;
 
 /// An enabled `Collider2D`'s side in the solver. It outlives its fixtures, which are made anew after any change of
 /// shape or body; contacts are kept by proxy, so such a change is no exit and no new contact.
-class ColliderProxy {
+class ColliderProxy final : private TransformWatcher {
 public:
     ColliderProxy(Collider2D& owner, std::shared_ptr<PhysicsWorld> world);
     ColliderProxy(const ColliderProxy&) = delete;
@@ -32,6 +32,8 @@ public:
     std::uint64_t Serial() const { return m_serial; }
     /// Null while the collider's body is not simulated.
     b2Body* Body() const { return m_body; }
+    /// Null for a collider without a `Rigidbody2D`, and while its body is not simulated.
+    const BodyProxy* Carrier() const { return m_carrier; }
     Ref<Rigidbody2D> Rigidbody() const;
     bool IsTrigger() const { return m_isTrigger; }
     PlacedShapes Shapes() const;
@@ -49,7 +51,7 @@ public:
     void Detach();
     void Refilter();
     void ApplyMaterial();
-    /// Asked of every collider before every step.
+    /// Asked of the colliders whose transform has changed, and of one about to be used.
     void ReadTransform()
     {
         if (m_seenVersion != m_transform.Version() && !m_isStale) {
@@ -58,11 +60,14 @@ public:
     }
     /// The step moved the body, which changes nothing about the collider's place on it.
     void AcceptTransform() { m_seenVersion = m_transform.Version(); }
+    /// The world is reading the transforms that have changed: this one is no longer waiting.
+    void ClearChangeMark() { m_isChangeMarked = false; }
 
     /// The pairs that it is in; kept by the tracker.
     std::vector<ContactKey> contacts;
 
 private:
+    void OnTransformChanged() override;
     void ReadChangedTransform();
     const Transform& Anchor() const;
     void DestroyFixtures();
@@ -77,7 +82,6 @@ private:
     BodyProxy* m_carrier = nullptr;
     /// Which stay hooks the object and its body's object may hear, as of a revision of the components.
     mutable std::uint64_t m_hearingRevision = ~std::uint64_t{0};
-    mutable const GameObject* m_hearingBodyObject = nullptr;
     mutable std::uint8_t m_heardHooks = 0;
     b2Body* m_body = nullptr;
     std::vector<b2Fixture*> m_fixtures;
@@ -87,6 +91,7 @@ private:
     bool m_isTrigger = false;
     bool m_isStale = false;
     bool m_isNew = true;
+    bool m_isChangeMarked = false;
 };
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "platform/physics/backend/ContactTracker.h"
 
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/physics/backend/BodyProxy.h"
 #include "platform/physics/backend/ColliderProxy.h"
 #include "platform/physics/backend/PhysicsSettings.h"
 #include "platform/physics/backend/PhysicsWorld.h"
@@ -38,10 +39,11 @@ bool IsAwake(const ColliderProxy& collider)
 
 } // namespace
 
-void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill)
+void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill, bool isAsleep, std::uint64_t step)
 {
     ++m_step;
     m_isStepStill = wasStill;
+    m_worldStep = step;
     const bool isUnchanged = wasStill && m_overlapRevision == PhysicsRevision()
         && std::ranges::all_of(m_overlapping, [this](const ContactKey& key) { return m_pairs.contains(key); });
     if (isUnchanged) {
@@ -50,11 +52,7 @@ void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill)
         }
     } else {
         m_overlapping.clear();
-        for (ColliderProxy* collider : world.Colliders()) {
-            if (collider->IsTrigger() && collider->Body() != nullptr) {
-                FindOverlaps(world, *collider);
-            }
-        }
+        FindTriggerOverlaps(world, step);
         m_overlapRevision = PhysicsRevision();
     }
     for (auto key = m_watched.begin(); key != m_watched.end();) {
@@ -62,14 +60,66 @@ void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill)
     }
     // A stay is queued only for a pair with a side awake, so a world where every body sleeps has none; nothing wakes
     // in a step that began so.
-    if (wasStill || !HasAwakeBody(world.Solver())) {
+    if (wasStill || isAsleep) {
         return;
     }
-    for (const ColliderProxy* collider : world.Colliders()) {
-        if (!collider->contacts.empty() && collider->IsHeardBy(Component::CollisionStayHook)) {
+    // The colliders that hear stays are few, and are listed again only when components or colliders change.
+    if (m_hearersRevision != std::pair(Component::StayHearingRevision(), SleepRevision())) {
+        m_hearers.clear();
+        for (const ColliderProxy* collider : world.Colliders()) {
+            if (collider->IsHeardBy(Component::CollisionStayHook)) {
+                m_hearers.push_back(collider);
+            }
+        }
+        m_hearersRevision = {Component::StayHearingRevision(), SleepRevision()};
+    }
+    for (const ColliderProxy* collider : m_hearers) {
+        if (!collider->contacts.empty()) {
             QueueStays(*collider);
         }
     }
+}
+
+void ContactTracker::FindTriggerOverlaps(PhysicsWorld& world, std::uint64_t step)
+{
+    if (m_searchRevision != SleepRevision()) {
+        m_searches.clear();
+        for (ColliderProxy* collider : world.Colliders()) {
+            if (collider->IsTrigger() && collider->Body() != nullptr) {
+                m_searches.push_back({collider});
+            }
+        }
+        m_searchRevision = SleepRevision();
+    }
+    for (TriggerSearch& search : m_searches) {
+        const Rect area = search.trigger->LooseBounds();
+        world.CollidersNear(area, m_near);
+        if (search.isDone && IsSearchCurrent(search, area, step)) {
+            for (const ContactKey& key : search.overlapping) {
+                m_pairs.find(key)->second.step = m_step;
+            }
+            m_overlapping.insert(m_overlapping.end(), search.overlapping.begin(), search.overlapping.end());
+            continue;
+        }
+        const std::size_t first = m_overlapping.size();
+        FindOverlaps(*search.trigger);
+        search.area = area;
+        search.near = m_near;
+        search.overlapping.assign(m_overlapping.begin() + static_cast<std::ptrdiff_t>(first), m_overlapping.end());
+        search.isDone = true;
+    }
+}
+
+bool ContactTracker::IsSearchCurrent(const TriggerSearch& search, const Rect& area, std::uint64_t step) const
+{
+    // Nothing has been placed, made, changed or taken away since the search. If the same colliders lie near the
+    // trigger and the step moved neither it nor them, what touches it is what touched it then.
+    const auto isMoved = [step](const ColliderProxy* collider) {
+        return collider->Carrier() != nullptr && collider->Carrier()->MovedInStep() == step;
+    };
+    return area == search.area && m_near == search.near && !isMoved(search.trigger)
+        && std::ranges::none_of(search.near, isMoved)
+        && std::ranges::all_of(search.overlapping, [this](const ContactKey& key) { return m_pairs.contains(key); });
 }
 
 void ContactTracker::Deliver()
@@ -194,9 +244,8 @@ void ContactTracker::Unlink(const ContactKey& key, Pair& pair)
     m_watched.erase(key);
 }
 
-void ContactTracker::FindOverlaps(PhysicsWorld& world, ColliderProxy& trigger)
+void ContactTracker::FindOverlaps(ColliderProxy& trigger)
 {
-    world.CollidersNear(trigger.LooseBounds(), m_near);
     for (ColliderProxy* other : m_near) {
         const bool isFoundByOther = other->IsTrigger() && other->Serial() <= trigger.Serial();
         const bool areBothStatic = IsStatic(trigger) && IsStatic(*other);
@@ -236,12 +285,21 @@ bool ContactTracker::Review(const ContactKey& key, Pair& pair)
 
 bool ContactTracker::IsStillInTouch(Pair& pair, float gap, bool isStill) const
 {
-    if (isStill && pair.touchRevision == PhysicsRevision() && pair.touchGap == gap) {
+    // While nothing has been placed, made or changed since, and no step since has moved either side, the answer holds.
+    const auto hasMoved = [&pair](const ColliderProxy& collider) {
+        return collider.Carrier() != nullptr && collider.Carrier()->MovedInStep() > pair.touchStep;
+    };
+    const bool isKnown = (isStill && pair.touchRevision == PhysicsRevision())
+        || (pair.touchSleepRevision == SleepRevision() && !hasMoved(*pair.first.proxy)
+            && !hasMoved(*pair.second.proxy));
+    if (isKnown && pair.touchGap == gap) {
         return pair.wasInTouch;
     }
     pair.wasInTouch = AreInTouch(*pair.first.proxy, *pair.second.proxy, gap);
     pair.touchGap = gap;
     pair.touchRevision = PhysicsRevision();
+    pair.touchSleepRevision = SleepRevision();
+    pair.touchStep = m_worldStep;
     return pair.wasInTouch;
 }
 

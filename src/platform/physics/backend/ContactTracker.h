@@ -9,6 +9,7 @@
 
 namespace tarnwick {
 
+class BodyProxy;
 class ColliderProxy;
 class PhysicsWorld;
 
@@ -25,8 +26,9 @@ struct ContactKey {
 /// overlaps itself, because the solver looks only at pairs with a dynamic body.
 class ContactTracker final : public b2ContactListener, public b2ContactFilter {
 public:
-    /// Queues what the step has changed. `wasStill`: the step began with every body asleep.
-    void AfterStep(PhysicsWorld& world, bool wasStill);
+    /// Queues what the step has changed. `wasStill`: the step began with every body asleep; `isAsleep`: it ended so.
+    /// `step`: the world's count of steps, by which it marks the bodies that the step moved.
+    void AfterStep(PhysicsWorld& world, bool wasStill, bool isAsleep, std::uint64_t step);
     /// Calls the components. Inside a handler it returns at once, and the outer call does the work.
     void Deliver();
     /// The collider is leaving the world: queues an exit for each of its contacts.
@@ -51,11 +53,13 @@ private:
         /// The latest step in which a trigger pair overlapped, or a solid one was queued.
         int step = 0;
         bool hasEntered = false;
-        /// The latest answer to whether a solid pair that the solver let go of is still in touch, and the gap and the
-        /// physics revision that it was worked out for.
+        /// The latest answer to whether a solid pair that the solver let go of is still in touch, and the gap, the
+        /// physics and sleep revisions and the world's step that it was worked out for.
         bool wasInTouch = false;
         float touchGap = 0.0f;
         std::uint64_t touchRevision = ~std::uint64_t{0};
+        std::uint64_t touchSleepRevision = ~std::uint64_t{0};
+        std::uint64_t touchStep = 0;
         // As the first collider sees them.
         Vec2 relativeVelocity;
         std::vector<ContactPoint2D> points;
@@ -64,6 +68,15 @@ private:
     struct Notice {
         Phase phase;
         ContactKey key;
+    };
+
+    /// A trigger's latest search: the area that it searched, what it found near and what it found in touch.
+    struct TriggerSearch {
+        ColliderProxy* trigger = nullptr;
+        bool isDone = false;
+        Rect area;
+        std::vector<ColliderProxy*> near;
+        std::vector<ContactKey> overlapping;
     };
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
@@ -77,7 +90,13 @@ private:
 
     Pair& Open(ColliderProxy& a, ColliderProxy& b, bool isTrigger);
     void Unlink(const ContactKey& key, Pair& pair);
-    void FindOverlaps(PhysicsWorld& world, ColliderProxy& trigger);
+    /// Searches again around the triggers whose surroundings the step may have changed.
+    void FindTriggerOverlaps(PhysicsWorld& world, std::uint64_t step);
+    /// Whether the step left what is in touch with the trigger as its latest search found it, given the area that it
+    /// covers now and what lies near it (`m_near`).
+    bool IsSearchCurrent(const TriggerSearch& search, const Rect& area, std::uint64_t step) const;
+    /// Among the colliders near the trigger (`m_near`).
+    void FindOverlaps(ColliderProxy& trigger);
     /// `AreInTouch` for a solid pair, answered again from the last time while nothing has changed.
     bool IsStillInTouch(Pair& pair, float gap, bool isStill) const;
     /// False when the pair needs no more watching.
@@ -96,7 +115,16 @@ private:
     /// a step that began with every body asleep finds the same.
     std::vector<ContactKey> m_overlapping;
     std::uint64_t m_overlapRevision = ~std::uint64_t{0};
+    /// Every trigger by serial number, with its latest search, and the sleep revision that the list and the searches
+    /// hold for: no collider has come, gone, changed or been placed since.
+    std::vector<TriggerSearch> m_searches;
+    std::uint64_t m_searchRevision = ~std::uint64_t{0};
+    /// The colliders that a component hears the stays of, as of the stay hearing and sleep revisions.
+    std::vector<const ColliderProxy*> m_hearers;
+    std::pair<std::uint64_t, std::uint64_t> m_hearersRevision{~std::uint64_t{0}, ~std::uint64_t{0}};
     bool m_isStepStill = false;
+    /// The world's count of steps at the latest step.
+    std::uint64_t m_worldStep = 0;
     bool m_isDelivering = false;
 };
 

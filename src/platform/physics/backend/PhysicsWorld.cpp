@@ -73,6 +73,7 @@ void PhysicsWorld::Renew()
     const b2BodyDef definition;
     m_ground = m_solver->CreateBody(&definition);
     m_isUsed = false;
+    m_asleepRevision = ~std::uint64_t{0};
     ApplySettings();
 }
 
@@ -129,30 +130,56 @@ void PhysicsWorld::Simulate(float seconds)
     const PhysicsSettings& settings = PhysicsSettings::Current();
     const float maxSpeed = settings.maxTranslation / seconds;
     m_stepsPerSecond = 1.0f / seconds;
+    ++m_steps;
     ApplySettings();
     Synchronise();
     ApplyConstantForces();
     if (std::exchange(m_isBodyOrderStale, false)) {
         std::ranges::stable_sort(m_bodies, {}, &BodyProxy::Depth);
+        for (std::size_t i = 0; i < m_bodies.size(); ++i) {
+            m_bodies[i]->SetOrder(i);
+        }
     }
     // A sleeping body has no speed to hold back, and its pose before the step is wanted only if a body wakes first.
-    const bool startsStill = !HasAwakeBody(*m_solver);
-    for (BodyProxy* body : m_bodies) {
-        body->UpdateMass();
-        if (!startsStill || body->IsMoving()) {
+    const bool startsStill = IsAsleep();
+    const std::uint64_t sleepRevision = SleepRevision();
+    const int contactCount = m_solver->GetContactCount();
+    bool isMovingBody = false;
+    if (startsStill) {
+        // Only the listed bodies have anything to do in a still step; the others' poses are kept if one wakes.
+        std::erase_if(m_busyBodies, [](BodyProxy* body) {
+            const bool isBusy = body->IsBusyInStillStep();
+            if (!isBusy) {
+                body->Unlist();
+            }
+            return !isBusy;
+        });
+        std::ranges::sort(m_busyBodies, {}, &BodyProxy::Order);
+        for (BodyProxy* body : m_busyBodies) {
+            body->UpdateMass();
+            if (body->IsMoving()) {
+                isMovingBody = true;
+                body->BeforeStep(seconds, maxSpeed);
+            }
+        }
+    } else {
+        for (BodyProxy* body : m_bodies) {
+            body->UpdateMass();
             body->BeforeStep(seconds, maxSpeed);
-        } else {
-            body->NoteAsleepBeforeStep();
         }
     }
     for (JointProxy* joint : m_joints) {
         joint->BeforeStep();
     }
     FindNewContacts(*m_solver);
-    const bool isStill = !HasAwakeBody(*m_solver);
+    // Only a body moved to a pose, a new contact or a change that the sleep revision tells can have woken one.
+    const bool isStill = startsStill
+        && ((!isMovingBody && SleepRevision() == sleepRevision && m_solver->GetContactCount() == contactCount)
+            || !HasAwakeBody(*m_solver));
     if (startsStill && !isStill) {
         for (BodyProxy* body : m_bodies) {
             if (!body->IsMoving()) {
+                body->NoteAsleepBeforeStep();
                 body->KeepPoseBeforeStep();
             }
         }
@@ -165,25 +192,54 @@ void PhysicsWorld::Simulate(float seconds)
 
     // A step that begins with every body asleep moves none, so only a body with a move to undo or an axis to hold has
     // anything to do after it.
-    for (BodyProxy* body : m_bodies) {
+    for (BodyProxy* body : isStill ? m_busyBodies : m_bodies) {
         if (!isStill || body->HasWorkAfterStillStep()) {
-            body->AfterStep(maxSpeed);
+            body->AfterStep(maxSpeed, m_steps);
         }
     }
-    m_contacts.AfterStep(*this, isStill);
+    // Nothing wakes in a step that began with every body asleep.
+    m_wasAsleep = isStill || !HasAwakeBody(*m_solver);
+    m_asleepRevision = SleepRevision();
+    m_contacts.AfterStep(*this, isStill, m_wasAsleep, m_steps);
     m_isSimulating = true;
-    BreakOverloadedJoints();
+    // A joint breaks only while one of its bodies is awake.
+    if (!isStill) {
+        BreakOverloadedJoints();
+    }
     m_contacts.Deliver();
     m_isSimulating = false;
 }
 
+bool PhysicsWorld::IsAsleep()
+{
+    if (m_asleepRevision != SleepRevision()) {
+        m_wasAsleep = !HasAwakeBody(*m_solver);
+        m_asleepRevision = SleepRevision();
+    }
+    return m_wasAsleep;
+}
+
 void PhysicsWorld::Synchronise()
 {
-    for (BodyProxy* body : m_bodies) {
-        body->ReadTransform();
+    // Only the transforms that changed since they were last read: each tells its proxies. They are read in the order of
+    // the lists of all bodies and colliders, since a teleport may make contacts, whose order the solver keeps.
+    if (!m_changedBodies.empty()) {
+        m_readBodies.swap(m_changedBodies);
+        std::ranges::sort(m_readBodies, {}, &BodyProxy::Order);
+        for (BodyProxy* body : m_readBodies) {
+            body->ClearChangeMark();
+            body->ReadTransform();
+        }
+        m_readBodies.clear();
     }
-    for (ColliderProxy* collider : m_colliders) {
-        collider->ReadTransform();
+    if (!m_changedColliders.empty()) {
+        m_readColliders.swap(m_changedColliders);
+        std::ranges::sort(m_readColliders, {}, &ColliderProxy::Serial);
+        for (ColliderProxy* collider : m_readColliders) {
+            collider->ClearChangeMark();
+            collider->ReadTransform();
+        }
+        m_readColliders.clear();
     }
     RebuildStaleColliders();
 }
@@ -283,6 +339,19 @@ b2Body* PhysicsWorld::CreateBody(const b2BodyDef& definition)
     return m_solver->CreateBody(&definition);
 }
 
+void PhysicsWorld::Add(BodyProxy& body)
+{
+    body.SetOrder(m_bodies.empty() ? 0 : m_bodies.back()->Order() + 1);
+    m_bodies.push_back(&body);
+}
+
+void PhysicsWorld::Remove(BodyProxy& body)
+{
+    std::erase(m_bodies, &body);
+    std::erase(m_changedBodies, &body);
+    std::erase(m_busyBodies, &body);
+}
+
 void PhysicsWorld::Add(JointProxy& joint)
 {
     RenewIfEmpty();
@@ -303,6 +372,7 @@ void PhysicsWorld::Remove(ColliderProxy& collider)
     m_contacts.Forget(collider);
     std::erase(m_colliders, &collider);
     std::erase(m_staleColliders, &collider);
+    std::erase(m_changedColliders, &collider);
 }
 
 void PhysicsWorld::ApplyConstantForces()

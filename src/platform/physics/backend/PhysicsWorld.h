@@ -48,14 +48,19 @@ public:
 
     /// The solver's body for a new `BodyProxy`. Like every `Add`, it may first renew an emptied world.
     b2Body* CreateBody(const b2BodyDef& definition);
-    void Add(BodyProxy& body) { m_bodies.push_back(&body); }
-    void Remove(BodyProxy& body) { std::erase(m_bodies, &body); }
+    void Add(BodyProxy& body);
+    void Remove(BodyProxy& body);
     void Add(JointProxy& joint);
     void Remove(JointProxy& joint) { std::erase(m_joints, &joint); }
     /// Gives the collider's serial number.
     std::uint64_t Add(ColliderProxy& collider);
     void Remove(ColliderProxy& collider);
     void MarkStale(ColliderProxy& collider) { m_staleColliders.push_back(&collider); }
+    /// The transform changed, and is read again before the solver next needs it.
+    void MarkChanged(BodyProxy& body) { m_changedBodies.push_back(&body); }
+    void MarkChanged(ColliderProxy& collider) { m_changedColliders.push_back(&collider); }
+    /// The body may have something to do in a step that begins with every body asleep.
+    void ListBusy(BodyProxy& body) { m_busyBodies.push_back(&body); }
     void InvalidateBodyOrder() { m_isBodyOrderStale = true; }
 
     /// The enabled constant forces of all worlds.
@@ -69,6 +74,8 @@ private:
     void RenewIfEmpty();
     void ApplyConstantForces();
     void BreakOverloadedJoints();
+    /// Whether no body is awake, kept from the end of the latest step while nothing has woken a body since.
+    bool IsAsleep();
 
     ContactTracker m_contacts;
     std::unique_ptr<b2World> m_solver;
@@ -77,10 +84,21 @@ private:
     std::vector<BodyProxy*> m_bodies;
     std::vector<ColliderProxy*> m_colliders;
     std::vector<ColliderProxy*> m_staleColliders;
+    /// Those whose transforms the game has changed since they were last read, and the lists being read.
+    std::vector<BodyProxy*> m_changedBodies;
+    std::vector<ColliderProxy*> m_changedColliders;
+    std::vector<BodyProxy*> m_readBodies;
+    std::vector<ColliderProxy*> m_readColliders;
+    /// The bodies that may be busy in a still step, among others no longer so, each once.
+    std::vector<BodyProxy*> m_busyBodies;
     std::vector<JointProxy*> m_joints;
     std::uint64_t m_lastSerial = 0;
     int m_matrixRevision = 0;
     float m_stepsPerSecond = 0.0f;
+    std::uint64_t m_steps = 0;
+    /// Whether every body slept at the end of the latest step, and the sleep revision then.
+    bool m_wasAsleep = false;
+    std::uint64_t m_asleepRevision = ~std::uint64_t{0};
     bool m_isBodyOrderStale = false;
     bool m_isSimulating = false;
     bool m_isUsed = false;
