@@ -39,19 +39,20 @@ INSTANTIATE_TEST_SUITE_P(, JourneysTest, testing::ValuesIn(Journeys()), NameOf);
 
 /// The levels that a whole-game journey still leaves, each with what keeps it unwon there.
 const std::map<std::string, std::string, std::less<>> KnownUnwon = {
-    // Once the eagle is won its button stands on the screen, and the slingshot under it cannot be pulled until the
-    // camera has come back: every shot after the first goes later than in the stored play, and the boss has moved.
-    {"TheHeist_level_30", "the eagle's button delays its shots"},
-    // Not yet looked into.
-    {"Icefive_level_boss", "not yet won from the menus"},
-    {"StarCage", "not yet won from the menus"},
-    {"LevelBossTheme4", "not yet won from the menus"},
-    {"KillZone", "not yet won from the menus"},
-    {"LevelDanger_29", "not yet won from the menus"},
-    {"GravityWell", "not yet won from the menus"},
-    {"BonusAcornStars", "not yet won from the menus"},
-    {"BonusTwinMoonsStars", "not yet won from the menus"},
-    {"BonusHighMoonFeathers", "not yet won from the menus"},
+    // The driver's `level` finds no episode that lists a bonus level, so it plays one with the default theme: not as
+    // a space level, on a ground and with another camera. Their stored plays were made so, and miss on the level that
+    // the bonus page opens.
+    {"BonusAcornStars", "its stored play was made without its episode's space theme"},
+    {"BonusTwinMoonsStars", "its stored play was made without its episode's space theme"},
+    {"BonusHighMoonFeathers", "its stored play was made without its episode's space theme"},
+    // The space hogs' booth plays them in its own game mode, whose set-up hurts the pigs and moves the structures
+    // before the first shot; their stored plays were made in the developer's mode.
+    {"GravityWell", "the booth's game mode sets it up otherwise than its stored play met it"},
+    {"WarpPen", "the booth's game mode sets it up otherwise than its stored play met it"},
+    // Still something left over from the levels before: whether they are won depends on how the earlier levels of
+    // the part were played.
+    {"LevelBossTheme4", "something of the levels before it still reaches it"},
+    {"Quavrix_boss", "something of the levels before it still reaches it"},
     // PortalClamityShortestRun and PortalClamityAllPhases fight the portal boss from its first phase.
     {"PortalClamity_level_multiphase_01", "the run after the episode's levels opens on another phase"},
 };
