@@ -39,18 +39,11 @@ INSTANTIATE_TEST_SUITE_P(, JourneysTest, testing::ValuesIn(Journeys()), NameOf);
 
 /// The levels that a whole-game journey still leaves, each with what keeps it unwon there.
 const std::map<std::string, std::string, std::less<>> KnownUnwon = {
-    // The driver's `level` finds no episode that lists a bonus level, so it plays one with the default theme: not as
-    // a space level, on a ground and with another camera. Their stored plays were made so, and miss on the level that
-    // the bonus page opens.
-    {"BonusAcornStars", "its stored play was made without its episode's space theme"},
-    {"BonusTwinMoonsStars", "its stored play was made without its episode's space theme"},
-    {"BonusHighMoonFeathers", "its stored play was made without its episode's space theme"},
-    // The space hogs' booth plays them in its own game mode, whose set-up hurts the pigs and moves the structures
-    // before the first shot; their stored plays were made in the developer's mode.
-    {"GravityWell", "the booth's game mode sets it up otherwise than its stored play met it"},
-    {"WarpPen", "the booth's game mode sets it up otherwise than its stored play met it"},
-    // Still something left over from the levels before: whether they are won depends on how the earlier levels of
-    // the part were played.
+    // Started from the booth it plays in the space hogs' game mode, not the developer's of its stored play, and its
+    // play leaves a pig there; the week's levels before it may count too. Not yet traced further.
+    {"GravityWell", "the booth's game mode, or the week's levels before it, reach it"},
+    // Whether they are won depends on how the earlier levels of the part went: something of a level still reaches
+    // the next one, though each start reseeds its random numbers and starts its clocks afresh. Not yet traced.
     {"LevelBossTheme4", "something of the levels before it still reaches it"},
     {"Quavrix_boss", "something of the levels before it still reaches it"},
     // PortalClamityShortestRun and PortalClamityAllPhases fight the portal boss from its first phase.
