@@ -39,13 +39,10 @@ INSTANTIATE_TEST_SUITE_P(, JourneysTest, testing::ValuesIn(Journeys()), NameOf);
 
 /// The levels that a whole-game journey still leaves, each with what keeps it unwon there.
 const std::map<std::string, std::string, std::less<>> KnownUnwon = {
-    // Started from the booth it plays in the space hogs' game mode, not the developer's of its stored play, and its
-    // play leaves a pig there; the week's levels before it may count too. Not yet traced further.
-    {"GravityWell", "the booth's game mode, or the week's levels before it, reach it"},
-    // Whether they are won depends on how the earlier levels of the part went: something of a level still reaches
-    // the next one, though each start reseeds its random numbers and starts its clocks afresh. Not yet traced.
-    {"LevelBossTheme4", "something of the levels before it still reaches it"},
-    {"Quavrix_boss", "something of the levels before it still reaches it"},
+    // At its first shot its blocks lie as in the level's own start, but its waiting birds do not: before that shot
+    // the booth's level draws other numbers from the source of what is only seen. Why the birds' looks reach the
+    // blocks later on is not yet traced.
+    {"GravityWell", "its waiting birds stand otherwise at its first shot"},
     // PortalClamityShortestRun and PortalClamityAllPhases fight the portal boss from its first phase.
     {"PortalClamity_level_multiphase_01", "the run after the episode's levels opens on another phase"},
 };
