@@ -39,19 +39,11 @@ INSTANTIATE_TEST_SUITE_P(, JourneysTest, testing::ValuesIn(Journeys()), NameOf);
 
 /// The levels that a whole-game journey still leaves, each with what keeps it unwon there.
 const std::map<std::string, std::string, std::less<>> KnownUnwon = {
-    // Once the eagle is won its button stands on the screen, and the slingshot under it cannot be pulled until the
-    // camera has come back: every shot after the first goes later than in the stored play, and the boss has moved.
-    {"TheHeist_level_30", "the eagle's button delays its shots"},
-    // Not yet looked into.
-    {"Icefive_level_boss", "not yet won from the menus"},
-    {"StarCage", "not yet won from the menus"},
-    {"LevelBossTheme4", "not yet won from the menus"},
-    {"KillZone", "not yet won from the menus"},
-    {"LevelDanger_29", "not yet won from the menus"},
-    {"GravityWell", "not yet won from the menus"},
-    {"BonusAcornStars", "not yet won from the menus"},
-    {"BonusTwinMoonsStars", "not yet won from the menus"},
-    {"BonusHighMoonFeathers", "not yet won from the menus"},
+    // Its bodies stand exactly as in the level's own start up to almost 7 s, and then part in one step: what moves
+    // them lies outside what they hold. The booth's level draws other numbers from the source of what is only seen
+    // from its first frame on, so its waiting birds hop otherwise; likely the physics' tree of bounds, which remembers
+    // where their bodies have hopped, then orders the blocks' contacts otherwise. Not yet mended.
+    {"GravityWell", "its waiting birds hop otherwise, which likely reaches its blocks' contacts"},
     // PortalClamityShortestRun and PortalClamityAllPhases fight the portal boss from its first phase.
     {"PortalClamity_level_multiphase_01", "the run after the episode's levels opens on another phase"},
 };

@@ -50,6 +50,25 @@ TEST_F(LocalServerTest, ScoresKeepTheBestAndPayOnlyForNewStars)
     EXPECT_EQ(VuzController::Instance()->SelectedProfile()->CurrentStars, 3);
 }
 
+/// A level counts as won by a result of an ordinary play: one with stars, or an egg hunt's, which has points and no
+/// stars. An eagle's play alone wins nothing.
+TEST_F(LocalServerTest, AResultWithStarsOrAnEggHuntsPointsIsAWin)
+{
+    const std::pair<LevelSubmission, bool> results[] = {
+        {{.level = "3", .points = 900, .stars = 2, .tournamentId = 1}, true},
+        {{.level = "EggBasket", .points = 40000, .stars = 0, .tournamentId = 33}, true},
+        {{.level = "4", .points = 700, .tournamentId = 1, .scoreType = ScoreType::TotalDestruction}, false},
+    };
+    for (const auto& [submission, won] : results) {
+        Server().SubmitScore({}, m_fail, submission);
+        m_game->Wait(0.5);
+        const PlayerLevelScore* score = Server().CachedLevelScores().at(submission.tournamentId).Find(submission.level);
+        ASSERT_NE(score, nullptr) << submission.level;
+        EXPECT_EQ(score->Played(), won) << submission.level;
+    }
+    EXPECT_EQ(TakeError(), 0);
+}
+
 TEST_F(LocalServerTest, WritesKeepUnknownKeysAndTheirOrder)
 {
     PutDocument("scores",

@@ -3,7 +3,9 @@
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "drive/SaveCommands.h"
+#include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/RandomLevelController.h"
+#include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/CreatePersistentObject.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/BirdIslandController.h"
@@ -54,6 +56,54 @@ bool IsInReach(const Driver& driver, Vec2 world)
         && !EventSystemManager::CheckUIObjectsInPosition(point);
 }
 
+constexpr std::string_view BonusFolder = "Bonus/";
+constexpr std::string_view SpaceHogFolder = "SpaceHog/";
+
+/// A bonus level that an episode's milestones open is played as its button on that episode's bonus page starts it:
+/// with the episode's world, the level's own theme and the number after the episode's levels.
+bool EnterBonusLevelOf(const EpisodeItemDataPtr& episode, EpisodeWorld world, LevelSetup& setup)
+{
+    const std::vector<EpisodeMilestoneConfigLevel> bonus
+        = EpisodeMilestonesController::Instance()->GetBonusLevels(episode->EpisodeId);
+    const auto level = std::ranges::find(bonus, setup.levelName, &EpisodeMilestoneConfigLevel::LevelName);
+    if (level == bonus.end()) {
+        return false;
+    }
+    BirdIslandController::Instance()->SetEpisodeInfo(episode);
+    setup.episodeId = episode->EpisodeId;
+    setup.world = world;
+    setup.levelIndex = episode->LevelCount() + static_cast<int>(level - bonus.begin());
+    setup.defaultTheme
+        = EpisodeMilestonesController::GetBonusLevelResource(episode->EpisodeId, level->LevelName).LevelTheme();
+    setup.isBonusLevel = true;
+    setup.levelNumberOverride = level->LevelNumberOverride;
+    return true;
+}
+
+/// A space hogs' level is played as the booth starts it: in their world, whose borders bounce and whose blocks stand
+/// still while they settle, with the theme that their weeks give it.
+bool EnterSpaceHogLevel(Driver& driver, std::string_view file, LevelSetup& setup)
+{
+    if (!Strings::Contains(file, SpaceHogFolder)) {
+        return false;
+    }
+    const Ref<SpaceHogController> hogs = SpaceHogController::Instance();
+    if (!hogs->IsSynchronized()) {
+        hogs->Synchronize({}, 1);
+        driver.WaitUntil("the space hogs' weeks", [&] { return hogs->IsSynchronized(); });
+    }
+    setup.world = EpisodeWorld::SpaceHog;
+    for (const ServerResponse::SpaceHogChallenge& week : hogs->SpaceHogChallengeData()) {
+        for (const ServerResponse::SpaceHogLevel& level : week.Levels) {
+            if (std::filesystem::path(level.LevelPath).stem() == setup.levelName) {
+                setup.defaultTheme = level.Theme;
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
 /// A level that an episode lists is played with that episode's world and theme.
 void EnterEpisodeOf(std::string_view file, LevelSetup& setup)
 {
@@ -66,6 +116,9 @@ void EnterEpisodeOf(std::string_view file, LevelSetup& setup)
                 setup.world = world;
                 setup.levelIndex = *number - 1;
                 setup.defaultTheme = episode->Level(*number).Theme;
+                return;
+            }
+            if (Strings::Contains(file, BonusFolder) && EnterBonusLevelOf(episode, world, setup)) {
                 return;
             }
         }
@@ -118,7 +171,7 @@ void StartLevel(Driver& driver, const Arguments& arguments)
         .levelSeed = static_cast<int>(driver.Options().seed)};
     if (arguments.Count() > 1) {
         EnterDailyLevel(arguments.Word(1), setup);
-    } else {
+    } else if (!EnterSpaceHogLevel(driver, file, setup)) {
         EnterEpisodeOf(file, setup);
     }
     if (!text || !controller->SetupOptions(setup, *text)) {

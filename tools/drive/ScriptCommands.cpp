@@ -125,6 +125,8 @@ constexpr int PressOnDegrees[] = {45, 30, 20, 55, 10, 40, 60, 25, 15, 50, 35};
 constexpr int LiftPerTry = 3;
 constexpr float SofterPull = 0.85f;
 constexpr int MostPressingShots = 20;
+/// How long a level that still has goals waits before it ends, after all lies still.
+constexpr int SettleGraceSeconds = 2;
 /// Hammer strikes at a boss in one try.
 constexpr int MostStrikes = 3;
 
@@ -200,6 +202,14 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
         lines += line + "\n";
     };
     const auto won = [&] { return Number(driver.Report(), "goalsLeft") == 0; };
+    // What lies still may not be over: a blast that grows slowly reaches a pig after its bird has gone. The stored
+    // play waits for the level's end, so its shots get the time that the level gives what is left before it ends.
+    const auto settle = [&] {
+        step("wait settled");
+        if (!won()) {
+            step(fmt::format("wait {}", SettleGraceSeconds));
+        }
+    };
     // The levels after this one meet the numbers of the sitting's own seed again.
     const std::uint64_t sittingSeed = Random::SittingSeed();
     for (int tries = 1;; ++tries) {
@@ -210,14 +220,14 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
         }
         if (tries == 1) {
             step(play);
-            step("wait settled");
+            settle();
         } else if (tries % 2 == 1) {
             // The stored shots nudged a little up or down, further from try to try.
             const float nudge = static_cast<float>((tries - 1) / 4 + 1) * NudgeDegrees * (tries % 4 == 1 ? 1 : -1);
             for (const std::string& line : ShotsOf(playLines)) {
                 step(Nudged(line, nudge));
             }
-            step("wait settled");
+            settle();
         }
         // A boss that is left standing gets the hammer, while there are hammers and birds. Its reticle stands on a
         // goal, where a controller's button brings it down.
@@ -246,7 +256,7 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
         // The shots again, if there are the birds for them: they went where the pigs were.
         if (!won() && Number(driver.Report(), "birdsLeft") >= slings) {
             step(play);
-            step("wait settled");
+            settle();
         }
         // The birds that are left go over the middle of the level, the likeliest arcs to hit, a little higher and
         // softer from try to try.

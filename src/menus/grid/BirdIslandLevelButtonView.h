@@ -36,7 +36,7 @@ public:
     const std::string& LevelName() const { return m_levelName; }
     bool IsFirstLevel() const { return m_levelNumber == 1; }
     bool Locked() const { return m_locked; }
-    bool LevelBeaten() const { return m_score && (m_score->points >= 1 || m_score->eagleHighscore > 0); }
+    bool LevelBeaten() const { return m_score && (m_score->Played() || m_score->eagleHighscore > 0); }
     bool TotalDestruction() const { return m_score && m_score->totalDestruction; }
     int StarCount() const { return m_score ? m_score->stars : 0; }
     bool HasFirstCutscene() const;

@@ -27,7 +27,9 @@ LevelClocks LevelStart();
 /// fixed ticks and wakes its routines as it did the first time. The routines already waiting keep the time that they
 /// have left to wait.
 void StartLevelAt(const LevelClocks& start);
-/// From here on the level's clocks are the engine's own.
+/// Starts the level's clocks afresh, at the same times for every level and whatever ran before it, so that what a level
+/// reads from them (a boss's sway, a pogo's hop, the fixed ticks that move it) does not depend on how long the sitting
+/// has lasted. The engine's own clocks run on.
 void StartLevelNow();
 /// The scaled clock, on which delayed destructions wait: `Time::Now` without its rounding until a level is started
 /// again.

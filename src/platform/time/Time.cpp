@@ -26,6 +26,9 @@ struct Clocks {
 };
 
 Clocks clocks;
+/// The level's time and real time at every fresh start of a level: where the first level of a new game starts them,
+/// two frames of 60 Hz in and before the first fixed tick.
+constexpr double LevelStartSeconds = 2.0 / 60.0;
 int framesSinceProcessStart = 0;
 
 } // namespace
@@ -99,7 +102,7 @@ void StartLevelAt(const LevelClocks& start)
 
 void StartLevelNow()
 {
-    StartLevelAt({clocks.scaled, clocks.fixed + clocks.scaled - clocks.level, clocks.real, clocks.delta});
+    StartLevelAt({LevelStartSeconds, 0.0, LevelStartSeconds, clocks.delta});
 }
 
 int FramesSinceProcessStart()

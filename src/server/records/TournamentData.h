@@ -26,7 +26,9 @@ struct TournamentData {
             bool completedWithoutPowerup = false;
             bool earnedStamp = false;
 
-            bool Played() const { return stars != 0; }
+            /// A result is kept only for a play that won its level: one that gave stars, or an egg hunt's, which
+            /// gives points and no stars.
+            bool Played() const { return stars != 0 || points > 0; }
             /// Takes the better of each value.
             void TakeBestOf(const PlayerLevelScore& other);
             void Describe(Fields& fields);

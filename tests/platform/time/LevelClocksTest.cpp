@@ -92,14 +92,16 @@ TEST_F(LevelClocksTest, RoutinesWakeAsInTheFirstStartAndThoseAlreadyWaitingKeepT
     EXPECT_NEAR(longNap - napStart, 120, 1);
 }
 
-TEST_F(LevelClocksTest, AFreshStartReadsTheClockAsItStands)
+TEST_F(LevelClocksTest, AFreshStartReadsTheSameTimesHoweverLongTheSittingHasRun)
 {
-    Frames(5);
+    Clock::StartLevelNow();
+    const std::vector<Watch::Frame> early = Watched(60);
+    Frames(600);
     Clock::StartLevelAt({.now = 0.25, .fixed = 0.24});
     Frames(20);
     Clock::StartLevelNow();
-    Frames(1);
-    EXPECT_EQ(Time::Now(), static_cast<float>(Clock::ScaledSeconds()));
+    EXPECT_EQ(Watched(60), early);
+    EXPECT_LT(Time::Now(), Clock::ScaledSeconds());
 }
 
 } // namespace
