@@ -1,10 +1,16 @@
 #include "features/shop/GoldenEggsController.h"
+#include "features/shop/HolidayCalendarController.h"
+#include "framework/shell/Constants.h"
+#include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeItemData.h"
+#include "menus/goldeneggs/GoldenEggsButtonSpawner.h"
 #include "menus/goldeneggs/GoldenEggsLevelButton.h"
 #include "model/factory/BlockFactory.h"
 #include "model/level/WorldBlock.h"
 #include "platform/scene/Templates.h"
 #include "platform/ui/TextLabel.h"
+#include "server/TournamentNetworkHandler.h"
 #include "server/records/DocumentNames.h"
 #include "support/SavesTest.h"
 
@@ -188,6 +194,70 @@ TEST_F(GoldenEggsTest, AnEggButtonShowsItsStateAndAScoreWins)
     const TournamentScores none;
     button->OnScoreChanged(&none);
     EXPECT_TRUE(button->Completed());
+}
+
+TEST_F(GoldenEggsTest, AGoldenEggLevelCountsTheStarsItIsWorthHoweverManyItsScoreReached)
+{
+    const auto counted = [] {
+        const auto& states = *Server().CachedEpisodeCurrentStates();
+        const auto state
+            = std::ranges::find(states, Constants::EpisodeIds::GOLDENEGGS, &ServerResponse::EpisodeCurrentState::Id);
+        return state != states.end() ? state->Stars : -1;
+    };
+    // A save that stored all three stars of each score: one level of the ordinary kind, one in space.
+    PutDocument(DocumentNames::Scores,
+        R"({"18":{"levelScores":[{"l":"GE_01","p":20000,"s":3},{"l":"GE_08","p":20000,"s":3}]}})");
+    PutDocument(DocumentNames::EpisodesState, R"({"episodes":[{"id":18,"s":6,"f":0,"lk":true}]})");
+    LogIn();
+    EXPECT_EQ(counted(), 1 + 3);
+
+    TournamentNetworkHandler::Instance()->SubmitScoreForTournament(
+        Constants::EpisodeIds::GOLDENEGGS, 3, 0, 20000, false, {}, "LevelGE_02", 1, ScoreType::Normal);
+    m_game->Frames(2);
+    EXPECT_EQ(counted(), 1 + 3 + 1);
+    EXPECT_EQ(Document(DocumentNames::EpisodesState).At("episodes").At(0).At("s").AsInt(), 5);
+    // The scores themselves keep what they reached, and the totals agree with the screen's.
+    EXPECT_EQ(Server().CachedLevelScores().Find(18)->Find("GE_02")->stars, 3);
+    const auto episode = EpisodeController::Instance()->FindEpisode(Constants::EpisodeIds::GOLDENEGGS);
+    EXPECT_EQ(GoldenEggsController::CountStars(*episode, Server().CachedLevelScores().Find(18)->playerScores), 5);
+    EXPECT_EQ(episode->TotalStars, 15);
+}
+
+TEST_F(GoldenEggsTest, TheOpenLastPageLosesItsPadlockAndTheMooncakeEggItsHint)
+{
+    const auto open = [this] {
+        BirdIslandController::Instance()->SetEpisodeByIndex(Constants::EpisodeIds::GOLDENEGGS);
+        m_game->Run("scene GoldenEggsLobbyScene\nwait scene GoldenEggsLobbyScene\nwait 2\n");
+        return GoldenEggsButtonSpawner::Find();
+    };
+    const auto hint = [](const Ref<GoldenEggsButtonSpawner>& screen) {
+        const Ref<GameObject> mooncake = screen->PreHolidayHighlightable();
+        return mooncake->GetTransform()->Find("Face/Count/Hint")->GetGameObject()->ActiveInHierarchy();
+    };
+    Ref<GoldenEggsButtonSpawner> screen = open();
+    EXPECT_TRUE(screen->DummyButton()->ActiveSelf());
+    EXPECT_FALSE(screen->Pages().back()->ActiveSelf());
+    EXPECT_TRUE(hint(screen));
+
+    // Still padlocked while the page's unlock is to be played, open once it has been.
+    const auto& days = HolidayCalendarController::Instance()->Rewards();
+    const auto levelDay = std::ranges::find(days, std::string("Level"), &ServerResponse::CalendarReward::rewardType);
+    ASSERT_NE(levelDay, days.end());
+    HolidayCalendarController::Instance()->ClaimReward(*levelDay);
+    m_game->Frames(5);
+    ASSERT_TRUE(GoldenEggsButtonSpawner::LastPageUnlocked());
+    GoldenEggsButtonSpawner::SetPlayLastPageAnimation(true);
+    screen = open();
+    EXPECT_TRUE(screen->DummyButton()->ActiveSelf());
+    GoldenEggsButtonSpawner::SetPlayLastPageAnimation(false);
+    for (std::string_view level : GoldenEggsController::MooncakeLevels) {
+        Eggs()->SaveAcquiredGoldenEgg(std::string(level), false);
+    }
+    Seconds(0.5f);
+    screen = open();
+    EXPECT_FALSE(screen->DummyButton()->ActiveSelf());
+    EXPECT_TRUE(screen->Pages().back()->ActiveSelf());
+    EXPECT_FALSE(hint(screen));
 }
 
 } // namespace tarnwick

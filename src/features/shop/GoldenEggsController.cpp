@@ -4,6 +4,7 @@
 #include "features/shop/GoldenEggPopups.h"
 #include "framework/shell/GameEvents.h"
 #include "hud/tutorials/TutorialsController.h"
+#include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/episodes/EpisodeItemData.h"
 #include "model/GameController.h"
@@ -179,6 +180,19 @@ int GoldenEggsController::GetStarCount(const ThemedLevel& level)
         return 0;
     }
     return GameController::IsSpaceLevel(level.Theme) ? 3 : 1;
+}
+
+int GoldenEggsController::CountStars(const EpisodeItemData& episode, const std::vector<PlayerLevelScore>& scores)
+{
+    int stars = 0;
+    for (const ThemedLevel& level : episode.Levels) {
+        const auto score
+            = std::ranges::find(scores, BirdIslandController::ShortLevelName(level.Name), &PlayerLevelScore::levelName);
+        if (score != scores.end()) {
+            stars += std::clamp(score->stars, 0, GetStarCount(level));
+        }
+    }
+    return stars;
 }
 
 bool GoldenEggsController::IsGoldenEggAcquiredOnLevel(std::string_view levelName)

@@ -2,6 +2,7 @@
 
 #include "framework/runtime/Singleton.h"
 #include "server/records/EpisodeRecords.h"
+#include "server/records/TournamentData.h"
 
 #include <array>
 #include <optional>
@@ -10,6 +11,7 @@
 
 namespace tarnwick {
 
+struct EpisodeItemData;
 struct GameOptions;
 struct ThemedLevel;
 
@@ -69,6 +71,9 @@ public:
     std::optional<std::string> GetThemeForLevel(std::string_view rewardLevelName) const;
     /// 3 for a space level, 1 for another theme, 0 without a theme.
     static int GetStarCount(const ThemedLevel& level);
+    /// The stars that a golden-egg episode's scores earn: each level counts what it is worth at most, however many its
+    /// score reached, and a score of a level the episode does not list counts none.
+    static int CountStars(const EpisodeItemData& episode, const std::vector<PlayerLevelScore>& scores);
 
     static bool IsGoldenEggAcquiredOnLevel(std::string_view levelName);
     bool IsGoldenEggAcquiredForReward(std::string_view rewardLevelName) const;

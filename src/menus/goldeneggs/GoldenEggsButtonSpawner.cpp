@@ -170,6 +170,10 @@ void GoldenEggsButtonSpawner::InitializeLevelView()
             ActivateNavigationToLastPage();
         }
     }
+    // The padlocked stand-in for the last page goes once the page itself is there.
+    if (showLastPage && m_dummyButton) {
+        m_dummyButton->SetActive(false);
+    }
 }
 
 void GoldenEggsButtonSpawner::InitializeButton(

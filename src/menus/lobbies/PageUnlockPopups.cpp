@@ -14,6 +14,7 @@
 #include "ui/effects/SmokeBursts.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/transition/SceneChangeTransition.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -108,7 +109,15 @@ void GoldenEggsPage3UnlockPopup::Close()
     // The focus goes back to the eggs, and to the last page once it has opened.
     if (const Ref<GoldenEggsButtonSpawner> spawner = GoldenEggsButtonSpawner::Find()) {
         if (m_animationPlayed) {
-            spawner->GotoPage(GoldenEggsButtonSpawner::HolidayCalendarPage);
+            if (const Ref<GameObject> dummy = spawner->DummyButton()) {
+                dummy->SetActive(false);
+            }
+            spawner->ActivateNavigationToLastPage();
+            // A gamepad brings the page into view by selecting its first egg.
+            const Ref<InputManager> input = InputManager::Find();
+            if (!input || input->InputMode() == InputMode::Touch) {
+                spawner->GotoPage(GoldenEggsButtonSpawner::HolidayCalendarPage);
+            }
         }
         const Ref<GameObject> focus
             = m_animationPlayed ? spawner->PostHolidayHighlightable() : spawner->PreHolidayHighlightable();

@@ -157,6 +157,11 @@ private:
     void MergeScores(Json& document, int episodeId, const std::vector<std::string>& levelNames);
     void PayForStars(GatedStep& step, const std::pair<int, std::string>& level);
     std::pair<int, int> TotalStarsAndFeathers() const;
+    /// The stars of a golden-egg episode, counted from its scores; nothing for another episode.
+    std::optional<int> GoldenEggStars(int episodeId) const;
+    /// Counts the golden-egg episodes' stars in the state in memory again from their scores, since older saves stored
+    /// every star that such a level's score reached.
+    void RecountGoldenEggStars();
 
     /// Throws while none has been fetched.
     ServerResponse::BirdIslandEpisodesState& EpisodesState();

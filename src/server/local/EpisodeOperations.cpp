@@ -1,4 +1,6 @@
+#include "features/shop/GoldenEggsController.h"
 #include "framework/shell/Constants.h"
+#include "menus/episodes/EpisodeController.h"
 #include "platform/Engine.h"
 #include "server/local/DummyConnectionMethods.h"
 
@@ -101,7 +103,8 @@ Json DummyConnectionMethods::MakeNewEpisodesState(const GatedStep& step, int epi
         episodes.push_back({episodeId});
     }
     EpisodeCurrentState& episode = *std::ranges::find(episodes, episodeId, &EpisodeCurrentState::Id);
-    episode.Stars = m_levelScores[episodeId].Stars();
+    const std::optional<int> goldenEggStars = GoldenEggStars(episodeId);
+    episode.Stars = goldenEggStars.value_or(m_levelScores[episodeId].Stars());
     episode.Feathers = m_levelScores[episodeId].Feathers();
 
     std::optional<Json> document = step.Document(DocumentNames::EpisodesState);
@@ -109,7 +112,10 @@ Json DummyConnectionMethods::MakeNewEpisodesState(const GatedStep& step, int epi
         return ToJson(EpisodesState());
     }
     if (const Json* stored = FindElement(MemberOf(*document, EpisodesKey), "id", episodeId)) {
-        episode.Stars = std::max(episode.Stars, stored->At("s").AsInt());
+        // The golden eggs' stored count may hold every star their scores reached; the merged scores count them.
+        if (!goldenEggStars) {
+            episode.Stars = std::max(episode.Stars, stored->At("s").AsInt());
+        }
         episode.Feathers = std::max(episode.Feathers, stored->Get("f", 0).AsInt());
     }
     episode.Islocked &= episode.Stars <= 0;
@@ -129,11 +135,39 @@ std::pair<int, int> DummyConnectionMethods::TotalStarsAndFeathers() const
     return totals;
 }
 
+std::optional<int> DummyConnectionMethods::GoldenEggStars(int episodeId) const
+{
+    const Ref<EpisodeController> episodes = EpisodeController::Find();
+    const EpisodeItemDataPtr episode = episodes ? episodes->FindEpisode(episodeId) : nullptr;
+    if (!episode || episode->World != EpisodeWorld::GoldenEgg) {
+        return std::nullopt;
+    }
+    const TournamentScores* scores = m_levelScores.Find(episodeId);
+    return GoldenEggsController::CountStars(
+        *episode, scores != nullptr ? scores->playerScores : std::vector<PlayerLevelScore>());
+}
+
+void DummyConnectionMethods::RecountGoldenEggStars()
+{
+    if (!m_episodesState) {
+        return;
+    }
+    for (EpisodeCurrentState& episode : m_episodesState->Episodes) {
+        if (m_levelScores.Find(episode.Id) == nullptr) {
+            continue;
+        }
+        if (const std::optional<int> stars = GoldenEggStars(episode.Id)) {
+            episode.Stars = *stars;
+        }
+    }
+}
+
 void DummyConnectionMethods::GetEpisodesState(Answer<BirdIslandEpisodesState> success, FailCallback fail)
 {
     const auto adopt = [this, success](const BirdIslandEpisodesState& state) {
         m_episodesState = state;
-        success(state);
+        RecountGoldenEggStars();
+        success(*m_episodesState);
     };
     m_documents.GetFromCloudOrDefault<BirdIslandEpisodesState>(DocumentNames::EpisodesState, adopt, fail);
 }

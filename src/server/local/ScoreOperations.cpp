@@ -236,6 +236,7 @@ void DummyConnectionMethods::GetOwnEpisodeScores(int tournamentId, Answer<Tourna
         for (const auto& [episodeId, scores] : stored) {
             m_levelScores[episodeId] = scores;
         }
+        RecountGoldenEggStars();
         success(EpisodeScoreOrEmpty(m_levelScores, tournamentId));
     };
     ReadStoredScores(m_documents, adopt, fail);
@@ -256,6 +257,7 @@ void DummyConnectionMethods::GetLevelScoresAndEpisodeState(
                 m_levelScores[episode.Id] = *scores;
             }
         }
+        RecountGoldenEggStars();
         success(EpisodesState(), m_levelScores);
     };
     const auto fetchScores = [=, this](const ServerResponse::BirdIslandEpisodesState& state) {
