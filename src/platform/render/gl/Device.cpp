@@ -1,5 +1,7 @@
 #include "platform/render/gl/Device.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 namespace {
@@ -24,28 +26,6 @@ void Upload(GLenum buffer, const std::vector<T>& items)
 void SetEnabled(GLenum capability, bool enabled)
 {
     (enabled ? glEnable : glDisable)(capability);
-}
-
-void ApplyBlend(BlendMode blend)
-{
-    SetEnabled(GL_BLEND, blend != BlendMode::Opaque);
-    if (blend == BlendMode::Additive) {
-        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-    } else if (blend == BlendMode::Multiply) {
-        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-    } else {
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    }
-}
-
-void ApplyMask(int level, int step)
-{
-    const GLboolean drawsColour = step == 0;
-    glColorMask(drawsColour, drawsColour, drawsColour, drawsColour);
-    SetEnabled(GL_STENCIL_TEST, level != 0 || step != 0);
-    glStencilFunc(GL_EQUAL, level, ~0u);
-    const GLenum change = step > 0 ? GL_INCR : GL_DECR;
-    glStencilOp(GL_KEEP, GL_KEEP, step == 0 ? GL_KEEP : change);
 }
 
 } // namespace
@@ -84,6 +64,8 @@ void Device::SetTarget(const Texture* target, const Rect& viewport)
     m_origin = glm::round(viewport.Min());
     m_size = glm::max(Vec2i(glm::round(viewport.Max())) - m_origin, 1);
     glViewport(m_origin.x, m_origin.y, m_size.x, m_size.y);
+    // A clip is kept across the viewport, so the same one lies elsewhere on another.
+    m_applied.clip.reset();
 }
 
 void Device::Clear(Color color)
@@ -94,11 +76,48 @@ void Device::Clear(Color color)
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Device::ApplyBlend(BlendMode blend)
+{
+    if (std::exchange(m_applied.blend, blend) == blend) {
+        return;
+    }
+    SetEnabled(GL_BLEND, blend != BlendMode::Opaque);
+    if (blend == BlendMode::Additive) {
+        glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+    } else if (blend == BlendMode::Multiply) {
+        glBlendFuncSeparate(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void Device::ApplyMask(int level, int step)
+{
+    if (std::exchange(m_applied.mask, std::pair(level, step)) == std::pair(level, step)) {
+        return;
+    }
+    const GLboolean drawsColour = step == 0;
+    glColorMask(drawsColour, drawsColour, drawsColour, drawsColour);
+    SetEnabled(GL_STENCIL_TEST, level != 0 || step != 0);
+    glStencilFunc(GL_EQUAL, level, ~0u);
+    const GLenum change = step > 0 ? GL_INCR : GL_DECR;
+    glStencilOp(GL_KEEP, GL_KEEP, step == 0 ? GL_KEEP : change);
+}
+
+void Device::ApplySampler(bool fullSize)
+{
+    if (std::exchange(m_applied.fullSizeSampler, fullSize) != fullSize) {
+        glBindSampler(0, fullSize ? m_fullSizeSampler : 0);
+    }
+}
+
 void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
 {
     if (list.indices.empty()) {
         return;
     }
+    // A shader let go since the last list may have left its address to another.
+    m_applied.program = nullptr;
     Upload(GL_ARRAY_BUFFER, list.vertices);
     Upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
     if (list.usesStencil) {
@@ -114,7 +133,7 @@ void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
             continue;
         }
         ProgramFor(state).Use(state, environment, m_textures, FinestLevelSampled(list, i));
-        glBindSampler(0, state.skipsMipmaps ? m_fullSizeSampler : 0);
+        ApplySampler(state.skipsMipmaps);
         ApplyBlend(state.blend);
         ApplyClip(state.clip);
         ApplyMask(state.maskLevel, state.maskStep);
@@ -149,17 +168,30 @@ int Device::FinestLevelSampled(const DrawList& list, std::size_t batch) const
     return m_textures.FinestLevelSampled(list.LeastTexelsPerPixel(batch, Vec2(m_size), Vec2(state.texture->Size())));
 }
 
+// Most batches draw with the program of the batch before, which saves comparing shader sources.
 const Program& Device::ProgramFor(const DrawState& state)
 {
     const Shader* shader = state.material != nullptr ? state.material->shader.get() : nullptr;
     const Program::Variant variant{shader, state.isGlyph, state.maskStep != 0};
+    if (m_applied.program != nullptr && m_applied.shader == shader && m_applied.isGlyph == variant.isGlyph
+        && m_applied.writesMask == variant.writesMask) {
+        return *m_applied.program;
+    }
     const auto found
         = std::ranges::find_if(m_programs, [&](const Program& program) { return program.Serves(variant); });
-    return found != m_programs.end() ? *found : m_programs.emplace_back(variant);
+    const Program& program = found != m_programs.end() ? *found : m_programs.emplace_back(variant);
+    m_applied.shader = shader;
+    m_applied.isGlyph = variant.isGlyph;
+    m_applied.writesMask = variant.writesMask;
+    m_applied.program = &program;
+    return program;
 }
 
-void Device::ApplyClip(const std::optional<Rect>& clip) const
+void Device::ApplyClip(const std::optional<Rect>& clip)
 {
+    if (std::exchange(m_applied.clip, clip) == clip) {
+        return;
+    }
     SetEnabled(GL_SCISSOR_TEST, clip.has_value());
     if (clip) {
         const auto toPixels = [this](Vec2 point) { return Vec2i(glm::round((point * 0.5f + 0.5f) * Vec2(m_size))); };

@@ -28,13 +28,29 @@ public:
     void WaitUntilIdle() { glFinish(); }
 
 private:
+    /// What the context was last set to, so that a batch sets only what differs from the one before.
+    struct Applied {
+        const Shader* shader = nullptr;
+        bool isGlyph = false;
+        bool writesMask = false;
+        const Program* program = nullptr;
+        std::optional<BlendMode> blend;
+        std::optional<std::optional<Rect>> clip;
+        std::optional<std::pair<int, int>> mask;
+        std::optional<bool> fullSizeSampler;
+    };
+
     const Program& ProgramFor(const DrawState& state);
     /// The finest mipmap level of the batch's texture that its triangles sample.
     int FinestLevelSampled(const DrawList& list, std::size_t batch) const;
-    void ApplyClip(const std::optional<Rect>& clip) const;
+    void ApplyBlend(BlendMode blend);
+    void ApplyClip(const std::optional<Rect>& clip);
+    void ApplyMask(int level, int step);
+    void ApplySampler(bool fullSize);
 
     TextureCache m_textures;
     std::list<Program> m_programs;
+    Applied m_applied;
     GLuint m_vertexArray = 0;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
