@@ -441,6 +441,8 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
     large->SetEnabled(true);
     Look();
     const Bitmap bothDrawn = m_picture;
+    // The finer copy, put together on another thread, is taken in the next frame.
+    Look();
     ASSERT_EQ(loads, 2);
 
     // A moment after the large one has gone, the full size is still held; seconds later it is given up, and the small
@@ -463,6 +465,7 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
     large->SetEnabled(true);
     Look();
     EXPECT_TRUE(m_picture == bothDrawn);
+    Look();
     EXPECT_EQ(loads, 3);
 }
 
@@ -635,8 +638,8 @@ TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWit
 
 TEST(TextureLevelsTest, ABakedPageOfManyShelvesPutTogetherShelfByShelfHalvesAsTheWholePage)
 {
-    // The blocks of every material, shape and stage, whose shelves differ in height.
-    const Asset<Sprite> block = Sprite::Load("blocks/StonePlank10_3");
+    // The blocks that are not of a material, drums, pumpkins and the rest, whose shelves differ in height.
+    const Asset<Sprite> block = Sprite::Load("blocks/Pumpkin_0");
     std::set<float> shelfTops;
     for (const std::string& name : Sprite::List("blocks/")) {
         const Asset<Sprite> sprite = Sprite::Load(name);
