@@ -438,11 +438,11 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
     large->SetEnabled(false);
     Look();
     const Bitmap smallAlone = m_picture;
-    // The full size is put together on another thread and comes in the frame after the one that asked for it.
     large->SetEnabled(true);
     Look();
-    Look();
     const Bitmap bothDrawn = m_picture;
+    // The finer copy, put together on another thread, is taken in the next frame.
+    Look();
     ASSERT_EQ(loads, 2);
 
     // A moment after the large one has gone, the full size is still held; seconds later it is given up, and the small
@@ -464,9 +464,55 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
     EXPECT_EQ(loads, 2);
     large->SetEnabled(true);
     Look();
-    Look();
     EXPECT_TRUE(m_picture == bothDrawn);
+    Look();
     EXPECT_EQ(loads, 3);
+}
+
+TEST_F(RenderingTest, AFullSizeThatNothingDrawsAtAllIsGivenUpWithinASecond)
+{
+    Bitmap pixels(64, 64);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            pixels.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
+        }
+    }
+    int loads = 0;
+    const auto texture = Texture::Lazy(
+        {64, 64}, [&] { return ++loads, pixels; }, TextureWrap::Clamp, TextureWrap::Clamp);
+    const auto large = Make<SpriteRenderer>();
+    large->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
+    large->GetTransform()->SetLocalScale(Vec3(3, 3, 1));
+    Look();
+    const Bitmap drawn = m_picture;
+    ASSERT_EQ(loads, 1);
+
+    const auto lookWithoutIt = [&](int pictures) {
+        large->SetEnabled(false);
+        for (int i = 0; i < pictures; ++i) {
+            Look();
+        }
+        large->SetEnabled(true);
+    };
+    // Out of sight for a moment, as while the camera passes, it keeps its full size; and so it does for a driver that
+    // draws a picture now and then.
+    lookWithoutIt(20);
+    Look();
+    EXPECT_TRUE(m_picture == drawn);
+    large->SetEnabled(false);
+    Frames(60);
+    Look();
+    large->SetEnabled(true);
+    Look();
+    EXPECT_TRUE(m_picture == drawn);
+    EXPECT_EQ(loads, 1);
+
+    // Gone for longer, as a block that broke, it gives it up, and gets it again when it is drawn large again.
+    lookWithoutIt(40);
+    Look();
+    Look();
+    EXPECT_TRUE(m_picture == drawn);
+    EXPECT_EQ(loads, 2);
 }
 
 TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
@@ -592,8 +638,8 @@ TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWit
 
 TEST(TextureLevelsTest, ABakedPageOfManyShelvesPutTogetherShelfByShelfHalvesAsTheWholePage)
 {
-    // The blocks of every material, shape and stage, whose shelves differ in height.
-    const Asset<Sprite> block = Sprite::Load("blocks/StonePlank10_3");
+    // The blocks that are not of a material, drums, pumpkins and the rest, whose shelves differ in height.
+    const Asset<Sprite> block = Sprite::Load("blocks/Pumpkin_0");
     std::set<float> shelfTops;
     for (const std::string& name : Sprite::List("blocks/")) {
         const Asset<Sprite> sprite = Sprite::Load(name);
@@ -654,16 +700,17 @@ TEST_F(RenderingTest, ANewSceneLetsGoOfWhatTheGameHasNotDrawnForAFewFramesThough
 
 TEST_F(RenderingTest, OverTheirBudgetTheCopiesIdleLongestMakeWayOnceTheyHaveBeenIdleAWhile)
 {
-    // Each page holds 512 x 512 texels and its two coarser levels, 1.38 MB, and the budget two of them and the
-    // picture's own.
-    TextureCache::SetBudget(3'500'000);
+    // Each page is drawn at a quarter of its size, so that it holds only that level and has nothing to give up while
+    // it is idle: 512 x 512 texels, 1.05 MB; the budget holds two of them and the picture's own.
+    TextureCache::SetBudget(2'800'000);
     std::array<int, 3> loads{};
     std::vector<Ref<SpriteRenderer>> pages;
     for (int& count : loads) {
-        const auto load = [&count] { return ++count, Bitmap(512, 512, Blue); };
+        const auto load = [&count] { return ++count, Bitmap(2048, 2048, Blue); };
         pages.push_back(Make<SpriteRenderer>());
         pages.back()->SetSprite(
-            Sprite::Create(Texture::Lazy({512, 512}, load, TextureWrap::Clamp, TextureWrap::Clamp), {0, 0}, 20));
+            Sprite::Create(Texture::Lazy({2048, 2048}, load, TextureWrap::Clamp, TextureWrap::Clamp), {0, 0}, 20));
+        pages.back()->GetTransform()->SetLocalScale(Vec3(0.25f, 0.25f, 1));
     }
     // The first page stops being drawn a frame before the second; then frames pass, and all are drawn again.
     const auto idleFor = [&](int frames) {

@@ -26,6 +26,10 @@ constexpr int IdleFramesBeforeMakingWay = 60 * 3;
 constexpr int IdleFramesOfEarlierScene = 10;
 /// A copy whose first level no draw has sampled for this long, five seconds, gives that level up.
 constexpr int FramesBeforeSheddingALevel = 60 * 5;
+/// One that nothing has drawn at all for this long, half a second, and in as many pictures, gives it up sooner: what
+/// it showed has gone from view, as a block that broke or a bird that has flown. A driver that draws now and then
+/// keeps it, as the game would keep it for what it still shows.
+constexpr int FramesBeforeSheddingAnIdleLevel = 30;
 /// The atlas gutters keep neighbours apart down to a quarter of the size.
 constexpr int LastMipmapLevel = 2;
 /// How far, in mipmap levels, a coarser level is kept from where the driver would start to sample the finer one, for
@@ -413,6 +417,7 @@ void TextureCache::ReleasePrepared()
 
 void TextureCache::EndFrame()
 {
+    ++m_pictures;
     FreeAbandoned(false);
     for (auto entry = Preparations().begin(); entry != Preparations().end();) {
         if (Clock::FramesSinceProcessStart() - entry->second.asked > FramesPreparedPixelsAreKept) {
@@ -447,8 +452,11 @@ void TextureCache::ShedUnsampledLevels()
 {
     const int now = Clock::FramesSinceProcessStart();
     for (auto& [id, copy] : m_copies) {
+        const bool gone = IdleFrames(copy) > FramesBeforeSheddingAnIdleLevel
+            && m_pictures - copy.lastPicture > FramesBeforeSheddingAnIdleLevel;
         if (!copy.canReload || copy.framebuffer != 0 || copy.firstLevel >= LastMipmapLevel
-            || now - copy.lastDrawnAtFirstLevel <= FramesBeforeSheddingALevel) {
+            || now - copy.lastDrawnAtFirstLevel
+                <= (gone ? FramesBeforeSheddingAnIdleLevel : FramesBeforeSheddingALevel)) {
             continue;
         }
         const std::shared_ptr<const Texture> texture = copy.source.lock();
@@ -514,6 +522,7 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finest
 {
     Copy& copy = m_copies[texture.m_id];
     copy.lastDrawn = Clock::FramesSinceProcessStart();
+    copy.lastPicture = m_pictures;
     if (copy.name == 0) {
         ForgetEarlierScene();
         glGenTextures(1, &copy.name);

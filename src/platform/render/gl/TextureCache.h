@@ -50,6 +50,8 @@ private:
         std::uint32_t version = 0;
         /// The frame in which it was last bound, counted on across engines.
         int lastDrawn = 0;
+        /// The picture in which it was last bound.
+        int lastPicture = 0;
         /// The mipmap level that the copy starts from.
         int firstLevel = 0;
         /// The frame in which a draw last sampled that level, counted on across engines.
@@ -64,7 +66,8 @@ private:
     /// memory), so a new scene first lets go of those that the last one no longer drew.
     void ForgetEarlierScene();
     /// A page that was drawn large for a while, as when the camera came close, gives up its finest level once no draw
-    /// has sampled that for a few seconds, keeping the coarser ones; it is uploaded again if it is drawn large again.
+    /// has sampled that for a few seconds, or half a second once nothing has drawn from it at all, keeping the coarser
+    /// ones; it is uploaded again if it is drawn large again.
     void ShedUnsampledLevels();
     /// Makes the copy start from the next coarser level, from the levels that it holds.
     void ShedFirstLevel(const Texture& texture, Copy& copy) const;
@@ -94,6 +97,8 @@ private:
     static void Free(Copy& copy);
 
     std::map<std::uint64_t, Copy> m_copies;
+    /// The pictures drawn so far.
+    int m_pictures = 0;
     GLint m_mipmapFilter;
     std::string m_scene;
 };
