@@ -39,6 +39,7 @@ const Fields::Call* Fields::FindMethod(std::string_view name) const
 void Fields::Read(const Json& json, ReadContext& context) const
 {
     for (const Json::Member& member : json.Members()) {
+        // The first field of the name: a type may describe one name twice, as a label its colour and its style's.
         if (const Field* field = Find(member.first)) {
             ReadAt(member.first, [&] { field->type->read(field->address, member.second, context); });
         } else if (!context.allowUnknownKeys) {
@@ -63,10 +64,10 @@ void Fields::CopyFrom(const Fields& source, const CopyContext& context) const
     }
 }
 
-void ReadAt(std::string_view where, const std::function<void()>& read)
+void detail::RethrowAt(std::string_view where)
 {
     try {
-        read();
+        throw;
     } catch (const JsonError& error) {
         throw JsonError(fmt::format("{}: {}", where, error.what()));
     } catch (const ContentError& error) {

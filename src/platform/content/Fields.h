@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <span>
+#include <type_traits>
 
 namespace tarnwick {
 
@@ -139,8 +140,26 @@ void Fields::Method(std::string_view name, Self* self, Result (Class::*method)(A
     });
 }
 
-/// Runs `read`, putting `where` in front of the message of any error.
-void ReadAt(std::string_view where, const std::function<void()>& read);
+namespace detail {
+/// Throws the error being handled again, with `where` in front of its message when it is a `JsonError` or a
+/// `ContentError`.
+[[noreturn]] void RethrowAt(std::string_view where);
+} // namespace detail
+
+/// Runs `read`, putting `where` in front of the message of any error. `where` is made only then when it is a function.
+template <class Read, class Where>
+void ReadAt(const Where& where, Read&& read)
+{
+    try {
+        read();
+    } catch (const std::runtime_error&) {
+        if constexpr (std::is_invocable_v<const Where&>) {
+            detail::RethrowAt(where());
+        } else {
+            detail::RethrowAt(where);
+        }
+    }
+}
 
 /// The base of the traits of a type that holds no references.
 template <class T>
@@ -221,7 +240,7 @@ struct FieldTraits<std::vector<T>> {
         list.clear();
         for (const Json& item : json.Items()) {
             T value{};
-            ReadAt(std::to_string(list.size()), [&] { FieldTraits<T>::Read(value, item, context); });
+            ReadAt([&] { return std::to_string(list.size()); }, [&] { FieldTraits<T>::Read(value, item, context); });
             list.push_back(std::move(value));
         }
     }

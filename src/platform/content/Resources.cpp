@@ -1,5 +1,6 @@
 #include "platform/content/Resources.h"
 
+#include "platform/content/BakedDocuments.h"
 #include "platform/content/Documents.h"
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,11 @@ constexpr std::string_view FamilySuffix = ".family";
 struct FamilyMember {
     std::shared_ptr<const Json> document;
     Json parameters;
+    /// The family's own path and the tables that it reads: what the member's document is made from.
+    std::shared_ptr<const std::vector<std::string>> sources;
+    /// The family's path. A member known only by name from the baked catalogue has no document until its family is
+    /// read.
+    std::string family;
 };
 
 /// What the content folder holds. It is read once a process.
@@ -43,6 +49,8 @@ struct Caches {
 };
 
 EngineLocal<Caches> caches;
+thread_local ReadRecord* reading = nullptr;
+bool usesBakedDocuments = true;
 
 /// Beside the executable lie the baked files of a build, whose content is two folders up; else the game is installed.
 void FindFolders(Catalogue& catalogue)
@@ -101,26 +109,84 @@ Json MemberParameters(const FamilyMember& member)
 
 void AddFamily(Catalogue& catalogue, const std::string& path)
 {
+    ReadRecord record;
     const Json& family = LoadRawJson(path);
     const auto document = std::make_shared<const Json>(family.At("document"));
     const std::string folder = path.substr(0, path.rfind('/') + 1);
     const std::string& nameText = family.At("name").AsString();
-    for (const Json& row : Documents::Combinations(family.At("each"))) {
+    const std::vector<Json> rows = Documents::Combinations(family.At("each"));
+    const auto sources = std::make_shared<const std::vector<std::string>>(record.Paths());
+    for (const Json& row : rows) {
         Json parameters = family.Get("defaults", Json::Object());
         for (const auto& [name, value] : row.Members()) {
             parameters[name] = value;
         }
         const std::string name = folder + Documents::SubstituteText(nameText, NamingParameters(nameText, parameters));
-        if (!catalogue.familyMembers.try_emplace(name, document, std::move(parameters)).second) {
-            throw ContentError(fmt::format("\"{}\" is defined twice", name));
+        const auto [member, isNew]
+            = catalogue.familyMembers.try_emplace(name, document, std::move(parameters), sources, path);
+        if (!isNew) {
+            if (member->second.document != nullptr || member->second.family != path) {
+                throw ContentError(fmt::format("\"{}\" is defined twice", name));
+            }
+            member->second = {document, std::move(parameters), sources, path};
         }
     }
+}
+
+void AddFamilies(Catalogue& catalogue, const std::vector<std::string>& families)
+{
+    for (const std::string& family : families) {
+        try {
+            Naming(family, [&] { AddFamily(catalogue, family); });
+        } catch (const ContentError& error) {
+            Log::Error(error.what());
+        }
+    }
+}
+
+/// Takes the catalogue that the build baked, its families' members by name only where their files are unchanged.
+bool ReadBakedCatalogue(Catalogue& catalogue)
+{
+    std::optional<BakedDocuments::CatalogueContents> baked = BakedDocuments::Catalogue();
+    if (!baked) {
+        return false;
+    }
+    for (auto& [path, file] : baked->files) {
+        catalogue.files.insert_or_assign(std::move(path), catalogue.content / file);
+    }
+    std::vector<std::string> changed;
+    for (BakedDocuments::CatalogueContents::Family& family : baked->families) {
+        if (!family.isFresh) {
+            changed.push_back(std::move(family.path));
+            continue;
+        }
+        for (std::string& member : family.members) {
+            catalogue.familyMembers.try_emplace(std::move(member), nullptr, Json(), nullptr, family.path);
+        }
+    }
+    AddFamilies(catalogue, changed);
+    return true;
+}
+
+/// The member with its document, its family read if it was not yet.
+const FamilyMember& Complete(Catalogue& catalogue, ByPath<FamilyMember>::iterator member)
+{
+    if (member->second.document == nullptr) {
+        AddFamilies(catalogue, {member->second.family});
+    }
+    if (member->second.document == nullptr) {
+        throw ContentError(fmt::format("the family {} no longer makes it", member->second.family));
+    }
+    return member->second;
 }
 
 Catalogue& TheCatalogue()
 {
     Catalogue& catalogue = Folders();
     if (std::exchange(catalogue.isRead, true)) {
+        return catalogue;
+    }
+    if (usesBakedDocuments && ReadBakedCatalogue(catalogue)) {
         return catalogue;
     }
     std::error_code missingFolder;
@@ -139,15 +205,13 @@ Catalogue& TheCatalogue()
             catalogue.files.insert_or_assign(file.substr(folderLength, dot - folderLength), entry.path());
         }
     }
+    std::vector<std::string> families;
     for (const auto& entry : catalogue.files) {
-        try {
-            if (entry.first.ends_with(FamilySuffix)) {
-                Naming(entry.first, [&] { AddFamily(catalogue, entry.first); });
-            }
-        } catch (const ContentError& error) {
-            Log::Error(error.what());
+        if (entry.first.ends_with(FamilySuffix)) {
+            families.push_back(entry.first);
         }
     }
+    AddFamilies(catalogue, families);
     return catalogue;
 }
 
@@ -159,6 +223,21 @@ Json MemberDocument(const FamilyMember& member)
         Documents::Merge(document, *patch);
     }
     return document;
+}
+
+/// Counts a read in the innermost record.
+void Note(std::string_view path)
+{
+    if (reading == nullptr) {
+        return;
+    }
+    reading->Add(path);
+    Catalogue& catalogue = TheCatalogue();
+    if (const auto member = catalogue.familyMembers.find(path); member != catalogue.familyMembers.end()) {
+        for (const std::string& source : *Complete(catalogue, member).sources) {
+            reading->Add(source);
+        }
+    }
 }
 
 /// The cached value, made by `load` the first time. `load` may use the cache itself.
@@ -175,6 +254,7 @@ const T& Remember(ByPath<T>& cache, std::string_view path, Load load)
 void SetFolders(const fs::path& content, const fs::path& baked)
 {
     Folders() = {content, baked};
+    BakedDocuments::Close();
 }
 
 const fs::path& ContentFolder()
@@ -213,7 +293,7 @@ std::vector<std::string> List(std::string_view folder)
 
 std::optional<std::string> LoadText(std::string_view path)
 {
-    const Catalogue& catalogue = TheCatalogue();
+    Catalogue& catalogue = TheCatalogue();
     if (const auto defined = caches->defined.find(path); defined != caches->defined.end()) {
         return defined->second;
     }
@@ -223,13 +303,14 @@ std::optional<std::string> LoadText(std::string_view path)
         return text.str();
     }
     if (const auto member = catalogue.familyMembers.find(path); member != catalogue.familyMembers.end()) {
-        return MemberDocument(member->second).Dump();
+        return MemberDocument(Complete(catalogue, member)).Dump();
     }
     return std::nullopt;
 }
 
 const Json& LoadRawJson(std::string_view path)
 {
+    Note(path);
     return Remember(caches->raw, path, [path] {
         const std::optional<std::string> text = LoadText(path);
         if (!text) {
@@ -241,7 +322,15 @@ const Json& LoadRawJson(std::string_view path)
 
 const Json& LoadJson(std::string_view path)
 {
-    return Remember(caches->expanded, path, [path] { return Documents::Expand(LoadRawJson(path)); });
+    Note(path);
+    return Remember(caches->expanded, path, [path] {
+        if (usesBakedDocuments && !caches->defined.contains(path)) {
+            if (std::optional<Json> baked = BakedDocuments::Find(path)) {
+                return std::move(*baked);
+            }
+        }
+        return Documents::Expand(LoadRawJson(path));
+    });
 }
 
 fs::path LocateFile(std::string_view relativePath)
@@ -266,6 +355,60 @@ void Define(std::string_view path, std::string_view text)
     caches->expanded.erase(key);
     for (auto& [type, assets] : caches->assets) {
         assets.erase(key);
+    }
+}
+
+bool IsDefined(std::string_view path)
+{
+    return caches->defined.contains(path);
+}
+
+std::optional<fs::path> FileOf(std::string_view path)
+{
+    const Catalogue& catalogue = TheCatalogue();
+    const auto file = catalogue.files.find(path);
+    if (file == catalogue.files.end() || caches->defined.contains(path)) {
+        return std::nullopt;
+    }
+    return file->second;
+}
+
+void UseBakedDocuments(bool use)
+{
+    usesBakedDocuments = use;
+}
+
+BakedDocuments::CatalogueContents CurrentCatalogue()
+{
+    const Catalogue& catalogue = TheCatalogue();
+    BakedDocuments::CatalogueContents contents;
+    for (const auto& [path, file] : catalogue.files) {
+        contents.files.emplace_back(path, file.lexically_relative(catalogue.content).string());
+    }
+    std::map<std::string, std::vector<std::string>> families;
+    for (const auto& [path, member] : catalogue.familyMembers) {
+        families[member.family].push_back(path);
+    }
+    for (auto& [path, members] : families) {
+        contents.families.push_back({path, std::move(members)});
+    }
+    return contents;
+}
+
+ReadRecord::ReadRecord()
+    : m_outer(std::exchange(reading, this))
+{
+}
+
+ReadRecord::~ReadRecord()
+{
+    reading = m_outer;
+}
+
+void ReadRecord::Add(std::string_view path)
+{
+    if (!m_paths.contains(path)) {
+        m_paths.emplace(path);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <typeinfo>
 
 namespace tarnwick {
@@ -48,6 +49,32 @@ std::filesystem::path LocateFile(std::string_view relativePath);
 
 /// Adds or replaces a document until the engine stops; for tests and tools.
 void Define(std::string_view path, std::string_view text);
+bool IsDefined(std::string_view path);
+
+/// The file that holds the document at a resource path; none for a member of a family or a defined document.
+std::optional<std::filesystem::path> FileOf(std::string_view path);
+
+/// Whether `LoadJson` takes a document from those that the build baked (BakedDocuments.h) when it can; it does unless
+/// told otherwise.
+void UseBakedDocuments(bool use);
+
+/// The resource paths of the documents read while it lives, on this thread, with those that a family's members are
+/// made from: what a document's expansion depends on. Records nest; a read counts in the innermost.
+class ReadRecord {
+public:
+    ReadRecord();
+    ~ReadRecord();
+    ReadRecord(const ReadRecord&) = delete;
+    ReadRecord& operator=(const ReadRecord&) = delete;
+
+    void Add(std::string_view path);
+    /// Sorted.
+    std::vector<std::string> Paths() const { return {m_paths.begin(), m_paths.end()}; }
+
+private:
+    std::set<std::string, std::less<>> m_paths;
+    ReadRecord* m_outer;
+};
 
 /// The asset of that type and path, made by `load` the first time.
 Asset<void> Cached(const std::type_info& type, std::string_view path, const std::function<Asset<void>()>& load);

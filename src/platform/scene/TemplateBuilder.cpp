@@ -38,9 +38,12 @@ bool MakesTransform(Component::Factory factory)
     return entry->second;
 }
 
-Component::Factory TransformFactory(const Json& components)
+Component::Factory TransformFactory(const Json* components)
 {
-    for (const auto& [key, fields] : components.Members()) {
+    if (components == nullptr || components->IsNull()) {
+        return &MakeComponent<Transform>;
+    }
+    for (const auto& [key, fields] : components->Members()) {
         if (!fields.IsNull() && MakesTransform(FactoryOf(key))) {
             return FactoryOf(key);
         }
@@ -147,7 +150,7 @@ GameObject& TemplateBuilder::CreateTree(std::string_view name, const Json& docum
 
 GameObject& TemplateBuilder::CreateObject(std::string_view name, const Json& document, Transform* parent)
 {
-    GameObject& object = World::Get().NewObject(name, TransformFactory(document.Get("components")));
+    GameObject& object = World::Get().NewObject(name, TransformFactory(document.Find("components")));
     object.m_transform->Link(parent);
     object.m_layer = parent != nullptr ? parent->m_gameObject->m_layer : 0;
     ReadProperties(object, document);
@@ -167,12 +170,20 @@ void TemplateBuilder::ReadProperties(GameObject& object, const Json& document)
             throw ContentError(fmt::format("unknown key \"{}\"", key));
         }
     }
-    ReadAt("active", [&] { object.m_activeSelf = document.Get("active", true).AsBool(); });
-    ReadAt("tag", [&] { object.m_tag = document.Get("tag", "").AsString(); });
-    if (const Json layer = document.Get("layer"); !layer.IsNull()) {
-        object.m_layer = layer.IsString() ? Layers::NameToLayer(layer.AsString()) : layer.AsInt();
+    if (const Json* active = document.Find("active"); active != nullptr && !active->IsNull()) {
+        ReadAt("active", [&] { object.m_activeSelf = active->AsBool(); });
+    } else {
+        object.m_activeSelf = true;
+    }
+    if (const Json* tag = document.Find("tag"); tag != nullptr && !tag->IsNull()) {
+        ReadAt("tag", [&] { object.m_tag = tag->AsString(); });
+    } else {
+        object.m_tag.clear();
+    }
+    if (const Json* layer = document.Find("layer"); layer != nullptr && !layer->IsNull()) {
+        object.m_layer = layer->IsString() ? Layers::NameToLayer(layer->AsString()) : layer->AsInt();
         if (object.m_layer < 0 || object.m_layer >= Layers::Count) {
-            throw ContentError(fmt::format("unknown layer {}", layer.Dump()));
+            throw ContentError(fmt::format("unknown layer {}", layer->Dump()));
         }
     }
 }
@@ -180,23 +191,27 @@ void TemplateBuilder::ReadProperties(GameObject& object, const Json& document)
 void TemplateBuilder::CreateComponents(GameObject& object, const Json& document)
 {
     const std::size_t transformEntry = m_unread.size();
-    m_unread.push_back({object.m_transform, Json::Object()});
+    m_unread.push_back({object.m_transform, nullptr, Json::Object()});
     for (const std::string_view key : TransformKeys) {
         if (const Json* value = document.Find(key)) {
-            m_unread[transformEntry].fields[key] = *value;
+            m_unread[transformEntry].merged[key] = *value;
         }
     }
-    const Json components = document.Get("components");
-    for (const auto& [key, fields] : components.Members()) {
+    const Json* components = document.Find("components");
+    if (components == nullptr || components->IsNull()) {
+        return;
+    }
+    for (const auto& [key, fields] : components->Members()) {
         if (fields.IsNull()) {
             continue;
         }
-        if (!MakesTransform(FactoryOf(key))) {
-            m_unread.push_back({&object.Attach(FactoryOf(key)), fields});
+        const Component::Factory factory = FactoryOf(key);
+        if (!MakesTransform(factory)) {
+            m_unread.push_back({&object.Attach(factory), &fields, {}});
             continue;
         }
         for (const auto& [name, value] : fields.Members()) {
-            m_unread[transformEntry].fields[name] = value;
+            m_unread[transformEntry].merged[name] = value;
         }
     }
 }
@@ -208,12 +223,20 @@ void TemplateBuilder::ReadFields()
     };
     for (Unread& unread : m_unread) {
         Component& component = *unread.component;
-        ReadAt(where(component), [&] {
-            component.m_enabled = unread.fields.Get("enabled", true).AsBool();
-            unread.fields.Erase("enabled");
-            TreeReadContext context(*component.GetTransform());
-            FieldsOf(component).Read(unread.fields, context);
-        });
+        ReadAt([&] { return where(component); },
+            [&] {
+                const Json* fields = unread.fields != nullptr ? unread.fields : &unread.merged;
+                const Json* enabled = fields->Find("enabled");
+                component.m_enabled = enabled == nullptr || enabled->IsNull() || enabled->AsBool();
+                Json withoutEnabled;
+                if (enabled != nullptr) {
+                    withoutEnabled = *fields;
+                    withoutEnabled.Erase("enabled");
+                    fields = &withoutEnabled;
+                }
+                TreeReadContext context(*component.GetTransform());
+                FieldsOf(component).Read(*fields, context);
+            });
     }
     for (const Unread& unread : m_unread) {
         Component& component = *unread.component;
@@ -221,7 +244,7 @@ void TemplateBuilder::ReadFields()
             transform->MarkChanged();
             transform->OnParentChanged(Keep::LocalPose);
         }
-        ReadAt(where(component), [&] { component.OnLoaded(); });
+        ReadAt([&] { return where(component); }, [&] { component.OnLoaded(); });
     }
 }
 

@@ -22,9 +22,12 @@ public:
 private:
     class Copies;
 
+    /// A component and the fields that its document gives it: those in the document itself, which outlives the
+    /// builder, or for a transform, the object's own keys merged with its component's.
     struct Unread {
         Component* component;
-        Json fields;
+        const Json* fields;
+        Json merged;
     };
 
     GameObject& CreateObject(std::string_view name, const Json& document, Transform* parent);
