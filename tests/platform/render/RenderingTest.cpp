@@ -29,6 +29,18 @@ Bitmap FlagPixels()
     return pixels;
 }
 
+/// Red and blue cells of two texels, so that each level of its mipmaps looks different.
+Bitmap TwoTexelCells(int side)
+{
+    Bitmap pixels(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            pixels.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
+        }
+    }
+    return pixels;
+}
+
 class RenderingTest : public PictureTest {
 protected:
     /// A square of four units.
@@ -362,16 +374,6 @@ TEST_F(RenderingTest, LinesKeepTheirWidthRoundCornersAndTrailsFadeAway)
 
 TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
 {
-    // Cells of two texels, so that each of the three levels looks different.
-    const auto checks = [](int side) {
-        Bitmap pixels(side, side);
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) {
-                pixels.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
-            }
-        }
-        return pixels;
-    };
     struct Case {
         float texelsPerPixel;
         float degrees;
@@ -385,7 +387,7 @@ TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
         SCOPED_TRACE(fmt::format(
             "{} texels a pixel at {} degrees, {} texels square", drawn.texelsPerPixel, drawn.degrees, drawn.side));
         int loads = 0;
-        const Bitmap pixels = checks(drawn.side);
+        const Bitmap pixels = TwoTexelCells(drawn.side);
         const auto load = [&] {
             ++loads;
             return pixels;
@@ -419,13 +421,7 @@ TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
 
 TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndComesBackWhenDrawnLargeAgain)
 {
-    // Cells of two texels, so that each level looks different.
-    Bitmap pixels(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            pixels.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
-        }
-    }
+    const Bitmap pixels = TwoTexelCells(64);
     int loads = 0;
     const auto texture = Texture::Lazy(
         {64, 64}, [&] { return ++loads, pixels; }, TextureWrap::Clamp, TextureWrap::Clamp);
@@ -471,12 +467,7 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
 
 TEST_F(RenderingTest, AFullSizeThatNothingDrawsAtAllIsGivenUpWithinASecond)
 {
-    Bitmap pixels(64, 64);
-    for (int y = 0; y < 64; ++y) {
-        for (int x = 0; x < 64; ++x) {
-            pixels.At(x, y) = (x / 2 + y / 2) % 2 == 0 ? Red : Blue;
-        }
-    }
+    const Bitmap pixels = TwoTexelCells(64);
     int loads = 0;
     const auto texture = Texture::Lazy(
         {64, 64}, [&] { return ++loads, pixels; }, TextureWrap::Clamp, TextureWrap::Clamp);
