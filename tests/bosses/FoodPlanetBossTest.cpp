@@ -1,5 +1,6 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/classic/Boss3LevelLogic.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -65,6 +66,12 @@ TEST_F(FoodPlanetBossTest, SixHammerBlowsWithinSixteenOfTheCentreDestroyThePlane
 {
     m_driver.Wait(0.5);
     const Vec2 centre = Planet()->Position();
+    // The planet is measured from ten beyond its centre: aimed within 4.5 of that, it lights up.
+    const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(centre + Vec2(0.0f, 14.5f));
+    EXPECT_EQ(hammer->ActiveHighlights().size(), 1u);
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(centre + Vec2(0.0f, 14.6f));
+    EXPECT_TRUE(hammer->ActiveHighlights().empty());
     GameEvents::GamePlay::HammerDetonated.Raise(centre + Vec2(16.1f, 0.0f));
     EXPECT_TRUE(m_healthSeen.empty());
     const int damageLevels[] = {1, 1, 1, 2, 2};

@@ -1,5 +1,6 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
+#include "bosses/BossHammerHandler.h"
 #include "bosses/classic/Boss5LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
@@ -7,6 +8,7 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/audio/SoundSystem.h"
+#include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics.h"
 #include "support/EngineTest.h"
 
@@ -46,6 +48,26 @@ TEST_F(SubmarineBossTest, ItRisesAndSinksBetweenItsTwoDepthsAsItCirclesTheWater)
     }
     EXPECT_TRUE(rose);
     EXPECT_TRUE(sank);
+}
+
+// The hammer measures from the submarine's hull, and lights up the pig and the egg inside it.
+TEST_F(SubmarineBossTest, TheHammerHighlightsPigAndEggWithinItsReachAndStrikesAtSixButNotBeyond)
+{
+    m_driver.Wait(1.0);
+    const Ref<Collider2D> hull = Submarine()->BlockCollider();
+    ASSERT_TRUE(hull);
+    const auto below = [&](float distance) {
+        return hull->ClosestPoint(Submarine()->Position() - Vec2(0.0f, 100.0f)) - Vec2(0.0f, distance);
+    };
+    const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(below(4.5f));
+    EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(below(4.6f));
+    EXPECT_TRUE(hammer->ActiveHighlights().empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(below(6.1f));
+    EXPECT_TRUE(m_healthSeen.empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(below(6.0f));
+    EXPECT_EQ(m_healthSeen, std::vector<float>{0.8f});
 }
 
 TEST_F(SubmarineBossTest, FiveHammerStrikesShowTheDamageLayersInTurnAndFreeTheEgg)
