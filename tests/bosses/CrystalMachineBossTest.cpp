@@ -81,8 +81,10 @@ TEST_F(CrystalMachineBossTest, ThreeHitsReadTwoThirdsOneThirdAndNoneAndTheKillPa
     EXPECT_TRUE(hammer->ActiveHighlights().empty());
     GameEvents::GamePlay::HammerAimingUpdated.Raise(machine->Position());
     EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);
-    GameEvents::GamePlay::HammerDetonated.Raise(machine->Position() + Vec2(0.0f, 40.0f));
+    GameEvents::GamePlay::HammerDetonated.Raise(side + Vec2(0.0f, -6.1f));
     EXPECT_TRUE(m_healthSeen.empty());
+    GameEvents::GamePlay::HammerDetonated.Raise(side + Vec2(0.0f, -6.0f));
+    EXPECT_EQ(m_healthSeen.size(), 1u);
     const int score = LevelPlay::Model()->CurrentScore();
     for (int strike = 0; strike < Logic::MaxHp + 2; ++strike) {
         GameEvents::GamePlay::HammerDetonated.Raise(machine->Position());
