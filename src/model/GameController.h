@@ -160,7 +160,7 @@ private:
 
     void AdvanceModel(GameModelTarnwick& model);
     /// A restart begins where the level's first run began, with the same random numbers, clocks and oinks; any other
-    /// start notes them.
+    /// start begins as in a fresh run and notes them.
     static void BeginRun(GameOptions& options);
     Ref<GameViewBase> GenerateGameViewByMode(tarnwick::GameMode mode);
 

@@ -39,11 +39,6 @@ INSTANTIATE_TEST_SUITE_P(, JourneysTest, testing::ValuesIn(Journeys()), NameOf);
 
 /// The levels that a whole-game journey still leaves, each with what keeps it unwon there.
 const std::map<std::string, std::string, std::less<>> KnownUnwon = {
-    // Its bodies stand exactly as in the level's own start up to almost 7 s, and then part in one step: what moves
-    // them lies outside what they hold. The booth's level draws other numbers from the source of what is only seen
-    // from its first frame on, so its waiting birds hop otherwise; likely the physics' tree of bounds, which remembers
-    // where their bodies have hopped, then orders the blocks' contacts otherwise. Not yet mended.
-    {"GravityWell", "its waiting birds hop otherwise, which likely reaches its blocks' contacts"},
     // PortalClamityShortestRun and PortalClamityAllPhases fight the portal boss from its first phase.
     {"PortalClamity_level_multiphase_01", "the run after the episode's levels opens on another phase"},
 };

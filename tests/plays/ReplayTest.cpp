@@ -6,6 +6,7 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/Files.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace tarnwick {
@@ -98,6 +99,34 @@ INSTANTIATE_TEST_SUITE_P(Level, ReplayTest,
     [](const testing::TestParamInfo<std::string_view>& level) {
         return std::string(std::filesystem::path(level.param).filename());
     });
+
+/// The stored play's shots, up to where it waits for the result.
+std::string ShotsOf(std::string_view level)
+{
+    return fmt::format("shots {}\nwait settled", LevelPlay::PlayFile(level).string());
+}
+
+// A level's first start begins as in a fresh run, whatever the level before it left: its pooled and warmed-up effects
+// would draw other cosmetic numbers, the waiting birds would hop otherwise, and the solver's bounds, which remember
+// the hops, would order the blocks' contacts otherwise. Here the stored play lost the level so, in one step at 6.9 s.
+TEST(LevelAfterAnotherTest, EndsAsAfterAFreshStartToTheLastBit)
+{
+    constexpr std::string_view Before = "Levels/SpaceHog/AstroTrough";
+    constexpr std::string_view Level = "Levels/SpaceHog/GravityWell";
+    std::string fresh;
+    Json freshHash;
+    {
+        Driver driver;
+        driver.Run(fmt::format("level {}\n{}", Level, ShotsOf(Level)));
+        fresh = Outcome(driver);
+        freshHash = driver.Report().At("hash");
+    }
+    Driver driver;
+    driver.Run(fmt::format("level {0}\n{1}\nlevel {2}\n{3}", Before, ShotsOf(Before), Level, ShotsOf(Level)));
+    EXPECT_EQ(Outcome(driver), fresh);
+    EXPECT_EQ(driver.Report().At("hash").Dump(), freshHash.Dump());
+    EXPECT_THAT(fresh, testing::HasSubstr("stars=3"));
+}
 
 } // namespace
 } // namespace tarnwick

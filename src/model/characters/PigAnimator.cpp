@@ -322,6 +322,11 @@ void PigAnimator::SetLastOinkTime(float time)
     *lastOinkTime = time;
 }
 
+void PigAnimator::ForgetLastOink()
+{
+    *lastOinkTime = 0.0f;
+}
+
 float PigAnimator::DrawOinkDelay() const
 {
     const std::size_t pigs = std::max<std::size_t>(PigsOfLevel().size(), 1);

@@ -51,6 +51,8 @@ public:
     /// When any pig last oinked (`Time::Now`): each pig waits for the others, in every level of the run.
     static float LastOinkTime();
     static void SetLastOinkTime(float time);
+    /// As at the start of the run, for a level whose clocks start afresh.
+    static void ForgetLastOink();
 
 private:
     struct Pupil {

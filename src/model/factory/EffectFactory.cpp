@@ -59,6 +59,7 @@ void EffectFactory::Awake()
     for (EffectPool& pool : m_effects) {
         pool.Generate();
     }
+    m_firstSizes = PoolSizes();
     m_fontMaterials = Instantiate(m_birdFontMaterialsTemplate, GetTransform())->GetComponent<BirdFontMaterials>();
     GameEvents::MenuEvents::LevelRestartSelected.Add(this, &EffectFactory::RecycleAllEffects);
 }

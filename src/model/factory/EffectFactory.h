@@ -49,6 +49,8 @@ public:
     /// Destroys the pools and instances made since `sizes` was taken, so that a level that starts again makes and
     /// shows its first effects as it did the first time.
     void ShrinkPools(const EffectPoolSizes& sizes);
+    /// The sizes of the pools as the factory made them, before any level asked for an effect.
+    const EffectPoolSizes& FirstPoolSizes() const { return m_firstSizes; }
 
     Ref<BirdFontMaterials> FontMaterials() const { return m_fontMaterials; }
     /// The template of the picture that announces the guest bird.
@@ -71,6 +73,7 @@ private:
     /// The configured pools, then those of sprite loops.
     std::vector<EffectPool> m_effects;
     std::vector<EffectPool> m_particleEffects;
+    EffectPoolSizes m_firstSizes;
     Ref<GameObject> m_particleRootObject;
     Ref<GameObject> m_birdFontMaterialsTemplate;
     Ref<BirdFontMaterials> m_fontMaterials;
