@@ -1,7 +1,11 @@
 #include "drive/Driver.h"
+#include "features/events/LeaderboardsController.h"
+#include "features/events/LeaderboardsRewardPopup.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
 #include "support/Journeys.h"
+#include "support/Languages.h"
+#include "ui/popups/PopupHost.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +64,28 @@ TEST(CompetitionBoardTest, WithRanksOnTheBoardThePlayersRowStandsAboveTheirList)
     ASSERT_TRUE(list);
     ASSERT_TRUE(Part("Previous", "Board/List/Viewport/Items/Rank1"));
     EXPECT_GT(Box(Part("Previous", "Board/Self")).y, Box(list).YMax() - 1.0f);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// Below the chests' bands a player is given coins for taking part, which the journeys do not reach: one player on a
+// device's board always places in the first band.
+TEST(CompetitionRewardTest, TheCoinsForTakingPartFitInEveryLanguageFromFourThirdsToUltraWide)
+{
+    constexpr std::int64_t BelowTheChests = 4;
+    Driver driver({.size = {1024, 768}});
+    driver.Run("login\nwait 1");
+    const int week = LeaderboardsController::CompetitionsSinceStart();
+    PopupHost::Show<LeaderboardsRewardPopup>(
+        LeaderboardsRewardPopup::Content{LeaderboardsController::GetPreviousCompetitionId(), BelowTheChests, week});
+    driver.Run("wait popup LeaderboardsRewardPopup\nwait 1");
+    ASSERT_TRUE(GameObject::Find("LeaderboardsRewardPopup(Clone)/Content/Coins/Count"));
+    EXPECT_FALSE(GameObject::Find("LeaderboardsRewardPopup(Clone)/Content/Chest"));
+    for (const char* size : {"1024 768", "1680 720"}) {
+        for (const char* language : GameLanguages) {
+            EXPECT_NO_THROW(driver.Run(fmt::format("resize {}\nlanguage {}\nwait 0.1\nfits", size, language)))
+                << size << " in " << language;
+        }
+    }
     EXPECT_EQ(driver.Errors(), 0);
 }
 
