@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "platform/Engine.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "support/Journeys.h"
@@ -32,6 +33,13 @@ std::vector<Stack> Stacks()
         {"MilestoneClaim", grid + "click StarRewards/Reward1\nwait popup BirdIslandRewardClaimPopup\nwait 1",
             "BirdIslandLevelsPopup(Clone)/Content/Title", "BirdIslandRewardClaimPopup(Clone)/Content/Background/Title",
             ""},
+        // A dialog over a reward on rays of light, such as the one that says the game is offline.
+        {"DialogOverClaim",
+            grid
+                + "click StarRewards/Reward1\nwait popup BirdIslandRewardClaimPopup\nwait 1\n"
+                  "dialog ERROR_GENERIC BUTTON_OK\nwait 1",
+            "BirdIslandRewardClaimPopup(Clone)/Content/Background/Title",
+            "MessageDialogPopup(Clone)/Content/Card/Title", "MessageDialogPopup(Clone)/Content/Card"},
         {"CompetitionReward", CompetitionRewardScript(), "LeaderboardViewPopup(Clone)/Content/Title",
             "LeaderboardsRewardPopup(Clone)/Content/Background/Title", ""},
     };
@@ -60,6 +68,13 @@ bool Inside(const Rect& inner, const Rect& outer)
     return inner.x >= outer.x && inner.XMax() <= outer.XMax() && inner.y >= outer.y && inner.YMax() <= outer.YMax();
 }
 
+/// A ribbon that has stepped back through its canvas group.
+bool Faded(const Ref<GameObject>& ribbon)
+{
+    const Ref<CanvasGroup> group = ribbon->GetComponent<CanvasGroup>();
+    return group && group->Alpha() == 0.0f;
+}
+
 std::string TextOf(const Ref<GameObject>& ribbon)
 {
     return ribbon->GetComponentInChildren<TextLabel>()->Text();
@@ -68,7 +83,7 @@ std::string TextOf(const Ref<GameObject>& ribbon)
 class RibbonsTest : public testing::TestWithParam<Stack> {};
 
 // Two ribbons one above the other read as one title written twice: the upper popup's ribbon says something else,
-// and it either hides the lower one with its card or stays clear of it.
+// and the lower one is hidden under the upper popup's card, steps back, or stays clear of it.
 TEST_P(RibbonsTest, APopupsRibbonNeitherRepeatsNorHalfCoversTheRibbonOfTheScreenBeneath)
 {
     const Stack& stack = GetParam();
@@ -84,7 +99,8 @@ TEST_P(RibbonsTest, APopupsRibbonNeitherRepeatsNorHalfCoversTheRibbonOfTheScreen
         EXPECT_NE(TextOf(above), TextOf(below));
         const Rect lower = Box(below);
         const Rect upper = Box(above);
-        const bool hidden = !stack.card.empty() && Inside(lower, Box(GameObject::Find(stack.card)).Union(upper));
+        const bool hidden
+            = Faded(below) || (!stack.card.empty() && Inside(lower, Box(GameObject::Find(stack.card)).Union(upper)));
         EXPECT_TRUE(hidden || !lower.Overlaps(upper)) << "the ribbon beneath shows half under the one above";
     }
     EXPECT_EQ(driver.Errors(), 0);
