@@ -43,6 +43,9 @@ const std::vector<PlayerLevelScore>* OwnEpisodeScores(int episodeId)
 
 bool GivesStars(const std::string& levelJson)
 {
+    if (levelJson.empty()) {
+        return true;
+    }
     try {
         return LevelSerialization::LoadLevelRaw(levelJson).levelType != LevelType::Egghunt;
     } catch (const LevelFormatError&) {

@@ -55,9 +55,12 @@ void GoldenEggsLevelSelectPopup::SetShade(Ref<RectTransform> shade)
     const Ref<RectTransform> first = RectTransform::Of(shade->GetTransform()->Child(0));
     first->SetPivot({0.5f, 0.5f});
     DressShade(shade, EpisodeController::VisualizationSetup().goldenEggsScreenBg, std::nullopt);
+    // A shade handed back keeps the picture where the first fitting found it, before it was moved.
+    if (m_background != first) {
+        m_restingPosition = first->AnchoredPosition();
+    }
     m_shade = shade;
     m_background = first;
-    m_restingPosition = first->AnchoredPosition();
     // The last level played stays: the grid selects its button.
     FitBackground();
 }
