@@ -168,6 +168,34 @@ TEST_F(TutorialCardsTest, EveryCardHasItsClipAndTextsThatFit)
     }
 }
 
+// A card's two tips shrink to fit their boxes; the longest, in the wordiest languages, must still read at the
+// smallest screens, four thirds and ultra-wide.
+TEST_F(TutorialCardsTest, EveryCardsTipsStayReadableInEveryLanguageFromFourThirdsToUltraWide)
+{
+    constexpr float LeastShare = 0.8f;
+    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1680, 720)}) {
+        DriverOptions options;
+        options.size = size;
+        Reset(options);
+        Start();
+        const Ref<TutorialsPopup> popup = PopupHost::Show<TutorialsPopup>();
+        for (const std::string language : GameLanguages) {
+            Play("language " + language);
+            for (const TutorialType card : EnumValues<TutorialType>()) {
+                popup->ShowTutorial(card, 0);
+                m_driver->Frames(2);
+                for (const char* tip : {"LeftTip", "RightTip"}) {
+                    const Ref<TextLabel> label = popup->GetTransform()
+                                                     ->Find(fmt::format("Content/Card/Lesson/Tips/{}", tip))
+                                                     ->GetComponent<TextLabel>();
+                    EXPECT_GE(label->Shaped().FittedFontSize(), LeastShare * label->Style().fontSize)
+                        << EnumName(card) << "'s " << tip << " at " << size.x << "x" << size.y << " in " << language;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 } // namespace tarnwick

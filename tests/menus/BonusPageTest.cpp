@@ -67,6 +67,37 @@ TEST_P(BonusPageTest, FiveBonusLevelsTakeTwoRowsOfThreeAndTwoThatOverlapNothingA
     EXPECT_NEAR((faces[3].Center().x + faces[4].Center().x) / 2.0f, middle, 1.0f);
 }
 
+// The egg basket is an egg hunt, which earns no stars: once played, its button shows the hunt's stamp, not three empty
+// stars.
+TEST(BonusPageStarlessTest, APlayedEggHuntShowsItsStampWhereAStarLevelShowsItsStars)
+{
+    Driver driver({.size = {1280, 720}});
+    driver.Run("login\nprogress 33 40 3 destruction\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\n"
+               "click Next\nwait 1\nclick Bonus44\nwait scene GameScene\nwait ready\n"
+               "shots tests/plays/Bonus/EggBasket.play\nwait popup PostGameCompletePopup\nwait 6\n"
+               "click PostGameCompletePopup/Menu\nwait scene BirdIslandScene\nwait 2");
+    const Ref<GameObject> page = GameObject::Find("BonusPage");
+    ASSERT_TRUE(page);
+    const std::vector<Ref<BirdIslandBonusLevelButton>>& buttons
+        = page->GetComponent<BirdIslandBonusLevelsPage>()->GetBonusLevelButtons();
+    ASSERT_EQ(buttons.size(), 5u);
+    const auto shows = [](const Ref<BirdIslandBonusLevelButton>& button, std::string_view part) {
+        const Ref<Transform> child = button->GetTransform()->Find(part);
+        return child && child->GetGameObject()->ActiveInHierarchy();
+    };
+    const Ref<BirdIslandBonusLevelButton>& basket = buttons[3];
+    EXPECT_EQ(basket->LevelData.LevelName, "EggBasket");
+    EXPECT_EQ(basket->State(), BonusButtonState::Played);
+    EXPECT_FALSE(basket->LevelData.GivesStars);
+    EXPECT_FALSE(shows(basket, "Face/Stars"));
+    EXPECT_TRUE(shows(basket, "Face/Stamp"));
+    // A level with stars that waits to be played shows what opens it, and no stamp.
+    EXPECT_TRUE(buttons[0]->LevelData.GivesStars);
+    EXPECT_TRUE(shows(buttons[0], "Face/Required/Star"));
+    EXPECT_FALSE(shows(buttons[0], "Face/Stamp"));
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, BonusPageTest,
     testing::Values(Vec2i(1280, 720), Vec2i(1440, 1080), Vec2i(2520, 1080)),
     [](const testing::TestParamInfo<Vec2i>& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });

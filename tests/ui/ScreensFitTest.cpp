@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "support/Journeys.h"
 #include "support/Languages.h"
 
 #include <fmt/format.h>
@@ -105,6 +106,9 @@ std::vector<Screen> Screens()
             "wait closed FullscreenInputBlockerPopup\nclick Competition\nwait scene LeaderboardLobbyScene\n"
             "wait popup LeaderboardViewPopup\nwait 2"},
         {"EggHuntResult", eggHuntFirstWin},
+        // Last week's chest for a player who placed on its board, closed and then opened on its items.
+        {"CompetitionReward", CompetitionRewardScript()},
+        {"CompetitionRewardOpened", CompetitionRewardScript() + "click LeaderboardsRewardPopup/Open\nwait 3"},
         {"SpaceHogResult",
             carnival
                 + "click DailyChallengeLobbyPopup/SpaceHog\nwait popup SpaceHogPopup\nwait 2\n"

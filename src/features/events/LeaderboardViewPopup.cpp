@@ -478,9 +478,37 @@ void LeaderboardPage::ShowLeaderboard(const LeaderboardsController::Entries& lis
         row->GetGameObject()->SetActive(true);
         m_rows.push_back(row);
     }
+    PlaceOwnRow();
     m_isLeaderboardFilled = true;
     RoutineRunner::DoAfterRealtimeDelay(this, NavigationDelay, [this] { StartRoutine(SetNavigation()); });
     OnShown.Raise();
+}
+
+void LeaderboardPage::PlaceOwnRow()
+{
+    const Ref<RectTransform> own = RectTransform::Of(m_Self->GetGameObject());
+    const Ref<RectTransform> board = RectTransform::Of(m_ScoreView);
+    if (!own || !board) {
+        return;
+    }
+    if (!m_ownRowAboveList) {
+        m_ownRowAboveList = own->AnchoredPosition();
+    }
+    const bool alone = m_rows.empty();
+    m_viewport->SetActive(!alone);
+    if (!alone) {
+        own->SetAnchoredPosition(*m_ownRowAboveList);
+        return;
+    }
+    // The middle of the board above the shortcut, in the board's own space, whose origin is its middle; the row
+    // hangs from the board's top edge, and a rectangle's middle lies (0.5 - pivot) of its height from its pivot.
+    const Rect space = board->GetRect();
+    float bottom = space.y;
+    if (const Ref<Selectable> shortcut = ShortcutButton()) {
+        bottom = std::max(bottom, RectTransform::Of(shortcut->GetGameObject())->BoundsIn(*board).YMax());
+    }
+    const float middle = (space.YMax() + bottom) / 2.0f;
+    own->SetAnchoredPosition({m_ownRowAboveList->x, middle - space.YMax() - (0.5f - own->Pivot().y) * own->Size().y});
 }
 
 Routine LeaderboardPage::SetNavigation()

@@ -105,6 +105,8 @@ private:
     void LateUpdate() override;
     void Fetch();
     void ShowLeaderboard(const LeaderboardsController::Entries& list);
+    /// Alone on the board, the player's row stands in its middle, above the shortcut, and the empty list is hidden.
+    void PlaceOwnRow();
     Routine SetNavigation();
     void OnInputModeChange();
     void OnRewardPopupClosed();
@@ -124,6 +126,8 @@ private:
     std::optional<LeaderboardsController::Entries> m_currentLeaderboard;
     std::optional<LeaderboardEntry> m_ownEntry;
     std::vector<Ref<LeaderboardEpisodePageEntry>> m_rows;
+    /// Where the template puts the player's row: above the list.
+    std::optional<Vec2> m_ownRowAboveList;
     bool m_isLeaderboardFilled = false;
     bool m_isShown = false;
     int m_competitionIndex = 0;

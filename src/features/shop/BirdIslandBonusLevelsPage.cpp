@@ -4,6 +4,7 @@
 #include "hud/results/ResultStarsView.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "model/GameController.h"
+#include "model/level/LevelSerialization.h"
 #include "platform/Engine.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/LayoutGroup.h"
@@ -40,6 +41,19 @@ const std::vector<PlayerLevelScore>* OwnEpisodeScores(int episodeId)
     return NetworkProvider::ConnectionMethods().TryGetEpisodeScores(episodeId);
 }
 
+bool GivesStars(const std::string& levelJson)
+{
+    if (levelJson.empty()) {
+        return true;
+    }
+    try {
+        return LevelSerialization::LoadLevelRaw(levelJson).levelType != LevelType::Egghunt;
+    } catch (const LevelFormatError&) {
+        // The level gives its message when it is started.
+        return true;
+    }
+}
+
 const PlayerLevelScore* FindScore(const std::vector<PlayerLevelScore>* scores, const std::string& levelName)
 {
     if (scores == nullptr) {
@@ -66,6 +80,7 @@ void BirdIslandBonusLevelButton::Describe(Fields& fields)
     fields.Add("m_zurirIdidiBackground", m_zurirIdidiBackground);
     fields.Add("m_emptyFeatherIcon", m_emptyFeatherIcon);
     fields.Add("m_featherPassedIcon", m_featherPassedIcon);
+    fields.Add("m_stampIcon", m_stampIcon);
     fields.Add("m_levelNumberText", m_levelNumberText);
 }
 
@@ -101,7 +116,8 @@ void BirdIslandBonusLevelButton::SetState(BonusButtonState state, int earnedCoun
         SetShown(m_glow, false);
         SetShown(m_requiredCountText ? m_requiredCountText->GetGameObject() : nullptr, false);
         SetShown(m_emptyStarIcon, false);
-        SetShown(starsView, stars);
+        SetShown(starsView, stars && m_givesStars);
+        SetShown(m_stampIcon, stars && !m_givesStars);
         if (stars && m_starsView) {
             m_starsView->SetStarsOnUpTo(earnedCount);
         }
@@ -114,6 +130,7 @@ void BirdIslandBonusLevelButton::SetState(BonusButtonState state, int earnedCoun
         SetShown(m_requiredCountText ? m_requiredCountText->GetGameObject() : nullptr, true);
         SetShown(m_emptyStarIcon, stars);
         SetShown(starsView, false);
+        SetShown(m_stampIcon, false);
         SetShown(m_emptyFeatherIcon, !stars);
         SetShown(m_featherPassedIcon, false);
         return;
@@ -188,6 +205,7 @@ void BirdIslandBonusLevelsPage::InitializeBonusButtons(const std::vector<Episode
         const EpisodeMilestoneConfigLevel& level = levels[static_cast<std::size_t>(index)];
         const LevelResource resource = EpisodeMilestonesController::GetBonusLevelResource(m_episodeId, level.LevelName);
         const PlayerLevelScore* score = FindScore(scores, level.LevelName);
+        const std::string json = resource.LevelJSON().value_or("");
         SpawnBonusButton({
             .LevelType = level.ThresholdType == Milestones::UnlockThresholdType::Stars ? BonusLevelType::SpaceEgg
                                                                                        : BonusLevelType::ZurirIdidi,
@@ -198,7 +216,8 @@ void BirdIslandBonusLevelsPage::InitializeBonusButtons(const std::vector<Episode
             .LevelName = level.LevelName,
             .LevelNumber = regular + 1 + index,
             .LevelNumberOverride = level.LevelNumberOverride,
-            .LevelJsonString = resource.LevelJSON().value_or(""),
+            .LevelJsonString = json,
+            .GivesStars = GivesStars(json),
             .EpisodeId = m_episodeId,
             .LevelTheme = resource.LevelTheme(),
             .LevelWorld = island.EpisodeWorld(),
@@ -280,6 +299,7 @@ void BirdIslandBonusLevelsPage::SpawnBonusButton(const BonusLevelData& data)
         rect->SetSizeDelta({TwoRowButtonWidth, rect->SizeDelta().y});
     }
     button->SetLevelType(data.LevelType, data.RequiredCount);
+    button->SetGivesStars(data.GivesStars);
     const BonusButtonState state = DetermineButtonState(data);
     int earned = state == BonusButtonState::Played ? data.EarnedStars : 0;
     if (data.LevelType == BonusLevelType::ZurirIdidi) {

@@ -25,6 +25,8 @@ struct BonusLevelData {
     int LevelNumber = 0;
     std::string LevelNumberOverride;
     std::string LevelJsonString;
+    /// An egg hunt earns no stars, whatever its score.
+    bool GivesStars = true;
     int EpisodeId = 0;
     std::string LevelTheme;
     EpisodeWorld LevelWorld = EpisodeWorld::Bird;
@@ -40,6 +42,8 @@ public:
     void OnClick() override;
 
     void SetLevelType(BonusLevelType type, int requiredCount);
+    /// A level that earns no stars shows its stamp once played, where another shows its stars.
+    void SetGivesStars(bool givesStars) { m_givesStars = givesStars; }
     void SetState(BonusButtonState state, int earnedCount);
     /// Also shows the level's number override, when the button has a place for it.
     void SetLevelButtonInfo(const BonusLevelData& data);
@@ -58,9 +62,11 @@ private:
     Ref<GameObject> m_zurirIdidiBackground;
     Ref<GameObject> m_emptyFeatherIcon;
     Ref<GameObject> m_featherPassedIcon;
+    Ref<GameObject> m_stampIcon;
     Ref<TextLabel> m_levelNumberText;
     BonusButtonState m_state = BonusButtonState::Locked;
     BonusLevelType m_levelType = BonusLevelType::SpaceEgg;
+    bool m_givesStars = true;
     std::optional<PlayerLevelScore> m_playerLevelScore;
 };
 

@@ -55,24 +55,46 @@ void GoldenEggsLevelSelectPopup::SetShade(Ref<RectTransform> shade)
     const Ref<RectTransform> first = RectTransform::Of(shade->GetTransform()->Child(0));
     first->SetPivot({0.5f, 0.5f});
     DressShade(shade, EpisodeController::VisualizationSetup().goldenEggsScreenBg, std::nullopt);
+    // A shade handed back keeps the picture where the first fitting found it, before it was moved.
+    if (m_background != first) {
+        m_restingPosition = first->AnchoredPosition();
+    }
+    m_shade = shade;
+    m_background = first;
+    // The last level played stays: the grid selects its button.
+    FitBackground();
+}
+
+void GoldenEggsLevelSelectPopup::FitBackground()
+{
+    const Ref<RectTransform> first = m_background;
+    first->GetTransform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    first->SetAnchoredPosition(m_restingPosition);
     // The picture is wider than the screen: it starts at its left end and travels left with the pages.
-    Layout::ForceRebuild(shade);
+    Layout::ForceRebuild(m_shade);
+    m_fittedShadeSize = m_shade->Size();
     // The first scene of the picture covers the screen however wide it is: on a wider screen the picture grows,
     // and loses a little of its sky and ground.
     const float opening = first->SizeDelta().x * m_openingShare;
-    const float scale = opening > 0.0f ? std::max(1.0f, shade->Size().x / opening) : 1.0f;
+    const float scale = opening > 0.0f ? std::max(1.0f, m_shade->Size().x / opening) : 1.0f;
     first->GetTransform()->SetLocalScale({scale, scale, 1.0f});
-    const Vec3 centred = first->GetTransform()->LocalPosition();
-    first->GetTransform()->SetLocalPosition({centred.x + first->SizeDelta().x * scale / 2.0f, centred.y, centred.z});
-    // The last level played stays: the grid selects its button.
+    first->SetAnchoredPosition({m_restingPosition.x + first->SizeDelta().x * scale / 2.0f, m_restingPosition.y});
     SetDeltaAndImage(first);
+    ScrollBackGround(m_scrollValue);
+}
+
+void GoldenEggsLevelSelectPopup::Update()
+{
+    if (m_background && m_shade && m_shade->Size() != m_fittedShadeSize) {
+        FitBackground();
+    }
 }
 
 void GoldenEggsLevelSelectPopup::SetDeltaAndImage(Ref<RectTransform> background)
 {
     m_background = background;
     scrollPos = background->SizeDelta().x * background->GetTransform()->LocalScale().x;
-    initialXPos = background->GetTransform()->LocalPosition().x;
+    initialXPos = background->AnchoredPosition().x;
 }
 
 void GoldenEggsLevelSelectPopup::ScrollBackGround(float value)
@@ -80,8 +102,8 @@ void GoldenEggsLevelSelectPopup::ScrollBackGround(float value)
     if (!m_background || value <= 0.0f || value >= 1.0f) {
         return;
     }
-    const Vec3 position = m_background->GetTransform()->LocalPosition();
-    m_background->GetTransform()->SetLocalPosition({initialXPos - scrollPos * value, position.y, 0.0f});
+    m_scrollValue = value;
+    m_background->SetAnchoredPosition({initialXPos - scrollPos * value, m_background->AnchoredPosition().y});
 }
 
 void GoldenEggsLevelSelectPopup::UpdateStarCount()

@@ -1,0 +1,93 @@
+#include "drive/Driver.h"
+#include "features/events/LeaderboardsController.h"
+#include "features/events/LeaderboardsRewardPopup.h"
+#include "platform/Engine.h"
+#include "platform/ui/RectTransform.h"
+#include "support/Journeys.h"
+#include "support/Languages.h"
+#include "ui/popups/PopupHost.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+constexpr auto Pages = "LeaderboardViewPopup(Clone)/Content/Pages/Viewport/Pages/";
+
+Ref<GameObject> Part(std::string_view page, std::string_view part)
+{
+    return GameObject::Find(fmt::format("{}{}/{}", Pages, page, part));
+}
+
+/// The upright box round an object's rectangle, in the canvas's units.
+Rect Box(const Ref<GameObject>& object)
+{
+    const std::array<Vec3, 4> corners = RectTransform::Of(object)->WorldCorners();
+    Vec2 low(corners[0]);
+    Vec2 high(corners[0]);
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, Vec2(corner));
+        high = glm::max(high, Vec2(corner));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+// No one else has played the week's episode: the board holds the player's own row alone, in the middle of the space
+// above the shortcut, and no empty list is shown beneath it.
+TEST(CompetitionBoardTest, APlayerAloneOnTheBoardSeesTheirRowInItsMiddleAndNoEmptyList)
+{
+    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        Driver driver({.size = size});
+        driver.Run("login\nprogress 1 15 3\nprogress 2 10 3\nscene MainMenuScene\nwait 2\n"
+                   "wait closed FullscreenInputBlockerPopup\nclick Competition\nwait scene LeaderboardLobbyScene\n"
+                   "wait popup LeaderboardViewPopup\nwait 2");
+        ASSERT_TRUE(Part("Current", "Board/Self"));
+        EXPECT_FALSE(Part("Current", "Board/List"));
+        const Rect own = Box(Part("Current", "Board/Self"));
+        const Rect board = Box(Part("Current", "Board"));
+        const Rect shortcut = Box(Part("Current", "Shortcut"));
+        EXPECT_GT(own.y, shortcut.YMax());
+        EXPECT_NEAR(own.Center().y, (board.YMax() + shortcut.YMax()) / 2.0f, 1.0f);
+        EXPECT_EQ(driver.Errors(), 0);
+    }
+}
+
+// Once others have scores, the player's row goes back to the top, above the list of ranks.
+TEST(CompetitionBoardTest, WithRanksOnTheBoardThePlayersRowStandsAboveTheirList)
+{
+    Driver driver({.size = {1280, 720}});
+    driver.Run(CompetitionRewardScript()
+        + "click LeaderboardsRewardPopup/Open\nwait 3\nclick LeaderboardsRewardPopup/Claim\n"
+          "wait closed LeaderboardsRewardPopup\nwait 1");
+    const Ref<GameObject> list = Part("Previous", "Board/List");
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(Part("Previous", "Board/List/Viewport/Items/Rank1"));
+    EXPECT_GT(Box(Part("Previous", "Board/Self")).y, Box(list).YMax() - 1.0f);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// Below the chests' bands a player is given coins for taking part, which the journeys do not reach: one player on a
+// device's board always places in the first band.
+TEST(CompetitionRewardTest, TheCoinsForTakingPartFitInEveryLanguageFromFourThirdsToUltraWide)
+{
+    constexpr std::int64_t BelowTheChests = 4;
+    Driver driver({.size = {1024, 768}});
+    driver.Run("login\nwait 1");
+    const int week = LeaderboardsController::CompetitionsSinceStart();
+    PopupHost::Show<LeaderboardsRewardPopup>(
+        LeaderboardsRewardPopup::Content{LeaderboardsController::GetPreviousCompetitionId(), BelowTheChests, week});
+    driver.Run("wait popup LeaderboardsRewardPopup\nwait 1");
+    ASSERT_TRUE(GameObject::Find("LeaderboardsRewardPopup(Clone)/Content/Coins/Count"));
+    EXPECT_FALSE(GameObject::Find("LeaderboardsRewardPopup(Clone)/Content/Chest"));
+    for (const char* size : {"1024 768", "1680 720"}) {
+        for (const char* language : GameLanguages) {
+            EXPECT_NO_THROW(driver.Run(fmt::format("resize {}\nlanguage {}\nwait 0.1\nfits", size, language)))
+                << size << " in " << language;
+        }
+    }
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+} // namespace
+} // namespace tarnwick

@@ -1,0 +1,113 @@
+#include "drive/Driver.h"
+#include "platform/Engine.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
+#include "support/Journeys.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+/// A popup with a ribbon that opens over a screen with one, the way there, and the paths of the two ribbons; a
+/// dialog also names its card, which hides what lies beneath it.
+struct Stack {
+    std::string name;
+    std::string script;
+    std::string below;
+    std::string above;
+    std::string card;
+};
+
+std::vector<Stack> Stacks()
+{
+    const std::string grid = "login\nprogress 1 12 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\n";
+    const std::string shop = "login\nprogress 1 12 3\nscene LobbyScene\nwait scene LobbyScene\nwait 2\n"
+                             "click SmallRoundButtonsPopup/Shop\nwait popup NewShopPopup\nwait 1\n";
+    return {
+        {"ShopPurchase", shop + "click Mallet\nwait popup NewShopConfirmationPopup\nwait 1",
+            "NewShopPopup(Clone)/Content/Title", "NewShopConfirmationPopup(Clone)/Content/Card/Title",
+            "NewShopConfirmationPopup(Clone)/Content/Card"},
+        {"MilestoneClaim", grid + "click StarRewards/Reward1\nwait popup BirdIslandRewardClaimPopup\nwait 1",
+            "BirdIslandLevelsPopup(Clone)/Content/Title", "BirdIslandRewardClaimPopup(Clone)/Content/Background/Title",
+            ""},
+        // A dialog over a reward on rays of light, such as the one that says the game is offline.
+        {"DialogOverClaim",
+            grid
+                + "click StarRewards/Reward1\nwait popup BirdIslandRewardClaimPopup\nwait 1\n"
+                  "dialog ERROR_GENERIC BUTTON_OK\nwait 1",
+            "BirdIslandRewardClaimPopup(Clone)/Content/Background/Title",
+            "MessageDialogPopup(Clone)/Content/Card/Title", "MessageDialogPopup(Clone)/Content/Card"},
+        {"CompetitionReward", CompetitionRewardScript(), "LeaderboardViewPopup(Clone)/Content/Title",
+            "LeaderboardsRewardPopup(Clone)/Content/Background/Title", ""},
+    };
+}
+
+void PrintTo(const Stack& stack, std::ostream* out)
+{
+    *out << stack.name;
+}
+
+/// The upright box round an object's rectangle, in the canvas's units.
+Rect Box(const Ref<GameObject>& object)
+{
+    const std::array<Vec3, 4> corners = RectTransform::Of(object)->WorldCorners();
+    Vec2 low(corners[0]);
+    Vec2 high(corners[0]);
+    for (const Vec3& corner : corners) {
+        low = glm::min(low, Vec2(corner));
+        high = glm::max(high, Vec2(corner));
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+bool Inside(const Rect& inner, const Rect& outer)
+{
+    return inner.x >= outer.x && inner.XMax() <= outer.XMax() && inner.y >= outer.y && inner.YMax() <= outer.YMax();
+}
+
+/// A ribbon that has stepped back through its canvas group.
+bool Faded(const Ref<GameObject>& ribbon)
+{
+    const Ref<CanvasGroup> group = ribbon->GetComponent<CanvasGroup>();
+    return group && group->Alpha() == 0.0f;
+}
+
+std::string TextOf(const Ref<GameObject>& ribbon)
+{
+    return ribbon->GetComponentInChildren<TextLabel>()->Text();
+}
+
+class RibbonsTest : public testing::TestWithParam<Stack> {};
+
+// Two ribbons one above the other read as one title written twice: the upper popup's ribbon says something else,
+// and the lower one is hidden under the upper popup's card, steps back, or stays clear of it.
+TEST_P(RibbonsTest, APopupsRibbonNeitherRepeatsNorHalfCoversTheRibbonOfTheScreenBeneath)
+{
+    const Stack& stack = GetParam();
+    Driver driver({.size = {1280, 720}});
+    driver.Run(stack.script);
+    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+        const Ref<GameObject> below = GameObject::Find(stack.below);
+        const Ref<GameObject> above = GameObject::Find(stack.above);
+        ASSERT_TRUE(below) << stack.below;
+        ASSERT_TRUE(above) << stack.above;
+        EXPECT_NE(TextOf(above), TextOf(below));
+        const Rect lower = Box(below);
+        const Rect upper = Box(above);
+        const bool hidden
+            = Faded(below) || (!stack.card.empty() && Inside(lower, Box(GameObject::Find(stack.card)).Union(upper)));
+        EXPECT_TRUE(hidden || !lower.Overlaps(upper)) << "the ribbon beneath shows half under the one above";
+    }
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screen, RibbonsTest, testing::ValuesIn(Stacks()),
+    [](const testing::TestParamInfo<Stack>& info) { return info.param.name; });
+
+} // namespace
+} // namespace tarnwick
