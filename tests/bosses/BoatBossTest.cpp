@@ -132,7 +132,7 @@ TEST_F(BoatBossTest, TheHullShowsItsDamageAt11AndItsWreckAtNoneAndTheKillPays)
     EXPECT_GE(LevelPlay::Model()->CurrentScore(), Logic::BossKillScore);
 }
 
-TEST_F(BoatBossTest, TheHammerHighlightsHullAndKingWithinItsReachAndStrikesAtSixButNotBeyond)
+TEST_F(BoatBossTest, TheHammerHighlightsHullAndKingWithinItsReachAndStrikesAtSixButNotBeyondNorAfterTheDefeat)
 {
     m_driver.Wait(1.0);
     const Ref<Collider2D> hull = Hull()->BlockCollider();
@@ -148,6 +148,14 @@ TEST_F(BoatBossTest, TheHammerHighlightsHullAndKingWithinItsReachAndStrikesAtSix
     EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp);
     GameEvents::GamePlay::HammerDetonated.Raise(below(6.0f));
     EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp - 1);
+    // Sunk by the eagle, it takes no more strikes.
+    const Vec2 sunk = Hull()->Position();
+    GameEvents::GamePlay::ZephrokHitGround.Raise();
+    ASSERT_TRUE(Boss()->Killed());
+    const std::size_t reports = m_healthSeen.size();
+    GameEvents::GamePlay::HammerDetonated.Raise(sunk);
+    EXPECT_EQ(m_healthSeen.size(), reports);
+    EXPECT_EQ(Boss()->Hp(), 0);
 }
 
 TEST_F(BoatBossTest, OnlyAFastAndHeavyHitPushesTheShipWithFortyAtEachContactPoint)

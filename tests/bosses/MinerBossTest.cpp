@@ -258,16 +258,18 @@ TEST_F(MinerSecondStageTest, OnTheHullOrBubbleOnlyTheListedBirdsKill)
     EXPECT_TRUE(m_healthSeen.empty());
 }
 
-TEST_F(MinerSecondStageTest, TheHammerKillsWithinRangeWithoutHighlighting)
+TEST_F(MinerSecondStageTest, TheHammerKillsAtSixButNotBeyondWithoutHighlightingAndOnlyOnce)
 {
     const Ref<BlockObject> hull = Named(BossBeakImpact2LevelLogic::Hull);
-    const Vec2 below = hull->BlockCollider()->ClosestPoint(hull->Position() - Vec2(0.0f, 100.0f)) - Vec2(0.0f, 4.0f);
-    GameEvents::GamePlay::HammerAimingUpdated.Raise(below);
+    const Vec2 bottom = hull->BlockCollider()->ClosestPoint(hull->Position() - Vec2(0.0f, 100.0f));
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(bottom - Vec2(0.0f, 4.0f));
     EXPECT_TRUE(Boss()->GetComponent<BossHammerHandler>()->ActiveHighlights().empty());
-    GameEvents::GamePlay::HammerDetonated.Raise(below - Vec2(0.0f, 2.1f));
+    GameEvents::GamePlay::HammerDetonated.Raise(bottom - Vec2(0.0f, 6.1f));
     EXPECT_FALSE(Boss()->Killed());
-    GameEvents::GamePlay::HammerDetonated.Raise(below);
+    GameEvents::GamePlay::HammerDetonated.Raise(bottom - Vec2(0.0f, 6.0f));
     EXPECT_TRUE(Boss()->Killed());
+    GameEvents::GamePlay::HammerDetonated.Raise(bottom - Vec2(0.0f, 1.0f));
+    EXPECT_EQ(m_healthSeen, std::vector<float>{0.0f});
 }
 
 TEST_F(MinerSecondStageTest, TheComputerCallsFourDronesAndTheKillStopsTheRest)
