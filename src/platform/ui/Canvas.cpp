@@ -90,8 +90,14 @@ void Canvas::FitAllToScreen()
 
 bool Canvas::IsDrawnWithParent(const Transform& child)
 {
-    const Ref<Canvas> nested = child.GetComponent<Canvas>();
-    return !nested || (nested->Enabled() && !nested->m_overrideSorting);
+    // The first canvas on the object, as `GetComponent` finds it, without a handle: the drawing and the hit test ask
+    // this of every object they visit.
+    for (const std::unique_ptr<Component>& component : child.GetGameObject()->Components()) {
+        if (const Canvas* nested = CachedCast<Canvas>(*component)) {
+            return nested->Enabled() && !nested->m_overrideSorting;
+        }
+    }
+    return true;
 }
 
 void Canvas::SetRenderMode(RenderMode mode)

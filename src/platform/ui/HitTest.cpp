@@ -29,6 +29,33 @@ void Collect(const Transform& node, Vec2 screen, std::vector<Ref<Graphic>>& hits
     }
 }
 
+/// The graphic that `Collect` would find last, which is drawn on top of the others: the last child's, then the
+/// object's own last.
+Graphic* FindLast(const Transform& node, Vec2 screen)
+{
+    bool letsIn = true;
+    ForEachEnabled<UIComponent>(node, [&](UIComponent& component) { letsIn &= component.LetsPointerIn(screen); });
+    if (!letsIn) {
+        return nullptr;
+    }
+    const auto children = node.ChildSpan();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->GetGameObject()->ActiveSelf() && Canvas::IsDrawnWithParent(**child)) {
+            if (Graphic* hit = FindLast(**child, screen)) {
+                return hit;
+            }
+        }
+    }
+    const auto& components = node.GetGameObject()->Components();
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+        Graphic* graphic = CachedCast<Graphic>(**component);
+        if (graphic != nullptr && (*component)->Enabled() && graphic->IsHitAt(screen)) {
+            return graphic;
+        }
+    }
+    return nullptr;
+}
+
 bool GroupsLetPointerIn(const Canvas& canvas)
 {
     return std::ranges::all_of(canvas.GetComponentsInParent<CanvasGroup>(),
@@ -67,8 +94,16 @@ std::vector<Ref<Graphic>> HitTest::All(Vec2 screen)
 
 Ref<Graphic> HitTest::Topmost(Vec2 screen)
 {
-    const std::vector<Ref<Graphic>> hits = All(screen);
-    return hits.empty() ? nullptr : hits.front();
+    // The first of `All`, found from the top down, so that what lies below it is never tested.
+    const std::vector<Ref<Canvas>> canvases = Canvas::Sorted();
+    for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
+        if (GroupsLetPointerIn(**canvas)) {
+            if (Graphic* hit = FindLast(*(*canvas)->GetTransform(), screen)) {
+                return hit;
+            }
+        }
+    }
+    return nullptr;
 }
 
 bool HitTest::IsCovered(const RectTransform& rect)
