@@ -6,6 +6,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
+#include <optional>
+
 namespace tarnwick {
 
 namespace {
@@ -29,19 +31,54 @@ void Collect(const Transform& node, Vec2 screen, std::vector<Ref<Graphic>>& hits
     }
 }
 
+/// Where the screen's point lies in the world for the graphics below a canvas, the nearest at or above them, as
+/// `RectTransform::ScreenToLocal` places it before it makes it local. Worked out when first needed.
+class CanvasPoint {
+public:
+    CanvasPoint(const Canvas* canvas, Vec2 screen)
+        : m_canvas(canvas)
+        , m_screen(screen)
+    {
+    }
+
+    Vec2 Screen() const { return m_screen; }
+    Vec2 World()
+    {
+        if (!m_world) {
+            m_world = m_canvas != nullptr ? Vec2(m_canvas->ScreenToWorld(m_screen)) : m_screen;
+        }
+        return *m_world;
+    }
+
+private:
+    const Canvas* m_canvas;
+    Vec2 m_screen;
+    std::optional<Vec2> m_world;
+};
+
 /// The graphic that `Collect` would find last, which is drawn on top of the others: the last child's, then the
 /// object's own last.
-Graphic* FindLast(const Transform& node, Vec2 screen)
+Graphic* FindLast(const Transform& node, CanvasPoint& point)
 {
     bool letsIn = true;
-    ForEachEnabled<UIComponent>(node, [&](UIComponent& component) { letsIn &= component.LetsPointerIn(screen); });
+    ForEachEnabled<UIComponent>(
+        node, [&](UIComponent& component) { letsIn &= component.LetsPointerIn(point.Screen()); });
     if (!letsIn) {
         return nullptr;
     }
     const auto children = node.ChildSpan();
     for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->GetGameObject()->ActiveSelf() && Canvas::IsDrawnWithParent(**child)) {
-            if (Graphic* hit = FindLast(**child, screen)) {
+        if (!(*child)->GetGameObject()->ActiveSelf()) {
+            continue;
+        }
+        const Canvas* nested = Canvas::FirstOn(**child);
+        if (nested == nullptr) {
+            if (Graphic* hit = FindLast(**child, point)) {
+                return hit;
+            }
+        } else if (nested->IsDrawnWithParent()) {
+            CanvasPoint nestedPoint(nested, point.Screen());
+            if (Graphic* hit = FindLast(**child, nestedPoint)) {
                 return hit;
             }
         }
@@ -49,7 +86,8 @@ Graphic* FindLast(const Transform& node, Vec2 screen)
     const auto& components = node.GetGameObject()->Components();
     for (auto component = components.rbegin(); component != components.rend(); ++component) {
         Graphic* graphic = CachedCast<Graphic>(**component);
-        if (graphic != nullptr && (*component)->Enabled() && graphic->IsHitAt(screen)) {
+        if (graphic != nullptr && (*component)->Enabled() && graphic->RaycastTarget()
+            && graphic->IsHitAtCanvasPoint(point.World())) {
             return graphic;
         }
     }
@@ -98,7 +136,9 @@ Ref<Graphic> HitTest::Topmost(Vec2 screen)
     const std::vector<Ref<Canvas>> canvases = Canvas::Sorted();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (GroupsLetPointerIn(**canvas)) {
-            if (Graphic* hit = FindLast(*(*canvas)->GetTransform(), screen)) {
+            const Transform& root = *(*canvas)->GetTransform();
+            CanvasPoint point(Canvas::FirstOn(root), screen);
+            if (Graphic* hit = FindLast(root, point)) {
                 return hit;
             }
         }
