@@ -153,7 +153,8 @@ public:
 
 SpriteAtlases::Folder& SpriteAtlases::Current()
 {
-    static std::map<std::string, std::unique_ptr<Folder>> folders;
+    // Never taken apart: a process that ends need not free its sprites one by one.
+    static auto& folders = *new std::map<std::string, std::unique_ptr<Folder>>;
     const fs::path& baked = Resources::BakedFolder();
     auto found = folders.find(baked.native());
     if (found == folders.end()) {
