@@ -6,7 +6,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
+#include <array>
 #include <optional>
+#include <type_traits>
 
 namespace tarnwick {
 
@@ -56,14 +58,47 @@ private:
     std::optional<Vec2> m_world;
 };
 
+/// What the hit test asks of an object's components, found in one pass over them.
+struct Parts {
+    static constexpr std::size_t MostTargets = 4;
+
+    /// The first canvas, as `GetComponent` finds it.
+    const Canvas* canvas = nullptr;
+    /// Whether every enabled `UIComponent` lets the pointer in.
+    bool letsIn = true;
+    /// The enabled graphics that are raycast targets, in their order, unless there are more than `MostTargets`.
+    std::array<Graphic*, MostTargets> targets{};
+    std::size_t targetCount = 0;
+};
+
+// A canvas is looked for only among what is no `UIComponent`.
+static_assert(!std::is_base_of_v<UIComponent, Canvas>);
+
+Parts PartsOf(const Transform& node, Vec2 screen)
+{
+    Parts parts;
+    for (const std::unique_ptr<Component>& component : node.GetGameObject()->Components()) {
+        if (UIComponent* ui = CachedCast<UIComponent>(*component)) {
+            if (component->Enabled()) {
+                parts.letsIn &= ui->LetsPointerIn(screen);
+                Graphic* graphic = CachedCast<Graphic>(*component);
+                if (graphic != nullptr && graphic->RaycastTarget()) {
+                    parts.targets[std::min(parts.targetCount, Parts::MostTargets - 1)] = graphic;
+                    ++parts.targetCount;
+                }
+            }
+        } else if (parts.canvas == nullptr) {
+            parts.canvas = CachedCast<Canvas>(*component);
+        }
+    }
+    return parts;
+}
+
 /// The graphic that `Collect` would find last, which is drawn on top of the others: the last child's, then the
 /// object's own last.
-Graphic* FindLast(const Transform& node, CanvasPoint& point)
+Graphic* FindLast(const Transform& node, const Parts& parts, CanvasPoint& point)
 {
-    bool letsIn = true;
-    ForEachEnabled<UIComponent>(
-        node, [&](UIComponent& component) { letsIn &= component.LetsPointerIn(point.Screen()); });
-    if (!letsIn) {
+    if (!parts.letsIn) {
         return nullptr;
     }
     const auto children = node.ChildSpan();
@@ -71,24 +106,32 @@ Graphic* FindLast(const Transform& node, CanvasPoint& point)
         if (!(*child)->GetGameObject()->ActiveSelf()) {
             continue;
         }
-        const Canvas* nested = Canvas::FirstOn(**child);
-        if (nested == nullptr) {
-            if (Graphic* hit = FindLast(**child, point)) {
+        const Parts childParts = PartsOf(**child, point.Screen());
+        if (childParts.canvas == nullptr) {
+            if (Graphic* hit = FindLast(**child, childParts, point)) {
                 return hit;
             }
-        } else if (nested->IsDrawnWithParent()) {
-            CanvasPoint nestedPoint(nested, point.Screen());
-            if (Graphic* hit = FindLast(**child, nestedPoint)) {
+        } else if (childParts.canvas->IsDrawnWithParent()) {
+            CanvasPoint nestedPoint(childParts.canvas, point.Screen());
+            if (Graphic* hit = FindLast(**child, childParts, nestedPoint)) {
                 return hit;
             }
         }
     }
-    const auto& components = node.GetGameObject()->Components();
-    for (auto component = components.rbegin(); component != components.rend(); ++component) {
-        Graphic* graphic = CachedCast<Graphic>(**component);
-        if (graphic != nullptr && (*component)->Enabled() && graphic->RaycastTarget()
-            && graphic->IsHitAtCanvasPoint(point.World())) {
-            return graphic;
+    if (parts.targetCount > Parts::MostTargets) {
+        const auto& components = node.GetGameObject()->Components();
+        for (auto component = components.rbegin(); component != components.rend(); ++component) {
+            Graphic* graphic = CachedCast<Graphic>(**component);
+            if (graphic != nullptr && (*component)->Enabled() && graphic->RaycastTarget()
+                && graphic->IsHitAtCanvasPoint(point.World())) {
+                return graphic;
+            }
+        }
+        return nullptr;
+    }
+    for (std::size_t i = parts.targetCount; i-- > 0;) {
+        if (parts.targets[i]->IsHitAtCanvasPoint(point.World())) {
+            return parts.targets[i];
         }
     }
     return nullptr;
@@ -137,8 +180,9 @@ Ref<Graphic> HitTest::Topmost(Vec2 screen)
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (GroupsLetPointerIn(**canvas)) {
             const Transform& root = *(*canvas)->GetTransform();
-            CanvasPoint point(Canvas::FirstOn(root), screen);
-            if (Graphic* hit = FindLast(root, point)) {
+            const Parts parts = PartsOf(root, screen);
+            CanvasPoint point(parts.canvas, screen);
+            if (Graphic* hit = FindLast(root, parts, point)) {
                 return hit;
             }
         }
