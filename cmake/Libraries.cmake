@@ -5,10 +5,13 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Backends REQUIRED IMPORTED_TARGET
-    fmt sdl2 epoxy cairo pangocairo fontconfig openal sndfile sqlite3 re2 zlib)
-# Video and HTTP are loaded when first used (SharedLibrary), since they and the many libraries that they need in turn
-# would add to every start and to every process's memory: only their headers are taken here.
-pkg_check_modules(LoadedLater REQUIRED libavformat libavcodec libavutil libswscale libcurl)
+    fmt epoxy cairo pangocairo fontconfig openal sndfile sqlite3 re2 zlib)
+# Video, HTTP and the window are loaded when first used (SharedLibrary), since they and the many libraries that they
+# need in turn would add to every start and to every process's memory: only their headers are taken here. A process
+# that opens no window, such as the driver's when it takes no picture, never loads SDL.
+pkg_check_modules(LoadedLater REQUIRED libavformat libavcodec libavutil libswscale libcurl sdl2)
+# For what calls SDL itself: the empty window and the tests.
+pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)
 add_library(backends INTERFACE)
 target_link_libraries(backends INTERFACE PkgConfig::Backends box2d::box2d Threads::Threads ${CMAKE_DL_LIBS})
 target_include_directories(backends SYSTEM INTERFACE ${LoadedLater_INCLUDE_DIRS})

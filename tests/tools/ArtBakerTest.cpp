@@ -75,6 +75,9 @@ TEST_F(ArtBakerTest, FamiliesPartsPivotsBordersAndTilesReachThePicture)
         testing::ElementsAre("test/blue2", "test/frame", "test/red1", "test/red2", "test/strip"));
     EXPECT_EQ(&Sprite::Load("test/blue2")->Page(), &Sprite::Load("test/strip")->Page());
     EXPECT_NE(&Sprite::Load("test/frame")->Page(), &Sprite::Load("test/strip")->Page());
+    // Made when first asked for, once, with the number that its folder's sprites share.
+    EXPECT_EQ(Sprite::Load("test/red1"), Sprite::Load("test/red1"));
+    EXPECT_EQ(Sprite::Load("test/red1")->AtlasNumber(), Sprite::Load("test/frame")->AtlasNumber());
 
     Spawn(R"({"children": {
         "Simple": {"position": [-6, 0], "components": {"SpriteRenderer": {"sprite": "test/blue2"}}},

@@ -534,7 +534,8 @@ struct Opened {
 
 Opened& Open()
 {
-    static Opened opened;
+    // Never taken apart: a process that ends need not free the documents' index one by one.
+    static Opened& opened = *new Opened;
     return opened;
 }
 

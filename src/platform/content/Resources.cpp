@@ -64,7 +64,8 @@ void FindFolders(Catalogue& catalogue)
 
 Catalogue& Folders()
 {
-    static Catalogue catalogue;
+    // Never taken apart: a process that ends need not free its list of files one by one.
+    static Catalogue& catalogue = *new Catalogue;
     if (catalogue.content.empty()) {
         FindFolders(catalogue);
     }

@@ -221,7 +221,7 @@ private:
         SkipSpace();
         const char open = AtEnd() ? '\0' : Peek();
         if (open == '"') {
-            Text();
+            ReadText(nullptr);
         } else if (open == '[' || open == '{') {
             Deeper(depth + 1);
             ++m_at;
@@ -237,7 +237,7 @@ private:
                     if (AtEnd() || Peek() != '"') {
                         Fail("syntax error while parsing object key - unexpected character; expected string literal");
                     }
-                    Text();
+                    ReadText(nullptr);
                     Expect(':', "object separator");
                 }
                 Skip(depth + 1);
@@ -268,8 +268,15 @@ private:
 
     std::string Text()
     {
-        ++m_at;
         std::string text;
+        ReadText(&text);
+        return text;
+    }
+
+    /// Reads a string, checking it as a whole, into `text` unless that is null.
+    void ReadText(std::string* text)
+    {
+        ++m_at;
         for (;;) {
             // The plain stretch up to a quote, an escape, a control character or a byte of a longer character.
             std::size_t end = m_at;
@@ -280,7 +287,9 @@ private:
                 }
                 ++end;
             }
-            text.append(m_text.substr(m_at, end - m_at));
+            if (text != nullptr) {
+                text->append(m_text.substr(m_at, end - m_at));
+            }
             m_at = end;
             if (AtEnd()) {
                 Fail("syntax error while parsing value - invalid string: missing closing quote");
@@ -288,7 +297,7 @@ private:
             const auto c = static_cast<unsigned char>(Peek());
             if (c == '"') {
                 ++m_at;
-                return text;
+                return;
             }
             if (c == '\\') {
                 Escape(text);
@@ -300,38 +309,45 @@ private:
         }
     }
 
-    void Escape(std::string& text)
+    void Escape(std::string* text)
     {
         ++m_at;
         if (AtEnd()) {
             Fail("syntax error while parsing value - invalid string: missing closing quote");
         }
         const char c = m_text[m_at++];
+        char plain = c;
         switch (c) {
         case '"':
         case '\\':
         case '/':
-            text += c;
-            return;
+            break;
         case 'b':
-            text += '\b';
-            return;
+            plain = '\b';
+            break;
         case 'f':
-            text += '\f';
-            return;
+            plain = '\f';
+            break;
         case 'n':
-            text += '\n';
-            return;
+            plain = '\n';
+            break;
         case 'r':
-            text += '\r';
-            return;
+            plain = '\r';
+            break;
         case 't':
-            text += '\t';
-            return;
+            plain = '\t';
+            break;
         case 'u':
+            plain = '\0';
             break;
         default:
             Fail("syntax error while parsing value - invalid string: forbidden character after backslash");
+        }
+        if (plain != '\0') {
+            if (text != nullptr) {
+                *text += plain;
+            }
+            return;
         }
         char32_t point = HexQuad();
         if (point >= 0xDC00 && point <= 0xDFFF) {
@@ -351,7 +367,9 @@ private:
             }
             point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(text, point);
+        if (text != nullptr) {
+            AppendUtf8(*text, point);
+        }
     }
 
     char32_t HexQuad()
@@ -386,7 +404,7 @@ private:
     }
 
     /// One character of two to four bytes, which must be well formed UTF-8.
-    void Character(std::string& text)
+    void Character(std::string* text)
     {
         const auto byte = [&](std::size_t offset) {
             return m_at + offset < m_text.size() ? static_cast<unsigned char>(m_text[m_at + offset]) : 0u;
@@ -415,7 +433,9 @@ private:
                 Fail("syntax error while parsing value - invalid string: ill-formed UTF-8 byte");
             }
         }
-        text.append(m_text.substr(m_at, following + 1));
+        if (text != nullptr) {
+            text->append(m_text.substr(m_at, following + 1));
+        }
         m_at += following + 1;
     }
 

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -70,6 +71,11 @@ public:
     IndexReader& operator>>(Number& number)
     {
         SkipSpace();
+        if constexpr (std::is_floating_point_v<Number>) {
+            if (ReadWholeNumber(number)) {
+                return *this;
+            }
+        }
         const auto [end, error] = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), number);
         m_isGood = m_isGood && error == std::errc() && end != m_rest.data();
         m_rest.remove_prefix(static_cast<std::size_t>(end - m_rest.data()));
@@ -103,6 +109,13 @@ public:
             *this >> text;
             return;
         }
+        // Most names hold no backslash, and are taken whole.
+        const std::size_t close = m_rest.find('"', 1);
+        if (close != std::string_view::npos && m_rest.substr(1, close - 1).find('\\') == std::string_view::npos) {
+            text.assign(m_rest.substr(1, close - 1));
+            m_rest.remove_prefix(close + 1);
+            return;
+        }
         text.clear();
         std::size_t at = 1;
         for (; at < m_rest.size() && m_rest[at] != '"'; ++at) {
@@ -116,11 +129,36 @@ public:
     }
 
 private:
+    /// Most measures are whole, which `from_chars` reads as that number exactly, but far more slowly.
+    template <class Number>
+    bool ReadWholeNumber(Number& number)
+    {
+        constexpr std::size_t MostDigits = 6;
+        const bool negative = !m_rest.empty() && m_rest.front() == '-';
+        std::size_t at = negative ? 1 : 0;
+        int whole = 0;
+        for (; at < m_rest.size() && at - negative < MostDigits && m_rest[at] >= '0' && m_rest[at] <= '9'; ++at) {
+            whole = whole * 10 + (m_rest[at] - '0');
+        }
+        const bool ended = at == m_rest.size() || IsSpace(m_rest[at]);
+        if (at == static_cast<std::size_t>(negative) || !ended) {
+            return false;
+        }
+        number = negative ? -static_cast<Number>(whole) : static_cast<Number>(whole);
+        m_rest.remove_prefix(at);
+        return true;
+    }
+
     void SkipSpace()
     {
-        const std::size_t first = m_rest.find_first_not_of(" \t\r\n");
-        m_rest.remove_prefix(std::min(first, m_rest.size()));
+        std::size_t first = 0;
+        while (first < m_rest.size() && IsSpace(m_rest[first])) {
+            ++first;
+        }
+        m_rest.remove_prefix(first);
     }
+
+    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
     std::string_view m_rest;
     bool m_isGood = true;
@@ -153,6 +191,9 @@ ArtIndex ReadIndex(const std::filesystem::path& file)
     in >> pageCount >> spriteCount;
 
     ArtIndex index;
+    // Reserved only as far as the file could hold them, whatever its counts say.
+    index.pages.reserve(std::min(pageCount, text.size()));
+    index.sprites.reserve(std::min(spriteCount, text.size() / 2));
     while (in && index.pages.size() < pageCount) {
         BakedPage& page = index.pages.emplace_back();
         in >> page.width >> page.height;

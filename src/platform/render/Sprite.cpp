@@ -80,20 +80,12 @@ Asset<Sprite> Sprite::Find(std::string_view name)
     if (name == WhiteName) {
         return White();
     }
-    const SpriteAtlases::Sprites& sprites = SpriteAtlases::Current();
-    const auto found = sprites.find(name);
-    return found != sprites.end() ? found->second : nullptr;
+    return SpriteAtlases::Find(name);
 }
 
 std::vector<std::string> Sprite::List(std::string_view prefix)
 {
-    std::vector<std::string> names;
-    for (const auto& [name, sprite] : SpriteAtlases::Current()) {
-        if (name.starts_with(prefix)) {
-            names.push_back(name);
-        }
-    }
-    return names;
+    return SpriteAtlases::List(prefix);
 }
 
 Asset<Sprite> Sprite::Create(Asset<Texture> texture, Vec2 pivot, float pixelsPerUnit)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <map>
+#include <mutex>
 #include <thread>
 
 namespace tarnwick {
@@ -106,63 +107,92 @@ Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtI
     return Texture::Lazy(size, assemble, TextureWrap::Clamp, TextureWrap::Clamp, assembleInBands);
 }
 
-Asset<Texture> MakeOwnTexture(const fs::path& folder, const BakedSprite& sprite)
-{
-    const RasterFrame frame = sprite.frame;
-    const auto untrim = [=] {
-        const Bitmap pixels = ReadPixels(folder, sprite);
-        Bitmap canvas(frame.canvasWidth, frame.canvasHeight);
-        for (int y = std::max(frame.top, 0); y < std::min(frame.top + frame.height, frame.canvasHeight); ++y) {
-            for (int x = std::max(frame.left, 0); x < std::min(frame.left + frame.width, frame.canvasWidth); ++x) {
-                canvas.At(x, y) = pixels.At(x - frame.left, y - frame.top);
-            }
-        }
-        return canvas;
-    };
-    const bool isTile = sprite.metrics.tileX || sprite.metrics.tileY;
-    const auto wrap = [isTile](bool tiles) { return tiles || !isTile ? TextureWrap::Repeat : TextureWrap::Clamp; };
-    return Texture::Lazy(
-        {frame.canvasWidth, frame.canvasHeight}, untrim, wrap(sprite.metrics.tileX), wrap(sprite.metrics.tileY));
-}
-
 } // namespace
 
-const SpriteAtlases::Sprites& SpriteAtlases::Current()
-{
-    static std::map<std::string, Sprites> spritesByFolder;
-    const fs::path& baked = Resources::BakedFolder();
-    auto found = spritesByFolder.find(baked.native());
-    if (found == spritesByFolder.end()) {
-        found = spritesByFolder.emplace(baked.native(), Read(baked / BakedArt::Folder)).first;
+/// A baked folder's index, its pages, and its sprites as far as they have been asked for.
+class SpriteAtlases::Folder {
+public:
+    explicit Folder(const fs::path& folder)
+        : path(folder)
+    {
+        try {
+            index = std::make_shared<const ArtIndex>(BakedArt::ReadIndex(folder / BakedArt::IndexFile));
+        } catch (const std::exception& error) {
+            throw ContentError(error.what());
+        }
+        for (int number = 0; number < std::ssize(index->pages); ++number) {
+            pages.push_back(MakePage(folder, index, number));
+        }
+        // Each sprite's texture of its own keeps the number it would have had, had every sprite been made now.
+        firstOwnId = Texture::ReserveIds(index->sprites.size());
+        // A folder's sprites share a number, given in the order of the index.
+        std::map<std::string_view, int, std::less<>> atlasNumbers;
+        for (std::size_t i = 0; i < index->sprites.size(); ++i) {
+            const std::string_view name = index->sprites[i].name;
+            const std::string_view atlas = name.substr(0, name.rfind('/') + 1);
+            const int atlasNumber = atlasNumbers.emplace(atlas, atlasNumbers.size() + 1).first->second;
+            // Of two sprites of one name, the later counts.
+            entries.insert_or_assign(name, Entry{i, atlasNumber, nullptr});
+        }
     }
-    return found->second;
-}
 
-SpriteAtlases::Sprites SpriteAtlases::Read(const fs::path& folder)
-{
+    struct Entry {
+        std::size_t place; ///< In the index.
+        int atlasNumber;
+        std::shared_ptr<Sprite> sprite;
+    };
+
+    fs::path path;
     std::shared_ptr<const ArtIndex> index;
-    try {
-        index = std::make_shared<const ArtIndex>(BakedArt::ReadIndex(folder / BakedArt::IndexFile));
-    } catch (const std::exception& error) {
-        throw ContentError(error.what());
-    }
-
     std::vector<Asset<Texture>> pages;
-    for (int number = 0; number < std::ssize(index->pages); ++number) {
-        pages.push_back(MakePage(folder, index, number));
+    std::uint64_t firstOwnId = 0;
+    std::map<std::string_view, Entry, std::less<>> entries;
+    /// Held while a sprite is made.
+    std::mutex making;
+};
+
+SpriteAtlases::Folder& SpriteAtlases::Current()
+{
+    // Never taken apart: a process that ends need not free its sprites one by one.
+    static auto& folders = *new std::map<std::string, std::unique_ptr<Folder>>;
+    const fs::path& baked = Resources::BakedFolder();
+    auto found = folders.find(baked.native());
+    if (found == folders.end()) {
+        found = folders.emplace(baked.native(), std::make_unique<Folder>(baked / BakedArt::Folder)).first;
     }
-    Sprites sprites;
-    std::map<std::string, int> atlasNumbers;
-    for (const BakedSprite& baked : index->sprites) {
-        const std::shared_ptr<Sprite> sprite = MakeSprite(folder, baked, pages[baked.page]);
-        const std::string atlas = baked.name.substr(0, baked.name.size() - sprite->m_name.size());
-        sprite->m_atlasNumber = atlasNumbers.emplace(atlas, atlasNumbers.size() + 1).first->second;
-        sprites[baked.name] = sprite;
-    }
-    return sprites;
+    return *found->second;
 }
 
-std::shared_ptr<Sprite> SpriteAtlases::MakeSprite(const fs::path& folder, const BakedSprite& baked, Asset<Texture> page)
+Asset<Sprite> SpriteAtlases::Find(std::string_view name)
+{
+    Folder& folder = Current();
+    const auto found = folder.entries.find(name);
+    if (found == folder.entries.end()) {
+        return nullptr;
+    }
+    const std::lock_guard lock(folder.making);
+    Folder::Entry& entry = found->second;
+    if (!entry.sprite) {
+        const BakedSprite& baked = folder.index->sprites[entry.place];
+        entry.sprite = MakeSprite(folder.path, baked, folder.pages[baked.page], folder.firstOwnId + entry.place);
+        entry.sprite->m_atlasNumber = entry.atlasNumber;
+    }
+    return entry.sprite;
+}
+
+std::vector<std::string> SpriteAtlases::List(std::string_view prefix)
+{
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Current().entries) {
+        if (name.starts_with(prefix)) {
+            names.emplace_back(name);
+        }
+    }
+    return names;
+}
+
+std::shared_ptr<Sprite> SpriteAtlases::MakeSprite(
+    const fs::path& folder, const BakedSprite& baked, Asset<Texture> page, std::uint64_t ownId)
 {
     const SpriteMetrics& metrics = baked.metrics;
     const RasterFrame& frame = baked.frame;
@@ -184,7 +214,23 @@ std::shared_ptr<Sprite> SpriteAtlases::MakeSprite(const fs::path& folder, const 
     sprite->m_pageArea = upright(Vec2(baked.pageX, baked.pageY), Vec2(page->Size()), Vec2(1.0f));
     sprite->m_page = std::move(page);
     sprite->m_loadPaintedArea = [folder, baked] { return ReadPixels(folder, baked); };
-    sprite->m_ownTexture = MakeOwnTexture(folder, baked);
+
+    // Its own texture: the whole canvas, the trimmed raster in its place.
+    const auto untrim = [folder, baked] {
+        const RasterFrame frame = baked.frame;
+        const Bitmap pixels = ReadPixels(folder, baked);
+        Bitmap canvas(frame.canvasWidth, frame.canvasHeight);
+        for (int y = std::max(frame.top, 0); y < std::min(frame.top + frame.height, frame.canvasHeight); ++y) {
+            for (int x = std::max(frame.left, 0); x < std::min(frame.left + frame.width, frame.canvasWidth); ++x) {
+                canvas.At(x, y) = pixels.At(x - frame.left, y - frame.top);
+            }
+        }
+        return canvas;
+    };
+    const bool isTile = metrics.tileX || metrics.tileY;
+    const auto wrap = [isTile](bool tiles) { return tiles || !isTile ? TextureWrap::Repeat : TextureWrap::Clamp; };
+    sprite->m_ownTexture = Texture::Lazy(
+        ownId, {frame.canvasWidth, frame.canvasHeight}, untrim, wrap(metrics.tileX), wrap(metrics.tileY));
     return sprite;
 }
 

@@ -3,22 +3,24 @@
 #include "platform/render/BakedArt.h"
 #include "platform/render/Sprite.h"
 
-#include <map>
-
 namespace tarnwick {
 
-/// The sprites of a baked folder. Only the index is read at first; a page's pixels are read when it is first drawn.
+/// The sprites of a baked folder. Only the index is read at first; a sprite is made when it is first asked for, and a
+/// page's pixels are read when it is first drawn.
 class SpriteAtlases {
 public:
-    using Sprites = std::map<std::string, Asset<Sprite>, std::less<>>;
-
-    /// Those of the current baked folder. They never change, so all runs of the engine share them.
-    static const Sprites& Current();
+    /// The sprite of that name in the current baked folder, or null. The folders never change, so all runs of the
+    /// engine share their sprites.
+    static Asset<Sprite> Find(std::string_view name);
+    /// The names in the current baked folder that start with the prefix, sorted.
+    static std::vector<std::string> List(std::string_view prefix);
 
 private:
-    static Sprites Read(const std::filesystem::path& folder);
+    class Folder;
+
+    static Folder& Current();
     static std::shared_ptr<Sprite> MakeSprite(
-        const std::filesystem::path& folder, const BakedSprite& baked, Asset<Texture> page);
+        const std::filesystem::path& folder, const BakedSprite& baked, Asset<Texture> page, std::uint64_t ownId);
 };
 
 } // namespace tarnwick

@@ -37,6 +37,23 @@ Asset<Texture> Texture::Lazy(Vec2i size, std::function<Bitmap()> load, TextureWr
     return texture;
 }
 
+std::uint64_t Texture::ReserveIds(std::uint64_t count)
+{
+    const std::uint64_t first = lastTextureId + 1;
+    lastTextureId += count;
+    return first;
+}
+
+Asset<Texture> Texture::Lazy(
+    std::uint64_t id, Vec2i size, std::function<Bitmap()> load, TextureWrap wrapX, TextureWrap wrapY)
+{
+    const std::shared_ptr<Texture> texture(new Texture(size, id));
+    texture->m_load = std::move(load);
+    texture->m_wrapX = wrapX;
+    texture->m_wrapY = wrapY;
+    return texture;
+}
+
 const Asset<Texture>& Texture::White()
 {
     static const Asset<Texture> white = FromBitmap(Bitmap(1, 1, {255, 255, 255, 255}));
@@ -44,8 +61,13 @@ const Asset<Texture>& Texture::White()
 }
 
 Texture::Texture(Vec2i size)
+    : Texture(size, ++lastTextureId)
+{
+}
+
+Texture::Texture(Vec2i size, std::uint64_t id)
     : m_size(glm::max(size, 1))
-    , m_id(++lastTextureId)
+    , m_id(id)
 {
 }
 

@@ -48,6 +48,14 @@ protected:
 
 private:
     friend class TextureCache;
+    friend class SpriteAtlases;
+
+    /// Sets aside `count` numbers for textures made later, so that they are numbered as though made now.
+    static std::uint64_t ReserveIds(std::uint64_t count);
+    /// A lazy texture under a number set aside.
+    static Asset<Texture> Lazy(
+        std::uint64_t id, Vec2i size, std::function<Bitmap()> load, TextureWrap wrapX, TextureWrap wrapY);
+    Texture(Vec2i size, std::uint64_t id);
 
     /// Rows from `firstRow` up to `endRow` changed, making that version.
     struct RowEdit {

@@ -1,8 +1,7 @@
 #include "platform/services/LinkService.h"
 
 #include "platform/core/Log.h"
-
-#include <SDL.h>
+#include "platform/window/SdlLibrary.h"
 
 namespace tarnwick {
 

@@ -90,8 +90,19 @@ void Canvas::FitAllToScreen()
 
 bool Canvas::IsDrawnWithParent(const Transform& child)
 {
-    const Ref<Canvas> nested = child.GetComponent<Canvas>();
-    return !nested || (nested->Enabled() && !nested->m_overrideSorting);
+    const Canvas* nested = FirstOn(child);
+    return nested == nullptr || nested->IsDrawnWithParent();
+}
+
+const Canvas* Canvas::FirstOn(const Transform& object)
+{
+    // Without a handle: the drawing and the hit test ask this of every object they visit.
+    for (const std::unique_ptr<Component>& component : object.GetGameObject()->Components()) {
+        if (const Canvas* canvas = CachedCast<Canvas>(*component)) {
+            return canvas;
+        }
+    }
+    return nullptr;
 }
 
 void Canvas::SetRenderMode(RenderMode mode)

@@ -22,6 +22,10 @@ public:
     static void FitAllToScreen();
     /// False for an object whose own canvas is disabled or sorts itself.
     static bool IsDrawnWithParent(const Transform& child);
+    /// The object's first canvas, as `GetComponent` finds it, or null.
+    static const Canvas* FirstOn(const Transform& object);
+    /// Whether the object that holds it is drawn in its parent's turn.
+    bool IsDrawnWithParent() const { return Enabled() && !m_overrideSorting; }
 
     bool IsRootCanvas() const { return &Root() == this; }
     Ref<Canvas> RootCanvas() const { return const_cast<Canvas*>(&Root()); }

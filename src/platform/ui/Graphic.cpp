@@ -25,6 +25,17 @@ bool Graphic::IsHitAt(Vec2 screen) const
     return scale.x * scale.y != 0.0f && m_raycastPadding.Shrink(rect->GetRect()).Contains(rect->ScreenToLocal(screen));
 }
 
+bool Graphic::IsHitAtCanvasPoint(Vec2 world) const
+{
+    if (!m_raycastTarget) {
+        return false;
+    }
+    const Ref<RectTransform> rect = GetRectTransform();
+    const Vec3 scale = rect->LossyScale();
+    return scale.x * scale.y != 0.0f
+        && m_raycastPadding.Shrink(rect->GetRect()).Contains(rect->InverseTransformPoint(world));
+}
+
 void Graphic::Draw(const UIDrawState& state)
 {
     Color color = m_color * m_tint;

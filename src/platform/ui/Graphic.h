@@ -18,6 +18,8 @@ public:
     bool RaycastTarget() const { return m_raycastTarget; }
     void SetRaycastTarget(bool isTarget) { m_raycastTarget = isTarget; }
     bool IsHitAt(Vec2 screen) const;
+    /// The same, given the screen's point as the nearest canvas at or above it places it in the world.
+    bool IsHitAtCanvasPoint(Vec2 world) const;
 
     /// Draws the graphic's effects and then the graphic.
     void Draw(const UIDrawState& state);

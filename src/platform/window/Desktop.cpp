@@ -1,6 +1,7 @@
 #include "platform/window/Desktop.h"
 
-#include <SDL.h>
+#include "platform/window/SdlLibrary.h"
+
 #include <fmt/format.h>
 #include <malloc.h>
 #include <sys/utsname.h>

@@ -2,8 +2,7 @@
 
 #include "platform/input/InputFeed.h"
 #include "platform/render/Screen.h"
-
-#include <SDL.h>
+#include "platform/window/SdlLibrary.h"
 
 namespace tarnwick {
 namespace {

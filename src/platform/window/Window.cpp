@@ -6,9 +6,8 @@
 #include "platform/render/Screen.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/window/DeviceEvents.h"
+#include "platform/window/SdlLibrary.h"
 #include "platform/window/WindowMode.h"
-
-#include <SDL.h>
 
 #include <thread>
 

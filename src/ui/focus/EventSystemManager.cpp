@@ -85,7 +85,7 @@ bool EventSystemManager::IsMouseOverUI(Vec2 position)
 
 bool EventSystemManager::CheckUIObjectsInPosition(Vec2 position)
 {
-    return !HitTest::All(position).empty();
+    return HitTest::Topmost(position) != nullptr;
 }
 
 void EventSystemManager::Awake()

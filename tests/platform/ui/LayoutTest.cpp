@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/TextLabel.h"
 #include "support/EngineTest.h"
@@ -100,6 +101,30 @@ TEST_F(LayoutTest, HitsFollowCanvasOrderMasksAndGroups)
     EXPECT_EQ(HitTest::Topmost({960, 540})->ObjectName(), "Raised");
     EXPECT_EQ(HitTest::Topmost({1060, 540})->ObjectName(), "Large");
     EXPECT_FALSE(HitTest::Topmost({1260, 540}));
+}
+
+TEST_F(LayoutTest, TheTopmostHitIsTheFirstOfAllTheHitsEverywhere)
+{
+    // Siblings, a child over its parent, two targets on one object, a nested canvas drawn with its parent and a mask.
+    Build(R"({
+        "Back": {"extends": "UI/Fill", "components": {"HitArea": {}}},
+        "Panel": {"extends": "UI/Rect", "with": {"size": 600}, "components": {"Canvas": {}, "HitArea": {}}, "children": {
+            "Corner": {"extends": "UI/Rect", "with": {"anchor": "TopRight", "size": 200}, "components": {"HitArea": {}}},
+            "Middle": {"extends": "UI/Rect", "with": {"size": 300},
+                "components": {"HitArea": {}, "Image": {"raycastTarget": true}}}}},
+        "Window": {"extends": "UI/Rect", "with": {"size": 100}, "components": {"RectMask": {}},
+            "children": {"Inside": {"extends": "UI/Rect", "with": {"size": 900}, "components": {"HitArea": {}}}}}})");
+    for (float x = 10.0f; x < 1920.0f; x += 50.0f) {
+        for (float y = 10.0f; y < 1080.0f; y += 50.0f) {
+            const std::vector<Ref<Graphic>> all = HitTest::All({x, y});
+            EXPECT_EQ(HitTest::Topmost({x, y}), all.empty() ? nullptr : all.front()) << x << ", " << y;
+        }
+    }
+    EXPECT_EQ(HitTest::Topmost({960, 540})->ObjectName(), "Inside");
+    EXPECT_EQ(HitTest::Topmost({960, 640})->ObjectName(), "Middle");
+    EXPECT_EQ(HitTest::Topmost({1200, 780})->ObjectName(), "Corner");
+    EXPECT_EQ(HitTest::Topmost({700, 300})->ObjectName(), "Panel");
+    EXPECT_EQ(HitTest::Topmost({100, 100})->ObjectName(), "Back");
 }
 
 } // namespace

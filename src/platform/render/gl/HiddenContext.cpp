@@ -1,8 +1,8 @@
 #include "platform/render/gl/HiddenContext.h"
 
 #include "platform/render/Graphics.h"
+#include "platform/window/SdlLibrary.h"
 
-#include <SDL.h>
 #include <fmt/format.h>
 
 namespace tarnwick {

@@ -1,8 +1,7 @@
 #include "platform/render/gl/LoaderContext.h"
 
 #include "platform/core/Log.h"
-
-#include <SDL.h>
+#include "platform/window/SdlLibrary.h"
 
 namespace tarnwick {
 
