@@ -18,8 +18,10 @@ public:
 
     /// Null while the body is out of the world.
     static BodyProxy* Of(Ref<Rigidbody2D> body);
-    /// Teleports a solver body to the transform's pose, unless it is there.
-    static void MoveToTransform(b2Body& body, const Transform& transform);
+    /// Teleports a solver body to the transform's pose, unless it is there, and gives whether it did. `countsAsMoved`:
+    /// the caller counts the body as moved by the next step, so that a body that was awake and is placed without
+    /// waking another changes nothing of what the sleep revision keeps.
+    static bool MoveToTransform(b2Body& body, const Transform& transform, bool countsAsMoved = false);
 
     Rigidbody2D& Component() const { return m_owner; }
     PhysicsWorld& World() const { return *m_world; }
@@ -117,6 +119,8 @@ private:
     int m_depth = 0;
     std::size_t m_order = 0;
     std::uint64_t m_movedInStep = 0;
+    /// Placed at its transform since the latest step, which counts as a move in the next.
+    bool m_isPlaced = false;
     bool m_isChangeMarked = false;
     bool m_isListed = false;
     bool m_isWritingTransform = false;
