@@ -119,7 +119,8 @@ void JointProxy::Retune()
 
 void JointProxy::BeforeStep()
 {
-    // Asked of every joint in every step: the scales are looked at again only when a transform has changed.
+    // Asked of every joint in every step: the scales are looked at again only when one of the transforms has a new scale
+    // or parent, or something above it has changed.
     if (const AnchorSource source = SourceOfAnchors(); m_joint != nullptr && source != m_anchorSource) {
         m_anchorSource = source;
         if (ScaledAnchors() != m_anchors) {
@@ -140,11 +141,17 @@ bool JointProxy::IsOverloaded() const
         || (m_owner.BreakTorque() < Infinity && std::abs(m_owner.ReactionTorque()) > m_owner.BreakTorque());
 }
 
+JointProxy::ScaleSource JointProxy::ScaleSourceOf(const Transform& transform)
+{
+    const Ref<Transform> parent = transform.Parent();
+    return {parent.Id(), parent ? parent->Version() : 0, transform.LocalScale()};
+}
+
 JointProxy::AnchorSource JointProxy::SourceOfAnchors() const
 {
     const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
-    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), m_owner.GetTransform()->Version(),
-        connected ? connected->GetTransform()->Version() : 0};
+    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), ScaleSourceOf(*m_owner.GetTransform()),
+        connected ? ScaleSourceOf(*connected->GetTransform()) : ScaleSource{}};
 }
 
 JointProxy::Anchors JointProxy::ScaledAnchors() const
