@@ -39,6 +39,8 @@ public:
     void SetOrder(std::size_t order) { m_order = order; }
     /// Whether the world is writing the solver's pose to the transform.
     bool IsWritingTransform() const { return m_isWritingTransform; }
+    /// Whether the solver has the transform's latest pose: it has not changed since it was last read or written.
+    bool HasTransformPose() const { return m_seenVersion == m_transform.Version(); }
     /// The world is reading the transforms that have changed: this one is no longer waiting.
     void ClearChangeMark() { m_isChangeMarked = false; }
     /// The latest step in which the solver moved it, by the world's count of steps.

@@ -50,8 +50,9 @@ struct FixtureProxies : b2Fixture {
     }
 };
 
-/// Past this many, one search of the solver's tree costs less than a look at each.
-constexpr std::size_t MostMovedBounds = 48;
+/// Past this many moved bodies or their fixtures, one search of the solver's tree costs less than a look at each.
+constexpr std::size_t MostMovedBodies = 12;
+constexpr std::size_t MostMovedBounds = 24;
 
 } // namespace
 
@@ -146,19 +147,17 @@ bool ContactTracker::MayHaveComeNear(PhysicsWorld& world, const Rect& area, std:
     if (m_movedBoundsStep != step) {
         m_movedBoundsStep = step;
         m_movedBounds.clear();
-        m_areManyMoved = false;
+        m_areManyMoved = world.MovedBodies().size() > MostMovedBodies;
         const b2BroadPhase& tree = world.Solver().GetContactManager().m_broadPhase;
-        for (const BodyProxy* body : world.MovedBodies()) {
+        for (std::size_t i = 0; i < world.MovedBodies().size() && !m_areManyMoved; ++i) {
+            const BodyProxy* body = world.MovedBodies()[i];
             for (const b2Fixture* fixture = body->Body().GetFixtureList(); fixture != nullptr;
                  fixture = fixture->GetNext()) {
                 for (const b2FixtureProxy& proxy : FixtureProxies::Of(*fixture)) {
                     m_movedBounds.push_back(tree.GetFatAABB(proxy.proxyId));
                 }
             }
-            if (m_movedBounds.size() > MostMovedBounds) {
-                m_areManyMoved = true;
-                break;
-            }
+            m_areManyMoved = m_movedBounds.size() > MostMovedBounds;
         }
     }
     if (m_areManyMoved) {
