@@ -120,11 +120,14 @@ void JointProxy::Retune()
 void JointProxy::BeforeStep()
 {
     // Asked of every joint in every step: the scales are looked at again only when one of the transforms has a new scale
-    // or parent, or something above it has changed.
-    if (const AnchorSource source = SourceOfAnchors(); m_joint != nullptr && source != m_anchorSource) {
-        m_anchorSource = source;
-        if (ScaledAnchors() != m_anchors) {
-            Release();
+    // or parent, or something above it has changed, and that is asked only when one of them has changed at all.
+    if (const AnchorVersions versions = VersionsOfAnchors(); m_joint != nullptr && versions != m_anchorVersions) {
+        m_anchorVersions = versions;
+        if (const AnchorSource source = SourceOfAnchors(); source != m_anchorSource) {
+            m_anchorSource = source;
+            if (ScaledAnchors() != m_anchors) {
+                Release();
+            }
         }
     }
     if (m_joint == nullptr) {
@@ -154,6 +157,13 @@ JointProxy::AnchorSource JointProxy::SourceOfAnchors() const
         connected ? ScaleSourceOf(*connected->GetTransform()) : ScaleSource{}};
 }
 
+JointProxy::AnchorVersions JointProxy::VersionsOfAnchors() const
+{
+    const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
+    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), m_owner.GetTransform()->Version(),
+        connected ? connected->GetTransform()->Version() : 0};
+}
+
 JointProxy::Anchors JointProxy::ScaledAnchors() const
 {
     const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
@@ -171,6 +181,7 @@ void JointProxy::Create()
         return;
     }
     m_owner.Configure();
+    m_anchorVersions = VersionsOfAnchors();
     m_anchorSource = SourceOfAnchors();
     m_anchors = ScaledAnchors();
     if (!IsFinite(m_anchors.own) || !IsFinite(m_anchors.connected)) {

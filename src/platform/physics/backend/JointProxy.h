@@ -60,9 +60,22 @@ private:
         bool operator==(const AnchorSource&) const = default;
     };
 
+    /// Looked at first: the anchors, the connected body and the versions of the two transforms, which move on with
+    /// any change to them, their scales included.
+    struct AnchorVersions {
+        Vec2 own;
+        Vec2 connected;
+        ObjectId connectedBody;
+        std::uint32_t ownVersion = 0;
+        std::uint32_t connectedVersion = 0;
+
+        bool operator==(const AnchorVersions&) const = default;
+    };
+
     static ScaleSource ScaleSourceOf(const Transform& transform);
     Anchors ScaledAnchors() const;
     AnchorSource SourceOfAnchors() const;
+    AnchorVersions VersionsOfAnchors() const;
     void Create();
     template <class Definition>
     void Create(Definition definition, b2Body& own, b2Body& connected);
@@ -72,6 +85,7 @@ private:
     b2Joint* m_joint = nullptr;
     Anchors m_anchors;
     AnchorSource m_anchorSource;
+    AnchorVersions m_anchorVersions;
 };
 
 } // namespace tarnwick
