@@ -235,6 +235,11 @@ void BodyProxy::KeepPoseBeforeStep()
 
 void BodyProxy::AfterStep(float maxSpeed, std::uint64_t step)
 {
+    // Most bodies sleep through most steps: one that slept before the step and still does, with no move, axis or
+    // placing to see to and no body above it, was not moved.
+    if (!m_wasAwake && !m_isPlaced && !m_holdsAxis && m_depth == 0 && !IsMoving() && !m_body->IsAwake()) {
+        return;
+    }
     if (m_targetPosition || m_targetAngle) {
         EndMove();
     }
