@@ -114,7 +114,11 @@ REGISTER_COMPONENT(GameView);
 
 Ref<BirdInputManager> GameView::BirdInputManager() const
 {
-    return GetComponent<tarnwick::BirdInputManager>();
+    // Components come after those already there, so the first one stays first while it lasts.
+    if (!m_birdInputManager) {
+        m_birdInputManager = GetComponent<tarnwick::BirdInputManager>();
+    }
+    return m_birdInputManager;
 }
 
 Ref<CameraInputManager> GameView::CameraInputManager() const

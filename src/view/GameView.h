@@ -72,6 +72,8 @@ private:
     /// Of earlier shots, cleared when the last flying bird stops.
     std::vector<Ref<TrailParticles>> m_clearOutTrailParticles;
     Ref<tarnwick::BirdGravitySimulation> m_birdGravitySimulation;
+    /// The one found last, kept while it lasts: the model asks for it in every physics step.
+    mutable Ref<tarnwick::BirdInputManager> m_birdInputManager;
     PowerupId m_autoActivatedPowerup = PowerupId::Undefined;
     bool m_finalScoring = false;
 };

@@ -32,6 +32,16 @@ float DampingFor(float speed)
     return speed <= DriftingSpeed ? DriftingDamping : FlyingDamping;
 }
 
+/// Far more than the rounding between the solver's pose and the transform's.
+constexpr float BoundsMargin = 0.01f;
+
+/// Shapes whose bounds lie well inside have their point nearest the centre inside too.
+bool LiesWellWithin(const std::optional<Rect>& placed, const Rect& bounds)
+{
+    return placed && placed->x >= bounds.x + BoundsMargin && placed->y >= bounds.y + BoundsMargin
+        && placed->XMax() <= bounds.XMax() - BoundsMargin && placed->YMax() <= bounds.YMax() - BoundsMargin;
+}
+
 } // namespace
 
 void BlockObject::OnCollisionEnter2D(const Collision2D& collision)
@@ -264,7 +274,9 @@ bool BlockObject::IsWithinBounds() const
         return last->isWithin;
     }
     m_boundsAnswer = key;
-    m_boundsAnswer->isWithin = bounds.Contains(collider->ClosestPoint(bounds.Center()));
+    // The solver's bounds answer for a goal well inside without its shapes being made.
+    m_boundsAnswer->isWithin = LiesWellWithin(collider->SolverBounds(), bounds)
+        || bounds.Contains(collider->ClosestPoint(bounds.Center()));
     return m_boundsAnswer->isWithin;
 }
 

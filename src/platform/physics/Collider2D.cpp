@@ -129,6 +129,11 @@ Vec2 Collider2D::ClosestPoint(Vec2 point) const
     return closest.value_or(GetTransform()->Position2D());
 }
 
+std::optional<Rect> Collider2D::SolverBounds() const
+{
+    return m_proxy ? m_proxy->SolverBounds() : std::nullopt;
+}
+
 bool Collider2D::OverlapPoint(Vec2 point) const
 {
     return ClosestPoint(point) == point;

@@ -54,6 +54,9 @@ public:
     /// The colliders that touch or overlap this one, as of the latest step.
     std::vector<Ref<Collider2D>> GetContacts() const;
     bool IsTouching(Ref<Collider2D> other) const;
+    /// The bounds that the solver keeps of the shapes, while it has them where the transforms put them; empty
+    /// otherwise. They hold the shapes with a little room, and cost no shapes made.
+    std::optional<Rect> SolverBounds() const;
     /// Changes whenever the shapes may have, apart from the transform's pose, which has its own version.
     std::uint64_t ShapeRevision() const { return m_shapeRevision; }
 

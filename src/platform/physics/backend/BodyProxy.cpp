@@ -83,21 +83,28 @@ BodyProxy* BodyProxy::Of(Ref<Rigidbody2D> body)
     return body ? body->m_proxy.get() : nullptr;
 }
 
-void BodyProxy::MoveToTransform(b2Body& body, const Transform& transform)
+bool BodyProxy::MoveToTransform(b2Body& body, const Transform& transform, bool countsAsMoved)
 {
     const Vec2 position = transform.Position2D();
     const float angle = transform.Angle() * Deg2Rad;
     const bool isThere = Distance(position, ToVec2(body.GetPosition())) < PoseTolerance
         && std::abs(angle - body.GetAngle()) < PoseTolerance;
     if (isThere || !(Length(position) < MaximumCoordinate && std::abs(angle) < MaximumCoordinate)) {
-        return;
+        return false;
     }
+    const bool wasAwake = body.IsAwake();
     body.SetTransform(ToBox2D(position), angle);
-    MarkPhysicsChanged();
     body.SetAwake(true);
-    if (body.GetType() != b2_dynamicBody && body.GetFixtureList() != nullptr) {
-        WakeNeighbours(body);
+    const bool wokeOther
+        = body.GetType() != b2_dynamicBody && body.GetFixtureList() != nullptr && WakeNeighbours(body);
+    // A waiting bird hops and a flying one turns to its course in many steps: while nothing else wakes, the bodies that
+    // sleep are as they were.
+    if (countsAsMoved && wasAwake && !wokeOther) {
+        MarkBodiesMoved();
+    } else {
+        MarkPhysicsChanged();
     }
+    return true;
 }
 
 b2Body& BodyProxy::Refreshed()
@@ -179,7 +186,7 @@ void BodyProxy::OnTransformChanged()
 void BodyProxy::ReadChangedTransform()
 {
     m_seenVersion = m_transform.Version();
-    MoveToTransform(*m_body, m_transform);
+    m_isPlaced = MoveToTransform(*m_body, m_transform, true) || m_isPlaced;
 }
 
 void BodyProxy::UpdateStaleMass()
@@ -228,6 +235,11 @@ void BodyProxy::KeepPoseBeforeStep()
 
 void BodyProxy::AfterStep(float maxSpeed, std::uint64_t step)
 {
+    // Most bodies sleep through most steps: one that slept before the step and still does, with no move, axis or
+    // placing to see to and no body above it, was not moved.
+    if (!m_wasAwake && !m_isPlaced && !m_holdsAxis && m_depth == 0 && !IsMoving() && !m_body->IsAwake()) {
+        return;
+    }
     if (m_targetPosition || m_targetAngle) {
         EndMove();
     }
@@ -244,8 +256,10 @@ void BodyProxy::AfterStep(float maxSpeed, std::uint64_t step)
     }
     // A body above this one may have carried the transform off. A dynamic body takes it back; any other follows.
     const bool moved = ToVec2(m_body->GetPosition()) != m_positionBeforeStep || m_body->GetAngle() != m_angleBeforeStep;
-    if (moved) {
+    // A body placed since the last step counts as moved by this one, whose searches and answers the placing may change.
+    if (std::exchange(m_isPlaced, false) || moved) {
         m_movedInStep = step;
+        m_world->NoteMoved(*this);
     }
     if (moved || (m_depth > 0 && m_owner.IsDynamic() && m_seenVersion != m_transform.Version())) {
         WriteTransform();

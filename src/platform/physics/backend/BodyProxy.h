@@ -18,8 +18,10 @@ public:
 
     /// Null while the body is out of the world.
     static BodyProxy* Of(Ref<Rigidbody2D> body);
-    /// Teleports a solver body to the transform's pose, unless it is there.
-    static void MoveToTransform(b2Body& body, const Transform& transform);
+    /// Teleports a solver body to the transform's pose, unless it is there, and gives whether it did. `countsAsMoved`:
+    /// the caller counts the body as moved by the next step, so that a body that was awake and is placed without
+    /// waking another changes nothing of what the sleep revision keeps.
+    static bool MoveToTransform(b2Body& body, const Transform& transform, bool countsAsMoved = false);
 
     Rigidbody2D& Component() const { return m_owner; }
     PhysicsWorld& World() const { return *m_world; }
@@ -37,6 +39,8 @@ public:
     void SetOrder(std::size_t order) { m_order = order; }
     /// Whether the world is writing the solver's pose to the transform.
     bool IsWritingTransform() const { return m_isWritingTransform; }
+    /// Whether the solver has the transform's latest pose: it has not changed since it was last read or written.
+    bool HasTransformPose() const { return m_seenVersion == m_transform.Version(); }
     /// The world is reading the transforms that have changed: this one is no longer waiting.
     void ClearChangeMark() { m_isChangeMarked = false; }
     /// The latest step in which the solver moved it, by the world's count of steps.
@@ -117,6 +121,8 @@ private:
     int m_depth = 0;
     std::size_t m_order = 0;
     std::uint64_t m_movedInStep = 0;
+    /// Placed at its transform since the latest step, which counts as a move in the next.
+    bool m_isPlaced = false;
     bool m_isChangeMarked = false;
     bool m_isListed = false;
     bool m_isWritingTransform = false;

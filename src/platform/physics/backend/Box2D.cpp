@@ -111,15 +111,21 @@ bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap)
     return false;
 }
 
-void WakeNeighbours(b2Body& body)
+bool WakeNeighbours(b2Body& body)
 {
     FindNewContacts(*body.GetWorld());
+    bool wokeOne = false;
+    const auto wake = [&wokeOne](b2Body& other) {
+        wokeOne = wokeOne || (!other.IsAwake() && other.GetType() != b2_staticBody);
+        other.SetAwake(true);
+    };
     for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
-        edge->other->SetAwake(true);
+        wake(*edge->other);
     }
     for (b2JointEdge* edge = body.GetJointList(); edge != nullptr; edge = edge->next) {
-        edge->other->SetAwake(true);
+        wake(*edge->other);
     }
+    return wokeOne;
 }
 
 void FindNewContacts(b2World& world)

@@ -31,8 +31,8 @@ struct PlacedShapes {
 
 /// Whether any shape of one is at most `gap` from any of the other.
 bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap);
-/// Wakes whatever touches the body, is about to, or is joined to it.
-void WakeNeighbours(b2Body& body);
+/// Wakes whatever touches the body, is about to, or is joined to it. Whether one of them slept.
+bool WakeNeighbours(b2Body& body);
 /// Makes contacts for what was moved or changed since the last step, which the next would otherwise miss.
 void FindNewContacts(b2World& world);
 /// Whether any body is awake. The solver moves no body in a step that begins without one.

@@ -107,6 +107,23 @@ Rect ColliderProxy::LooseBounds() const
     return Rect::FromMinMax(ToVec2(bounds.lowerBound), ToVec2(bounds.upperBound));
 }
 
+std::optional<Rect> ColliderProxy::SolverBounds() const
+{
+    const bool isPlaced = m_body != nullptr && m_body->IsEnabled() && !m_isStale && !m_fixtures.empty()
+        && m_fixtures.size() == m_shapes.size() && m_seenVersion == m_transform.Version()
+        && (m_carrier == nullptr || m_carrier->HasTransformPose());
+    if (!isPlaced) {
+        return std::nullopt;
+    }
+    b2AABB bounds = m_fixtures.front()->GetAABB(0);
+    for (const b2Fixture* fixture : m_fixtures) {
+        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
+            bounds.Combine(fixture->GetAABB(child));
+        }
+    }
+    return Rect::FromMinMax(ToVec2(bounds.lowerBound), ToVec2(bounds.upperBound));
+}
+
 bool ColliderProxy::Accepts(const ColliderProxy& other) const
 {
     const int layer = m_object.Layer();

@@ -38,6 +38,9 @@ public:
     bool IsTrigger() const { return m_isTrigger; }
     PlacedShapes Shapes() const;
     Rect LooseBounds() const;
+    /// The bounds of all the fixtures' pieces, while the fixtures are all the shapes and stand where the transforms
+    /// put them.
+    std::optional<Rect> SolverBounds() const;
     /// By layers, exclusions and ignored pairs.
     bool Accepts(const ColliderProxy& other) const;
     /// Whether a component that hears this collider has that hook.

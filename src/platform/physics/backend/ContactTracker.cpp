@@ -37,6 +37,23 @@ bool IsAwake(const ColliderProxy& collider)
     return collider.Body() != nullptr && collider.Body()->IsAwake();
 }
 
+bool IsMoved(const ColliderProxy& collider, std::uint64_t step)
+{
+    return collider.Carrier() != nullptr && collider.Carrier()->MovedInStep() == step;
+}
+
+/// The solver keeps a fixture's places in its tree of bounds to itself.
+struct FixtureProxies : b2Fixture {
+    static std::span<const b2FixtureProxy> Of(const b2Fixture& fixture)
+    {
+        return {fixture.*(&FixtureProxies::m_proxies), static_cast<std::size_t>(fixture.*(&FixtureProxies::m_proxyCount))};
+    }
+};
+
+/// Past this many moved bodies or their fixtures, one search of the solver's tree costs less than a look at each.
+constexpr std::size_t MostMovedBodies = 12;
+constexpr std::size_t MostMovedBounds = 24;
+
 } // namespace
 
 void ContactTracker::AfterStep(PhysicsWorld& world, bool wasStill, bool isAsleep, std::uint64_t step)
@@ -93,8 +110,14 @@ void ContactTracker::FindTriggerOverlaps(PhysicsWorld& world, std::uint64_t step
     }
     for (TriggerSearch& search : m_searches) {
         const Rect area = search.trigger->LooseBounds();
-        world.CollidersNear(area, m_near);
-        if (search.isDone && IsSearchCurrent(search, area, step)) {
+        // Nothing has been placed, made, changed or taken away since the search. If the step moved neither the
+        // trigger nor what lay near it, and nothing that it moved has come near, what touches it is what touched it.
+        const bool isStill = search.isDone && IsSearchStill(search, area, step);
+        const bool isKnown = isStill && !MayHaveComeNear(world, area, step);
+        if (!isKnown) {
+            world.CollidersNear(area, m_near);
+        }
+        if (isKnown || (isStill && m_near == search.near)) {
             for (const ContactKey& key : search.overlapping) {
                 m_pairs.find(key)->second.step = m_step;
             }
@@ -102,7 +125,7 @@ void ContactTracker::FindTriggerOverlaps(PhysicsWorld& world, std::uint64_t step
             continue;
         }
         const std::size_t first = m_overlapping.size();
-        FindOverlaps(*search.trigger);
+        FindOverlaps(*search.trigger, search, step);
         search.area = area;
         search.near = m_near;
         search.overlapping.assign(m_overlapping.begin() + static_cast<std::ptrdiff_t>(first), m_overlapping.end());
@@ -110,16 +133,38 @@ void ContactTracker::FindTriggerOverlaps(PhysicsWorld& world, std::uint64_t step
     }
 }
 
-bool ContactTracker::IsSearchCurrent(const TriggerSearch& search, const Rect& area, std::uint64_t step) const
+bool ContactTracker::IsSearchStill(const TriggerSearch& search, const Rect& area, std::uint64_t step) const
 {
-    // Nothing has been placed, made, changed or taken away since the search. If the same colliders lie near the
-    // trigger and the step moved neither it nor them, what touches it is what touched it then.
-    const auto isMoved = [step](const ColliderProxy* collider) {
-        return collider->Carrier() != nullptr && collider->Carrier()->MovedInStep() == step;
-    };
-    return area == search.area && m_near == search.near && !isMoved(search.trigger)
-        && std::ranges::none_of(search.near, isMoved)
+    return area == search.area && !IsMoved(*search.trigger, step)
+        && std::ranges::none_of(search.near, [step](const ColliderProxy* near) { return IsMoved(*near, step); })
         && std::ranges::all_of(search.overlapping, [this](const ContactKey& key) { return m_pairs.contains(key); });
+}
+
+bool ContactTracker::MayHaveComeNear(PhysicsWorld& world, const Rect& area, std::uint64_t step)
+{
+    // What lies near is what the solver's tree holds within the area. Only a fixture that the step moved can have
+    // changed its bounds there, and one that lay near is known to have moved.
+    if (m_movedBoundsStep != step) {
+        m_movedBoundsStep = step;
+        m_movedBounds.clear();
+        m_areManyMoved = world.MovedBodies().size() > MostMovedBodies;
+        const b2BroadPhase& tree = world.Solver().GetContactManager().m_broadPhase;
+        for (std::size_t i = 0; i < world.MovedBodies().size() && !m_areManyMoved; ++i) {
+            const BodyProxy* body = world.MovedBodies()[i];
+            for (const b2Fixture* fixture = body->Body().GetFixtureList(); fixture != nullptr;
+                 fixture = fixture->GetNext()) {
+                for (const b2FixtureProxy& proxy : FixtureProxies::Of(*fixture)) {
+                    m_movedBounds.push_back(tree.GetFatAABB(proxy.proxyId));
+                }
+            }
+            m_areManyMoved = m_movedBounds.size() > MostMovedBounds;
+        }
+    }
+    if (m_areManyMoved) {
+        return true;
+    }
+    const b2AABB bounds{ToBox2D(area.Min()), ToBox2D(area.Max())};
+    return std::ranges::any_of(m_movedBounds, [&bounds](const b2AABB& moved) { return b2TestOverlap(moved, bounds); });
 }
 
 void ContactTracker::Deliver()
@@ -244,15 +289,26 @@ void ContactTracker::Unlink(const ContactKey& key, Pair& pair)
     m_watched.erase(key);
 }
 
-void ContactTracker::FindOverlaps(ColliderProxy& trigger)
+void ContactTracker::FindOverlaps(ColliderProxy& trigger, const TriggerSearch& search, std::uint64_t step)
 {
+    // Both lists are in the order of serial numbers.
+    const bool isTriggerStill = search.isDone && !IsMoved(trigger, step);
+    auto wasNear = search.near.begin();
     for (ColliderProxy* other : m_near) {
         const bool isFoundByOther = other->IsTrigger() && other->Serial() <= trigger.Serial();
         const bool areBothStatic = IsStatic(trigger) && IsStatic(*other);
         if (isFoundByOther || (areBothStatic && !m_pairs.contains(KeyOf(trigger, *other, true)))) {
             continue;
         }
-        if (AreInTouch(trigger, *other, 0.0f)) {
+        while (wasNear != search.near.end() && (*wasNear)->Serial() < other->Serial()) {
+            ++wasNear;
+        }
+        const bool isKnown = isTriggerStill && !areBothStatic && wasNear != search.near.end() && *wasNear == other
+            && !IsMoved(*other, step);
+        const bool isInTouch = isKnown
+            ? std::ranges::find(search.overlapping, KeyOf(trigger, *other, true)) != search.overlapping.end()
+            : AreInTouch(trigger, *other, 0.0f);
+        if (isInTouch) {
             Open(trigger, *other, true).step = m_step;
             m_overlapping.push_back(KeyOf(trigger, *other, true));
         }

@@ -92,11 +92,13 @@ private:
     void Unlink(const ContactKey& key, Pair& pair);
     /// Searches again around the triggers whose surroundings the step may have changed.
     void FindTriggerOverlaps(PhysicsWorld& world, std::uint64_t step);
-    /// Whether the step left what is in touch with the trigger as its latest search found it, given the area that it
-    /// covers now and what lies near it (`m_near`).
-    bool IsSearchCurrent(const TriggerSearch& search, const Rect& area, std::uint64_t step) const;
-    /// Among the colliders near the trigger (`m_near`).
-    void FindOverlaps(ColliderProxy& trigger);
+    /// Whether the step moved neither the trigger, nor its area, nor anything that its latest search found near it.
+    bool IsSearchStill(const TriggerSearch& search, const Rect& area, std::uint64_t step) const;
+    /// Whether something that the step moved may have come near the area, by the solver's bounds of its fixtures.
+    bool MayHaveComeNear(PhysicsWorld& world, const Rect& area, std::uint64_t step);
+    /// Among the colliders near the trigger (`m_near`). A collider that the search found near too and that the step
+    /// moved no more than the trigger touches it as it did then.
+    void FindOverlaps(ColliderProxy& trigger, const TriggerSearch& search, std::uint64_t step);
     /// `AreInTouch` for a solid pair, answered again from the last time while nothing has changed.
     bool IsStillInTouch(Pair& pair, float gap, bool isStill) const;
     /// False when the pair needs no more watching.
@@ -119,6 +121,11 @@ private:
     /// hold for: no collider has come, gone, changed or been placed since.
     std::vector<TriggerSearch> m_searches;
     std::uint64_t m_searchRevision = ~std::uint64_t{0};
+    /// The solver's bounds of the fixtures of the bodies that the step moved, gathered for the step once a trigger asks;
+    /// none when they are too many to be worth it.
+    std::vector<b2AABB> m_movedBounds;
+    std::uint64_t m_movedBoundsStep = 0;
+    bool m_areManyMoved = false;
     /// The colliders that a component hears the stays of, as of the stay hearing and sleep revisions.
     std::vector<const ColliderProxy*> m_hearers;
     std::pair<std::uint64_t, std::uint64_t> m_hearersRevision{~std::uint64_t{0}, ~std::uint64_t{0}};

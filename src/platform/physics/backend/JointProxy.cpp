@@ -119,11 +119,15 @@ void JointProxy::Retune()
 
 void JointProxy::BeforeStep()
 {
-    // Asked of every joint in every step: the scales are looked at again only when a transform has changed.
-    if (const AnchorSource source = SourceOfAnchors(); m_joint != nullptr && source != m_anchorSource) {
-        m_anchorSource = source;
-        if (ScaledAnchors() != m_anchors) {
-            Release();
+    // Asked of every joint in every step: the scales are looked at again only when one of the transforms has a new scale
+    // or parent, or something above it has changed, and that is asked only when one of them has changed at all.
+    if (const AnchorVersions versions = VersionsOfAnchors(); m_joint != nullptr && versions != m_anchorVersions) {
+        m_anchorVersions = versions;
+        if (const AnchorSource source = SourceOfAnchors(); source != m_anchorSource) {
+            m_anchorSource = source;
+            if (ScaledAnchors() != m_anchors) {
+                Release();
+            }
         }
     }
     if (m_joint == nullptr) {
@@ -140,7 +144,20 @@ bool JointProxy::IsOverloaded() const
         || (m_owner.BreakTorque() < Infinity && std::abs(m_owner.ReactionTorque()) > m_owner.BreakTorque());
 }
 
+JointProxy::ScaleSource JointProxy::ScaleSourceOf(const Transform& transform)
+{
+    const Ref<Transform> parent = transform.Parent();
+    return {parent.Id(), parent ? parent->Version() : 0, transform.LocalScale()};
+}
+
 JointProxy::AnchorSource JointProxy::SourceOfAnchors() const
+{
+    const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
+    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), ScaleSourceOf(*m_owner.GetTransform()),
+        connected ? ScaleSourceOf(*connected->GetTransform()) : ScaleSource{}};
+}
+
+JointProxy::AnchorVersions JointProxy::VersionsOfAnchors() const
 {
     const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
     return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), m_owner.GetTransform()->Version(),
@@ -164,6 +181,7 @@ void JointProxy::Create()
         return;
     }
     m_owner.Configure();
+    m_anchorVersions = VersionsOfAnchors();
     m_anchorSource = SourceOfAnchors();
     m_anchors = ScaledAnchors();
     if (!IsFinite(m_anchors.own) || !IsFinite(m_anchors.connected)) {

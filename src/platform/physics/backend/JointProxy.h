@@ -38,20 +38,44 @@ private:
         bool operator==(const Anchors&) const = default;
     };
 
-    /// What the scaled anchors follow from: the anchors, the connected body and the versions of the two transforms,
-    /// which move on with their scales.
+    /// What a transform's lossy scale follows from: its own scale, and its parent with the parent's version, which
+    /// moves on with any change above it.
+    struct ScaleSource {
+        ObjectId parent;
+        std::uint32_t parentVersion = 0;
+        Vec3 scale{1.0f};
+
+        bool operator==(const ScaleSource&) const = default;
+    };
+
+    /// What the scaled anchors follow from: the anchors, the connected body and the scales of the two transforms.
+    /// A body that only moves or turns leaves them as they were.
     struct AnchorSource {
+        Vec2 own;
+        Vec2 connected;
+        ObjectId connectedBody;
+        ScaleSource ownScale;
+        ScaleSource connectedScale;
+
+        bool operator==(const AnchorSource&) const = default;
+    };
+
+    /// Looked at first: the anchors, the connected body and the versions of the two transforms, which move on with
+    /// any change to them, their scales included.
+    struct AnchorVersions {
         Vec2 own;
         Vec2 connected;
         ObjectId connectedBody;
         std::uint32_t ownVersion = 0;
         std::uint32_t connectedVersion = 0;
 
-        bool operator==(const AnchorSource&) const = default;
+        bool operator==(const AnchorVersions&) const = default;
     };
 
+    static ScaleSource ScaleSourceOf(const Transform& transform);
     Anchors ScaledAnchors() const;
     AnchorSource SourceOfAnchors() const;
+    AnchorVersions VersionsOfAnchors() const;
     void Create();
     template <class Definition>
     void Create(Definition definition, b2Body& own, b2Body& connected);
@@ -61,6 +85,7 @@ private:
     b2Joint* m_joint = nullptr;
     Anchors m_anchors;
     AnchorSource m_anchorSource;
+    AnchorVersions m_anchorVersions;
 };
 
 } // namespace tarnwick

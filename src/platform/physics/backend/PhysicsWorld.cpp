@@ -192,6 +192,7 @@ void PhysicsWorld::Simulate(float seconds)
 
     // A step that begins with every body asleep moves none, so only a body with a move to undo or an axis to hold has
     // anything to do after it.
+    m_movedBodies.clear();
     for (BodyProxy* body : isStill ? m_busyBodies : m_bodies) {
         if (!isStill || body->HasWorkAfterStillStep()) {
             body->AfterStep(maxSpeed, m_steps);
@@ -350,6 +351,7 @@ void PhysicsWorld::Remove(BodyProxy& body)
     std::erase(m_bodies, &body);
     std::erase(m_changedBodies, &body);
     std::erase(m_busyBodies, &body);
+    std::erase(m_movedBodies, &body);
 }
 
 void PhysicsWorld::Add(JointProxy& joint)

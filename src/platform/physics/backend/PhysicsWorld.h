@@ -61,6 +61,10 @@ public:
     void MarkChanged(ColliderProxy& collider) { m_changedColliders.push_back(&collider); }
     /// The body may have something to do in a step that begins with every body asleep.
     void ListBusy(BodyProxy& body) { m_busyBodies.push_back(&body); }
+    /// The body moved in the step under way.
+    void NoteMoved(BodyProxy& body) { m_movedBodies.push_back(&body); }
+    /// The bodies that the latest step moved.
+    const std::vector<BodyProxy*>& MovedBodies() const { return m_movedBodies; }
     void InvalidateBodyOrder() { m_isBodyOrderStale = true; }
 
     /// The enabled constant forces of all worlds.
@@ -91,6 +95,7 @@ private:
     std::vector<ColliderProxy*> m_readColliders;
     /// The bodies that may be busy in a still step, among others no longer so, each once.
     std::vector<BodyProxy*> m_busyBodies;
+    std::vector<BodyProxy*> m_movedBodies;
     std::vector<JointProxy*> m_joints;
     std::uint64_t m_lastSerial = 0;
     int m_matrixRevision = 0;
