@@ -343,12 +343,14 @@ std::unique_ptr<Driver> DrawingDriver(int framesPerPicture = FramesPerPicture)
     return driver;
 }
 
-/// The first level of the campaign: its stored play, then a restart, 200 times.
+/// The first level of the campaign, or the one `TARNWICK_BENCH_LEVEL` names: its stored play, then a restart, 200
+/// times.
 void RestartMemory(benchmark::State& state)
 {
     const std::unique_ptr<Driver> drawing = DrawingDriver();
     Driver& driver = *drawing;
-    const std::string level = "Levels/BrambleMeadow/Level1";
+    const char* named = std::getenv("TARNWICK_BENCH_LEVEL");
+    const std::string level = named != nullptr ? named : "Levels/BrambleMeadow/Level1";
     const std::string play = ReadFile(LevelPlay::PlayFile(level));
     driver.Run(fmt::format("level {}\nwait ready", level));
     // The play without its first line, which loads the level.
