@@ -3,8 +3,6 @@
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
-#include <map>
-
 namespace tarnwick {
 namespace {
 
@@ -37,12 +35,6 @@ TEST_P(JourneysTest, ReachesItsEnd)
 
 INSTANTIATE_TEST_SUITE_P(, JourneysTest, testing::ValuesIn(Journeys()), NameOf);
 
-/// The levels that a whole-game journey still leaves, each with what keeps it unwon there.
-const std::map<std::string, std::string, std::less<>> KnownUnwon = {
-    // PortalClamityShortestRun and PortalClamityAllPhases fight the portal boss from its first phase.
-    {"PortalClamity_level_multiphase_01", "the run after the episode's levels opens on another phase"},
-};
-
 // The journeys that play the whole game win every level that they reach: none is left from the pause menu for the
 // menus, as `tools/write-journeys` leaves a level that its stored play does not win from there.
 TEST(WholeGameJourneysTest, LeaveNoLevelUnwon)
@@ -58,9 +50,7 @@ TEST(WholeGameJourneysTest, LeaveNoLevelUnwon)
             if (line.starts_with("expect level == ")) {
                 level = line.substr(line.rfind(' ') + 1);
             }
-            if (line == "click PauseMenu/Menu") {
-                EXPECT_TRUE(KnownUnwon.contains(level)) << journey.stem() << " leaves " << level << " unwon";
-            }
+            EXPECT_NE(line, "click PauseMenu/Menu") << journey.stem() << " leaves " << level << " unwon";
         }
     }
     EXPECT_GT(journeys, 0);
