@@ -110,9 +110,18 @@ TEST_F(VareradudezBossTest, AnyOtherBlockHurtsAndIsSwallowedAndNoMoreThanAHundre
 
 TEST_F(VareradudezBossTest, TheDragStartsOnlyAfterTenSecondsOfChargingWithADraggableBlockInTheRing)
 {
-    m_driver.WaitUntil("the drag", [] { return Boss()->State() == Logic::VareradudezBossAbilityState::Active; });
+    // The level lays nothing within the ring's reach, so the ship charges on without a drag.
+    m_driver.Wait(Logic::BossAbilityChargingTime + 2.0);
+    EXPECT_EQ(Boss()->State(), Logic::VareradudezBossAbilityState::Charging);
     EXPECT_GE(Boss()->ChargingTime(), Logic::BossAbilityChargingTime);
+    EXPECT_EQ(Boss()->RangeIndicator()->GetDraggableBlocksCount(), 0);
+
+    const Ref<BlockObject> pig = Bosses::FindBlock(Logic::PigBossObjectName);
+    Bosses::Spawn("BLOCK_ASTEROID_ROCK_2", pig->Position() + Vec2(0.0f, 6.0f), "rock");
+    m_driver.WaitUntil("the drag", [] { return Boss()->State() == Logic::VareradudezBossAbilityState::Active; });
     EXPECT_GE(Boss()->RangeIndicator()->GetDraggableBlocksCount(), 1);
+    m_driver.WaitUntil("charging again", [] { return Boss()->State() == Logic::VareradudezBossAbilityState::Charging; });
+    EXPECT_LT(Boss()->ChargingTime(), Logic::BossAbilityChargingTime);
 }
 
 TEST_F(VareradudezBossTest, TheBossItsPartsFieldsDecorationAndCrystalPlanetsAreNeverDragged)
