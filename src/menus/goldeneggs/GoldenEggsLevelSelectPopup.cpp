@@ -55,17 +55,38 @@ void GoldenEggsLevelSelectPopup::SetShade(Ref<RectTransform> shade)
     const Ref<RectTransform> first = RectTransform::Of(shade->GetTransform()->Child(0));
     first->SetPivot({0.5f, 0.5f});
     DressShade(shade, EpisodeController::VisualizationSetup().goldenEggsScreenBg, std::nullopt);
+    m_shade = shade;
+    m_restingPosition = first->AnchoredPosition();
+    // The last level played stays: the grid selects its button.
+    SetDeltaAndImage(first);
+    FitBackdrop();
+}
+
+void GoldenEggsLevelSelectPopup::LateUpdate()
+{
+    // A window made wider or narrower needs the picture fitted to it again.
+    if (m_shade && m_background && m_shade->Size().x != m_fittedWidth) {
+        FitBackdrop();
+    }
+}
+
+void GoldenEggsLevelSelectPopup::FitBackdrop()
+{
+    const Ref<RectTransform> first = m_background;
+    first->GetTransform()->SetLocalScale(Vec3(1.0f));
+    first->SetAnchoredPosition(m_restingPosition);
     // The picture is wider than the screen: it starts at its left end and travels left with the pages.
-    Layout::ForceRebuild(shade);
+    Layout::ForceRebuild(m_shade);
     // The first scene of the picture covers the screen however wide it is: on a wider screen the picture grows,
     // and loses a little of its sky and ground.
     const float opening = first->SizeDelta().x * m_openingShare;
-    const float scale = opening > 0.0f ? std::max(1.0f, shade->Size().x / opening) : 1.0f;
+    const float scale = opening > 0.0f ? std::max(1.0f, m_shade->Size().x / opening) : 1.0f;
     first->GetTransform()->SetLocalScale({scale, scale, 1.0f});
     const Vec3 centred = first->GetTransform()->LocalPosition();
     first->GetTransform()->SetLocalPosition({centred.x + first->SizeDelta().x * scale / 2.0f, centred.y, centred.z});
-    // The last level played stays: the grid selects its button.
     SetDeltaAndImage(first);
+    m_fittedWidth = m_shade->Size().x;
+    ScrollBackGround(m_scrollValue);
 }
 
 void GoldenEggsLevelSelectPopup::SetDeltaAndImage(Ref<RectTransform> background)
@@ -77,6 +98,7 @@ void GoldenEggsLevelSelectPopup::SetDeltaAndImage(Ref<RectTransform> background)
 
 void GoldenEggsLevelSelectPopup::ScrollBackGround(float value)
 {
+    m_scrollValue = value;
     if (!m_background || value <= 0.0f || value >= 1.0f) {
         return;
     }

@@ -23,6 +23,9 @@ public:
 
 private:
     void OnAwake() override;
+    void LateUpdate() override;
+    /// Scales the picture so that its first scene covers the screen, and lays it out from its left end again.
+    void FitBackdrop();
 
     Ref<TextLabel> m_stars;
     Ref<RectTransform> m_background;
@@ -30,6 +33,12 @@ private:
     float initialXPos = 0.0f;
     /// The share of the backdrop's width that its first scene takes.
     float m_openingShare = 1.0f;
+    Ref<RectTransform> m_shade;
+    /// Where the layout puts the picture before it is moved to its left end.
+    Vec2 m_restingPosition{};
+    /// In canvas units; the picture is fitted again when the screen's width changes.
+    float m_fittedWidth = 0.0f;
+    float m_scrollValue = 0.0f;
 };
 
 } // namespace tarnwick
