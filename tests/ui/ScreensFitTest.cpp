@@ -1,4 +1,6 @@
 #include "drive/Driver.h"
+#include "platform/storage/Files.h"
+#include "support/EngineTest.h"
 #include "support/Languages.h"
 
 #include <fmt/format.h>
@@ -15,6 +17,16 @@ struct Screen {
     /// quick turns, and the popup must still be there at the end.
     std::string fleeting = {};
 };
+
+/// A journey's script up to the comment that begins with `stop`; without that comment, a line that the driver refuses
+/// and shows.
+std::string JourneyUntil(std::string_view journey, std::string_view stop)
+{
+    const std::string script = Files::Read(SourceFolder() / "tests/journeys" / journey);
+    const std::size_t end = script.find(fmt::format("\n# {}", stop));
+    return end != std::string::npos ? script.substr(0, end + 1)
+                                    : fmt::format("{} has no comment \"{}\"", journey, stop);
+}
 
 /// The screens that the popups opened empty leave out: lobbies with their pages filled, results with their scores.
 std::vector<Screen> Screens()
@@ -174,6 +186,17 @@ std::vector<Screen> Screens()
                   "click VudiriRidozPopup/Level1\nwait scene GameScene\nwait ready\n"
                   "shots tests/plays/VudiriRidoz/HatTrick.play\nwait settled\nwait popup PostGameCompletePopup\nwait 4"},
         {"StagedBossResult", stagedBoss + "wait popup PostGameCompletePopup\nwait 4"},
+        // The eagle sent to a level not yet won rests, and says so in the next level.
+        {"EagleResting",
+            "login\nprogress 1 6 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level7\n"
+            "wait scene GameScene\nwait ready\nclick ZephrokButtonPopup/Eagle\nsling 10 0.9\n"
+            "wait popup PostGameZephrokHighscorePopup\nwait 3\nclick PostGameZephrokHighscorePopup/Menu\n"
+            "wait scene BirdIslandScene\nwait 2\nclick Level8\nwait scene GameScene\nwait ready\nwait 1\n"
+            "click ZephrokButtonPopup/Eagle\nwait popup ZephrokCooldownPopup\nwait 1"},
+        // The winter never ends here, since its weeks count from today: its closing popup is opened over the four
+        // quests that the winter's journey completes and leaves unclaimed.
+        {"WinterEnd",
+            JourneyUntil("WinterEvent.play", "The four quests are done") + "show WinterEventEndPopup\nwait 1"},
     };
 }
 
