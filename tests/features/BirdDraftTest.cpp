@@ -1,5 +1,8 @@
 #include "features/carnival/random/BirdDraftPopup.h"
 
+#include "drive/Driver.h"
+#include "platform/Engine.h"
+
 #include <gmock/gmock.h>
 
 namespace tarnwick {
@@ -55,6 +58,17 @@ TEST(BirdDraftTest, TheOpenRingSpreadsTheButtonsAndEveryTurnEndsWhereItBegan)
         EXPECT_EQ(BirdDraftPopup::ButtonAngles(c.t, 3, 1), c.angles) << c.t;
     }
     EXPECT_THAT(BirdDraftPopup::ButtonAngles(0.0f, 1, 0), ElementsAre(180.0f));
+}
+
+// The golden island's leaves open as its level starts behind them, whose first frames hold back the level's routines.
+TEST(BirdDraftTest, TheLeavesOpenOnTheDraftAsTheLevelStarts)
+{
+    Driver driver(DriverOptions{});
+    driver.Run("date 2026-12-29T10:00:00Z\nlogin\nprogress 1 36 3\nprogress 68 18 3\nscene DadaruRavudeLobbyScene\n"
+               "wait 3\nclick Watchtower\nwait 2\nclick Pin3\nwait popup BirdDraftPopup\nwait 1");
+    const Ref<GameObject> leaves = GameObject::Find("Thicket");
+    EXPECT_FALSE(leaves && leaves->ActiveInHierarchy());
+    EXPECT_EQ(driver.Errors(), 0);
 }
 
 TEST(BirdDraftTest, TheStickPicksTheButtonItPointsAt)

@@ -147,23 +147,27 @@ TEST_F(TutorialCardsTest, APowerUpsCardReturnsUntilItIsConfirmed)
     EXPECT_EQ(answers, "nnyy");
 }
 
-TEST_F(TutorialCardsTest, EveryCardHasItsClipAndTextsThatFit)
+TEST_F(TutorialCardsTest, EveryCardHasItsClipAndTextsThatFitFromFourThirdsToUltraWide)
 {
     Start();
     const Ref<TutorialsPopup> popup = PopupHost::Show<TutorialsPopup>();
-    for (const std::string language : GameLanguages) {
-        Play("language " + language);
-        for (const TutorialType card : EnumValues<TutorialType>()) {
-            SCOPED_TRACE(EnumName(card) + " in " + language);
-            const TutorialEntry entry = TutorialEntry::Of(card);
-            for (const std::string& key :
-                {entry.NameKey, entry.Category, entry.LeftDescription, entry.RightDescription}) {
-                EXPECT_TRUE(key.empty() || !Localizer::GetLocalizationByIdentifier(key).translation.empty()) << key;
+    for (const std::string shape : {"1280 720", "1024 768", "1680 720"}) {
+        Play("resize " + shape);
+        for (const std::string language : GameLanguages) {
+            Play("language " + language);
+            for (const TutorialType card : EnumValues<TutorialType>()) {
+                SCOPED_TRACE(EnumName(card) + " in " + language + " at " + shape);
+                const TutorialEntry entry = TutorialEntry::Of(card);
+                for (const std::string& key :
+                    {entry.NameKey, entry.Category, entry.LeftDescription, entry.RightDescription}) {
+                    EXPECT_TRUE(key.empty() || !Localizer::GetLocalizationByIdentifier(key).translation.empty())
+                        << key;
+                }
+                popup->ShowTutorial(card, 0);
+                m_driver->Frames(2);
+                Play("fits");
+                EXPECT_EQ(popup->GetComponentInChildren<VideoPlayer>()->IsPrepared(), !entry.VideoFilename.empty());
             }
-            popup->ShowTutorial(card, 0);
-            m_driver->Frames(2);
-            Play("fits");
-            EXPECT_EQ(popup->GetComponentInChildren<VideoPlayer>()->IsPrepared(), !entry.VideoFilename.empty());
         }
     }
 }

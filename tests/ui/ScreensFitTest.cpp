@@ -1,4 +1,6 @@
 #include "drive/Driver.h"
+#include "platform/storage/Files.h"
+#include "support/EngineTest.h"
 #include "support/Journeys.h"
 #include "support/Languages.h"
 
@@ -12,7 +14,20 @@ namespace {
 struct Screen {
     std::string name;
     std::string script;
+    /// A popup that goes by itself within two seconds: the screen is reached again for each shape and looked at in
+    /// quick turns, and the popup must still be there at the end.
+    std::string fleeting = {};
 };
+
+/// A journey's script up to the comment that begins with `stop`; without that comment, a line that the driver refuses
+/// and shows.
+std::string JourneyUntil(std::string_view journey, std::string_view stop)
+{
+    const std::string script = Files::Read(SourceFolder() / "tests/journeys" / journey);
+    const std::size_t end = script.find(fmt::format("\n# {}", stop));
+    return end != std::string::npos ? script.substr(0, end + 1)
+                                    : fmt::format("{} has no comment \"{}\"", journey, stop);
+}
 
 /// The screens that the popups opened empty leave out: lobbies with their pages filled, results with their scores.
 std::vector<Screen> Screens()
@@ -43,6 +58,35 @@ std::vector<Screen> Screens()
           "wait popup HowToPlayTutorialPopup\nclick HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n"
           "sling 33.35 0.708\nwait settled\nwait popup PostGameCompletePopup\nwait popup MessageDialogPopup\n"
           "click MessageDialogPopup/Left\nwait closed MessageDialogPopup\n";
+    // The feather milestones of three episodes pay 20 tickets, which buy one of the cheapest avatars, at the end of
+    // their list.
+    std::string costume = "login\nprogress 2 19 3 destruction\nprogress 74 16 3 destruction\n"
+                          "progress 1 41 3 destruction\nscene LobbyScene\nwait scene LobbyScene\nwait 2\n";
+    for (const char* episode : {"1", "2", "74"}) {
+        costume += fmt::format("click \"Episode {}/Button\"\nwait scene BirdIslandScene\nwait 1\n"
+                               "click FeatherRewards/Reward2\nwait popup BirdIslandRewardClaimPopup\nwait 1\n"
+                               "click BirdIslandRewardClaimPopup/Claim\nwait closed BirdIslandRewardClaimPopup\nwait 3\n"
+                               "click SmallRoundButtonsPopup/Back\nwait scene LobbyScene\nwait 1\n",
+            episode);
+    }
+    costume += "scene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\nclick Carnival\n"
+               "wait scene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\nwait 1\n"
+               "click DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nwait 1\n"
+               "click CarnivalShopPopup/Tabs/Avatars\nwait 0.5\nmove 500 300\nscroll -5\nwait 1\n"
+               "click CarnivalShopPopup/Avatars/Item10\nwait popup ConfirmPurchasePopup\nwait 1";
+    // Danger Zone's boss from its level grid, its five stages won one after the other; the stored plays are aimed at
+    // 16:9.
+    std::string stagedBoss = "resize 1280 720\nlogin\n";
+    for (const char* episode : {"25 12", "26 5", "27 8", "28 6", "29 7", "62 29", "38 3", "40 3", "41 3", "42 29"}) {
+        stagedBoss += fmt::format("progress {} 3\n", episode);
+    }
+    stagedBoss += "scene MirrorWorldsLobbyScene\nwait scene MirrorWorldsLobbyScene\nwait 2\n"
+                  "click \"Episode 42/Button\"\nwait 2\nclick \"Episode 42/Button\"\nwait scene BirdIslandScene\n"
+                  "wait 3\nclick Level30\nwait scene GameScene\nwait ready\n";
+    for (int stage = 1; stage <= 5; ++stage) {
+        stagedBoss += fmt::format("shots tests/plays/DangerZone/level_FinalBossPart{}.play\n", stage);
+        stagedBoss += stage < 5 ? "wait 10\nwait ready\n" : "wait 3\npowerup Hammer\nwait 1\ntap at 60 4\nwait finished\n";
+    }
     const std::string calendar
         = "date 2026-12-10T09:00:00Z\nlogin\nprogress 1 3 3\nscene HolidayCalendarLobbyScene\nwait 2\n";
     return {
@@ -124,6 +168,39 @@ std::vector<Screen> Screens()
         {"Loading", "boot\nwait scene LoadingScene\nwait 0.5"},
         {"Opening", "login\nscene MainMenuScene\nwait 2\nclick MainMenuButtonsPopup/Play\nwait 6"},
         {"BossLevel", "level Levels/DangerZone/level_FinalBossPart1\nwait ready\nwait 2"},
+        // Popups with what a player finds in them: prices, rewards, names.
+        {"BirdDraft",
+            "date 2026-12-29T10:00:00Z\nlogin\nprogress 1 36 3\nprogress 68 18 3\n"
+            "scene DadaruRavudeLobbyScene\nwait 3\nclick Watchtower\nwait 2\nclick Pin3\n"
+            "wait scene GameScene\nwait popup BirdDraftPopup\nwait 10"},
+        {"NotEnoughTickets",
+            booth("Shop", "CarnivalShopPopup")
+                + "\nclick CarnivalShopPopup/Regular/Item8\nwait popup NotEnoughCurrencyPopup\nwait 1"},
+        {"ConfirmPurchase", costume},
+        {"PurchaseEffect", costume + "\nclick ConfirmPurchasePopup/Confirm\nwait 0.3", "CarnivalShopPurchaseEffect"},
+        {"GoldenEggsWithAnEgg",
+            "login\nprogress 1 3 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level4\n"
+            "wait scene GameScene\nwait ready\nsling 38 0.78\nwait popup GoldenEggAcquisitionPopup\nwait settled\n"
+            "sling 34.88 0.705\nwait settled\nwait popup PostGameCompletePopup\nclick PostGameCompletePopup/Menu\n"
+            "wait scene BirdIslandScene\nscene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\n"
+            "click GoldenEggs\nwait scene GoldenEggsLobbyScene\nwait 2\nexpect eggs == 1"},
+        {"TrailResult",
+            booth("VudiriRidoz", "VudiriRidozPopup")
+                + "\nclick Host/Next\nwait 1\nclick Host/Next\nwait 1\nclick Host/Next\nwait 1\n"
+                  "click VudiriRidozPopup/Level1\nwait scene GameScene\nwait ready\n"
+                  "shots tests/plays/VudiriRidoz/HatTrick.play\nwait settled\nwait popup PostGameCompletePopup\nwait 4"},
+        {"StagedBossResult", stagedBoss + "wait popup PostGameCompletePopup\nwait 4"},
+        // The eagle sent to a level not yet won rests, and says so in the next level.
+        {"EagleResting",
+            "login\nprogress 1 6 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level7\n"
+            "wait scene GameScene\nwait ready\nclick ZephrokButtonPopup/Eagle\nsling 10 0.9\n"
+            "wait popup PostGameZephrokHighscorePopup\nwait 3\nclick PostGameZephrokHighscorePopup/Menu\n"
+            "wait scene BirdIslandScene\nwait 2\nclick Level8\nwait scene GameScene\nwait ready\nwait 1\n"
+            "click ZephrokButtonPopup/Eagle\nwait popup ZephrokCooldownPopup\nwait 1"},
+        // The winter never ends here, since its weeks count from today: its closing popup is opened over the four
+        // quests that the winter's journey completes and leaves unclaimed.
+        {"WinterEnd",
+            JourneyUntil("WinterEvent.play", "The four quests are done") + "show WinterEventEndPopup\nwait 1"},
     };
 }
 
@@ -137,12 +214,26 @@ class ScreensFitTest : public testing::TestWithParam<Screen> {};
 // One screen reached once, then looked at in every language from four thirds to ultra-wide.
 TEST_P(ScreensFitTest, EveryTextFitsInEveryLanguageFromFourThirdsToUltraWide)
 {
+    const Screen& screen = GetParam();
+    if (!screen.fleeting.empty()) {
+        for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1680, 720)}) {
+            Driver driver({.size = size});
+            driver.Run(screen.script);
+            for (const char* language : GameLanguages) {
+                EXPECT_NO_THROW(driver.Run(fmt::format("language {}\nwait 0.05\nfits", language)))
+                    << screen.name << " at " << size.x << "x" << size.y << " in " << language;
+            }
+            EXPECT_NO_THROW(driver.Run("expect popups has " + screen.fleeting)) << screen.name << " went too soon";
+            EXPECT_EQ(driver.Errors(), 0);
+        }
+        return;
+    }
     Driver driver({.size = {1024, 768}});
-    driver.Run(GetParam().script);
+    driver.Run(screen.script);
     for (const char* size : {"1024 768", "1680 720"}) {
         for (const char* language : GameLanguages) {
             EXPECT_NO_THROW(driver.Run(fmt::format("resize {}\nlanguage {}\nwait 0.1\nfits", size, language)))
-                << GetParam().name << " at " << size << " in " << language;
+                << screen.name << " at " << size << " in " << language;
         }
     }
     EXPECT_EQ(driver.Errors(), 0);

@@ -99,6 +99,8 @@ void ConfirmPurchasePopup::SetContent(
     }
     if (m_buttonOutline) {
         m_buttonOutline->SetActive(ownedOnce);
+        // The outline rims the button from beneath its face, which carries the price.
+        m_buttonOutline->GetTransform()->SetAsFirstSibling();
     }
     if (ownedOnce && m_button) {
         if (const Ref<ButtonBase> button = m_button->GetComponent<ButtonBase>()) {

@@ -1,7 +1,6 @@
 #include "menus/transitions/CoverAnimations.h"
 
 #include "audio/AudioWrapper.h"
-#include "framework/runtime/RoutineRunner.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
@@ -80,8 +79,16 @@ void DadaruRavudeTransitionAnimation::PlayExit(int transitionType)
 {
     if (m_animator) {
         SetAnimationPlaying(true);
-        RoutineRunner::DoAfterFrames(
-            m_animator, [this, transitionType] { Play(transitionType, true); }, ExitDelayFrames);
+        // Counted in its own updates: the routines of a level that is starting behind the cover wait for a while.
+        m_exitType = transitionType;
+        m_framesBeforeExit = ExitDelayFrames;
+    }
+}
+
+void DadaruRavudeTransitionAnimation::Update()
+{
+    if (m_framesBeforeExit > 0 && --m_framesBeforeExit == 0) {
+        Play(m_exitType, true);
     }
 }
 

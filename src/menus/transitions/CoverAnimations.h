@@ -50,9 +50,14 @@ public:
     void PlayExit(int transitionType) override;
 
 private:
+    void Update() override;
     void Play(int transitionType, bool exit);
     void OnStartEvent();
     void OnEndEvent();
+
+    /// The frames that the new scene's slow first frames take behind the cover before it opens.
+    int m_framesBeforeExit = 0;
+    int m_exitType = 0;
 };
 
 } // namespace tarnwick
