@@ -1,6 +1,7 @@
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"
 #include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/SkinsController.h"
 #include "framework/shell/Constants.h"
 #include "hud/currency/CurrencyViews.h"
 #include "hud/playerlevel/LevelingUpPopup.h"
@@ -63,6 +64,29 @@ Json PowerupCounts()
     return counts;
 }
 
+/// ",Skin_a,Skin_b,": what the inventory owns for good, such as costumes, for `expect costumes has ,Skin_a,`.
+Json OwnedCostumes()
+{
+    const Ref<Inventory> inventory = Inventory::Find();
+    std::string names = ",";
+    for (const ServerResponse::Inventory::NonConsumable& item :
+        inventory ? inventory->GetInventory().NonConsumables : std::vector<ServerResponse::Inventory::NonConsumable>{}) {
+        names += item.Name + ",";
+    }
+    return names;
+}
+
+/// The costumes that the birds wear, in the same form.
+Json WornCostumes()
+{
+    const Ref<SkinsController> skins = SkinsController::Find();
+    std::string names = ",";
+    for (const std::string& skin : skins ? skins->ActiveSkins() : std::vector<std::string>{}) {
+        names += skin + ",";
+    }
+    return names;
+}
+
 Json LevelPaused()
 {
     const Ref<GameController> game = GameController::Find();
@@ -94,6 +118,8 @@ const ReportKey tickets("tickets", Tickets);
 const ReportKey ticketsShown("ticketsShown", TicketsShown);
 const ReportKey experience("xp", Experience);
 const ReportKey powerups("powerups", PowerupCounts);
+const ReportKey costumes("costumes", OwnedCostumes);
+const ReportKey worn("worn", WornCostumes);
 const ReportKey paused("paused", LevelPaused);
 const ReportKey playerLevel("playerLevel", PlayerLevel);
 const ReportKey levelUpPreview("levelUpPreview", LevelUpPreview);

@@ -201,6 +201,15 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
         }
         lines += line + "\n";
     };
+    // A level that offers its birds in a draft ring, as a golden-island pin does, has each picked before it is shot.
+    const bool drafted
+        = std::ranges::any_of(playLines, [](const std::string& line) { return line.starts_with("draft "); });
+    const auto waitForBird = [&] {
+        if (drafted) {
+            step("draft 1");
+        }
+        step("wait ready");
+    };
     const auto won = [&] { return Number(driver.Report(), "goalsLeft") == 0; };
     // What lies still may not be over: a blast that grows slowly reaches a pig after its bird has gone. The stored
     // play waits for the level's end, so its shots get the time that the level gives what is left before it ends.
@@ -263,7 +272,7 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
         const int lift = tries / 2 * LiftPerTry;
         const float pull = tries % 4 < 2 ? 1.0f : SofterPull;
         for (int shot = 0; shot < MostPressingShots && !won() && Number(driver.Report(), "birdsLeft") > 0; ++shot) {
-            step("wait ready");
+            waitForBird();
             step(fmt::format("sling {} {}", PressOnDegrees[shot % std::size(PressOnDegrees)] + lift, pull));
             step("wait settled");
         }
@@ -290,7 +299,11 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
             step("wait popup PostGameFailedPopup");
             step("click PostGameFailedPopup/Replay");
         }
-        step("wait ready");
+        if (drafted) {
+            step("wait running");
+        } else {
+            step("wait ready");
+        }
     }
     fmt::print("{}\n", lines);
     std::fflush(stdout);
