@@ -85,11 +85,11 @@ bool IsInMode(GameMode mode)
     return GameController::Find() && GameController::Instance()->GameMode() == mode;
 }
 
-/// A level's first start begins as in a fresh run, whatever the menus and the levels before it left behind: their pooled
-/// and warmed-up effects do not wake as new ones do, so the start would draw other cosmetic numbers, and a pig's oink
-/// would wait on a time of another level's clock. Those numbers time the waiting birds' hops, which move their bodies;
-/// the solver's tree of bounds remembers where they went and orders new contacts by it, so the same shots would play
-/// out otherwise.
+/// A level's first start begins as in a fresh run, whatever the menus and the levels before it left behind: their
+/// pooled and warmed-up effects do not wake as new ones do, so the start would draw other cosmetic numbers, and a pig's
+/// oink would wait on a time of another level's clock. Those numbers time the waiting birds' hops, which move their
+/// bodies; the solver's tree of bounds remembers where they went and orders new contacts by it, so the same shots would
+/// play out otherwise.
 void StartAsInFreshRun(Ref<EffectFactory> effects, Ref<BlockFactory> blocks)
 {
     PigAnimator::ForgetLastOink();

@@ -120,7 +120,8 @@ TEST_F(VareradudezBossTest, TheDragStartsOnlyAfterTenSecondsOfChargingWithADragg
     Bosses::Spawn("BLOCK_ASTEROID_ROCK_2", pig->Position() + Vec2(0.0f, 6.0f), "rock");
     m_driver.WaitUntil("the drag", [] { return Boss()->State() == Logic::VareradudezBossAbilityState::Active; });
     EXPECT_GE(Boss()->RangeIndicator()->GetDraggableBlocksCount(), 1);
-    m_driver.WaitUntil("charging again", [] { return Boss()->State() == Logic::VareradudezBossAbilityState::Charging; });
+    m_driver.WaitUntil(
+        "charging again", [] { return Boss()->State() == Logic::VareradudezBossAbilityState::Charging; });
     EXPECT_LT(Boss()->ChargingTime(), Logic::BossAbilityChargingTime);
 }
 

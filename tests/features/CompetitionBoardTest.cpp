@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "support/Journeys.h"
 #include "support/Languages.h"
+#include "support/ScreenBoxes.h"
 #include "ui/popups/PopupHost.h"
 
 #include <gtest/gtest.h>
@@ -19,19 +20,6 @@ Ref<GameObject> Part(std::string_view page, std::string_view part)
     return GameObject::Find(fmt::format("{}{}/{}", Pages, page, part));
 }
 
-/// The upright box round an object's rectangle, in the canvas's units.
-Rect Box(const Ref<GameObject>& object)
-{
-    const std::array<Vec3, 4> corners = RectTransform::Of(object)->WorldCorners();
-    Vec2 low(corners[0]);
-    Vec2 high(corners[0]);
-    for (const Vec3& corner : corners) {
-        low = glm::min(low, Vec2(corner));
-        high = glm::max(high, Vec2(corner));
-    }
-    return Rect::FromMinMax(low, high);
-}
-
 // No one else has played the week's episode: the board holds the player's own row alone, in the middle of the space
 // above the shortcut, and no empty list is shown beneath it.
 TEST(CompetitionBoardTest, APlayerAloneOnTheBoardSeesTheirRowInItsMiddleAndNoEmptyList)
@@ -44,9 +32,9 @@ TEST(CompetitionBoardTest, APlayerAloneOnTheBoardSeesTheirRowInItsMiddleAndNoEmp
                    "wait popup LeaderboardViewPopup\nwait 2");
         ASSERT_TRUE(Part("Current", "Board/Self"));
         EXPECT_FALSE(Part("Current", "Board/List"));
-        const Rect own = Box(Part("Current", "Board/Self"));
-        const Rect board = Box(Part("Current", "Board"));
-        const Rect shortcut = Box(Part("Current", "Shortcut"));
+        const Rect own = ScreenBox(Part("Current", "Board/Self"));
+        const Rect board = ScreenBox(Part("Current", "Board"));
+        const Rect shortcut = ScreenBox(Part("Current", "Shortcut"));
         EXPECT_GT(own.y, shortcut.YMax());
         EXPECT_NEAR(own.Center().y, (board.YMax() + shortcut.YMax()) / 2.0f, 1.0f);
         EXPECT_EQ(driver.Errors(), 0);
@@ -63,7 +51,7 @@ TEST(CompetitionBoardTest, WithRanksOnTheBoardThePlayersRowStandsAboveTheirList)
     const Ref<GameObject> list = Part("Previous", "Board/List");
     ASSERT_TRUE(list);
     ASSERT_TRUE(Part("Previous", "Board/List/Viewport/Items/Rank1"));
-    EXPECT_GT(Box(Part("Previous", "Board/Self")).y, Box(list).YMax() - 1.0f);
+    EXPECT_GT(ScreenBox(Part("Previous", "Board/Self")).y, ScreenBox(list).YMax() - 1.0f);
     EXPECT_EQ(driver.Errors(), 0);
 }
 

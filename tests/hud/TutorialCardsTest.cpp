@@ -160,8 +160,7 @@ TEST_F(TutorialCardsTest, EveryCardHasItsClipAndTextsThatFitFromFourThirdsToUltr
                 const TutorialEntry entry = TutorialEntry::Of(card);
                 for (const std::string& key :
                     {entry.NameKey, entry.Category, entry.LeftDescription, entry.RightDescription}) {
-                    EXPECT_TRUE(key.empty() || !Localizer::GetLocalizationByIdentifier(key).translation.empty())
-                        << key;
+                    EXPECT_TRUE(key.empty() || !Localizer::GetLocalizationByIdentifier(key).translation.empty()) << key;
                 }
                 popup->ShowTutorial(card, 0);
                 m_driver->Frames(2);

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ScreenBoxes.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -40,32 +41,16 @@ void PrintTo(const Backdrop& backdrop, std::ostream* out)
     *out << backdrop.name;
 }
 
-/// The upright box round an object's rectangle, in the canvas's units.
-Rect Box(const Ref<GameObject>& object)
-{
-    if (!object) {
-        return {};
-    }
-    const std::array<Vec3, 4> corners = RectTransform::Of(object)->WorldCorners();
-    Vec2 low(corners[0]);
-    Vec2 high(corners[0]);
-    for (const Vec3& corner : corners) {
-        low = glm::min(low, Vec2(corner));
-        high = glm::max(high, Vec2(corner));
-    }
-    return Rect::FromMinMax(low, high);
-}
-
 Rect Picture(const Backdrop& backdrop)
 {
 
-    return Box(GameObject::Find(backdrop.picture));
+    return ScreenBox(GameObject::Find(backdrop.picture));
 }
 
 /// The popups' layer covers the screen.
 Rect Screen()
 {
-    return Box(GameObject::Find("PopupHost/Popups"));
+    return ScreenBox(GameObject::Find("PopupHost/Popups"));
 }
 
 class BackdropsTest : public testing::TestWithParam<Backdrop> {};

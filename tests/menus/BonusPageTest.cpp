@@ -2,29 +2,12 @@
 #include "features/shop/BirdIslandBonusLevelsPage.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "support/ScreenBoxes.h"
 
 #include <gtest/gtest.h>
 
 namespace tarnwick {
 namespace {
-
-/// The upright box round a rectangle, in the canvas's units.
-Rect Box(const Ref<GameObject>& object)
-{
-    const std::array<Vec3, 4> corners = RectTransform::Of(object)->WorldCorners();
-    Vec2 low(corners[0]);
-    Vec2 high(corners[0]);
-    for (const Vec3& corner : corners) {
-        low = glm::min(low, Vec2(corner));
-        high = glm::max(high, Vec2(corner));
-    }
-    return Rect::FromMinMax(low, high);
-}
-
-bool Inside(const Rect& inner, const Rect& outer)
-{
-    return inner.x >= outer.x && inner.XMax() <= outer.XMax() && inner.y >= outer.y && inner.YMax() <= outer.YMax();
-}
 
 /// Vozi Dereve's five bonus levels on their page of the level grid, at a screen of that size.
 class BonusPageTest : public testing::TestWithParam<Vec2i> {
@@ -47,9 +30,9 @@ TEST_P(BonusPageTest, FiveBonusLevelsTakeTwoRowsOfThreeAndTwoThatOverlapNothingA
     ASSERT_EQ(buttons.size(), 5u);
     std::vector<Rect> faces;
     for (const Ref<BirdIslandBonusLevelButton>& button : buttons) {
-        faces.push_back(Box(button->GetButtonGraphicsRoot()));
+        faces.push_back(ScreenBox(button->GetButtonGraphicsRoot()));
     }
-    const Rect pageBox = Box(page);
+    const Rect pageBox = ScreenBox(page);
     for (std::size_t i = 0; i < faces.size(); ++i) {
         EXPECT_TRUE(Inside(faces[i], pageBox)) << "B" << i + 1;
         for (std::size_t j = i + 1; j < faces.size(); ++j) {

@@ -4,6 +4,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "support/Journeys.h"
+#include "support/ScreenBoxes.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -50,24 +51,6 @@ void PrintTo(const Stack& stack, std::ostream* out)
     *out << stack.name;
 }
 
-/// The upright box round an object's rectangle, in the canvas's units.
-Rect Box(const Ref<GameObject>& object)
-{
-    const std::array<Vec3, 4> corners = RectTransform::Of(object)->WorldCorners();
-    Vec2 low(corners[0]);
-    Vec2 high(corners[0]);
-    for (const Vec3& corner : corners) {
-        low = glm::min(low, Vec2(corner));
-        high = glm::max(high, Vec2(corner));
-    }
-    return Rect::FromMinMax(low, high);
-}
-
-bool Inside(const Rect& inner, const Rect& outer)
-{
-    return inner.x >= outer.x && inner.XMax() <= outer.XMax() && inner.y >= outer.y && inner.YMax() <= outer.YMax();
-}
-
 /// A ribbon that has stepped back through its canvas group.
 bool Faded(const Ref<GameObject>& ribbon)
 {
@@ -97,10 +80,10 @@ TEST_P(RibbonsTest, APopupsRibbonNeitherRepeatsNorHalfCoversTheRibbonOfTheScreen
         ASSERT_TRUE(below) << stack.below;
         ASSERT_TRUE(above) << stack.above;
         EXPECT_NE(TextOf(above), TextOf(below));
-        const Rect lower = Box(below);
-        const Rect upper = Box(above);
-        const bool hidden
-            = Faded(below) || (!stack.card.empty() && Inside(lower, Box(GameObject::Find(stack.card)).Union(upper)));
+        const Rect lower = ScreenBox(below);
+        const Rect upper = ScreenBox(above);
+        const bool hidden = Faded(below)
+            || (!stack.card.empty() && Inside(lower, ScreenBox(GameObject::Find(stack.card)).Union(upper)));
         EXPECT_TRUE(hidden || !lower.Overlaps(upper)) << "the ribbon beneath shows half under the one above";
     }
     EXPECT_EQ(driver.Errors(), 0);

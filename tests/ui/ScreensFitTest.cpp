@@ -63,11 +63,12 @@ std::vector<Screen> Screens()
     std::string costume = "login\nprogress 2 19 3 destruction\nprogress 74 16 3 destruction\n"
                           "progress 1 41 3 destruction\nscene LobbyScene\nwait scene LobbyScene\nwait 2\n";
     for (const char* episode : {"1", "2", "74"}) {
-        costume += fmt::format("click \"Episode {}/Button\"\nwait scene BirdIslandScene\nwait 1\n"
-                               "click FeatherRewards/Reward2\nwait popup BirdIslandRewardClaimPopup\nwait 1\n"
-                               "click BirdIslandRewardClaimPopup/Claim\nwait closed BirdIslandRewardClaimPopup\nwait 3\n"
-                               "click SmallRoundButtonsPopup/Back\nwait scene LobbyScene\nwait 1\n",
-            episode);
+        costume
+            += fmt::format("click \"Episode {}/Button\"\nwait scene BirdIslandScene\nwait 1\n"
+                           "click FeatherRewards/Reward2\nwait popup BirdIslandRewardClaimPopup\nwait 1\n"
+                           "click BirdIslandRewardClaimPopup/Claim\nwait closed BirdIslandRewardClaimPopup\nwait 3\n"
+                           "click SmallRoundButtonsPopup/Back\nwait scene LobbyScene\nwait 1\n",
+                episode);
     }
     costume += "scene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\nclick Carnival\n"
                "wait scene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\nwait 1\n"
@@ -85,7 +86,8 @@ std::vector<Screen> Screens()
                   "wait 3\nclick Level30\nwait scene GameScene\nwait ready\n";
     for (int stage = 1; stage <= 5; ++stage) {
         stagedBoss += fmt::format("shots tests/plays/DangerZone/level_FinalBossPart{}.play\n", stage);
-        stagedBoss += stage < 5 ? "wait 10\nwait ready\n" : "wait 3\npowerup Hammer\nwait 1\ntap at 60 4\nwait finished\n";
+        stagedBoss
+            += stage < 5 ? "wait 10\nwait ready\n" : "wait 3\npowerup Hammer\nwait 1\ntap at 60 4\nwait finished\n";
     }
     const std::string calendar
         = "date 2026-12-10T09:00:00Z\nlogin\nprogress 1 3 3\nscene HolidayCalendarLobbyScene\nwait 2\n";
@@ -188,7 +190,8 @@ std::vector<Screen> Screens()
             booth("VudiriRidoz", "VudiriRidozPopup")
                 + "\nclick Host/Next\nwait 1\nclick Host/Next\nwait 1\nclick Host/Next\nwait 1\n"
                   "click VudiriRidozPopup/Level1\nwait scene GameScene\nwait ready\n"
-                  "shots tests/plays/VudiriRidoz/HatTrick.play\nwait settled\nwait popup PostGameCompletePopup\nwait 4"},
+                  "shots tests/plays/VudiriRidoz/HatTrick.play\nwait settled\nwait popup PostGameCompletePopup\nwait "
+                  "4"},
         {"StagedBossResult", stagedBoss + "wait popup PostGameCompletePopup\nwait 4"},
         // The eagle sent to a level not yet won rests, and says so in the next level.
         {"EagleResting",

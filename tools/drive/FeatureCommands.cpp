@@ -69,8 +69,9 @@ Json OwnedCostumes()
 {
     const Ref<Inventory> inventory = Inventory::Find();
     std::string names = ",";
-    for (const ServerResponse::Inventory::NonConsumable& item :
-        inventory ? inventory->GetInventory().NonConsumables : std::vector<ServerResponse::Inventory::NonConsumable>{}) {
+    for (const ServerResponse::Inventory::NonConsumable& item : inventory
+            ? inventory->GetInventory().NonConsumables
+            : std::vector<ServerResponse::Inventory::NonConsumable>{}) {
         names += item.Name + ",";
     }
     return names;

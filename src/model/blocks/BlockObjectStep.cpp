@@ -275,8 +275,8 @@ bool BlockObject::IsWithinBounds() const
     }
     m_boundsAnswer = key;
     // The solver's bounds answer for a goal well inside without its shapes being made.
-    m_boundsAnswer->isWithin = LiesWellWithin(collider->SolverBounds(), bounds)
-        || bounds.Contains(collider->ClosestPoint(bounds.Center()));
+    m_boundsAnswer->isWithin
+        = LiesWellWithin(collider->SolverBounds(), bounds) || bounds.Contains(collider->ClosestPoint(bounds.Center()));
     return m_boundsAnswer->isWithin;
 }
 

@@ -95,8 +95,7 @@ bool BodyProxy::MoveToTransform(b2Body& body, const Transform& transform, bool c
     const bool wasAwake = body.IsAwake();
     body.SetTransform(ToBox2D(position), angle);
     body.SetAwake(true);
-    const bool wokeOther
-        = body.GetType() != b2_dynamicBody && body.GetFixtureList() != nullptr && WakeNeighbours(body);
+    const bool wokeOther = body.GetType() != b2_dynamicBody && body.GetFixtureList() != nullptr && WakeNeighbours(body);
     // A waiting bird hops and a flying one turns to its course in many steps: while nothing else wakes, the bodies that
     // sleep are as they were.
     if (countsAsMoved && wasAwake && !wokeOther) {

@@ -46,7 +46,8 @@ bool IsMoved(const ColliderProxy& collider, std::uint64_t step)
 struct FixtureProxies : b2Fixture {
     static std::span<const b2FixtureProxy> Of(const b2Fixture& fixture)
     {
-        return {fixture.*(&FixtureProxies::m_proxies), static_cast<std::size_t>(fixture.*(&FixtureProxies::m_proxyCount))};
+        return {
+            fixture.*(&FixtureProxies::m_proxies), static_cast<std::size_t>(fixture.*(&FixtureProxies::m_proxyCount))};
     }
 };
 

@@ -121,8 +121,8 @@ private:
     /// hold for: no collider has come, gone, changed or been placed since.
     std::vector<TriggerSearch> m_searches;
     std::uint64_t m_searchRevision = ~std::uint64_t{0};
-    /// The solver's bounds of the fixtures of the bodies that the step moved, gathered for the step once a trigger asks;
-    /// none when they are too many to be worth it.
+    /// The solver's bounds of the fixtures of the bodies that the step moved, gathered for the step once a trigger
+    /// asks; none when they are too many to be worth it.
     std::vector<b2AABB> m_movedBounds;
     std::uint64_t m_movedBoundsStep = 0;
     bool m_areManyMoved = false;

@@ -119,8 +119,8 @@ void JointProxy::Retune()
 
 void JointProxy::BeforeStep()
 {
-    // Asked of every joint in every step: the scales are looked at again only when one of the transforms has a new scale
-    // or parent, or something above it has changed, and that is asked only when one of them has changed at all.
+    // Asked of every joint in every step: the scales are looked at again only when one of the transforms has a new
+    // scale or parent, or something above it has changed, and that is asked only when one of them has changed at all.
     if (const AnchorVersions versions = VersionsOfAnchors(); m_joint != nullptr && versions != m_anchorVersions) {
         m_anchorVersions = versions;
         if (const AnchorSource source = SourceOfAnchors(); source != m_anchorSource) {
