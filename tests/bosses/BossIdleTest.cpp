@@ -6,10 +6,10 @@
 namespace tarnwick {
 namespace {
 
-/// The boss levels. The first asteroid ship's level is not among them: its falling asteroids wear the bubble down
-/// by themselves and win it in about two minutes, which its layout has still to mend.
+/// The boss levels.
 const char* const Levels[] = {
     "Levels/AcornMoons/LevelBossTheme1",
+    "Levels/FrostRings/LevelBossTheme2",
     "Levels/FrostRings/LevelBossEggspansionTheory",
     "Levels/PuddingNebula/Theme10_level_13",
     "Levels/OrchardOrbit/LevelBossTheme4",
