@@ -180,7 +180,7 @@ void OutOfVudidOfferPopup::StartInputDetection()
 }
 
 /// A won level has nothing left to do but take a power-up, which stops the countdown by itself; so only a lost level
-/// waits for its button once the player has touched anything.
+/// waits for its button once the player has touched anything, and counts down again if it is won after all.
 Routine OutOfVudidOfferPopup::InputListenerRoutine()
 {
     do {
@@ -188,6 +188,14 @@ Routine OutOfVudidOfferPopup::InputListenerRoutine()
     } while (GameController::IsGamePaused() || !WasAnyButtonPressed() || LevelCompleted());
     Log::Info("A press stops the level end countdown");
     StopFill();
+    // A pig that falls after the press wins the level after all, and a won level ends by itself.
+    while (!LevelCompleted()) {
+        co_await NextFrame();
+    }
+    if (!PowerupButtons::PanelVisible() && !GameController::IsGameEnding()) {
+        Log::Info("The level is won after the press: its end counts down again");
+        StartFill();
+    }
 }
 
 void OutOfVudidOfferPopup::StopFill()
