@@ -1,6 +1,7 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
 #include "bosses/BossHammerHandler.h"
+#include "bosses/BossTestSupport.h"
 #include "bosses/classic/BossMidsummer3Ship.h"
 #include "bosses/waves/BossMidsummer3LevelLogic.h"
 #include "drive/LevelPlay.h"
@@ -135,10 +136,7 @@ TEST_F(BoatBossTest, TheHullShowsItsDamageAt11AndItsWreckAtNoneAndTheKillPays)
 TEST_F(BoatBossTest, TheHammerHighlightsHullAndKingWithinItsReachAndStrikesAtSixButNotBeyondNorAfterTheDefeat)
 {
     m_driver.Wait(1.0);
-    const Ref<Collider2D> hull = Hull()->BlockCollider();
-    const auto below = [&](float distance) {
-        return hull->ClosestPoint(Hull()->Position() - Vec2(0.0f, 100.0f)) - Vec2(0.0f, distance);
-    };
+    const auto below = [](float distance) { return BelowBlock(Hull(), distance); };
     const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
     GameEvents::GamePlay::HammerAimingUpdated.Raise(below(4.5f));
     EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);

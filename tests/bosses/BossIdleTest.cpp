@@ -1,3 +1,4 @@
+#include "bosses/BossTestSupport.h"
 #include "drive/Driver.h"
 #include "support/EngineTest.h"
 
@@ -6,36 +7,15 @@
 namespace tarnwick {
 namespace {
 
-/// The boss levels. The first asteroid ship's level is not among them: its falling asteroids wear the bubble down
+/// The first asteroid ship's level is left out: its falling asteroids wear the bubble down
 /// by themselves and win it in about two minutes, which its layout has still to mend.
-const char* const Levels[] = {
-    "Levels/AcornMoons/LevelBossTheme1",
-    "Levels/FrostRings/LevelBossEggspansionTheory",
-    "Levels/PuddingNebula/Theme10_level_13",
-    "Levels/OrchardOrbit/LevelBossTheme4",
-    "Levels/RustyDunes/T5_Boss",
-    "Levels/OrchardOrbit/T6_Boss",
-    "Levels/PuddingNebula/T7_Boss",
-    "Levels/RustyDunes/Vareradudez_level_30",
-    "Levels/VoziDereve/level_Miner20",
-    "Levels/VoziDereve/level_Miner40",
-    "Levels/WindmillHills/Level_MSM2_30",
-    "Levels/WindmillHills/MSM3_level_45",
-    "Levels/PantryRaid/Pipeout_level_45",
-    "Levels/PantryRaid/TheHeist_level_30",
-    "Levels/PuddingNebula/Zizarerud_Boss_level",
-    "Levels/LanternHollow/Caves_level_45",
-    "Levels/EyrieCrags/Icefive_level_boss",
-    "Levels/WindmillHills/Zivoredez_level_boss",
-    "Levels/RustyDunes/Quavrix_boss",
-    "Levels/WindmillHills/FlyingRiroreva_boss",
-    "Levels/MoonlightMayhem/MoonlightMayham_Level_BossP2",
-    "Levels/LanternHollow/SilentFlight_Level_Boss",
-};
-
-std::string NameOf(const testing::TestParamInfo<const char*>& level)
+/// Every boss level but the first asteroid ship's.
+std::vector<const char*> IdleLevels()
 {
-    return std::filesystem::path(level.param).filename();
+    std::vector<const char*> levels;
+    std::ranges::copy_if(BossLevels, std::back_inserter(levels),
+        [](std::string_view level) { return level != "Levels/FrostRings/LevelBossTheme2"; });
+    return levels;
 }
 
 /// Long enough for a boss to wear itself down on what its level lays within its reach.
@@ -55,7 +35,7 @@ TEST_P(BossIdleTest, ABossLeftAloneDoesNotBeatItself)
     EXPECT_EQ(report.At("errors").Dump(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, BossIdleTest, testing::ValuesIn(Levels), NameOf);
+INSTANTIATE_TEST_SUITE_P(Level, BossIdleTest, testing::ValuesIn(IdleLevels()), BossLevelName);
 
 } // namespace
 } // namespace tarnwick

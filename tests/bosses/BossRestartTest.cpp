@@ -1,4 +1,5 @@
 #include "bosses/BossBlocks.h"
+#include "bosses/BossTestSupport.h"
 #include "bosses/classic/Boss1LevelLogic.h"
 #include "bosses/classic/Boss2LevelLogic.h"
 #include "bosses/classic/Boss3LevelLogic.h"
@@ -25,42 +26,11 @@
 namespace tarnwick {
 namespace {
 
-/// The boss levels. A restart begins the fight with the level's own random numbers, clocks and effects, as a first
+/// A restart begins the fight with the level's own random numbers, clocks and effects, as a first
 /// start does; that it seats the first bird at once, where a first start lets it hop in, changes only what is seen,
 /// since the waiting birds' hops and blinks draw on the cosmetic source. Nor does it show the level's opening pan: a
 /// level seen before in the sitting starts zoomed all the way out, so that the slingshot stays in sight and a shot
 /// can go sooner than on the first start, where the camera must come back to it first.
-const char* const Levels[] = {
-    "Levels/AcornMoons/LevelBossTheme1",
-    "Levels/FrostRings/LevelBossTheme2",
-    "Levels/FrostRings/LevelBossEggspansionTheory",
-    "Levels/PuddingNebula/Theme10_level_13",
-    "Levels/OrchardOrbit/LevelBossTheme4",
-    "Levels/RustyDunes/T5_Boss",
-    "Levels/OrchardOrbit/T6_Boss",
-    "Levels/PuddingNebula/T7_Boss",
-    "Levels/RustyDunes/Vareradudez_level_30",
-    "Levels/VoziDereve/level_Miner20",
-    "Levels/VoziDereve/level_Miner40",
-    "Levels/WindmillHills/Level_MSM2_30",
-    "Levels/WindmillHills/MSM3_level_45",
-    "Levels/PantryRaid/Pipeout_level_45",
-    "Levels/PantryRaid/TheHeist_level_30",
-    "Levels/PuddingNebula/Zizarerud_Boss_level",
-    "Levels/LanternHollow/Caves_level_45",
-    "Levels/EyrieCrags/Icefive_level_boss",
-    "Levels/WindmillHills/Zivoredez_level_boss",
-    "Levels/RustyDunes/Quavrix_boss",
-    "Levels/WindmillHills/FlyingRiroreva_boss",
-    "Levels/MoonlightMayhem/MoonlightMayham_Level_BossP2",
-    "Levels/LanternHollow/SilentFlight_Level_Boss",
-};
-
-std::string NameOf(const testing::TestParamInfo<const char*>& level)
-{
-    return std::filesystem::path(level.param).filename();
-}
-
 constexpr std::string_view Restart = "click PauseButtonPopup/Pause\nwait popup PauseMenu\nclick PauseMenu/Replay\n"
                                      "wait closed PauseMenu\nwait ready";
 
@@ -154,7 +124,7 @@ TEST_P(BossRestartTest, ARestartInMidFightStartsTheSameFightAgain)
     EXPECT_EQ(driver.Report().At("errors").Dump(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, BossRestartTest, testing::ValuesIn(Levels), NameOf);
+INSTANTIATE_TEST_SUITE_P(Level, BossRestartTest, testing::ValuesIn(BossLevels), BossLevelName);
 
 /// A boss that spawns things in mid-fight: the kinds of block it spawns, or with none, when what it sets off begins,
 /// and what starts the spawning where the fight does not start it on its own.

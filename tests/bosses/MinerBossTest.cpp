@@ -1,6 +1,7 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
 #include "bosses/BossHammerHandler.h"
+#include "bosses/BossTestSupport.h"
 #include "bosses/waves/BossBeakImpact1LevelLogic.h"
 #include "bosses/waves/BossBeakImpact2LevelLogic.h"
 #include "drive/LevelPlay.h"
@@ -43,11 +44,7 @@ protected:
     }
 
     /// Straight below the hull, where the bubble is farther off than the hull.
-    static Vec2 BelowHull(float distance)
-    {
-        const Vec2 bottom = Hull()->BlockCollider()->ClosestPoint(Hull()->Position() - Vec2(0.0f, 100.0f));
-        return bottom - Vec2(0.0f, distance);
-    }
+    static Vec2 BelowHull(float distance) { return BelowBlock(Hull(), distance); }
 
     Ref<BossHammerHandler> Hammer() const { return Boss()->GetComponent<BossHammerHandler>(); }
 };
@@ -261,14 +258,13 @@ TEST_F(MinerSecondStageTest, OnTheHullOrBubbleOnlyTheListedBirdsKill)
 TEST_F(MinerSecondStageTest, TheHammerKillsAtSixButNotBeyondWithoutHighlightingAndOnlyOnce)
 {
     const Ref<BlockObject> hull = Named(BossBeakImpact2LevelLogic::Hull);
-    const Vec2 bottom = hull->BlockCollider()->ClosestPoint(hull->Position() - Vec2(0.0f, 100.0f));
-    GameEvents::GamePlay::HammerAimingUpdated.Raise(bottom - Vec2(0.0f, 4.0f));
+    GameEvents::GamePlay::HammerAimingUpdated.Raise(BelowBlock(hull, 4.0f));
     EXPECT_TRUE(Boss()->GetComponent<BossHammerHandler>()->ActiveHighlights().empty());
-    GameEvents::GamePlay::HammerDetonated.Raise(bottom - Vec2(0.0f, 6.1f));
+    GameEvents::GamePlay::HammerDetonated.Raise(BelowBlock(hull, 6.1f));
     EXPECT_FALSE(Boss()->Killed());
-    GameEvents::GamePlay::HammerDetonated.Raise(bottom - Vec2(0.0f, 6.0f));
+    GameEvents::GamePlay::HammerDetonated.Raise(BelowBlock(hull, 6.0f));
     EXPECT_TRUE(Boss()->Killed());
-    GameEvents::GamePlay::HammerDetonated.Raise(bottom - Vec2(0.0f, 1.0f));
+    GameEvents::GamePlay::HammerDetonated.Raise(BelowBlock(hull, 1.0f));
     EXPECT_EQ(m_healthSeen, std::vector<float>{0.0f});
 }
 

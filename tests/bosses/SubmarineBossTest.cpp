@@ -1,6 +1,7 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
 #include "bosses/BossHammerHandler.h"
+#include "bosses/BossTestSupport.h"
 #include "bosses/classic/Boss5LevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
@@ -54,11 +55,8 @@ TEST_F(SubmarineBossTest, ItRisesAndSinksBetweenItsTwoDepthsAsItCirclesTheWater)
 TEST_F(SubmarineBossTest, TheHammerHighlightsPigAndEggWithinItsReachAndStrikesAtSixButNotBeyond)
 {
     m_driver.Wait(1.0);
-    const Ref<Collider2D> hull = Submarine()->BlockCollider();
-    ASSERT_TRUE(hull);
-    const auto below = [&](float distance) {
-        return hull->ClosestPoint(Submarine()->Position() - Vec2(0.0f, 100.0f)) - Vec2(0.0f, distance);
-    };
+    ASSERT_TRUE(Submarine()->BlockCollider());
+    const auto below = [](float distance) { return BelowBlock(Submarine(), distance); };
     const Ref<BossHammerHandler> hammer = Boss()->GetComponent<BossHammerHandler>();
     GameEvents::GamePlay::HammerAimingUpdated.Raise(below(4.5f));
     EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);
