@@ -144,7 +144,9 @@ TEST_F(BoatBossTest, TheHammerHighlightsHullAndKingWithinItsReachAndStrikesAtSix
     EXPECT_TRUE(hammer->ActiveHighlights().empty());
     GameEvents::GamePlay::HammerDetonated.Raise(below(6.1f));
     EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp);
-    GameEvents::GamePlay::HammerDetonated.Raise(below(6.0f));
+    const std::optional<Vec2> rim = OnTheRim(*hammer, Hull(), 6.0f);
+    ASSERT_TRUE(rim);
+    GameEvents::GamePlay::HammerDetonated.Raise(*rim);
     EXPECT_EQ(Boss()->Hp(), Logic::BossMaxHp - 1);
     // Sunk by the eagle, it takes no more strikes.
     const Vec2 sunk = Hull()->Position();

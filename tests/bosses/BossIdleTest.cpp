@@ -7,17 +7,6 @@
 namespace tarnwick {
 namespace {
 
-/// The first asteroid ship's level is left out: its falling asteroids wear the bubble down
-/// by themselves and win it in about two minutes, which its layout has still to mend.
-/// Every boss level but the first asteroid ship's.
-std::vector<const char*> IdleLevels()
-{
-    std::vector<const char*> levels;
-    std::ranges::copy_if(BossLevels, std::back_inserter(levels),
-        [](std::string_view level) { return level != "Levels/FrostRings/LevelBossTheme2"; });
-    return levels;
-}
-
 /// Long enough for a boss to wear itself down on what its level lays within its reach.
 constexpr int IdleSeconds = 180;
 
@@ -35,7 +24,7 @@ TEST_P(BossIdleTest, ABossLeftAloneDoesNotBeatItself)
     EXPECT_EQ(report.At("errors").Dump(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, BossIdleTest, testing::ValuesIn(IdleLevels()), BossLevelName);
+INSTANTIATE_TEST_SUITE_P(Level, BossIdleTest, testing::ValuesIn(BossLevels), BossLevelName);
 
 } // namespace
 } // namespace tarnwick

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "bosses/BossHammerHandler.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/physics/Collider2D.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
+#include <limits>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace tarnwick {
@@ -50,6 +55,43 @@ inline Vec2 BelowBlock(const Ref<BlockObject>& block, float distance)
 {
     const Vec2 bottom = block->BlockCollider()->ClosestPoint(block->Position() - Vec2(0.0f, 100.0f));
     return bottom - Vec2(0.0f, distance);
+}
+
+/// A point that the hammer's own measure puts exactly `distance` from the boss, looked for beside the block on every
+/// side, if one lies among the floats there: a blow there counts only if the rim of the reach counts. A closest point
+/// is only as close as its collider's skin and float sums allow, so `BelowBlock` lands a little inside the rim, and on
+/// some sides the measure steps over the exact value.
+inline std::optional<Vec2> OnTheRim(const BossHammerHandler& hammer, const Ref<BlockObject>& block, float distance)
+{
+    constexpr int Sides = 16;
+    constexpr int Halvings = 64;
+    constexpr int Steps = 16;
+    for (int side = 0; side < Sides; ++side) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(side) / Sides;
+        const Vec2 away(std::cos(angle), std::sin(angle));
+        const Vec2 near = block->BlockCollider()->ClosestPoint(block->Position() + away * 100.0f) + away * distance;
+        // The measure passes `distance` within a unit of `near` along `away`.
+        float inside = -1.0f;
+        float outside = 1.0f;
+        for (int halving = 0; halving < Halvings; ++halving) {
+            const float middle = (inside + outside) / 2.0f;
+            (hammer.BossDistance(near + away * middle) <= distance ? inside : outside) = middle;
+        }
+        // The floats next to the crossing, in both coordinates.
+        const Vec2 crossing = near + away * inside;
+        const float stepX = std::nextafter(crossing.x, std::numeric_limits<float>::infinity()) - crossing.x;
+        const float stepY = std::nextafter(crossing.y, std::numeric_limits<float>::infinity()) - crossing.y;
+        for (int y = -Steps; y <= Steps; ++y) {
+            for (int x = -Steps; x <= Steps; ++x) {
+                const Vec2 point(
+                    crossing.x + static_cast<float>(x) * stepX, crossing.y + static_cast<float>(y) * stepY);
+                if (hammer.BossDistance(point) == distance) {
+                    return point;
+                }
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "bosses/BossBlocks.h"
 #include "bosses/BossFightTest.h"
 #include "bosses/BossHammerHandler.h"
+#include "bosses/BossTestSupport.h"
 #include "bosses/classic/Boss6LevelLogic.h"
 #include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
@@ -83,7 +84,9 @@ TEST_F(CrystalMachineBossTest, ThreeHitsReadTwoThirdsOneThirdAndNoneAndTheKillPa
     EXPECT_EQ(hammer->ActiveHighlights().size(), 2u);
     GameEvents::GamePlay::HammerDetonated.Raise(side + Vec2(0.0f, -6.1f));
     EXPECT_TRUE(m_healthSeen.empty());
-    GameEvents::GamePlay::HammerDetonated.Raise(side + Vec2(0.0f, -6.0f));
+    const std::optional<Vec2> rim = OnTheRim(*hammer, machine, 6.0f);
+    ASSERT_TRUE(rim);
+    GameEvents::GamePlay::HammerDetonated.Raise(*rim);
     EXPECT_EQ(m_healthSeen.size(), 1u);
     const int score = LevelPlay::Model()->CurrentScore();
     for (int strike = 0; strike < Logic::MaxHp + 2; ++strike) {

@@ -64,7 +64,9 @@ TEST_F(SubmarineBossTest, TheHammerHighlightsPigAndEggWithinItsReachAndStrikesAt
     EXPECT_TRUE(hammer->ActiveHighlights().empty());
     GameEvents::GamePlay::HammerDetonated.Raise(below(6.1f));
     EXPECT_TRUE(m_healthSeen.empty());
-    GameEvents::GamePlay::HammerDetonated.Raise(below(6.0f));
+    const std::optional<Vec2> rim = OnTheRim(*hammer, Submarine(), 6.0f);
+    ASSERT_TRUE(rim);
+    GameEvents::GamePlay::HammerDetonated.Raise(*rim);
     EXPECT_EQ(m_healthSeen, std::vector<float>{0.8f});
 }
 

@@ -3,6 +3,8 @@
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
+#include <gmock/gmock.h>
+
 namespace tarnwick {
 namespace {
 
@@ -24,6 +26,24 @@ TEST(DriverTest, PressesAControlOnceItHasComeToRest)
     Driver driver;
     driver.Run(
         "show ZephrokIntroductionPopup\nclick ZephrokIntroductionPopup/Ok\nwait closed ZephrokIntroductionPopup");
+}
+
+// A notice is answered with the device in hand, so that answering a lesson that opens at the controller's first touch
+// does not put the controller down for the mouse before its button is pressed.
+TEST(DriverTest, AnswersANoticeWithTheControllersButtonWhileTheControllerIsInUse)
+{
+    Driver driver;
+    const auto answer = [&driver](const char* hand) {
+        driver.Run(fmt::format("{}\nshow ZephrokIntroductionPopup", hand));
+        testing::internal::CaptureStdout();
+        driver.Run("answer 0");
+        const std::string lines = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(driver.Report().At("popups").Dump().find("ZephrokIntroductionPopup"), std::string::npos) << hand;
+        return lines;
+    };
+    EXPECT_THAT(answer("move 100 100"), testing::HasSubstr("click ZephrokIntroductionPopup/Ok\n"));
+    EXPECT_THAT(answer("stick 0.2 0\nstick 0 0"), testing::HasSubstr("pad South\n"));
+    EXPECT_THAT(answer("mouse Left"), testing::HasSubstr("click ZephrokIntroductionPopup/Ok\n"));
 }
 
 TEST(DriverTest, NeitherDrawingNorSoundChangesThePlay)

@@ -16,6 +16,7 @@
 #include "ui/localization/Localizer.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "view/input/InputManager.h"
 
 namespace tarnwick {
 
@@ -250,6 +251,18 @@ bool CanAnswer(const Notice& notice)
     return std::ranges::any_of(rects, [](const auto& rect) { return IsExposed(rect) && Listens(*rect); });
 }
 
+/// The line that answers a notice as the player would, with the device in hand: the controller's button when the
+/// controller is in use and the notice's button has its focus, else a click on that button, so that the answer does
+/// not put the controller down for the mouse in the middle of a level.
+std::string AnswerOf(const Notice& notice)
+{
+    const Ref<GameObject> focus = EventSystemManager::CurrentSelectedSceneObject();
+    const std::vector<Ref<RectTransform>> buttons = FindRects(PathOf(notice));
+    const bool focused
+        = focus && std::ranges::any_of(buttons, [&](const auto& button) { return button->GetGameObject() == focus; });
+    return InputManager::IsController() && focused ? "pad South" : "click " + PathOf(notice);
+}
+
 std::string Seconds(int frames, int fps)
 {
     return fmt::format("wait {:.6g}\n", static_cast<double>(frames) / fps);
@@ -282,8 +295,9 @@ void AnswerNotices(Driver& driver, const Arguments& arguments)
             if (frame > since) {
                 lines += Seconds(frame - since, fps);
             }
-            lines += fmt::format("click {}\n", PathOf(idle.front()));
-            driver.Run("click " + PathOf(idle.front()));
+            const std::string answer = AnswerOf(idle.front());
+            lines += answer + "\n";
+            driver.Run(answer);
             frame = -1;
             idleSince.clear();
         } else if (frame >= patienceFrames && idle.empty() && !NoticeShows()) {
@@ -388,8 +402,8 @@ const DriverCommand swipe("swipe", "PATH DX DY", "drag from a UI object, in canv
 const DriverCommand waitPopup("wait popup", "TYPE", "until that popup is open and idle", WaitForPopup);
 const DriverCommand waitClosed("wait closed", "TYPE", "until that popup has gone", WaitForClosing);
 const DriverCommand answer("answer", "[SECONDS]",
-    "send away the tutorials and notices on the screen or that open within that time (1 s), printing the lines that do "
-    "it",
+    "send away the tutorials and notices on the screen or that open within that time (1 s), with the controller's "
+    "button while it is in use, printing the lines that do it",
     AnswerNotices);
 const DriverCommand dump("dump", "[PATH]", "print the active UI and its focus to standard error", Dump);
 const DriverCommand show("show", "TYPE", "open a popup without content, to look at it", Show);
