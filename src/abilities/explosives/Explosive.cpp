@@ -24,8 +24,11 @@ Ref<Bird> Explosive::OwnBird() const
 
 bool Explosive::HasOwnBird() const
 {
-    if (m_birdRevision != Component::StayHearingRevision()) {
-        m_birdRevision = Component::StayHearingRevision();
+    // The revision moves with the components of an object whose collider or body is in the solver; the count tells
+    // of those that came or went while it was not.
+    const std::pair revision(Component::StayHearingRevision(), GetGameObject()->Components().size());
+    if (m_birdRevision != revision) {
+        m_birdRevision = revision;
         m_hasBird = static_cast<bool>(OwnBird());
     }
     return m_hasBird;

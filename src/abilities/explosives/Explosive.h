@@ -35,7 +35,7 @@ protected:
     void RemoveOwnBird(GameModelTarnwick& model) const;
 
 private:
-    mutable std::uint64_t m_birdRevision = ~std::uint64_t{0};
+    mutable std::pair<std::uint64_t, std::size_t> m_birdRevision{~std::uint64_t{0}, 0};
     mutable bool m_hasBird = false;
 };
 

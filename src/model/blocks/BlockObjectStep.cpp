@@ -89,16 +89,16 @@ int BlockObject::OnPhysicsStep(bool settling, float step, GameModelTarnwick& mod
 bool BlockObject::IsAtRest() const
 {
     const auto isBusy = [](const Ref<BlockBehaviour>& behaviour) { return behaviour && !behaviour->RestsWithBlock(); };
-    // Asked of every block in every step: the block's own state first, then its body's. A body that is asleep (or out
-    // of the world, with the speed it had kept) is one that `StepBody` leaves as it is, once it detects contacts and
-    // drifts as its speed asks.
+    // Asked of every block in every step: whether its body is awake first, the most common answer, then the block's
+    // own state, then its body's. A body that is asleep (or out of the world, with the speed it had kept) is one that
+    // `StepBody` leaves as it is, once it detects contacts and drifts as its speed asks.
+    const Rigidbody2D* const body = m_body.Get();
+    if (body == nullptr || body->IsAwake()) {
+        return false;
+    }
     if (!m_cachedCollisions.empty() || std::ranges::any_of(m_blockBehaviours, isBusy) || !m_teleports.IsIdle()
         || m_defenceTimer > 0.0f || m_toBeRemovedFromDestroyJoint || m_constantForce.x != 0.0f
         || m_constantForce.y != 0.0f || (m_specialty && !m_specialty->RestsWithBlock())) {
-        return false;
-    }
-    const Rigidbody2D* const body = m_body.Get();
-    if (body == nullptr || body->IsAwake()) {
         return false;
     }
     const float speed = Length(body->LinearVelocity());

@@ -1,6 +1,7 @@
 #include "platform/scene/GameObject.h"
 
 #include "platform/content/Fields.h"
+#include "platform/scene/StayHearing.h"
 #include "platform/scene/World.h"
 
 namespace tarnwick {
@@ -48,7 +49,10 @@ Ref<GameObject> GameObject::Create(std::string_view name, Ref<Transform> parent,
 Component& GameObject::Attach(Component::Factory factory)
 {
     Component& component = *m_components.emplace_back(factory());
-    ++Component::s_stayHearingRevision;
+    // An object outside the world, such as a copy being built, has no collider in the solver yet.
+    if (m_inWorld && MayCarryStayHearers(*this)) {
+        ++Component::s_stayHearingRevision;
+    }
     component.m_gameObject = this;
     component.m_factory = factory;
     return component;

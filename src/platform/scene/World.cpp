@@ -2,6 +2,7 @@
 
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
+#include "platform/scene/StayHearing.h"
 #include "platform/time/Clock.h"
 
 namespace tarnwick {
@@ -196,11 +197,14 @@ void World::DestroyComponent(Component& component)
     }
     Finalise(component);
     auto& components = component.m_gameObject->m_components;
+    const bool mayBeHeard = component.m_gameObject->m_inWorld && MayCarryStayHearers(*component.m_gameObject);
     const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
     component.Retire();
     m_graveyard.push_back(std::move(*place));
     components.erase(place);
-    ++Component::s_stayHearingRevision;
+    if (mayBeHeard) {
+        ++Component::s_stayHearingRevision;
+    }
 }
 
 void World::CollectTree(GameObject& object, std::vector<Ref<GameObject>>& objects)

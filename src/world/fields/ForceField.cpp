@@ -3,6 +3,7 @@
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
+#include "model/blocks/BlockObject.h"
 #include "model/factory/EffectFactory.h"
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
@@ -35,11 +36,31 @@ void ForceField::OnPhysicsStep(float, GameModelTarnwick&)
     }
     AdmitWaitingColliders();
     std::erase(m_Bodies, nullptr);
-    for (const Ref<Rigidbody2D>& body : m_Bodies) {
-        if (body->IsAwake()) {
-            Push(*body);
+    for (std::size_t i = 0; i < m_Bodies.size(); ++i) {
+        if (m_Bodies[i]->IsAwake()) {
+            Push(*m_Bodies[i], i);
         }
     }
+}
+
+const ForceField::Occupant& ForceField::OccupantAt(std::size_t index, Rigidbody2D& body)
+{
+    // A component that comes to or goes from an object whose body is in the solver moves this revision, and the count
+    // tells of those that came or went while it was not, so the components found stay the body's while both stand.
+    if (m_occupantsRevision != Component::StayHearingRevision()) {
+        m_occupantsRevision = Component::StayHearingRevision();
+        m_occupants.clear();
+    }
+    if (m_occupants.size() <= index) {
+        m_occupants.resize(index + 1);
+    }
+    Occupant& occupant = m_occupants[index];
+    const std::size_t components = body.GetGameObject()->Components().size();
+    if (occupant.body != &body || occupant.components != components) {
+        occupant = {&body, body.GetComponent<Bird>(), body.GetComponent<BlockObject>(), body.GetComponent<Collider2D>(),
+            components};
+    }
+    return occupant;
 }
 
 Ref<Bird> ForceField::AnnouncedBird(const Collider2D& collider)

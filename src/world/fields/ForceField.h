@@ -6,6 +6,7 @@
 namespace tarnwick {
 
 class Bird;
+class BlockObject;
 class Rigidbody2D;
 
 /// What gravity fields and water fields share: a trigger on a sensor block that keeps the dynamic bodies inside it and
@@ -40,7 +41,19 @@ protected:
     /// A bird's own gravity field rides on its body, and leaving with it does not take the bird out.
     static bool KeepsBodyInside(const Collider2D& leaving);
 
-    virtual void Push(Rigidbody2D& body) = 0;
+    /// `index` is the body's place in `m_Bodies`.
+    virtual void Push(Rigidbody2D& body, std::size_t index) = 0;
+
+    /// What a body inside is made of, looked up once and not in every step.
+    struct Occupant {
+        Ref<Rigidbody2D> body;
+        Ref<Bird> bird;
+        Ref<BlockObject> block;
+        Ref<Collider2D> collider;
+        std::size_t components = 0;
+    };
+    /// The occupant at that place in `m_Bodies`.
+    const Occupant& OccupantAt(std::size_t index, Rigidbody2D& body);
 
     /// Forgets the bodies, to find them again at the end of the frame, and measures the collider. A box wins.
     Ref<Collider2D> ResetShape();
@@ -61,6 +74,9 @@ private:
     void AdmitWaitingColliders();
 
     std::vector<Ref<Collider2D>> m_waiting;
+    /// Beside `m_Bodies`, as far as they were asked for.
+    std::vector<Occupant> m_occupants;
+    std::uint64_t m_occupantsRevision = ~std::uint64_t{0};
     bool m_Initialized = false;
     bool m_isVisible = true;
     float m_minGravity = 264.0f;

@@ -176,11 +176,11 @@ void GravityField::OnTriggerExit2D(Ref<Collider2D> other)
     }
 }
 
-void GravityField::Push(Rigidbody2D& body)
+void GravityField::Push(Rigidbody2D& body, std::size_t index)
 {
     if (m_canApplyGravity && !(m_spaceVedorozField && Strings::Contains(body.ObjectName(), "SpaceVedorozBird"))) {
-        ApplyGravity(
-            *GetTransform(), m_Shape, body, MinGravity(), MaxGravity(), m_gravityMultiplier, body.GetComponent<Bird>());
+        ApplyGravity(*GetTransform(), m_Shape, body, MinGravity(), MaxGravity(), m_gravityMultiplier,
+            OccupantAt(index, body).bird);
     }
 }
 

@@ -59,7 +59,7 @@ private:
         float damage = 0.0f;
     };
 
-    void Push(Rigidbody2D& body) override;
+    void Push(Rigidbody2D& body, std::size_t index) override;
     void Announce(const Collider2D& collider, std::string_view sound);
     void ReportToVacuumEffect(const SceneObject& object, bool isInside);
     Routine Implode(Burst burst, Shards shards);

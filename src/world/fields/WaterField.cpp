@@ -52,10 +52,10 @@ Buoyancy InBall(const Transform& ball, float radius, Vec2 position, float lightn
 }
 
 /// From the position of a partly immersed body towards its deeper end. Lifted there, a long body turns to float flat.
-Vec2 Lever(const Rigidbody2D& body, Ref<BlockObject> block, Vec2 down)
+Vec2 Lever(const Rigidbody2D& body, Ref<BlockObject> block, Ref<Collider2D> collider, Vec2 down)
 {
     constexpr float LeverShare = 0.25f;
-    const float aspect = WaterField::GetPhysicalAspect(body);
+    const float aspect = WaterField::GetPhysicalAspect(body, collider);
     const bool isBall = block && block->BlockCollider().As<CircleCollider2D>();
     const float length = isBall ? 1.0f : LeverShare * std::max(aspect, 1.0f / aspect);
     const Vec2 longAxis = Direction(body.Rotation() + (aspect >= 1.0f ? 0.0f : 90.0f));
@@ -76,7 +76,7 @@ Ref<SpriteRenderer> FindSprite(const GameObject& root, std::string_view name)
 
 void WaterField::ApplyPhysics(const Transform& transform, float minForce, float maxForce, float radius,
     float waterDensityZeroLevel, float waterForceMultiplier, Rigidbody2D& body, Ref<Bird> bird, Ref<BlockObject> block,
-    float boxHeight)
+    float boxHeight, Ref<Collider2D> collider)
 {
     const bool isFreshBird = bird && !bird->TimeSinceCollision();
     const float lightness = waterDensityZeroLevel - (bird ? bird->DensityInWater() : block->DensityInWater());
@@ -91,7 +91,8 @@ void WaterField::ApplyPhysics(const Transform& transform, float minForce, float 
     } else if (Dot(body.LinearVelocity(), buoyancy.up) < FastestRise) {
         Vec2 point = body.Position();
         if (buoyancy.immersion < 1.0f) {
-            point += (1.0f - buoyancy.immersion) * Lever(body, block, -buoyancy.up);
+            point += (1.0f - buoyancy.immersion)
+                * Lever(body, block, collider ? collider : body.GetComponent<Collider2D>(), -buoyancy.up);
         }
         body.AddForceAtPosition(force * buoyancy.immersion, point);
     }
@@ -106,7 +107,11 @@ bool WaterField::IsInside(const Collider2D& collider)
 
 float WaterField::GetPhysicalAspect(const SceneObject& object)
 {
-    const Ref<Collider2D> collider = object.GetComponent<Collider2D>();
+    return GetPhysicalAspect(object, object.GetComponent<Collider2D>());
+}
+
+float WaterField::GetPhysicalAspect(const SceneObject& object, Ref<Collider2D> collider)
+{
     if (!collider || collider.As<CircleCollider2D>()) {
         return 1.0f;
     }
@@ -179,13 +184,12 @@ void WaterField::OnTriggerExit2D(Ref<Collider2D> other)
     }
 }
 
-void WaterField::Push(Rigidbody2D& body)
+void WaterField::Push(Rigidbody2D& body, std::size_t index)
 {
-    const Ref<Bird> bird = body.GetComponent<Bird>();
-    const Ref<BlockObject> block = body.GetComponent<BlockObject>();
-    if (bird ? bird->WaterFieldPhysicsEnabled() : static_cast<bool>(block)) {
+    const Occupant& occupant = OccupantAt(index, body);
+    if (occupant.bird ? occupant.bird->WaterFieldPhysicsEnabled() : static_cast<bool>(occupant.block)) {
         ApplyPhysics(*GetTransform(), MinGravity(), MaxGravity(), m_Shape.Radius, m_waterDensityZeroLevel,
-            m_waterMultiplier, body, bird, block, m_Shape.Height);
+            m_waterMultiplier, body, occupant.bird, occupant.block, m_Shape.Height, occupant.collider);
     }
 }
 

@@ -18,11 +18,12 @@ public:
     /// At least one of `bird` and `block` is given.
     static void ApplyPhysics(const Transform& transform, float minForce, float maxForce, float radius,
         float waterDensityZeroLevel, float waterForceMultiplier, Rigidbody2D& body, Ref<Bird> bird,
-        Ref<BlockObject> block, float boxHeight);
+        Ref<BlockObject> block, float boxHeight, Ref<Collider2D> collider = {});
     /// Whether the collider overlaps any water field.
     static bool IsInside(const Collider2D& collider);
     /// The width of the object's collider over its height.
     static float GetPhysicalAspect(const SceneObject& object);
+    static float GetPhysicalAspect(const SceneObject& object, Ref<Collider2D> collider);
 
     void Describe(Fields& fields) override;
 
@@ -40,7 +41,7 @@ public:
     void OnTriggerExit2D(Ref<Collider2D> other) override;
 
 private:
-    void Push(Rigidbody2D& body) override;
+    void Push(Rigidbody2D& body, std::size_t index) override;
     void Announce(const Collider2D& collider, std::string_view sound);
     void FitPool();
 

@@ -269,6 +269,34 @@ TEST_F(PhysicsTest, AComponentThatComesWhileAContactLastsHearsItsStays)
     EXPECT_GE(again->stays, 9);
 }
 
+TEST_F(PhysicsTest, AComponentThatComesToABodyWhoseColliderIsAChildHearsItsStaysWhileOtherObjectsChange)
+{
+    const Ref<GameObject> ground = GameObject::Create("Ground");
+    ground->GetTransform()->SetPosition({0.0f, -1.0f});
+    ground->AddComponent<BoxCollider2D>()->SetSize({200.0f, 2.0f});
+    const Ref<GameObject> cart = GameObject::Create("Cart");
+    cart->GetTransform()->SetPosition({0.0f, 0.5f});
+    cart->AddComponent<Rigidbody2D>()->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+    GameObject::Create("Wheel", cart->GetTransform())->AddComponent<BoxCollider2D>();
+    Steps(30);
+    // Objects with neither a collider nor a body, such as a trail's puffs, gain and lose components meanwhile.
+    const Ref<GameObject> puff = GameObject::Create("Puff");
+    DestroyImmediate(puff->AddComponent<Recorder>());
+    Steps(1);
+    const Ref<Recorder> late = cart->AddComponent<Recorder>();
+    puff->AddComponent<Recorder>();
+    Steps(10);
+    EXPECT_GE(late->stays, 9);
+    EXPECT_EQ(puff->GetComponent<Recorder>()->stays, 0);
+
+    DestroyImmediate(late);
+    GameObject::Create("Puff")->AddComponent<Recorder>();
+    Steps(1);
+    const Ref<Recorder> again = cart->AddComponent<Recorder>();
+    Steps(10);
+    EXPECT_GE(again->stays, 9);
+}
+
 TEST_F(PhysicsTest, ATriggerThatGrowsOverASleepingBodyHearsItEnterThoughNothingMoves)
 {
     // While every body sleeps the overlaps found in the step before stand, until something in the world changes.

@@ -48,6 +48,7 @@ void KeepingVelocity(b2Body& body, Change change)
 
 BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     : m_owner(owner)
+    , m_object(*owner.GetGameObject())
     , m_transform(*owner.GetTransform())
     , m_world(std::move(world))
 {
@@ -58,6 +59,7 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
     m_owner.m_changeStamp = SleepRevision();
     m_body->SetAwake(owner.SleepMode() != RigidbodySleepMode2D::StartAsleep);
     m_world->Add(*this);
+    CountPhysicalObject(m_object, 1);
     UpdateDepth();
     ListIfBusy();
     Watch(m_transform);
@@ -65,6 +67,7 @@ BodyProxy::BodyProxy(Rigidbody2D& owner, std::shared_ptr<PhysicsWorld> world)
 
 BodyProxy::~BodyProxy()
 {
+    CountPhysicalObject(m_object, -1);
     StopWatching();
     while (m_body->GetJointList() != nullptr) {
         JointProxy::Of(*m_body->GetJointList()->joint).Release();

@@ -113,6 +113,7 @@ private:
     void WriteTransform();
 
     Rigidbody2D& m_owner;
+    const GameObject& m_object;
     Transform& m_transform;
     std::shared_ptr<PhysicsWorld> m_world;
     b2Body* m_body = nullptr;

@@ -5,6 +5,9 @@
 #include "platform/physics/backend/PhysicsSettings.h"
 #include "platform/physics/backend/PhysicsWorld.h"
 #include "platform/scene/GameObject.h"
+#include "platform/scene/StayHearing.h"
+
+#include <unordered_map>
 
 namespace tarnwick {
 
@@ -33,6 +36,31 @@ std::uint8_t StayHooksHeard(const GameObject& object)
 
 } // namespace
 
+namespace {
+
+/// The objects of the colliders and bodies that the solver holds, with how many each has. Kept to the end of the
+/// process, since proxies may outlive any static.
+std::unordered_map<const GameObject*, int>& PhysicalObjects()
+{
+    static auto* objects = new std::unordered_map<const GameObject*, int>();
+    return *objects;
+}
+
+} // namespace
+
+void CountPhysicalObject(const GameObject& object, int change)
+{
+    auto& objects = PhysicalObjects();
+    if ((objects[&object] += change) <= 0) {
+        objects.erase(&object);
+    }
+}
+
+bool MayCarryStayHearers(const GameObject& object)
+{
+    return PhysicalObjects().contains(&object);
+}
+
 ColliderProxy::ColliderProxy(Collider2D& owner, std::shared_ptr<PhysicsWorld> world)
     : m_owner(owner)
     , m_object(*owner.GetGameObject())
@@ -42,10 +70,12 @@ ColliderProxy::ColliderProxy(Collider2D& owner, std::shared_ptr<PhysicsWorld> wo
 {
     Invalidate();
     Watch(*owner.GetTransform());
+    CountPhysicalObject(m_object, 1);
 }
 
 ColliderProxy::~ColliderProxy()
 {
+    CountPhysicalObject(m_object, -1);
     StopWatching();
     Detach();
     m_world->Remove(*this);

@@ -9,6 +9,10 @@ namespace tarnwick {
 class BodyProxy;
 class PhysicsWorld;
 
+/// Counts an object whose collider or body the solver holds, or stops counting it: the components of those objects
+/// are what colliders hear stays with (`MayCarryStayHearers`).
+void CountPhysicalObject(const GameObject& object, int change);
+
 /// An enabled `Collider2D`'s side in the solver. It outlives its fixtures, which are made anew after any change of
 /// shape or body; contacts are kept by proxy, so such a change is no exit and no new contact.
 class ColliderProxy final : private TransformWatcher {
