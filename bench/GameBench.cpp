@@ -3,8 +3,10 @@
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSystem.h"
+#include "platform/core/Strings.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
@@ -343,8 +345,16 @@ std::unique_ptr<Driver> DrawingDriver(int framesPerPicture = FramesPerPicture)
     return driver;
 }
 
+/// The level's game time, which a restart sets back to where the first start began.
+Ticks LevelTime()
+{
+    return LevelPlay::Model()->GameTime();
+}
+
 /// The first level of the campaign, or the one `TARNWICK_BENCH_LEVEL` names: its stored play, then a restart, 200
-/// times.
+/// times. A restart seats its first bird at once, where a first start lets it hop in, so each shot after a restart
+/// waits for the moment at which it went on the first start: against a boss on the clock a sooner shot would meet
+/// another fight and lose it.
 void RestartMemory(benchmark::State& state)
 {
     const std::unique_ptr<Driver> drawing = DrawingDriver();
@@ -355,8 +365,24 @@ void RestartMemory(benchmark::State& state)
     driver.Run(fmt::format("level {}\nwait ready", level));
     // The play without its first line, which loads the level.
     const std::string shots = play.substr(play.find('\n') + 1);
+    std::vector<Ticks> shotTimes;
+    bool firstStart = true;
     MeasureGrowth(state, [&] {
-        driver.Run(shots);
+        std::size_t shot = 0;
+        for (const std::string& line : Strings::Split(shots, '\n')) {
+            if (line.starts_with("sling")) {
+                if (firstStart) {
+                    driver.Run("wait aimable");
+                    shotTimes.push_back(LevelTime());
+                } else if (shot < shotTimes.size()) {
+                    const Ticks due = shotTimes[shot];
+                    driver.WaitUntil("the first start's moment for a shot", [due] { return LevelTime() >= due; });
+                }
+                ++shot;
+            }
+            driver.Run(line);
+        }
+        firstStart = false;
         GameController::Instance()->RestartGame(false);
         driver.Run("wait ready");
     });

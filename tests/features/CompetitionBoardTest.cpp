@@ -3,6 +3,7 @@
 #include "features/events/LeaderboardsRewardPopup.h"
 #include "platform/Engine.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/TextLabel.h"
 #include "support/Journeys.h"
 #include "support/Languages.h"
 #include "support/ScreenBoxes.h"
@@ -52,6 +53,44 @@ TEST(CompetitionBoardTest, WithRanksOnTheBoardThePlayersRowStandsAboveTheirList)
     ASSERT_TRUE(list);
     ASSERT_TRUE(Part("Previous", "Board/List/Viewport/Items/Rank1"));
     EXPECT_GT(ScreenBox(Part("Previous", "Board/Self")).y, ScreenBox(list).YMax() - 1.0f);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// In Arabic last week's prizes come out of the chest from the right, and a rank of the board stands at its row's right
+// with the player's name beside it and the score to the left; back in English the row reads from the left again.
+TEST(CompetitionBoardTest, InArabicThePrizesAndTheRowsOfTheBoardReadFromTheRight)
+{
+    Driver driver({.size = {1280, 720}});
+    driver.Run(CompetitionRewardScript() + "language ar\nclick LeaderboardsRewardPopup/Open\nwait 3");
+    const Ref<GameObject> items = GameObject::Find("LeaderboardsRewardPopup(Clone)/Content/Items");
+    ASSERT_TRUE(items);
+    ASSERT_GE(items->GetTransform()->ChildCount(), 2);
+    EXPECT_GT(ScreenBox(items->GetTransform()->Child(0)->GetGameObject()).x,
+        ScreenBox(items->GetTransform()->Child(1)->GetGameObject()).XMax());
+    driver.Run("click LeaderboardsRewardPopup/Claim\nwait closed LeaderboardsRewardPopup\nwait 1");
+    const auto middle = [](std::string_view part) {
+        return ScreenBox(Part("Previous", fmt::format("Board/Self/Face/Content/{}", part))).Center().x;
+    };
+    EXPECT_GT(middle("Rank"), middle("Avatar"));
+    EXPECT_GT(middle("Avatar"), middle("Name"));
+    EXPECT_GT(middle("Name"), middle("Score"));
+    EXPECT_GT(middle("Score"), middle("Reward"));
+    // A name in Latin letters and the score's digits are set left to right: each keeps to the side of its neighbour.
+    const auto align = [](std::string_view part) {
+        return Part("Previous", fmt::format("Board/Self/Face/Content/{}", part))
+            ->GetComponent<TextLabel>()
+            ->Style()
+            .align;
+    };
+    EXPECT_EQ(align("Name"), TextAlign::Right);
+    EXPECT_EQ(align("Score"), TextAlign::Left);
+    driver.Run("language en\nwait 0.1");
+    EXPECT_EQ(align("Name"), TextAlign::Left);
+    EXPECT_EQ(align("Score"), TextAlign::Right);
+    EXPECT_LT(middle("Rank"), middle("Avatar"));
+    EXPECT_LT(middle("Avatar"), middle("Name"));
+    EXPECT_LT(middle("Name"), middle("Score"));
+    EXPECT_LT(middle("Score"), middle("Reward"));
     EXPECT_EQ(driver.Errors(), 0);
 }
 

@@ -19,6 +19,7 @@
 #include "model/spawn/SeededRandom.h"
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
+#include "platform/text/Unicode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Fitters.h"
 #include "platform/ui/Image.h"
@@ -115,6 +116,29 @@ void LeaderboardEpisodePageEntry::Describe(Fields& fields)
     fields.Add("m_Gradient", m_Gradient);
 }
 
+void LeaderboardEpisodePageEntry::Start()
+{
+    if (const Ref<Localizer> localizer = Localizer::Instance()) {
+        localizer->OnLocalizationChanged.Add(this, &LeaderboardEpisodePageEntry::AlignTexts);
+    }
+    AlignTexts();
+}
+
+void LeaderboardEpisodePageEntry::AlignTexts()
+{
+    const auto align = [](const Ref<LocalizedRichTextText>& label, TextAlign fromTheLeft, TextAlign fromTheRight) {
+        if (!label) {
+            return;
+        }
+        TextStyle style = label->Style();
+        style.align
+            = Localizer::IsArabic() && !Unicode::HasRightToLeftLetters(label->Text()) ? fromTheRight : fromTheLeft;
+        label->SetStyle(style);
+    };
+    align(m_PlayerId, TextAlign::Left, TextAlign::Right);
+    align(m_Score, TextAlign::Right, TextAlign::Left);
+}
+
 std::string LeaderboardEpisodePageEntry::RankText(std::optional<std::int64_t> rank)
 {
     if (!rank || *rank == 0) {
@@ -166,6 +190,7 @@ void LeaderboardEpisodePageEntry::Initialize(const LeaderboardEntryData& data, b
     m_Reward->SetSprite(reward);
     m_Reward->GetGameObject()->SetActive(scored && reward);
     m_RewardCount->GetGameObject()->SetActive(data.Rank && *data.Rank > LeaderboardsController::RankMax);
+    AlignTexts();
 }
 
 void LeaderboardEpisodeShortcut::Describe(Fields& fields)

@@ -35,6 +35,11 @@ public:
     static std::string ScoreText(std::optional<std::int64_t> score);
 
 private:
+    void Start() override;
+    /// The row is mirrored in a right-to-left language, so the name and the score, which are set left to right when
+    /// they hold no right-to-left letters, are aligned to the other side, next to the avatar and the reward.
+    void AlignTexts();
+
     Ref<GameObject> m_Fetching;
     Ref<GameObject> m_Content;
     Ref<LocalizedRichTextText> m_Rank;

@@ -16,6 +16,7 @@
 #include "server/ManagedError.h"
 #include "server/NetworkProvider.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/localization/Localizer.h"
 #include "view/input/InputManager.h"
 
 namespace tarnwick {
@@ -265,10 +266,13 @@ void WinterEventEndPopup::SetNavigation()
         if (!control) {
             continue;
         }
-        const Ref<Selectable> left = i > 0 ? SelectableOf(m_items[i - 1]->GetGameObject()) : Ref<Selectable>{};
-        const Ref<Selectable> right
+        const Ref<Selectable> before = i > 0 ? SelectableOf(m_items[i - 1]->GetGameObject()) : Ref<Selectable>{};
+        const Ref<Selectable> after
             = i + 1 < m_items.size() ? SelectableOf(m_items[i + 1]->GetGameObject()) : Ref<Selectable>{};
-        UIExtensions::SetExplicitNavigation(control, {}, ok, left, right);
+        // The row reads from the right in a right-to-left language, and the arrows follow it.
+        const bool fromTheRight = Localizer::IsArabic();
+        UIExtensions::SetExplicitNavigation(
+            control, {}, ok, fromTheRight ? after : before, fromTheRight ? before : after);
     }
     StartRoutine(OkNavigation());
 }

@@ -16,6 +16,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/EventSystem.h"
 #include "ui/effects/RaysRotate.h"
+#include "ui/localization/Localizer.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/transition/SceneChangeTransition.h"
 #include "view/input/InputManager.h"
@@ -123,9 +124,10 @@ std::vector<float> BirdIslandRewardClaimPopup::ItemPositions(int count, float it
         return std::vector<float>(static_cast<std::size_t>(std::max(count, 0)), 0.0f);
     }
     float x = -step - step * static_cast<float>(count / 2 - 1) + (count % 2 == 0 ? step / 2.0f : 0.0f);
+    const float direction = Localizer::IsArabic() ? -1.0f : 1.0f;
     std::vector<float> positions;
     for (int i = 0; i < count; ++i, x += step) {
-        positions.push_back(x);
+        positions.push_back(direction * x);
     }
     return positions;
 }

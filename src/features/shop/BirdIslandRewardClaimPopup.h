@@ -36,7 +36,8 @@ public:
     void Claim();
     /// Flies coins and tickets from the items into their counters, and bursts the other items.
     void PlayPayOut();
-    /// The x of each of `count` items, a row centred on 0.
+    /// The x of each of `count` items, a row centred on 0 in reading order: from the left, or from the right in a
+    /// right-to-left language.
     static std::vector<float> ItemPositions(int count, float itemWidth);
     const std::vector<Ref<LeaderboardsRewardItem>>& Items() const { return m_itemsUI; }
     const RewardBundle* RewardData() const { return m_rewardData ? &*m_rewardData : nullptr; }

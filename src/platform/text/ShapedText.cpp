@@ -70,17 +70,6 @@ RichText Shortened(const RichText& text, int characters, TextOverflow overflow)
     return cut;
 }
 
-bool HasRightToLeftLetters(const std::string& text)
-{
-    for (const char* position = text.c_str(); *position != '\0'; position = g_utf8_next_char(position)) {
-        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(position));
-        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) {
-            return true;
-        }
-    }
-    return false;
-}
-
 enum class Kind { Other, Kanji, Kana, Katakana };
 
 Kind KindOf(gunichar character)
@@ -181,7 +170,7 @@ void AddAttributes(PangoLayout* layout, const RichText& text, const TextFormat& 
         KeepJapaneseWordsTogether(text.text, add);
     }
     // Spacing would tear joined letters apart.
-    if (format.characterSpacing != 0.0f && !HasRightToLeftLetters(text.text)) {
+    if (format.characterSpacing != 0.0f && !Unicode::HasRightToLeftLetters(text.text)) {
         add(pango_attr_letter_spacing_new(ToUnits(format.characterSpacing)), 0, text.text.size());
     }
     for (const auto& [start, end, look] : text.runs) {
@@ -215,7 +204,7 @@ public:
         : m_text(std::move(text))
         , m_format(&format)
         , m_layout(Typeface::Instance().NewLayout(
-              format.rightToLeft && HasRightToLeftLetters(m_text.text), format.Language()))
+              format.rightToLeft && Unicode::HasRightToLeftLetters(m_text.text), format.Language()))
     {
         if (!format.fontFamily.empty()) {
             PangoFontDescription* font = pango_font_description_new();

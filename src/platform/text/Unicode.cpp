@@ -80,4 +80,16 @@ std::string ToLower(std::string_view text)
     return Adopt(g_utf8_strdown(MakeValid(text).c_str(), -1));
 }
 
+bool HasRightToLeftLetters(std::string_view text)
+{
+    const std::string valid = MakeValid(text);
+    for (const char* position = valid.c_str(); *position != '\0'; position = g_utf8_next_char(position)) {
+        const GUnicodeScript script = g_unichar_get_script(g_utf8_get_char(position));
+        if (script == G_UNICODE_SCRIPT_ARABIC || script == G_UNICODE_SCRIPT_HEBREW) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace tarnwick::Unicode

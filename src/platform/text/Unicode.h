@@ -16,5 +16,7 @@ std::size_t NextBoundary(std::string_view text, std::size_t offset);
 std::size_t PreviousBoundary(std::string_view text, std::size_t offset);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
+/// Whether the text holds letters of a script that is written from right to left.
+bool HasRightToLeftLetters(std::string_view text);
 
 } // namespace tarnwick::Unicode
