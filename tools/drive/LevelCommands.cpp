@@ -1,6 +1,7 @@
 // Starting a level, playing it with the mouse, and waiting for what happens.
 
 #include "drive/Driver.h"
+#include "drive/EagleOffer.h"
 #include "drive/LevelPlay.h"
 #include "drive/SaveCommands.h"
 #include "features/carnival/SpaceHogController.h"
@@ -177,6 +178,7 @@ void StartLevel(Driver& driver, const Arguments& arguments)
     if (!text || !controller->SetupOptions(setup, *text)) {
         throw ScriptFailure("the level " + file + " cannot be loaded");
     }
+    ApplyPendingEagleOffer(*controller->Options());
     SceneChanger::LoadSceneByTagWithoutTransition(SceneTag::Game);
     driver.WaitUntil(
         "the level to start", [] { return LevelPlay::Model() && LevelPlay::Model()->State() == GameState::Running; });

@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "drive/EagleOffer.h"
 #include "drive/LevelPlay.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
@@ -36,12 +37,33 @@ void UsePowerup(Driver& driver, const Arguments& arguments)
     driver.Frames();
 }
 
+struct EagleOffer {
+    EagleType kind = EagleType::None;
+    /// The level counts as won already: the eagle comes in its small can, and clearing the level starts no cooldown.
+    bool won = false;
+};
+
+std::optional<EagleOffer> pendingOffer;
+
+void Offer(GameOptions& options, const EagleOffer& offer)
+{
+    options.AvailableEagle = offer.kind;
+    options.IsRoskLevel = offer.kind == EagleType::Skarra;
+    if (offer.won) {
+        options.LevelHighscore = std::max(options.LevelHighscore, 1);
+    }
+}
+
+/// In a level, restarts it with the eagle on offer; before any, offers it from the first frame of the next level that
+/// `level` starts, with no restart.
 void OfferEagle(Driver& driver, const Arguments& arguments)
 {
-    const auto kind = Named<EagleType>(arguments.Word(0));
-    GameOptions& options = *RunningGame()->Options();
-    options.AvailableEagle = kind;
-    options.IsRoskLevel = kind == EagleType::Skarra;
+    const EagleOffer offer{Named<EagleType>(arguments.Word(0)), arguments.Count() > 1 && arguments.Word(1) == "won"};
+    if (!LevelPlay::Model()) {
+        pendingOffer = offer;
+        return;
+    }
+    Offer(*RunningGame()->Options(), offer);
 
     const Ref<GameModelTarnwick> before = LevelPlay::Model();
     RunningGame()->RestartGame(false);
@@ -66,10 +88,20 @@ void Release(Driver& driver, const Arguments&)
 }
 
 const DriverCommand powerup("powerup", "NAME", "ask for that power-up, as its button does", UsePowerup);
-const DriverCommand offerEagle("offer", "EAGLE", "start the level again, with that eagle on offer", OfferEagle);
+const DriverCommand offerEagle("offer", "EAGLE [won]",
+    "start the level again, with that eagle on offer, or before a level, offer it on the next; with `won` as a level "
+    "won already",
+    OfferEagle);
 const DriverCommand dragInLevel("draw", "X Y X Y", "drag between two points of the level, and keep hold", DragInLevel);
 const DriverCommand release("lift", "", "let go after `draw`", Release);
 
 } // namespace
+
+void ApplyPendingEagleOffer(GameOptions& options)
+{
+    if (pendingOffer) {
+        Offer(options, *std::exchange(pendingOffer, std::nullopt));
+    }
+}
 
 } // namespace tarnwick

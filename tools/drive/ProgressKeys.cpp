@@ -33,6 +33,19 @@ Json LevelsWon()
     return won;
 }
 
+/// The levels that the selected profile's eagle has destroyed totally, each of which has earned a feather.
+Json Feathers()
+{
+    int feathers = 0;
+    if (const LevelScores* scores = CachedScores()) {
+        for (const auto& [episode, results] : *scores) {
+            feathers
+                += static_cast<int>(std::ranges::count_if(results.playerScores, &PlayerLevelScore::totalDestruction));
+        }
+    }
+    return feathers;
+}
+
 /// The episodes of the menus, by id, whose stars fall short of all that their levels give, bonus levels included.
 Json ShortEpisodes()
 {
@@ -76,6 +89,7 @@ Json GoldenEggs()
 }
 
 const ReportKey levelsWon("levelsWon", LevelsWon);
+const ReportKey feathers("feathers", Feathers);
 const ReportKey shortEpisodes("shortEpisodes", ShortEpisodes);
 const ReportKey lockedAreas("lockedAreas", LockedAreas);
 const ReportKey eggs("eggs", GoldenEggs);
