@@ -15,6 +15,7 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Fonts.h"
 #include "platform/window/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -202,6 +203,7 @@ void StartToMainMenu(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = SteadyClock::now();
         Mark("the benchmark begins");
+        Fonts::BeginLoading();
         Window window(EmptyWindow());
         Mark("the window is open");
         Engine engine({.virtualTime = false});

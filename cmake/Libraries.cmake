@@ -5,13 +5,15 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Backends REQUIRED IMPORTED_TARGET
-    fmt epoxy cairo pangocairo fontconfig openal sndfile sqlite3 re2 zlib)
-# Video, HTTP and the window are loaded when first used (SharedLibrary), since they and the many libraries that they
+    fmt epoxy cairo pangocairo fontconfig sqlite3 re2 zlib)
+# Video, HTTP, the window and sound are loaded when first used (SharedLibrary), since they and the many libraries that they
 # need in turn would add to every start and to every process's memory: only their headers are taken here. A process
 # that opens no window, such as the driver's when it takes no picture, never loads SDL.
-pkg_check_modules(LoadedLater REQUIRED libavformat libavcodec libavutil libswscale libcurl sdl2)
+pkg_check_modules(LoadedLater REQUIRED libavformat libavcodec libavutil libswscale libcurl sdl2 openal sndfile)
 # For what calls SDL itself: the empty window and the tests.
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)
+# For what calls the sound libraries itself: the tests and the sound baker.
+pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 add_library(backends INTERFACE)
 target_link_libraries(backends INTERFACE PkgConfig::Backends box2d::box2d Threads::Threads ${CMAKE_DL_LIBS})
 target_include_directories(backends SYSTEM INTERFACE ${LoadedLater_INCLUDE_DIRS})
@@ -19,4 +21,4 @@ target_compile_options(backends INTERFACE ${LoadedLater_CFLAGS_OTHER})
 
 pkg_check_modules(Bakers REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml fluidsynth)
 add_library(bakers INTERFACE)
-target_link_libraries(bakers INTERFACE PkgConfig::Bakers)
+target_link_libraries(bakers INTERFACE PkgConfig::Bakers PkgConfig::Sound)

@@ -7,6 +7,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/KeyValueStore.h"
+#include "platform/text/Fonts.h"
 #include "platform/window/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -29,6 +30,7 @@ struct CommandLine {
 
 void Play(const CommandLine& commandLine)
 {
+    Fonts::BeginLoading();
     Log::SetConsoleLevel(commandLine.verbose ? Log::Level::Info : Log::Level::Warning);
     Log::KeepInFile(commandLine.dataDir / "tarnwick.log");
     DataFolder::SetPath(commandLine.dataDir);

@@ -8,6 +8,7 @@
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Fonts.h"
 #include "platform/time/DateTime.h"
 
 #include <iomanip>
@@ -120,10 +121,15 @@ Driver::Driver(DriverOptions options)
     if (!date) {
         throw ScriptError(fmt::format("\"{}\" is not a date", m_options.date));
     }
+    Fonts::BeginLoading();
     if (m_options.dataDir.empty()) {
         m_throwAwayFolder = std::make_unique<ScratchFolder>();
     }
-    DataFolder::SetPath(m_throwAwayFolder ? m_throwAwayFolder->Path() : m_options.dataDir);
+    if (m_throwAwayFolder) {
+        DataFolder::SetPath(m_throwAwayFolder->Path(), DataFolder::Lifetime::ThrownAwayAtExit);
+    } else {
+        DataFolder::SetPath(m_options.dataDir);
+    }
     BuildConfig::SetCheatsForThisRun(m_options.cheats);
     StartEngine(*date);
 }

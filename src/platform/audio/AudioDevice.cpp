@@ -1,17 +1,13 @@
 #include "platform/audio/AudioDevice.h"
 
+#include "platform/audio/OpenAlLibrary.h"
+#include "platform/audio/SndfileLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/Math.h"
 
 #include <array>
 #include <cmath>
-
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
 #include <dlfcn.h>
-#include <sndfile.hh>
 
 extern "C" {
 static void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}

@@ -1,6 +1,6 @@
 #include "platform/audio/SoundFile.h"
 
-#include <sndfile.hh>
+#include "platform/audio/SndfileLibrary.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,7 @@
 #include "platform/services/LocalRecordStore.h"
 
 #include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
 #include "platform/time/DateTime.h"
 
 #include <fmt/format.h>
@@ -119,6 +120,10 @@ private:
     {
         if (!m_database) {
             auto database = std::make_unique<Database>(m_file);
+            if (!Files::MustSync(m_file)) {
+                // A store in a folder that is thrown away at exit need not outlast a power cut.
+                database->Run("PRAGMA synchronous = OFF");
+            }
             database->Run(fmt::format("PRAGMA busy_timeout = {:.0f}", m_timeoutSeconds * 1000).c_str());
             database->Transact([&] { CreateTables(*database); });
             m_database = std::move(database);

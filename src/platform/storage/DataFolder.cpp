@@ -25,10 +25,11 @@ const std::filesystem::path& DataFolder::Path()
     return dataFolder;
 }
 
-void DataFolder::SetPath(const std::filesystem::path& folder)
+void DataFolder::SetPath(const std::filesystem::path& folder, Lifetime lifetime)
 {
     KeyValueStore::Close();
     dataFolder = folder;
+    Files::SkipSyncsUnder(lifetime == Lifetime::ThrownAwayAtExit ? folder : std::filesystem::path());
     // A folder that cannot be made is reported by whoever first writes to it.
     std::error_code ignored;
     if (!folder.empty()) {

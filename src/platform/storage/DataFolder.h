@@ -11,9 +11,13 @@ public:
     static const std::filesystem::path& Path();
     static bool IsSet() { return !Path().empty(); }
 
+    /// Whether the folder outlives the process.
+    enum class Lifetime { Kept, ThrownAwayAtExit };
+
     /// Makes `folder` the data folder, creating it if it can, and reopens the key-value store in it.
-    /// An empty path unsets the folder and gives a fresh store in memory.
-    static void SetPath(const std::filesystem::path& folder);
+    /// An empty path unsets the folder and gives a fresh store in memory. The writes to a folder that is thrown away
+    /// at exit, as a driver's throw-away profile is, never wait for the disk.
+    static void SetPath(const std::filesystem::path& folder, Lifetime lifetime = Lifetime::Kept);
 
     /// The user's folder for an application: under $XDG_DATA_HOME, else under ~/.local/share.
     static std::filesystem::path DefaultFor(std::string_view application);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -71,6 +72,7 @@ private:
 };
 
 std::function<void()> beforeChange;
+fs::path unsyncedFolder;
 
 void BeforeChange()
 {
@@ -99,7 +101,9 @@ void Files::Replace(const fs::path& file, std::string_view content, const fs::pa
     try {
         OpenFile output(staged, O_WRONLY | O_CREAT | O_TRUNC);
         output.WriteAll(content);
-        output.Sync();
+        if (MustSync(file)) {
+            output.Sync();
+        }
         BeforeChange();
         fs::rename(staged, file);
     } catch (const fs::filesystem_error&) {
@@ -107,7 +111,9 @@ void Files::Replace(const fs::path& file, std::string_view content, const fs::pa
         fs::remove(staged, ignored);
         throw;
     }
-    SyncFolderOf(file);
+    if (MustSync(file)) {
+        SyncFolderOf(file);
+    }
 }
 
 void Files::ReplaceFolder(const fs::path& target, const fs::path& prepared)
@@ -123,8 +129,29 @@ void Files::ReplaceFolder(const fs::path& target, const fs::path& prepared)
         fs::rename(prepared, target);
         fs::remove_all(old);
     }
-    SyncFolderOf(target);
+    if (MustSync(target)) {
+        SyncFolderOf(target);
+    }
     fs::remove_all(prepared);
+}
+
+bool Files::MustSync(const fs::path& file)
+{
+    if (unsyncedFolder.empty()) {
+        return true;
+    }
+    const fs::path path = fs::absolute(file).lexically_normal();
+    const auto [end, _] = std::mismatch(unsyncedFolder.begin(), unsyncedFolder.end(), path.begin(), path.end());
+    return end != unsyncedFolder.end();
+}
+
+void Files::SkipSyncsUnder(const fs::path& folder)
+{
+    unsyncedFolder = folder.empty() ? fs::path() : fs::absolute(folder).lexically_normal();
+    // A trailing separator would leave an empty last part that no file below the folder has.
+    if (!unsyncedFolder.empty() && !unsyncedFolder.has_filename()) {
+        unsyncedFolder = unsyncedFolder.parent_path();
+    }
 }
 
 fs::path Files::SetAside(const fs::path& file, const fs::path& folder)

@@ -23,6 +23,11 @@ void ReplaceFolder(const std::filesystem::path& target, const std::filesystem::p
 /// Renames a damaged file to a free name that ends in ".damaged", beside it or in `folder`, and returns that name.
 std::filesystem::path SetAside(const std::filesystem::path& file, const std::filesystem::path& folder = {});
 
+/// Files under `folder` are deleted when the process ends, so writing them syncs nothing to the disk. Empty for none.
+void SkipSyncsUnder(const std::filesystem::path& folder);
+/// Whether a write to `file` must reach the disk before it counts as made: false under that folder.
+bool MustSync(const std::filesystem::path& file);
+
 /// Runs before each rename that these functions make, so that a test can stop the process at every change to disk.
 void SetBeforeChange(std::function<void()> hook);
 

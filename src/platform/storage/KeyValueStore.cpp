@@ -92,9 +92,14 @@ private:
     void Open(const std::filesystem::path& file)
     {
         m_database.emplace(file);
+        const bool mustSync = Files::MustSync(file);
+        if (!mustSync) {
+            // Nothing here need outlast the process, so not even making the file and its log waits for the disk.
+            m_database->Run("PRAGMA synchronous = OFF");
+        }
         // With a write-ahead log a change costs no disk sync, so a dragged volume slider does not stall the frame.
         m_database->Run("PRAGMA journal_mode = WAL");
-        m_database->Run("PRAGMA synchronous = NORMAL");
+        m_database->Run(mustSync ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
         m_database->Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
         for (Database::Row& row : m_database->Run("SELECT CAST(key AS TEXT), value FROM settings")) {
             m_values[std::get<std::string>(row[0])] = std::move(row[1]);

@@ -14,10 +14,28 @@ protected:
     void SetUp() override { DataFolder::SetPath(m_folder.Path()); }
     void TearDown() override { DataFolder::SetPath({}); }
 
+    static void ExpectValuesOutliveTheStore();
+
     ScratchFolder m_folder;
 };
 
 TEST_F(KeyValueStoreTest, ValuesOutliveTheRunWithTheirTypes)
+{
+    // A folder thrown away at exit skips the syncs to the disk, but keeps what it is given while the process runs.
+    for (const DataFolder::Lifetime lifetime : {DataFolder::Lifetime::Kept, DataFolder::Lifetime::ThrownAwayAtExit}) {
+        SCOPED_TRACE(static_cast<int>(lifetime));
+        const ScratchFolder folder;
+        DataFolder::SetPath(folder.Path(), lifetime);
+        EXPECT_EQ(Files::MustSync(folder.Path() / "settings.sqlite"), lifetime == DataFolder::Lifetime::Kept);
+        EXPECT_TRUE(Files::MustSync(m_folder.Path() / "settings.sqlite"));
+        ExpectValuesOutliveTheStore();
+        Files::Replace(folder.Path() / "file", "content");
+        EXPECT_EQ(Files::Read(folder.Path() / "file"), "content");
+        DataFolder::SetPath({});
+    }
+}
+
+void KeyValueStoreTest::ExpectValuesOutliveTheStore()
 {
     KeyValueStore::SetInt("count", -3);
     KeyValueStore::SetFloat("volume", 1.0f);
