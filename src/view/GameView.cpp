@@ -25,6 +25,7 @@
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "ui/popups/PopupHost.h"
+#include "view/LevelArt.h"
 #include "view/camera/CameraManager.h"
 #include "view/input/BirdInputManager.h"
 #include "view/input/CameraInputManager.h"
@@ -209,6 +210,7 @@ void GameView::InitializeLevel(const OutputInitializeLevel& output)
 
     InputManager::Instance()->SetPaused(false);
     MenuStateController::Instance()->Initialize();
+    LevelArt::PrepareFirstShots(*output.model);
     Log::Info("The level view is set up");
 }
 

@@ -11,6 +11,8 @@
 #include "platform/scene/FrameLoop.h"
 #include "platform/scene/GameObject.h"
 
+#include <set>
+
 namespace tarnwick::Graphics {
 
 namespace {
@@ -216,6 +218,40 @@ void PrepareArtOf(const GameObject& root)
             }
         }
     }
+}
+
+std::vector<Asset<Sprite>> SpritesOf(const GameObject& root)
+{
+    std::vector<Asset<Sprite>> sprites;
+    std::set<const Sprite*> found;
+    const auto add = [&](const Asset<Sprite>& sprite) {
+        if (sprite && found.insert(sprite.get()).second) {
+            sprites.push_back(sprite);
+        }
+    };
+    for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
+        const Fields fields = FieldsOf(*component);
+        for (const Field& field : fields.All()) {
+            if (const auto* sprite = field.As<Asset<Sprite>>()) {
+                add(*sprite);
+            } else if (const auto* list = field.As<std::vector<Asset<Sprite>>>()) {
+                std::ranges::for_each(*list, add);
+            }
+        }
+    }
+    return sprites;
+}
+
+void PrepareAhead(const Sprite& sprite, int firstLevel)
+{
+    if (!Engine::HasVirtualTime() || composer != nullptr) {
+        TextureCache::Prepare(sprite.Page(), firstLevel);
+    }
+}
+
+std::optional<int> FirstLevelHeld(const Sprite& sprite)
+{
+    return TextureCache::FirstLevelHeld(sprite.Page());
 }
 
 } // namespace tarnwick::Graphics

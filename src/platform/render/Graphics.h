@@ -2,9 +2,12 @@
 
 #include "platform/render/Bitmap.h"
 
+#include <optional>
+
 namespace tarnwick {
 
 class GameObject;
+class Sprite;
 
 /// What the latest picture took.
 struct DrawStatistics {
@@ -37,6 +40,16 @@ const DrawStatistics& Statistics();
 /// are not drawn within ten seconds are let go. On virtual time it does nothing, since pictures are drawn only when
 /// they are asked for.
 void PrepareArtOf(const GameObject& root);
+/// The sprites named by the fields of the components of an object and its descendants, active or not, a sprite or a
+/// list of them in a field, each once, in the order found.
+std::vector<Asset<Sprite>> SpritesOf(const GameObject& root);
+/// Starts putting together, on other threads, the atlas page of a sprite that a scene will soon draw, as its first
+/// draw from that mipmap level would, keeping only the driver's copy (`TextureCache::Prepare`); a page that the
+/// driver holds already is left alone. On virtual time it is done only once a picture has been drawn, when pictures
+/// are wanted; they are the same to the pixel whether it is done or not, and however long it takes.
+void PrepareAhead(const Sprite& sprite, int firstLevel);
+/// The mipmap level from which the driver holds a sprite's page, or none while it holds none.
+std::optional<int> FirstLevelHeld(const Sprite& sprite);
 
 } // namespace Graphics
 

@@ -549,6 +549,57 @@ TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
     }
 }
 
+TEST_F(RenderingTest, APagePreparedFromALevelDrawsAsOneNeverPreparedAndServesOnlyDrawsAtThatLevelOrCoarser)
+{
+    constexpr Vec2i Size{64, 64};
+    const Bitmap checks = TwoTexelCells(Size.x);
+    Look();
+    // A first draw at one, two and four texels a pixel samples the full size, the half and the quarter.
+    for (const float texelsPerPixel : {1.0f, 2.0f, 4.0f}) {
+        std::vector<Bitmap> pictures;
+        for (const int preparedFrom : {-1, 0, 1, 2}) {
+            SCOPED_TRACE(
+                fmt::format("prepared from level {}, drawn at {} texels a pixel", preparedFrom, texelsPerPixel));
+            std::atomic<int> loads = 0;
+            std::atomic<int> loaded = 0;
+            const auto page = Texture::Lazy(
+                Size, [&] { return ++loads, ++loaded, checks; }, TextureWrap::Clamp, TextureWrap::Clamp,
+                [&](const Texture::Bands& take) {
+                    ++loads;
+                    for (int top = 0; top < Size.y; top += 16) {
+                        take(top, checks.Cropped(0, top, Size.x, 16));
+                    }
+                    ++loaded;
+                });
+            if (preparedFrom >= 0) {
+                TextureCache::Prepare(*page, preparedFrom);
+                for (int tries = 0; loaded == 0 && tries < 500; ++tries) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            }
+            EXPECT_FALSE(TextureCache::FirstLevelHeld(*page));
+            const auto sprite = Make<SpriteRenderer>();
+            sprite->SetSprite(Sprite::Create(page, Vec2(0.5f), 20));
+            sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / texelsPerPixel), 1));
+            sprite->GetTransform()->SetLocalEulerAngles(Vec3(0, 0, 10));
+            Look();
+            pictures.push_back(m_picture);
+            EXPECT_TRUE(m_picture == pictures.front());
+            const std::optional<int> held = TextureCache::FirstLevelHeld(*page);
+            ASSERT_TRUE(held);
+            // A first draw finer than the preparation puts the page together itself, from a finer level.
+            const bool served = preparedFrom <= *held;
+            EXPECT_EQ(served, preparedFrom <= std::log2(texelsPerPixel));
+            EXPECT_EQ(loads, preparedFrom < 0 || served ? 1 : 2);
+            // What the driver holds is not prepared again.
+            TextureCache::Prepare(*page, preparedFrom < 0 ? 0 : preparedFrom);
+            Look();
+            EXPECT_EQ(loads, preparedFrom < 0 || served ? 1 : 2);
+            Destroy(sprite->GetGameObject());
+        }
+    }
+}
+
 TEST_F(RenderingTest, RowsEditedAfterATextureIsDrawnReachThePictureAloneOrAfterManyEdits)
 {
     const auto edited = std::const_pointer_cast<Texture>(Texture::FromBitmap(Bitmap(40, 40, Blue)));

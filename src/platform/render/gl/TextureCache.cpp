@@ -10,6 +10,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <deque>
 #include <future>
 
 namespace tarnwick {
@@ -36,8 +37,11 @@ constexpr int LastMipmapLevel = 2;
 /// its rounding of coordinates and logarithms. A full-screen picture baked for twice the width of the window is 0.05
 /// levels from it.
 constexpr float LevelMargin = 0.04f;
-/// A prepared texture that is not drawn within this many frames is let go.
+/// A prepared texture that is not drawn within this many frames is let go, as is one that has waited that long for its
+/// turn: a level's result should not find the pages of damage that it never came to.
 constexpr int FramesPreparedPixelsAreKept = 60 * 10;
+/// What the textures prepared from a level and not yet drawn may hold, as the driver holds them; the rest wait.
+constexpr std::size_t PreparedAheadBudget = std::size_t{16} << 20;
 /// A band of a page is handed to the driver this many rows at a time.
 constexpr int RowsTurnedAtOnce = 64;
 /// Pages are prepared two at a time, in the order asked for, since each is put together on every core already.
@@ -60,6 +64,19 @@ struct Preparation {
     std::uint32_t version = 0;
     std::future<Prepared> prepared;
     WorkQueue::Ticket ticket = 0;
+    /// The engine's frame in which it was asked for.
+    int asked = 0;
+    /// The level that it is put together from, or every level.
+    int firstLevel = TextureCache::EveryLevel;
+    /// What it holds from that level.
+    std::size_t bytes = 0;
+};
+
+/// A texture to be prepared from a level once those prepared so and not yet drawn leave room.
+struct WaitingPreparation {
+    std::uint64_t id = 0;
+    std::weak_ptr<const Texture> texture;
+    int firstLevel = 0;
     /// The engine's frame in which it was asked for.
     int asked = 0;
 };
@@ -98,6 +115,13 @@ std::map<std::uint64_t, Preparation>& Preparations()
     return preparations;
 }
 
+/// In the order asked for; used on the main thread only.
+std::deque<WaitingPreparation>& WaitingPreparations()
+{
+    static std::deque<WaitingPreparation> waiting;
+    return waiting;
+}
+
 /// By texture; used on the main thread only.
 std::map<std::uint64_t, Refinement>& Refinements()
 {
@@ -117,6 +141,9 @@ WorkQueue& Queue()
 /// context may already be gone.
 LoaderContext* loader = nullptr;
 bool hasTriedLoader = false;
+
+/// The copies of the current context, which preparations look at to skip what the driver holds already.
+const TextureCache* liveCache = nullptr;
 
 /// Puts a texture that the loader's context finished in the place of `replaced`, bound, once the loader's commands
 /// have run; returns its name.
@@ -187,17 +214,26 @@ LoaderContext* Loader()
     return loader;
 }
 
-bool IsSoftwareRasteriser()
+/// None while no context is current, as when a texture is prepared before the first picture.
+std::optional<bool> IsSoftwareRasteriser()
 {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name != nullptr && Strings::Contains(name, "llvmpipe");
+    return name != nullptr ? std::optional(Strings::Contains(name, "llvmpipe")) : std::nullopt;
 }
 
-// Blending two mipmaps doubles the cost of a pixel in software.
+// Blending two mipmaps doubles the cost of a pixel in software. The driver is asked once a context can answer, so
+// that a texture prepared before the first picture does not fix the filter of every later one.
 GLint MipmapFilter()
 {
-    static const GLint filter = IsSoftwareRasteriser() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    return filter;
+    static std::optional<GLint> filter;
+    if (!filter) {
+        const std::optional<bool> software = IsSoftwareRasteriser();
+        if (!software) {
+            return GL_LINEAR_MIPMAP_LINEAR;
+        }
+        filter = *software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    }
+    return *filter;
 }
 
 GLint WrapMode(TextureWrap wrap)
@@ -306,15 +342,61 @@ bool UploadInBands(const std::function<void(const Texture::Bands&)>& loadInBands
     return true;
 }
 
+/// The work that puts a texture together from `firstLevel` for `promise`, on the thread that runs it; where there is a
+/// loader, the loader puts it together itself and hands it to the driver as it goes, its full size band by band, as
+/// the main thread would.
+std::function<void()> PuttingTogether(std::function<TextureCache::Levels()> loadLevels,
+    std::function<void(const Texture::Bands&)> loadInBands, Vec2i size, int firstLevel, Sampling sampling,
+    std::shared_ptr<std::promise<Prepared>> promise, LoaderContext* loader)
+{
+    return [loadLevels, loadInBands, size, firstLevel, sampling, promise, loader] {
+        try {
+            if (loader == nullptr) {
+                promise->set_value({loadLevels()});
+                return;
+            }
+            loader->Push([loadLevels, loadInBands, size, firstLevel, sampling, promise] {
+                try {
+                    Prepared prepared;
+                    glGenTextures(1, &prepared.name);
+                    glBindTexture(GL_TEXTURE_2D, prepared.name);
+                    if (firstLevel > 0 || !loadInBands || !HalvesEvenly(size, LastMipmapLevel)
+                        || !UploadInBands(loadInBands, size, sampling)) {
+                        prepared.firstLevel = UploadLevels(loadLevels(), size, firstLevel, sampling);
+                    }
+                    glBindTexture(GL_TEXTURE_2D, 0);
+                    prepared.fence = LoaderContext::Fence();
+                    promise->set_value(std::move(prepared));
+                } catch (...) {
+                    promise->set_exception(std::current_exception());
+                }
+            });
+        } catch (...) {
+            promise->set_exception(std::current_exception());
+        }
+    };
+}
+
+/// Whether levels put together ahead hold what an upload from that level hands over.
+bool HoldsLevel(const TextureCache::Levels& levels, Vec2i size, int firstLevel)
+{
+    const int level = HalvesEvenly(size, firstLevel) ? std::min(firstLevel, static_cast<int>(levels.size()) - 1) : 0;
+    return level >= 0 && level < std::ssize(levels) && !levels[level].Empty();
+}
+
 } // namespace
 
 TextureCache::TextureCache()
     : m_mipmapFilter(MipmapFilter())
 {
+    liveCache = this;
 }
 
 TextureCache::~TextureCache()
 {
+    if (liveCache == this) {
+        liveCache = nullptr;
+    }
     for (auto& [id, copy] : m_copies) {
         Free(copy);
     }
@@ -353,9 +435,19 @@ GLuint TextureCache::FramebufferOf(const Texture& texture)
     return copy.framebuffer;
 }
 
-void TextureCache::Prepare(const Texture& texture)
+void TextureCache::Prepare(const Texture& texture, int firstLevel)
 {
     if (!texture.m_load) {
+        return;
+    }
+    if (firstLevel != EveryLevel) {
+        const bool asked = std::ranges::any_of(
+            WaitingPreparations(), [&](const WaitingPreparation& waiting) { return waiting.id == texture.m_id; });
+        if (!asked && !IsPrepared(texture) && !FirstLevelHeld(texture)) {
+            WaitingPreparations().push_back(
+                {texture.m_id, texture.weak_from_this(), firstLevel, Clock::FramesSinceProcessStart()});
+            PrepareWaiting();
+        }
         return;
     }
     Preparation& preparation = Preparations()[texture.m_id];
@@ -400,8 +492,71 @@ void TextureCache::Prepare(const Texture& texture)
         preparation.ticket);
 }
 
+bool TextureCache::IsPrepared(const Texture& texture)
+{
+    const auto found = Preparations().find(texture.m_id);
+    return found != Preparations().end() && found->second.prepared.valid()
+        && found->second.version == texture.m_version;
+}
+
+std::optional<int> TextureCache::FirstLevelHeld(const Texture& texture)
+{
+    if (liveCache == nullptr) {
+        return std::nullopt;
+    }
+    const auto found = liveCache->m_copies.find(texture.m_id);
+    if (found == liveCache->m_copies.end() || found->second.name == 0 || found->second.version != texture.m_version) {
+        return std::nullopt;
+    }
+    return found->second.firstLevel;
+}
+
+void TextureCache::PrepareWaiting()
+{
+    std::size_t held = 0;
+    for (const auto& [id, preparation] : Preparations()) {
+        if (preparation.firstLevel != EveryLevel) {
+            held += preparation.bytes;
+        }
+    }
+    std::deque<WaitingPreparation>& waiting = WaitingPreparations();
+    for (; !waiting.empty(); waiting.pop_front()) {
+        const WaitingPreparation& next = waiting.front();
+        const std::shared_ptr<const Texture> texture = next.texture.lock();
+        if (texture == nullptr || Clock::FramesSinceProcessStart() - next.asked > FramesPreparedPixelsAreKept
+            || IsPrepared(*texture) || FirstLevelHeld(*texture)) {
+            continue;
+        }
+        const std::size_t bytes = BytesFrom(texture->Size(), next.firstLevel, true);
+        if (held > 0 && held + bytes > PreparedAheadBudget) {
+            return;
+        }
+        held += bytes;
+        PrepareFrom(*texture, next.firstLevel, next.asked);
+    }
+}
+
+void TextureCache::PrepareFrom(const Texture& texture, int firstLevel, int asked)
+{
+    Preparation& preparation = Preparations()[texture.m_id];
+    Drop(preparation);
+    auto promise = std::make_shared<std::promise<Prepared>>();
+    preparation = {.version = texture.m_version,
+        .prepared = promise->get_future(),
+        .asked = asked,
+        .firstLevel = firstLevel,
+        .bytes = BytesFrom(texture.Size(), firstLevel, true)};
+    const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, MipmapFilter()};
+    // A job withdrawn, or dropped with its queue, leaves the future broken.
+    Queue().Push(PuttingTogether([load = texture.m_load, loadInBands = texture.m_loadInBands, size = texture.Size(),
+                                     firstLevel] { return LoadLevels(load, loadInBands, size, firstLevel); },
+                     texture.m_loadInBands, texture.Size(), firstLevel, sampling, promise, Loader()),
+        preparation.ticket);
+}
+
 void TextureCache::ReleasePrepared()
 {
+    WaitingPreparations().clear();
     for (auto& [id, preparation] : Preparations()) {
         Drop(preparation);
     }
@@ -427,6 +582,7 @@ void TextureCache::EndFrame()
             ++entry;
         }
     }
+    PrepareWaiting();
     ForgetEarlierScene();
     FreeCopiesWhere([](const Copy& copy) {
         return copy.source.expired() || (copy.canReload && IdleFrames(copy) > IdleFramesBeforeUnloading);
@@ -663,36 +819,10 @@ bool TextureCache::Refine(const Texture& texture, int firstLevel, Copy& copy)
             .bytes = BytesFrom(texture.Size(), firstLevel, true)};
         const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, m_mipmapFilter};
         // A job withdrawn, or dropped with its queue or before it was handed over, leaves the future broken.
-        refinement.work = [load = texture.m_load, loadInBands = texture.m_loadInBands, size = texture.Size(),
-                              firstLevel, sampling, promise, loader = Loader()] {
-            try {
-                if (loader == nullptr) {
-                    promise->set_value({LoadLevels(load, loadInBands, size, firstLevel)});
-                    return;
-                }
-                // The loader puts the finer copy together itself, so that its full size can be handed to the
-                // driver band by band, as the main thread would.
-                loader->Push([load, loadInBands, size, firstLevel, sampling, promise] {
-                    try {
-                        Prepared prepared;
-                        glGenTextures(1, &prepared.name);
-                        glBindTexture(GL_TEXTURE_2D, prepared.name);
-                        if (firstLevel > 0 || !loadInBands || !HalvesEvenly(size, LastMipmapLevel)
-                            || !UploadInBands(loadInBands, size, sampling)) {
-                            prepared.firstLevel = UploadLevels(
-                                LoadLevels(load, loadInBands, size, firstLevel), size, firstLevel, sampling);
-                        }
-                        glBindTexture(GL_TEXTURE_2D, 0);
-                        prepared.fence = LoaderContext::Fence();
-                        promise->set_value(std::move(prepared));
-                    } catch (...) {
-                        promise->set_exception(std::current_exception());
-                    }
-                });
-            } catch (...) {
-                promise->set_exception(std::current_exception());
-            }
-        };
+        refinement.work
+            = PuttingTogether([load = texture.m_load, loadInBands = texture.m_loadInBands, size = texture.Size(),
+                                  firstLevel] { return LoadLevels(load, loadInBands, size, firstLevel); },
+                texture.m_loadInBands, texture.Size(), firstLevel, sampling, promise, Loader());
         return true;
     }
 
@@ -733,7 +863,8 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
 {
     Prepared prepared;
     if (const auto found = Preparations().find(texture.m_id); found != Preparations().end()) {
-        if (found->second.version == texture.m_version) {
+        // One put together from a coarser level than this draw wants is of no use to it.
+        if (found->second.version == texture.m_version && found->second.firstLevel <= firstLevel) {
             // Done at once rather than waiting its turn.
             if (const std::function<void()> waiting = Queue().Withdraw(found->second.ticket)) {
                 waiting();
@@ -750,6 +881,9 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         return;
     }
     FreeLoaderCopy(prepared);
+    if (!HoldsLevel(prepared.levels, texture.Size(), firstLevel)) {
+        prepared.levels.clear();
+    }
     const Sampling sampling{texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter};
     if (prepared.levels.empty() && firstLevel == 0 && texture.m_loadInBands
         && HalvesEvenly(texture.Size(), LastMipmapLevel)

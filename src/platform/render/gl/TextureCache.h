@@ -4,6 +4,7 @@
 
 #include <epoxy/gl.h>
 #include <map>
+#include <optional>
 
 namespace tarnwick {
 
@@ -15,10 +16,18 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
 
+    /// A preparation of this level keeps every level in memory, for a first draw at any size.
+    static constexpr int EveryLevel = -1;
     /// Starts putting together, on another thread, the pixels and mipmaps of a texture that is loaded when it is first
     /// drawn, so that its upload only hands them to the driver; where the current context can share its objects with
     /// a loader's, that thread hands them to the driver too. What is not drawn within ten seconds is let go.
-    static void Prepare(const Texture& texture);
+    /// Given a `firstLevel`, it is put together as a first draw from that mipmap level would put it together, and only
+    /// that is kept, where a loader can only the driver's copy; a first draw that wants a finer level puts it together
+    /// itself. Such preparations wait their turn while those not yet drawn hold more than their budget, are let go
+    /// when not drawn within ten seconds of being asked for, and skip a texture that the driver holds already.
+    static void Prepare(const Texture& texture, int firstLevel = EveryLevel);
+    /// The mipmap level from which the driver holds a texture, or none while it holds none.
+    static std::optional<int> FirstLevelHeld(const Texture& texture);
     /// Lets go of what was prepared, and of the loader's context; call it before the current context goes.
     static void ReleasePrepared();
 
@@ -61,6 +70,10 @@ private:
         bool canReload = false;
     };
 
+    static bool IsPrepared(const Texture& texture);
+    /// Starts the preparations from a level that wait, in the order asked for, while those not yet drawn leave room.
+    static void PrepareWaiting();
+    static void PrepareFrom(const Texture& texture, int firstLevel, int asked);
     Copy& BoundCopyOf(const Texture& texture, int finestLevel = 0);
     /// A scene seldom draws what the one before it drew, and textures are large (in software, in the game's own
     /// memory), so a new scene first lets go of those that the last one no longer drew.
