@@ -5,6 +5,8 @@
 // Include this instead of <AL/al.h> and <AL/alc.h>.
 
 #define AL_ALEXT_PROTOTYPES
+#include "platform/core/LoadedFunctions.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
@@ -38,9 +40,7 @@ namespace tarnwick::OpenAl {
 
 /// The functions of `TARNWICK_OPENAL_FUNCTIONS`, by their names.
 struct Functions {
-#define TARNWICK_POINTER(name) decltype(&::name) name;
-    TARNWICK_OPENAL_FUNCTIONS(TARNWICK_POINTER)
-#undef TARNWICK_POINTER
+    TARNWICK_OPENAL_FUNCTIONS(TARNWICK_FUNCTION_POINTER)
 };
 
 /// Loads the library the first time it is called, from any thread. Throws `std::runtime_error` when it or one of the

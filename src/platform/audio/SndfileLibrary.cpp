@@ -4,24 +4,6 @@
 
 namespace tarnwick::Sndfile {
 
-namespace {
-
-Functions Load()
-{
-    const SharedLibrary library("libsndfile.so.1");
-    Functions functions{};
-#define TARNWICK_FIND(name) functions.name = reinterpret_cast<decltype(functions.name)>(library.Find(#name));
-    TARNWICK_SNDFILE_FUNCTIONS(TARNWICK_FIND)
-#undef TARNWICK_FIND
-    return functions;
-}
-
-} // namespace
-
-const Functions& Loaded()
-{
-    static const Functions functions = Load();
-    return functions;
-}
+TARNWICK_DEFINE_LOADED(TARNWICK_SNDFILE_FUNCTIONS, "libsndfile.so.1")
 
 } // namespace tarnwick::Sndfile

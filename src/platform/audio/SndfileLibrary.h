@@ -4,6 +4,8 @@
 // process that does neither, such as the driver's, does not pay for loading them at its start. Include this instead
 // of <sndfile.h> or <sndfile.hh>: its C++ wrapper calls the loaded library too.
 
+#include "platform/core/LoadedFunctions.h"
+
 #include <sndfile.h>
 
 /// The functions that the engine calls, and with them those that the C++ wrapper calls.
@@ -43,9 +45,7 @@ namespace tarnwick::Sndfile {
 
 /// The functions of `TARNWICK_SNDFILE_FUNCTIONS`, by their names.
 struct Functions {
-#define TARNWICK_POINTER(name) decltype(&::name) name;
-    TARNWICK_SNDFILE_FUNCTIONS(TARNWICK_POINTER)
-#undef TARNWICK_POINTER
+    TARNWICK_SNDFILE_FUNCTIONS(TARNWICK_FUNCTION_POINTER)
 };
 
 /// Loads the library the first time it is called, from any thread. Throws `std::runtime_error` when it or one of the

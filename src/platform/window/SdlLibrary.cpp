@@ -4,24 +4,6 @@
 
 namespace tarnwick::Sdl {
 
-namespace {
-
-Functions Load()
-{
-    const SharedLibrary library("libSDL2-2.0.so.0");
-    Functions functions{};
-#define TARNWICK_SDL_FIND(name) functions.name = reinterpret_cast<decltype(functions.name)>(library.Find(#name));
-    TARNWICK_SDL_FUNCTIONS(TARNWICK_SDL_FIND)
-#undef TARNWICK_SDL_FIND
-    return functions;
-}
-
-} // namespace
-
-const Functions& Loaded()
-{
-    static const Functions functions = Load();
-    return functions;
-}
+TARNWICK_DEFINE_LOADED(TARNWICK_SDL_FUNCTIONS, "libSDL2-2.0.so.0")
 
 } // namespace tarnwick::Sdl

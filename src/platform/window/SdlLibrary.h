@@ -4,6 +4,8 @@
 // the engine calls it, so that a process that opens no window, such as the driver's when it takes no picture, does not
 // pay for loading them at its start. Include this instead of <SDL.h>.
 
+#include "platform/core/LoadedFunctions.h"
+
 #include <SDL.h>
 
 /// The functions of SDL that the engine calls.
@@ -59,9 +61,7 @@ namespace tarnwick::Sdl {
 
 /// The functions of `TARNWICK_SDL_FUNCTIONS`, by their names.
 struct Functions {
-#define TARNWICK_SDL_POINTER(name) decltype(&::name) name;
-    TARNWICK_SDL_FUNCTIONS(TARNWICK_SDL_POINTER)
-#undef TARNWICK_SDL_POINTER
+    TARNWICK_SDL_FUNCTIONS(TARNWICK_FUNCTION_POINTER)
 };
 
 /// Loads SDL the first time it is called, from any thread. Throws `std::runtime_error` when it or one of the functions
