@@ -6,16 +6,10 @@
 namespace tarnwick {
 namespace {
 
+/// The journeys, without the first plays in their subfolder that write-journeys puts into them.
 std::vector<std::filesystem::path> Journeys()
 {
-    std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / "tests/journeys")) {
-        if (entry.path().extension() == ".play") {
-            files.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(files);
-    return files;
+    return PlayFiles("tests/journeys", Subfolders::Left);
 }
 
 std::string NameOf(const testing::TestParamInfo<std::filesystem::path>& journey)

@@ -9,18 +9,6 @@
 namespace tarnwick {
 namespace {
 
-std::vector<std::filesystem::path> EaglePlays()
-{
-    std::vector<std::filesystem::path> plays;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(SourceFolder() / "tests/plays/Eagle")) {
-        if (entry.path().extension() == ".play") {
-            plays.push_back(entry.path());
-        }
-    }
-    std::ranges::sort(plays);
-    return plays;
-}
-
 std::string NameOf(const testing::TestParamInfo<std::filesystem::path>& play)
 {
     return play.param.parent_path().filename().string() + "_" + play.param.stem().string();
@@ -40,7 +28,8 @@ TEST_P(EaglePlaysTest, DestroysItsLevelTotally)
     EXPECT_GE(report.At("score").AsInt(), LevelPlay::Model()->LevelData().ScoreEagle());
 }
 
-INSTANTIATE_TEST_SUITE_P(, EaglePlaysTest, testing::ValuesIn(EaglePlays()), NameOf);
+INSTANTIATE_TEST_SUITE_P(
+    , EaglePlaysTest, testing::ValuesIn(PlayFiles("tests/plays/Eagle", Subfolders::Included)), NameOf);
 
 } // namespace
 } // namespace tarnwick

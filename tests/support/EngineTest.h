@@ -3,6 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/scene/FrameLoop.h"
 
+#include <filesystem>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace tarnwick {
@@ -32,5 +35,10 @@ private:
 
 /// The root of the source tree, where tests/plays and tests/journeys lie.
 std::filesystem::path SourceFolder();
+
+/// Whether `PlayFiles` looks into the folders within the one it is given.
+enum class Subfolders { Left, Included };
+/// The driver's scripts (`.play`) in a folder of the source tree, such as "tests/journeys", sorted by path.
+std::vector<std::filesystem::path> PlayFiles(const std::filesystem::path& folder, Subfolders subfolders);
 
 } // namespace tarnwick

@@ -38,14 +38,7 @@
 
 namespace tarnwick::OpenAl {
 
-/// The functions of `TARNWICK_OPENAL_FUNCTIONS`, by their names.
-struct Functions {
-    TARNWICK_OPENAL_FUNCTIONS(TARNWICK_FUNCTION_POINTER)
-};
-
-/// Loads the library the first time it is called, from any thread. Throws `std::runtime_error` when it or one of the
-/// functions cannot be found.
-const Functions& Loaded();
+TARNWICK_DECLARE_LOADED(TARNWICK_OPENAL_FUNCTIONS)
 
 } // namespace tarnwick::OpenAl
 

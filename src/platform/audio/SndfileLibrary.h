@@ -43,14 +43,7 @@
 
 namespace tarnwick::Sndfile {
 
-/// The functions of `TARNWICK_SNDFILE_FUNCTIONS`, by their names.
-struct Functions {
-    TARNWICK_SNDFILE_FUNCTIONS(TARNWICK_FUNCTION_POINTER)
-};
-
-/// Loads the library the first time it is called, from any thread. Throws `std::runtime_error` when it or one of the
-/// functions cannot be found.
-const Functions& Loaded();
+TARNWICK_DECLARE_LOADED(TARNWICK_SNDFILE_FUNCTIONS)
 
 } // namespace tarnwick::Sndfile
 

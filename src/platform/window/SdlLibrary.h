@@ -59,14 +59,7 @@
 
 namespace tarnwick::Sdl {
 
-/// The functions of `TARNWICK_SDL_FUNCTIONS`, by their names.
-struct Functions {
-    TARNWICK_SDL_FUNCTIONS(TARNWICK_FUNCTION_POINTER)
-};
-
-/// Loads SDL the first time it is called, from any thread. Throws `std::runtime_error` when it or one of the functions
-/// cannot be found.
-const Functions& Loaded();
+TARNWICK_DECLARE_LOADED(TARNWICK_SDL_FUNCTIONS)
 
 } // namespace tarnwick::Sdl
 

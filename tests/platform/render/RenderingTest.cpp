@@ -43,6 +43,17 @@ Bitmap TwoTexelCells(int side)
 
 class RenderingTest : public PictureTest {
 protected:
+    /// A sprite of the whole texture, drawn at that many texels a pixel and turned a little, so that every row of every
+    /// mipmap level shows.
+    Ref<SpriteRenderer> Tilted(Asset<Texture> texture, float texelsPerPixel)
+    {
+        const auto sprite = Make<SpriteRenderer>();
+        sprite->SetSprite(Sprite::Create(std::move(texture), Vec2(0.5f), 20));
+        sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / texelsPerPixel), 1));
+        sprite->GetTransform()->SetLocalEulerAngles(Vec3(0, 0, 10));
+        return sprite;
+    }
+
     /// A square of four units.
     Ref<SpriteRenderer> Square(std::string_view color, int order = 0, Ref<Transform> parent = {})
     {
@@ -578,10 +589,7 @@ TEST_F(RenderingTest, APagePreparedFromALevelDrawsAsOneNeverPreparedAndServesOnl
                 }
             }
             EXPECT_FALSE(TextureCache::FirstLevelHeld(*page));
-            const auto sprite = Make<SpriteRenderer>();
-            sprite->SetSprite(Sprite::Create(page, Vec2(0.5f), 20));
-            sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / texelsPerPixel), 1));
-            sprite->GetTransform()->SetLocalEulerAngles(Vec3(0, 0, 10));
+            const auto sprite = Tilted(page, texelsPerPixel);
             Look();
             pictures.push_back(m_picture);
             EXPECT_TRUE(m_picture == pictures.front());
@@ -663,11 +671,7 @@ TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWit
                 fmt::format("bands of {} rows up to {} at {} texels a pixel", bands.rows, bands.upTo, texelsPerPixel));
             const auto texture = Texture::Lazy(Size, whole, TextureWrap::Clamp, TextureWrap::Clamp,
                 bands.rows > 0 ? inBands(bands) : std::function<void(const Texture::Bands&)>());
-            const auto sprite = Make<SpriteRenderer>();
-            sprite->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
-            sprite->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / texelsPerPixel), 1));
-            // Turned a little, so that every row of every level shows.
-            sprite->GetTransform()->SetLocalEulerAngles(Vec3(0, 0, 10));
+            const auto sprite = Tilted(texture, texelsPerPixel);
             Look();
             pictures.push_back(m_picture);
             EXPECT_TRUE(m_picture == pictures.front());
