@@ -1,5 +1,7 @@
 #include "cloud/VuzController.h"
 #include "features/events/QuestController.h"
+#include "framework/shell/Constants.h"
+#include "framework/shell/GameEvents.h"
 #include "menus/episodes/EpisodeController.h"
 #include "support/SavesTest.h"
 #include "ui/popups/MessageDialogPopup.h"
@@ -104,6 +106,19 @@ TEST_F(QuestsTest, ARefusedClaimLeavesTheRewardToClaimAgain)
     EXPECT_TRUE(claimed);
     EXPECT_TRUE(Quests()->TryGetQuest("winter_w1_levels")->Claimed);
     EXPECT_EQ(Amount(), coins + 50);
+}
+
+// A purchase in the menus is kept at once: closing the game before the next level would otherwise lose it.
+TEST_F(QuestsTest, AShopPurchaseIsStoredWithoutWaitingForALevel)
+{
+    const std::string quest = "winter_w1_boombox";
+    Quests()->Synchronize(0);
+    m_game->Frames(5);
+    ASSERT_TRUE(Quests()->IsAttached());
+    Quests()->StartQuest(quest);
+    GameEvents::Shop::PowerupPurchaseDone.Raise(Constants::PowerUpId::Boombox, 1);
+    m_game->Frames(5);
+    EXPECT_EQ(Document("questProgress").At("progress").At(quest).At("count").AsInt(), 1);
 }
 
 TEST_F(QuestsTest, ALoginKeepsTheProfilesUnsavedCountsAndAnotherProfileStartsAfresh)

@@ -70,8 +70,8 @@ std::string AsText(const Json& value)
 
 bool Holds(const Json& actual, std::string_view comparison, const std::string& expected)
 {
-    if (comparison == "has") {
-        return Strings::Contains(AsText(actual), expected);
+    if (comparison == "has" || comparison == "lacks") {
+        return Strings::Contains(AsText(actual), expected) == (comparison == "has");
     }
     const std::optional<double> number = actual.IsNumber() ? Strings::ParseNumber(expected) : std::nullopt;
     const std::partial_ordering order = number ? actual.AsDouble() <=> *number
@@ -332,7 +332,7 @@ const DriverCommand win("win", "FILE.play",
     "play a stored play's shots, and start the level again until they win it, printing the lines that do it",
     WinWithPlay);
 const DriverCommand report("report", "", "print the game's state as one line of JSON", PrintReport);
-const DriverCommand expect("expect", "KEY OP VALUE", "compare a key of the report: == != < <= > >= has", Expect);
+const DriverCommand expect("expect", "KEY OP VALUE", "compare a key of the report: == != < <= > >= has lacks", Expect);
 
 } // namespace
 } // namespace tarnwick

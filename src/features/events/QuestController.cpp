@@ -174,13 +174,16 @@ void QuestController::Attach()
             AdvanceQuests(QuestType::GainFeather, {}, 1);
         }
     });
-    E::Shop::PowerupPurchaseDone.Add(this,
-        [this](Constants::PowerUpId id, int count) { AdvanceQuests(QuestType::PurchasePowerup, EnumName(id), count); });
+    E::Shop::PowerupPurchaseDone.Add(this, [this](Constants::PowerUpId id, int count) {
+        AdvanceOutsideLevel(QuestType::PurchasePowerup, EnumName(id), count);
+    });
     E::CarnivalShop::PurchaseDone.Add(
-        this, [this](const std::string& item) { AdvanceQuests(QuestType::PurchaseCarnival, item, 1); });
-    E::Carnival::BirdSlingTicketsGained.Add(this, [this](int) { AdvanceQuests(QuestType::BirdSlingReward, {}, 1); });
-    SpaceHogController::ZapRewardClaimed->Add(this,
-        [this](SpaceHogController::RewardId reward) { AdvanceQuests(QuestType::SpaceHogReward, EnumName(reward), 1); });
+        this, [this](const std::string& item) { AdvanceOutsideLevel(QuestType::PurchaseCarnival, item, 1); });
+    E::Carnival::BirdSlingTicketsGained.Add(
+        this, [this](int) { AdvanceOutsideLevel(QuestType::BirdSlingReward, {}, 1); });
+    SpaceHogController::ZapRewardClaimed->Add(this, [this](SpaceHogController::RewardId reward) {
+        AdvanceOutsideLevel(QuestType::SpaceHogReward, EnumName(reward), 1);
+    });
     m_Attached = true;
 }
 
@@ -222,6 +225,13 @@ void QuestController::OnLevelComplete(const std::string& levelName)
 
 void QuestController::OnLevelFailed()
 {
+    SaveProgress(false, false);
+}
+
+// Purchases and the carnival's prizes come in the menus, where no level's end would save them before the game closes.
+void QuestController::AdvanceOutsideLevel(QuestType type, const Parameter& parameter, int amount)
+{
+    AdvanceQuests(type, parameter, amount);
     SaveProgress(false, false);
 }
 

@@ -120,6 +120,7 @@ private:
 
     void OnLevelComplete(const std::string& levelName);
     void OnLevelFailed();
+    void AdvanceOutsideLevel(QuestType type, const Parameter& parameter, int amount);
     void OnBlockDestroyed(const Ref<BlockObject>& block);
     void OnBirdLaunched(const Ref<IBird>& bird);
 
