@@ -15,9 +15,10 @@ TEST(DriverTest, TellsABadScriptFromAFailedOne)
              "shots no/such.play"}) {
         EXPECT_THROW(driver.Run(script), ScriptError) << script;
     }
-    for (const char* script : {"expect errors > 0", "wait scene Nowhere", "click Nothing"}) {
+    for (const char* script : {"expect errors > 0", "expect errors lacks 0", "wait scene Nowhere", "click Nothing"}) {
         EXPECT_THROW(driver.Run(script), ScriptFailure) << script;
     }
+    EXPECT_NO_THROW(driver.Run("expect errors has 0\nexpect errors lacks 7"));
 }
 
 // A popup slides in after it opens; a press on its button while it is still moving would miss.
