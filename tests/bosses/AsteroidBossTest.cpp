@@ -103,5 +103,18 @@ TEST_F(AsteroidBossTest, TheHammerStrikesTheBubbleWithinSixUnitsAndNotAfterTheDe
     EXPECT_EQ(Boss()->Lives(), 0);
 }
 
+TEST_F(AsteroidBossTest, TheHammerCannotReachAShipThatHasNoBlock)
+{
+    m_driver.Wait(1.0);
+    const Ref<BlockObject> bubble = Bosses::FindBlock(Boss2LevelLogic::Boss2ShipName);
+    const Vec2 at = bubble->Position();
+    bubble->BlockCollider()->SetEnabled(false);
+    EXPECT_NEAR(Boss()->GetBossDistanceFromPoint(at + Vec2(20.0f, 0.0f)), 20.0f, 1e-3f);
+    DestroyImmediate(bubble);
+    EXPECT_EQ(Boss()->GetBossDistanceFromPoint(at), std::numeric_limits<float>::infinity());
+    GameEvents::GamePlay::HammerDetonated.Raise(at);
+    EXPECT_TRUE(m_healthSeen.empty());
+}
+
 } // namespace
 } // namespace tarnwick

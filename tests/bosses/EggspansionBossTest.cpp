@@ -175,5 +175,23 @@ TEST_F(EggspansionBossTest, ARegularPigGivesItsPointsOnceThroughTheBossAndHoldsN
     EXPECT_EQ(LevelPlay::Model()->CurrentScore() - score, Logic::RegularPigScore);
 }
 
+TEST_F(EggspansionBossTest, TheHammerMeasuresToTheShipItselfWhenItsBlockCannotBeHit)
+{
+    m_driver.Wait(1.0);
+    const Ref<GameObject> ship = GameObject::Find(Logic::BossShipName);
+    const Ref<BlockObject> block = Bosses::FindBlock(Logic::BossShipName);
+    const float away = 20.0f;
+    const auto distance
+        = [&] { return Boss()->GetBossDistanceFromPoint(ship->GetTransform()->Position2D() + Vec2(away, 0.0f)); };
+    // To the bubble's edge while it can be hit.
+    EXPECT_LT(distance(), away - 1.0f);
+    block->BlockCollider()->SetEnabled(false);
+    EXPECT_NEAR(distance(), away, 1e-3f);
+    DestroyImmediate(block);
+    EXPECT_NEAR(distance(), away, 1e-3f);
+    GameEvents::GamePlay::HammerDetonated.Raise(ship->GetTransform()->Position2D() + Vec2(5.0f, 0.0f));
+    EXPECT_EQ(m_healthSeen, std::vector<float>{0.875f});
+}
+
 } // namespace
 } // namespace tarnwick

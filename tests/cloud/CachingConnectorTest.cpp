@@ -258,6 +258,91 @@ TEST_P(CachingConnectorTest, DeviceThatPlaysOnMergesInPlayWhatAnotherSavedMeanwh
     EXPECT_EQ(Content("more"), "7");
 }
 
+TEST_P(CachingConnectorTest, MergeKeepsADocumentThatAnotherDeviceCreatedAfterItWasGivenTheStoresCopies)
+{
+    const auto resolve = [&](const SavedGames& games) {
+        return Call([&](auto ok, auto fail) { m_connector->ResolveConflict(games, ok, fail); });
+    };
+    const auto createOnB = [&](const std::string& name) {
+        const CloudConnectorPtr a = m_connector;
+        Start("b");
+        Save(name, "7");
+        m_connector = a;
+    };
+
+    // In play: the refused save's merge loaded the store's copies before "extra" was created.
+    Start("a");
+    Save("notes", "1");
+    const CloudConnectorPtr a = m_connector;
+    Start("b");
+    Save("notes", "2");
+    m_connector = a;
+    Save("notes", "3");
+    ASSERT_TRUE(m_conflict);
+    createOnB("extra");
+    EXPECT_EQ(resolve({{"notes", 0, "[3,2]"}}), 0);
+    EXPECT_EQ(Content("extra"), "missing");
+    // The next look for changes takes it in.
+    m_conflict.reset();
+    m_connector->LoadGames({}, {}, true);
+    Settle();
+    ASSERT_TRUE(m_conflict);
+    ASSERT_TRUE(FindGame(m_conflict->second, "extra"));
+    EXPECT_EQ(resolve({{"notes", 0, "[3,2]"}, *FindGame(m_conflict->second, "extra")}), 0);
+    EXPECT_EQ(Content("extra"), "7");
+
+    // At a selection: the conflict was raised before "more" was created.
+    Start("a", true);
+    Save("notes", "4");
+    LetTimePass();
+    Start("b");
+    Save("notes", "5");
+    EXPECT_EQ(Start("a"), Pending);
+    createOnB("more");
+    EXPECT_EQ(resolve({{"notes", 0, "[4,5]"}, {"extra", 0, "7"}}), 0);
+
+    EXPECT_EQ(StoredContent("extra"), "7");
+    EXPECT_EQ(Content("more"), "7");
+    EXPECT_EQ(Content("notes"), "[4,5]");
+}
+
+TEST_P(CachingConnectorTest, ResolutionWhosePushIsRefusedSucceedsOnceTheNextOneLetsTheSelectionFinish)
+{
+    // "a" merges at its selection, and "b" saves once more before the merge is pushed.
+    Start("a");
+    Save("notes", "1");
+    Start("a", true);
+    Save("notes", "2");
+    LetTimePass();
+    Start("b");
+    Save("notes", "3");
+    EXPECT_EQ(Start("a"), Pending);
+    const CloudConnectorPtr a = m_connector;
+    Start("b");
+    Save("notes", "4");
+    m_connector = a;
+    m_conflict.reset();
+
+    /// Answers the code that the call ends with, which stays `Pending` until it does.
+    const auto resolve = [&](const std::string& notes) {
+        const auto code = std::make_shared<int>(Pending);
+        m_connector->ResolveConflict(
+            {{"notes", 0, notes}}, [code] { *code = 0; }, [code](int error, const std::string&) { *code = error; });
+        Settle();
+        return code;
+    };
+
+    const std::shared_ptr<int> refused = resolve("[2,3]");
+    EXPECT_EQ(*refused, Pending);
+    ASSERT_TRUE(m_conflict);
+    EXPECT_EQ(m_conflict->second.at(0).content, "4");
+    EXPECT_FALSE(m_connector->ZoneSelectionTask().IsDone());
+    EXPECT_EQ(*resolve("[2,4]"), 0);
+    EXPECT_EQ(*refused, 0);
+    EXPECT_TRUE(m_connector->ZoneSelectionTask().IsDone());
+    EXPECT_EQ(StoredContent("notes"), "[2,4]");
+}
+
 TEST_P(CachingConnectorTest, MergeInPlayThatCannotBeMadeIsReportedAsAFailedUploadAndMadeAtTheNextStart)
 {
     Start("a");

@@ -122,6 +122,10 @@ float AsteroidShipBoss::GetBossDistanceFromPoint(Vec2 point) const
     if (!m_bossShip) {
         return std::numeric_limits<float>::infinity();
     }
+    const Ref<Collider2D> collider = m_bossShipBlock ? m_bossShipBlock->BlockCollider() : nullptr;
+    if (m_tuning.shipCountsWithoutBlock && (!collider || !collider->Enabled())) {
+        return Length(point - m_bossShip->GetTransform()->Position2D());
+    }
     const std::array<Ref<BlockObject>, 1> blocks = {m_bossShipBlock};
     return Bosses::DistanceToBlocks(blocks, point);
 }

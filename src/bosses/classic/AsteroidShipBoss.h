@@ -64,6 +64,9 @@ public:
         bool lastLifeEndsSpawning = false;
         /// Whether the level's ambience is silenced for the fight.
         bool silencesAmbience = false;
+        /// Whether the hammer measures to the ship object itself when the ship has no block or no enabled collider;
+        /// otherwise a ship without a block cannot be hit.
+        bool shipCountsWithoutBlock = false;
     };
 
     explicit AsteroidShipBoss(const Tuning& tuning)

@@ -50,6 +50,7 @@ constexpr AsteroidShipBoss::Tuning EggspansionTuning{
     .destroyY = Logic::AsteroidDestroyY,
     .lastLifeEndsSpawning = true,
     .silencesAmbience = true,
+    .shipCountsWithoutBlock = true,
 };
 
 EngineLocal<AsteroidShipFight> shared;

@@ -24,6 +24,11 @@ double NowInWholeSeconds()
     return static_cast<double>(WallClock::UnixSeconds());
 }
 
+bool IsSameInstant(double first, double second)
+{
+    return std::abs(first - second) < SameInstant;
+}
+
 bool AreApart(double first, double second)
 {
     return std::abs(first - second) > CachingCloudKitConnector::ModificationTolerance;
@@ -105,7 +110,7 @@ bool NeedsUpload(const SavedGame& cached, const SavedGame* cloud, bool zoneIsUns
         return false;
     }
     return AreApart(cached.modificationDate, cloud->modificationDate)
-        || std::abs(cached.modificationDate - cloud->modificationDate) < SameInstant;
+        || IsSameInstant(cached.modificationDate, cloud->modificationDate);
 }
 
 /// The cloud's copies that had been saved when the zone was listed at `listedAt`; any newer one was saved since, by
@@ -589,21 +594,34 @@ void CachingCloudKitConnector::PushToCloud(const std::string& zone, const std::o
             return;
         }
         UploadDifferences(zone, cachedGames, cloudGames, basis.value_or(CopiesListedBy(cloudGames, listedAt)),
-            markSynchronized, UnlessRefused(error, refused));
+            basis.has_value(), markSynchronized, UnlessRefused(error, refused));
     };
     m_cloud->LoadGames(upload, error);
 }
 
+/// A cloud document that the cache lacks is deleted only when it is the very copy of the basis, and the cache deleted
+/// it here or the merge being sent was given it and left it out. Any other was saved by another device after the basis
+/// was taken, or was lost from the disk: it stays, and the next look for changes or selection merges it in.
 void CachingCloudKitConnector::UploadDifferences(const std::string& zone, const SavedGames& cached,
-    const SavedGames& cloud, const SavedGames& basis, Callback<> success, CloudErrorCallback error)
+    const SavedGames& cloud, const SavedGames& basis, bool sendsMerge, Callback<> success, CloudErrorCallback error)
 {
+    const auto isDroppedHere = [this, zone, basis, sendsMerge](const SavedGame& game) {
+        const SavedGame* known = FindGame(basis, game.name);
+        return known && IsSameInstant(known->modificationDate, game.modificationDate)
+            && (sendsMerge || m_cache->WasDeleted(zone, game.name));
+    };
     const auto deleteSurplus = [=, this] {
         CallGroup deletions(success, error);
         for (const SavedGame& game : cloud) {
-            if (!FindGame(cached, game.name)) {
-                deletions.Add("DeleteGame " + game.name,
-                    [&](auto done, auto failed) { m_cloud->DeleteGame(game.name, done, failed); });
+            if (FindGame(cached, game.name)) {
+                continue;
             }
+            if (!isDroppedHere(game)) {
+                Log::Info("{} of zone {} is new to this device, and stays in the cloud", game.name, zone);
+                continue;
+            }
+            deletions.Add("DeleteGame " + game.name,
+                [&](auto done, auto failed) { m_cloud->DeleteGame(game.name, done, failed); });
         }
         deletions.Close();
     };
@@ -687,11 +705,20 @@ void CachingCloudKitConnector::ResolveConflict(
         FinishSelection(selection);
         success();
     };
+    // When another device saved once more since, the merge is made anew, and this call succeeds with the selection
+    // that a later resolution finishes. Its error is left out: a caller that hears of an error resolves again with the
+    // merge it made before, which the new conflict has outdated; a selection that fails is reported to its own caller.
+    const auto mergeAgain = [this, selection, success] {
+        Selection again = selection;
+        again.success = [first = selection.success, success] {
+            first();
+            success();
+        };
+        RaiseConflict(again);
+    };
     // A player who went offline meanwhile plays on with the merged zone; the next selection online pushes it.
-    // When another device saved once more since, the merge is made anew.
     if (m_cloud->IsServiceReachable()) {
-        PushToCloud(
-            selection.Name(), selection.cloudGames, 0, finish, error, [this, selection] { RaiseConflict(selection); });
+        PushToCloud(selection.Name(), selection.cloudGames, 0, finish, error, mergeAgain);
     } else {
         finish();
     }

@@ -108,8 +108,9 @@ private:
     /// no newer than `listedAt`. A save over a newer copy is refused, and then `refused` runs instead of either.
     void PushToCloud(const std::string& zone, const std::optional<SavedGames>& basis, double listedAt,
         Callback<> success, CloudErrorCallback error, Callback<> refused);
+    /// `sendsMerge`: the cached documents are a merge that was given `basis`, and may leave some of its documents out.
     void UploadDifferences(const std::string& zone, const SavedGames& cached, const SavedGames& cloud,
-        const SavedGames& basis, Callback<> success, CloudErrorCallback error);
+        const SavedGames& basis, bool sendsMerge, Callback<> success, CloudErrorCallback error);
     void RaiseConflict(const Selection& selection);
     /// Runs `then` unless the cloud holds a document that the cache lost; then the two are merged.
     void UnlessDocumentsAreGone(const Selection& selection, Callback<> then);

@@ -60,7 +60,10 @@ public:
         Callback<double> success, CloudErrorCallback error)
         = 0;
     virtual void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) = 0;
-    /// Makes both sides hold exactly `resolvedGames`, then lets the waiting selection finish.
+    /// Makes both sides hold `resolvedGames`, then lets the waiting selection finish. A document that another device
+    /// saved after the conflict was raised stays in the cloud, to be merged later. When another device saved over one
+    /// of the merged documents meanwhile, OnConflict asks anew, and this call succeeds once a later resolution has let
+    /// the selection finish.
     virtual void ResolveConflict(const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error) = 0;
 
     virtual void LoadAchievements(Callback<const std::vector<AchievementInfo>&> success, CloudErrorCallback error) = 0;
