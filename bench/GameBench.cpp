@@ -11,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteAtlases.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/storage/DataFolder.h"
@@ -204,6 +205,7 @@ void StartToMainMenu(benchmark::State& state)
         const auto start = SteadyClock::now();
         Mark("the benchmark begins");
         Fonts::BeginLoading();
+        SpriteAtlases::BeginLoading();
         Window window(EmptyWindow());
         Mark("the window is open");
         Engine engine({.virtualTime = false});

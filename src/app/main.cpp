@@ -2,6 +2,7 @@
 #include "framework/shell/BuildConfig.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSystem.h"
+#include "platform/render/SpriteAtlases.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/services/LinkService.h"
 #include "platform/services/Services.h"
@@ -31,6 +32,7 @@ struct CommandLine {
 void Play(const CommandLine& commandLine)
 {
     Fonts::BeginLoading();
+    SpriteAtlases::BeginLoading();
     Log::SetConsoleLevel(commandLine.verbose ? Log::Level::Info : Log::Level::Warning);
     Log::KeepInFile(commandLine.dataDir / "tarnwick.log");
     DataFolder::SetPath(commandLine.dataDir);

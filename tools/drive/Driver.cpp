@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/input/InputFeed.h"
 #include "platform/render/Screen.h"
+#include "platform/render/SpriteAtlases.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
@@ -131,6 +132,7 @@ Driver::Driver(DriverOptions options)
         DataFolder::SetPath(m_options.dataDir);
     }
     BuildConfig::SetCheatsForThisRun(m_options.cheats);
+    SpriteAtlases::BeginLoading();
     StartEngine(*date);
 }
 

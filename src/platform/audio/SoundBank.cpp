@@ -89,9 +89,13 @@ void SoundBank::AddEvents(const std::string& pattern, const Json& definition, co
     for (const Json& action : definition.IsArray() ? definition.Items() : std::vector{definition}) {
         actions.push_back(ReadAction(action, defaults));
     }
-    for (const std::string& name : ExpandAlternatives(pattern)) {
-        const int index = m_events.contains(name) ? m_events.at(name).index : static_cast<int>(m_events.size()) + 1;
-        m_events[name] = {name, index, actions};
+    const std::vector<std::string> names = ExpandAlternatives(pattern);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const SoundEvent* known = m_events.Find(names[i]);
+        const int index = known != nullptr ? known->index : static_cast<int>(m_events.size()) + 1;
+        // The last of the names takes the actions; the others copy them.
+        std::vector<SoundAction> own = i + 1 < names.size() ? actions : std::move(actions);
+        m_events[names[i]] = {names[i], index, std::move(own)};
     }
 }
 

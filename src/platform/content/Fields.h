@@ -82,6 +82,9 @@ class Fields {
 public:
     using Call = std::function<void(const Json& argument)>;
 
+    /// Room for the fields of most types at once: a description is made for every read and copy of an object.
+    Fields() { m_fields.reserve(MostFieldsAtOnce); }
+
     template <class T>
     void Add(std::string_view name, T& value)
     {
@@ -103,6 +106,8 @@ public:
     void CopyFrom(const Fields& source, const CopyContext& context) const;
 
 private:
+    static constexpr std::size_t MostFieldsAtOnce = 24;
+
     std::vector<Field> m_fields;
     std::vector<std::pair<std::string_view, Call>> m_methods;
 };

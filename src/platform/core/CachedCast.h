@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <type_traits>
 #include <typeinfo>
-#include <vector>
 
 namespace tarnwick {
 
 /// Where a `T` lies within objects of each concrete type, or that it is not there: the answers of `dynamic_cast`,
 /// kept by the address of the object's type. The runtime's cast compares type names at every step of a hierarchy,
 /// which searches for components by type do many times a frame.
+///
+/// Trivially built and destroyed, so that a thread's table needs no guard on each use: its slots are owned by a list
+/// of the thread's own, which frees them when the thread ends.
 class CastTable {
 public:
     static constexpr std::ptrdiff_t NotThere = PTRDIFF_MIN;
@@ -18,10 +20,10 @@ public:
     /// The offset from the object to its `T`, `NotThere`, or null when the type is not known yet.
     const std::ptrdiff_t* Find(const std::type_info& type) const
     {
-        if (m_slots.empty()) {
+        if (m_slots == nullptr) {
             return nullptr;
         }
-        for (std::size_t i = SlotOf(type);; i = (i + 1) & (m_slots.size() - 1)) {
+        for (std::size_t i = SlotOf(type);; i = (i + 1) & m_mask) {
             if (m_slots[i].type == &type) {
                 return &m_slots[i].offset;
             }
@@ -43,34 +45,46 @@ private:
     {
         // Type records lie 16 bytes or more apart, so the lowest bits say little.
         const std::uint64_t mixed = (reinterpret_cast<std::uintptr_t>(&type) >> 4) * 0x9e3779b97f4a7c15u;
-        return (mixed >> 32) & (m_slots.size() - 1);
+        return (mixed >> 32) & m_mask;
     }
 
     void Place(Slot slot);
     void Grow();
 
-    std::vector<Slot> m_slots;
+    Slot* m_slots = nullptr;
+    /// The number of slots less one; their number is a power of two.
+    std::size_t m_mask = 0;
     std::size_t m_count = 0;
 };
+
+static_assert(std::is_trivially_destructible_v<CastTable>);
+
+namespace detail {
+/// The first cast of an object of a type not known yet, which asks the runtime and keeps its answer.
+template <class T, class Base>
+[[gnu::noinline]] T* CastAndKeep(Base& object, CastTable& table)
+{
+    T* const cast = dynamic_cast<T*>(&object);
+    const std::ptrdiff_t offset = cast == nullptr
+        ? CastTable::NotThere
+        : reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(&object);
+    table.Add(typeid(object), offset);
+    return cast;
+}
+} // namespace detail
 
 /// `dynamic_cast<T*>(&object)`, answered from a table after the first object of each concrete type: in every whole
 /// object of one type the `T` lies at the same offset from the `Base`. That holds while objects are built and torn
 /// down too, since their type then reads as the class being built, as long as no class has a virtual base, and none
 /// here has.
 template <class T, class Base>
-T* CachedCast(Base& object)
+inline T* CachedCast(Base& object)
 {
     using Byte = std::conditional_t<std::is_const_v<Base>, const char, char>;
-    thread_local CastTable table;
-    const std::type_info& type = typeid(object);
-    const std::ptrdiff_t* known = table.Find(type);
-    if (known == nullptr) {
-        T* const cast = dynamic_cast<T*>(&object);
-        const std::ptrdiff_t offset = cast == nullptr
-            ? CastTable::NotThere
-            : reinterpret_cast<const char*>(cast) - reinterpret_cast<const char*>(&object);
-        table.Add(type, offset);
-        return cast;
+    thread_local constinit CastTable table;
+    const std::ptrdiff_t* known = table.Find(typeid(object));
+    if (known == nullptr) [[unlikely]] {
+        return detail::CastAndKeep<T>(object, table);
     }
     if (*known == CastTable::NotThere) {
         return nullptr;

@@ -107,6 +107,27 @@ Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtI
     return Texture::Lazy(size, assemble, TextureWrap::Clamp, TextureWrap::Clamp, assembleInBands);
 }
 
+/// A baked folder's index being read ahead, until the folder is made.
+struct IndexAhead {
+    std::string folder;
+    std::future<ArtIndex> index;
+};
+
+IndexAhead& Ahead()
+{
+    static auto& ahead = *new IndexAhead;
+    return ahead;
+}
+
+ArtIndex ReadIndexOf(const fs::path& folder)
+{
+    IndexAhead& ahead = Ahead();
+    if (ahead.index.valid() && ahead.folder == folder.native()) {
+        return ahead.index.get();
+    }
+    return BakedArt::ReadIndex(folder / BakedArt::IndexFile);
+}
+
 } // namespace
 
 /// A baked folder's index, its pages, and its sprites as far as they have been asked for.
@@ -116,7 +137,7 @@ public:
         : path(folder)
     {
         try {
-            index = std::make_shared<const ArtIndex>(BakedArt::ReadIndex(folder / BakedArt::IndexFile));
+            index = std::make_shared<const ArtIndex>(ReadIndexOf(folder));
         } catch (const std::exception& error) {
             throw ContentError(error.what());
         }
@@ -151,10 +172,27 @@ public:
     std::mutex making;
 };
 
-SpriteAtlases::Folder& SpriteAtlases::Current()
+void SpriteAtlases::BeginLoading()
+{
+    const fs::path folder = Resources::BakedFolder() / BakedArt::Folder;
+    IndexAhead& ahead = Ahead();
+    if (ahead.index.valid() || Folders().contains(Resources::BakedFolder().native())) {
+        return;
+    }
+    ahead.folder = folder.native();
+    ahead.index = std::async(std::launch::async, BakedArt::ReadIndex, folder / BakedArt::IndexFile);
+}
+
+std::map<std::string, std::unique_ptr<SpriteAtlases::Folder>>& SpriteAtlases::Folders()
 {
     // Never taken apart: a process that ends need not free its sprites one by one.
     static auto& folders = *new std::map<std::string, std::unique_ptr<Folder>>;
+    return folders;
+}
+
+SpriteAtlases::Folder& SpriteAtlases::Current()
+{
+    auto& folders = Folders();
     const fs::path& baked = Resources::BakedFolder();
     auto found = folders.find(baked.native());
     if (found == folders.end()) {

@@ -8,6 +8,8 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 
+#include <type_traits>
+
 namespace tarnwick {
 
 REGISTER_COMPONENT(Canvas);
@@ -75,9 +77,21 @@ void Canvas::Describe(Fields& fields)
 
 std::vector<Ref<Canvas>> Canvas::Sorted()
 {
-    std::vector<Ref<Canvas>> sorted = *enabledCanvases;
-    std::erase_if(sorted, [](const Ref<Canvas>& canvas) { return !canvas->SortsItself(); });
-    std::ranges::sort(sorted, {}, DrawingOrder);
+    // Each canvas's place is worked out once, not at every comparison; no two canvases share one.
+    using Placed = std::pair<std::invoke_result_t<decltype(DrawingOrder), const Ref<Canvas>&>, Ref<Canvas>>;
+    std::vector<Placed> placed;
+    placed.reserve(enabledCanvases->size());
+    for (const Ref<Canvas>& canvas : *enabledCanvases) {
+        if (canvas->SortsItself()) {
+            placed.emplace_back(DrawingOrder(canvas), canvas);
+        }
+    }
+    std::ranges::sort(placed, {}, &Placed::first);
+    std::vector<Ref<Canvas>> sorted;
+    sorted.reserve(placed.size());
+    for (Placed& each : placed) {
+        sorted.push_back(std::move(each.second));
+    }
     return sorted;
 }
 

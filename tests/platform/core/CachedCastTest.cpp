@@ -4,7 +4,9 @@
 
 #include <array>
 #include <memory>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -43,6 +45,29 @@ TEST(CachedCast, AgreesWithTheRuntimeCastAcrossManyTypesAndRepeatedCalls)
         }
         EXPECT_EQ(CachedCast<const Interface>(bystander), nullptr);
         EXPECT_EQ(CachedCast<const Bystander>(bystander), &bystander);
+    }
+}
+
+TEST(CachedCast, EachThreadKeepsItsOwnAnswersAndLetsThemGoAtItsEnd)
+{
+    const auto objects = OneOfEach(std::make_index_sequence<40>());
+    for (int generation = 0; generation < 3; ++generation) {
+        std::vector<int> wrong(4, 0);
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < wrong.size(); ++t) {
+            threads.emplace_back([&objects, &wrong, t] {
+                // Each thread meets the types in another order, so that its table grows on its own.
+                for (std::size_t n = 0; n < 2 * objects.size(); ++n) {
+                    const std::size_t i = (n * (2 * t + 1)) % objects.size();
+                    const Interface* cast = CachedCast<const Interface>(*objects[i]);
+                    wrong[t] += cast != dynamic_cast<const Interface*>(objects[i].get()) ? 1 : 0;
+                }
+            });
+        }
+        for (std::thread& thread : threads) {
+            thread.join();
+        }
+        EXPECT_EQ(wrong, std::vector<int>(4, 0)) << "generation " << generation;
     }
 }
 
