@@ -21,6 +21,17 @@ TEST(DriverTest, TellsABadScriptFromAFailedOne)
     EXPECT_NO_THROW(driver.Run("expect errors has 0\nexpect errors lacks 7"));
 }
 
+// A claim's pay-out is checked as the growth of a key since `mark` noted it: a number, or one count of a list.
+TEST(DriverTest, ComparesAKeyWithItsMark)
+{
+    Driver driver;
+    EXPECT_THROW(driver.Run("expect errors gained 0"), ScriptError);
+    driver.Run("login\nmark xp\nmark powerups\nxp 40\nexpect xp gained 40\nexpect powerups gained BoomBox=0");
+    EXPECT_THROW(driver.Run("expect xp gained 1"), ScriptFailure);
+    EXPECT_THROW(driver.Run("expect powerups gained BoomBox=1"), ScriptFailure);
+    EXPECT_THROW(driver.Run("expect powerups gained 1"), ScriptError);
+}
+
 // A popup slides in after it opens; a press on its button while it is still moving would miss.
 TEST(DriverTest, PressesAControlOnceItHasComeToRest)
 {

@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "platform/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/core/Strings.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Screen.h"
 #include "platform/storage/Files.h"
@@ -87,15 +88,69 @@ bool Holds(const Json& actual, std::string_view comparison, const std::string& e
     throw ScriptError(fmt::format("\"{}\" is not a comparison", comparison));
 }
 
+/// The values of the report's keys that `mark` noted, for `expect KEY gained AMOUNT`.
+EngineLocal<std::map<std::string, Json, std::less<>>> marks;
+
+/// The count after "NAME=" in a list such as "BoomBox=2,SlingScope=1,"; 0 when the name is not there.
+double CountIn(std::string_view list, std::string_view name)
+{
+    for (const std::string& item : Strings::Split(list, ',')) {
+        const std::size_t equals = item.find('=');
+        if (equals != std::string::npos && std::string_view(item).substr(0, equals) == name) {
+            return Strings::ParseNumber(std::string_view(item).substr(equals + 1)).value_or(0.0);
+        }
+    }
+    return 0.0;
+}
+
+/// Whether a key has grown by AMOUNT since its mark: a number, or with NAME=AMOUNT one count of a list of counts.
+bool Gained(const Json& before, const Json& now, const std::string& expected)
+{
+    const std::size_t equals = expected.find('=');
+    const std::string_view amountText = equals == std::string::npos ? std::string_view(expected)
+                                                                    : std::string_view(expected).substr(equals + 1);
+    const std::optional<double> amount = Strings::ParseNumber(amountText);
+    if (!amount || (equals == std::string::npos && !(before.IsNumber() && now.IsNumber()))) {
+        throw ScriptError("gained takes an amount for a number, or NAME=AMOUNT for a list of counts");
+    }
+    if (equals == std::string::npos) {
+        return now.AsDouble() - before.AsDouble() == *amount;
+    }
+    const std::string_view name = std::string_view(expected).substr(0, equals);
+    return CountIn(AsText(now), name) - CountIn(AsText(before), name) == *amount;
+}
+
+const Json& ReportValue(const Json& report, const std::string& key)
+{
+    const Json* value = report.Find(key);
+    if (value == nullptr) {
+        throw ScriptError("the report has no such key");
+    }
+    return *value;
+}
+
+void Mark(Driver& driver, const Arguments& arguments)
+{
+    (*marks)[arguments.Word(0)] = ReportValue(driver.Report(), arguments.Word(0));
+}
+
 void Expect(Driver& driver, const Arguments& arguments)
 {
     const Json report = driver.Report();
-    const Json* actual = report.Find(arguments.Word(0));
-    if (actual == nullptr) {
-        throw ScriptError("the report has no such key");
+    const std::string& key = arguments.Word(0);
+    const Json& actual = ReportValue(report, key);
+    if (arguments.Word(1) == "gained") {
+        const auto mark = marks->find(key);
+        if (mark == marks->end()) {
+            throw ScriptError("gained needs a `mark` of the key before it");
+        }
+        if (!Gained(mark->second, actual, arguments.Rest(2))) {
+            throw ScriptFailure(fmt::format("{} is {}, and was {} at its mark", key, AsText(actual), AsText(mark->second)));
+        }
+        return;
     }
-    if (!Holds(*actual, arguments.Word(1), arguments.Rest(2))) {
-        throw ScriptFailure(fmt::format("{} is {}", arguments.Word(0), AsText(*actual)));
+    if (!Holds(actual, arguments.Word(1), arguments.Rest(2))) {
+        throw ScriptFailure(fmt::format("{} is {}", key, AsText(actual)));
     }
 }
 
@@ -332,7 +387,11 @@ const DriverCommand win("win", "FILE.play",
     "play a stored play's shots, and start the level again until they win it, printing the lines that do it",
     WinWithPlay);
 const DriverCommand report("report", "", "print the game's state as one line of JSON", PrintReport);
-const DriverCommand expect("expect", "KEY OP VALUE", "compare a key of the report: == != < <= > >= has lacks", Expect);
+const DriverCommand expect("expect", "KEY OP VALUE",
+    "compare a key of the report: == != < <= > >= has lacks, or gained AMOUNT (NAME=AMOUNT in a list of counts) since "
+    "its mark",
+    Expect);
+const DriverCommand mark("mark", "KEY", "note a key of the report, for `expect KEY gained AMOUNT`", Mark);
 
 } // namespace
 } // namespace tarnwick
