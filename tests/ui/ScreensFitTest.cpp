@@ -235,6 +235,8 @@ std::vector<Screen> Screens()
             grid
                 + "click Level5\nwait scene GameScene\nwait ready\nclick PauseButtonPopup/Pause\n"
                   "wait popup PauseMenu\nwait 1"},
+        {"Terms", "boot\ntap\nwait popup LegalTermsPopup\nclick Terms\nwait popup ToS_Popup\nwait 1"},
+        {"Settings", menu + "click SmallRoundButtonsPopup/Settings\nwait popup SettingsPopup\nwait 1"},
         {"SoundSettings",
             menu
                 + "click SmallRoundButtonsPopup/Settings\nwait popup SettingsPopup\nclick SettingsPopup/Sound\n"
