@@ -29,6 +29,17 @@ std::string JourneyUntil(std::string_view journey, std::string_view stop)
                                     : fmt::format("{} has no comment \"{}\"", journey, stop);
 }
 
+/// A journey's script through its first line that reads `last`, then `then`; without that line, a line that the
+/// driver refuses and shows.
+std::string JourneyThrough(std::string_view journey, std::string_view last, std::string_view then)
+{
+    const std::string script = "\n" + Files::Read(SourceFolder() / "tests/journeys" / journey);
+    const std::string wanted = fmt::format("\n{}\n", last);
+    const std::size_t found = script.find(wanted);
+    return found != std::string::npos ? script.substr(1, found + wanted.size() - 1) + std::string(then)
+                                      : fmt::format("{} has no line \"{}\"", journey, last);
+}
+
 /// The screens that the popups opened empty leave out: lobbies with their pages filled, results with their scores.
 std::vector<Screen> Screens()
 {
@@ -84,6 +95,7 @@ std::vector<Screen> Screens()
     stagedBoss += "scene MirrorWorldsLobbyScene\nwait scene MirrorWorldsLobbyScene\nwait 2\n"
                   "click \"Episode 42/Button\"\nwait 2\nclick \"Episode 42/Button\"\nwait scene BirdIslandScene\n"
                   "wait 3\nclick Level30\nwait scene GameScene\nwait ready\n";
+    const std::string stagedBossStart = stagedBoss;
     for (int stage = 1; stage <= 5; ++stage) {
         stagedBoss += fmt::format("shots tests/plays/DangerZone/level_FinalBossPart{}.play\n", stage);
         stagedBoss
@@ -204,6 +216,92 @@ std::vector<Screen> Screens()
         // quests that the winter's journey completes and leaves unclaimed.
         {"WinterEnd",
             JourneyUntil("WinterEvent.play", "The four quests are done") + "show WinterEventEndPopup\nwait 1"},
+        // Lessons, notices and menus, each reached as a player reaches it, most along a journey.
+        {"FirstLesson",
+            "boot\ntap\nwait popup LegalTermsPopup\nclick Accept\nwait scene GameScene\n"
+            "wait popup HowToPlayTutorialPopup\nwait 1"},
+        {"FirstWinNotice", JourneyThrough("EveningByMouse.play", "wait popup MessageDialogPopup", "wait 1")},
+        {"ControllerLesson",
+            JourneyThrough("EveningByController.play", "wait popup ControllerTutorialPopup", "wait 1")},
+        {"EagleIntroduction", JourneyThrough("EveningByMouse.play", "wait popup ZephrokIntroductionPopup", "wait 1")},
+        {"Loss", JourneyThrough("EveningByMouse.play", "wait popup PostGameFailedPopup", "wait 1")},
+        {"SpyglassLesson", JourneyThrough("EveningByMouse.play", "wait popup TutorialsPopup", "wait 1")},
+        {"LanguageChoice",
+            JourneyThrough(
+                "EveningByMouse.play", "click SettingsPopup/Language", "wait popup LanguageSelectPopup\nwait 1")},
+        {"AbilitiesLesson",
+            JourneyThrough("EveningByMouse.play", "wait popup SpecialAbilitiesTutorialPopup", "wait 1")},
+        {"PauseMenu",
+            grid
+                + "click Level5\nwait scene GameScene\nwait ready\nclick PauseButtonPopup/Pause\n"
+                  "wait popup PauseMenu\nwait 1"},
+        {"Terms", "boot\ntap\nwait popup LegalTermsPopup\nclick Terms\nwait popup ToS_Popup\nwait 1"},
+        {"Settings", menu + "click SmallRoundButtonsPopup/Settings\nwait popup SettingsPopup\nwait 1"},
+        {"SoundSettings",
+            menu
+                + "click SmallRoundButtonsPopup/Settings\nwait popup SettingsPopup\nclick SettingsPopup/Sound\n"
+                  "wait popup SoundSettingsPopup\nwait 1"},
+        {"ExitPrompt", menu + "key Escape\nwait popup ExitGamePromptPopup\nwait 1"},
+        {"AchievementNotice", JourneyThrough("GoldenIslandMidnight.play", "wait popup MessageDialogPopup", "wait 1")},
+        {"CarnivalWelcome",
+            menu + "click Carnival\nwait scene DailyChallengeLobbyScene\nwait popup CarnivalIntroductionPopup\nwait 1"},
+        {"MirrorWorldsLesson",
+            JourneyThrough("WholeGame5Mirrors.play", "wait popup MirrorWorldsTutorialPopup", "wait 1")},
+        {"MirrorWorldsUnlocked",
+            JourneyThrough("WholeGame5Mirrors.play", "wait popup MirrorWorldsUnlockedPopup", "wait 6")},
+        {"GoldenEggsLesson", JourneyThrough("GoldenEggs.play", "wait popup GoldenEggsTutorialPopup", "wait 1")},
+        {"GoldenEggsPageOpened",
+            JourneyThrough("GoldenEggs.play", "wait popup GoldenEggsPage3UnlockPopup", "wait 1.2")},
+        {"EggHuntWelcome", JourneyThrough("EggHunt.play", "wait popup EggHuntEventTutorialPopup", "wait 1")},
+        {"EggHuntLesson", JourneyThrough("EggHunt.play", "wait popup EggHuntHowToPlayTutorialPopup", "wait 1")},
+        {"CostumeInfo", JourneyThrough("EggHunt.play", "wait popup ChallengeCostumeInfoPopup", "wait 1")},
+        {"CompetitionLesson",
+            JourneyThrough("WeeklyCompetition.play", "wait popup LeaderboardTutorialPopup", "wait 1")},
+        {"CalendarEntry",
+            "date 2026-12-10T09:00:00Z\nlogin\nprogress 1 3 3\nscene LobbyScene\nwait scene LobbyScene\nwait 2"},
+        {"CalendarRewardIntroduction",
+            JourneyThrough("CalendarHatch.play", "click Confirm", "wait popup RewardIntroductionPopup\nwait 1")},
+        {"DailyLevelExit",
+            JourneyThrough("GoldenIslandDaily.play", "wait popup RandomLevelWinScreenExitPopup", "wait 1")},
+        {"DailyMapLesson",
+            JourneyThrough("WholeGame13DailyLevels.play", "wait popup RandomLevelMapTutorialPopup", "wait 1")},
+        {"DailyLevelLesson",
+            JourneyThrough("WholeGame13DailyLevels.play", "wait popup RandomLevelHowToPlayTutorialPopup", "wait 1")},
+        {"SpinWheelLesson",
+            JourneyThrough("WholeGame13DailyLevels.play", "wait popup RandomLevelSpinWheelTutorialPopup", "wait 1")},
+        {"RailsLesson", JourneyThrough("WholeGame1Meadows.play", "wait popup OnRailsTutorialPopup", "wait 1")},
+        {"HammerAim", "resize 1280 720\n" + JourneyThrough("WholeGame3Space.play", "powerup Hammer", "wait 1")},
+        {"PortalBossLesson",
+            JourneyThrough("WholeGame4FarSpace.play", "wait popup PortalClamityBossTutorialPopup", "wait 1")},
+        {"DangerZoneBossLesson",
+            JourneyThrough("WholeGame5Mirrors.play", "wait popup DangerZoneBossTutorialPopup", "wait 1")},
+        {"WinterWelcome", JourneyThrough("WinterEvent.play", "wait popup WinterEventIntroductionPopup", "wait 1")},
+        {"WinterGift", JourneyThrough("WinterEvent.play", "wait popup WeeklyChallengeGiftAnimationPopup", "wait 2")},
+        {"SecondPageOpened",
+            JourneyThrough("VoziDereveThreeStars.play", "wait popup BeakImpactPage2UnlockPopup", "wait 1")},
+        {"SecretLobby", JourneyThrough("MoonlightBoss.play", "wait scene SpecialLobbyScene", "wait 2")},
+        {"SpaceLobby", JourneyThrough("VoziDereveSecondPage.play", "click Space/Button", "wait 4")},
+        {"MirrorLobby", JourneyThrough("MirrorWorldsByStars.play", "wait scene MirrorWorldsLobbyScene", "wait 2")},
+        {"EagleLobby", JourneyThrough("WholeGame2EagleAndSecret.play", "wait scene EagleIslandLobbyScene", "wait 1")},
+        {"CoinBox", JourneyThrough("CurrencyBoxQueuedClaim.play", "tap at 42.2 1.3", "wait popup InGameCurrencyPopup"),
+            "InGameCurrencyPopup"},
+        // The golden eagle asks where to strike on the golden island's levels.
+        {"GoldEagleHint",
+            "login\nprogress 1 36 3\nprogress 68 3 3\nscene DadaruRavudeLobbyScene\nwait 3\n"
+            "click \"Episode 68/Button\"\nwait scene BirdIslandScene\nwait 2\nclick Level4\nwait scene GameScene\n"
+            "wait ready\nwait 1\nclick ZephrokButtonPopup/Eagle\nwait popup SkarraPopup\nwait 1"},
+        // The eagle is not sent into a boss's later stages, and says so.
+        {"MultiPhaseEagle",
+            stagedBossStart
+                + "shots tests/plays/DangerZone/level_FinalBossPart1.play\nwait 10\nwait ready\n"
+                  "click ZephrokButtonPopup/Eagle\nwait popup MultiPhaseEaglePopup\nwait 1"},
+        {"MirrorWorldsShut",
+            JourneyThrough("VoziDereveSecondPage.play", "click Space/Button",
+                "wait 4\nclick MirrorEntry/Button\nwait 2\nclick MirrorEntry/Button\n"
+                "wait popup MirrorWorldsDialogPopup\nwait 1")},
+        {"MirrorEffect",
+            JourneyThrough("MirrorWorldsByStars.play", "wait scene MirrorWorldsLobbyScene",
+                "wait 2\nclick MirrorWorldsLobbyMenuPopup/Effect\nwait popup MirrorWorldsEffectTogglePopup\nwait 1")},
     };
 }
 
