@@ -85,6 +85,14 @@ double ThreadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+/// The monotonic clock, which a profile's samples can be stamped with.
+double MonotonicSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 double Percentile(std::vector<double> values, double fraction)
 {
     std::ranges::sort(values);
@@ -400,7 +408,9 @@ BENCHMARK(RestartMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// but neither the rasteriser's threads nor the main thread's wait for them, nor the mixing of the recorded sound,
 /// which the game leaves to the sound library's thread. The median of `BareWall`'s steps in the same thread, taken
 /// before the play, is its baseline. `TARNWICK_BENCH_FRAMES` names a file to which each frame's milliseconds are
-/// added, a line each, for figures over many levels.
+/// added, a line each, for figures over many levels. `TARNWICK_BENCH_FRAME_LOG` names a file that gets a line for each
+/// frame: its number, its work in milliseconds, the monotonic clock's seconds at its start and its end, by which a
+/// profile's samples are matched to frames (`perf record -k CLOCK_MONOTONIC`), and the process's resident MB after it.
 void LevelMemory(benchmark::State& state)
 {
     constexpr int BareSteps = 20;
@@ -420,13 +430,23 @@ void LevelMemory(benchmark::State& state)
     }
     const std::unique_ptr<Driver> drawing = DrawingDriver(1);
     std::vector<double> frames;
+    std::ofstream frameLog;
+    if (const char* file = std::getenv("TARNWICK_BENCH_FRAME_LOG")) {
+        frameLog.open(file);
+    }
     double previous = ThreadSeconds();
+    double started = MonotonicSeconds();
     drawing->onDraw = [&] {
         Graphics::DrawOffscreen();
         frames.push_back(ThreadSeconds() - previous);
+        if (frameLog.is_open()) {
+            frameLog << fmt::format("{} {:.3f} {:.6f} {:.6f} {:.1f}\n", frames.size() - 1, frames.back() * 1e3, started,
+                MonotonicSeconds(), ResidentMegabytes());
+        }
         SoundSystem::Get().TakeRecording();
         SoundSystem::Get().TakeHeardVoices();
         previous = ThreadSeconds();
+        started = MonotonicSeconds();
     };
     for ([[maybe_unused]] auto iteration : state) {
         drawing->RunFile(LevelPlay::PlayFile(level));

@@ -152,6 +152,9 @@ FrameComposer& Composer()
     if (composer == nullptr) {
         EnsureGlContext();
         composer = new FrameComposer();
+        // Made with the first picture, which takes long anyway, rather than in a frame of play that first asks for a
+        // page ahead.
+        TextureCache::OpenLoader();
     }
     return *composer;
 }

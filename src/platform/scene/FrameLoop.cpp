@@ -78,8 +78,10 @@ Engine::Engine(const EngineOptions& options)
 {
     // Textures, atlas pages and sounds are large blocks that come and go with the scenes. By default the allocator
     // raises its threshold for giving such blocks their own pages each time one is freed, and from then on keeps
-    // them in the heap once freed, so a few scene changes hold on to a hundred megabytes that nothing uses.
-    constexpr int OwnPagesFromBytes = 1 << 20;
+    // them in the heap once freed, so a few scene changes hold on to a hundred megabytes that nothing uses. The bands
+    // of rows that pages are put together from, and the driver's smaller textures, are a few hundred kilobytes each,
+    // and held in the heap once freed they add some 7 MB to a heavy level's peak.
+    constexpr int OwnPagesFromBytes = 128 << 10;
     mallopt(M_MMAP_THRESHOLD, OwnPagesFromBytes);
     hasVirtualTime = options.virtualTime;
     Clock::Reset();

@@ -79,6 +79,17 @@ protected:
         Look();
         return ColorAt({0, 0});
     }
+
+    /// Looks until the driver holds the texture from that level, as when its coarser levels are put together on another
+    /// thread, for at most a few seconds.
+    void LookUntilHeldFrom(const Texture& texture, int level)
+    {
+        for (int tries = 0; TextureCache::FirstLevelHeld(texture) != level && tries < 500; ++tries) {
+            Look();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_EQ(TextureCache::FirstLevelHeld(texture), level);
+    }
 };
 
 class Scribble final : public Drawable {
@@ -433,7 +444,7 @@ TEST_F(RenderingTest, MipmapsThatNothingSamplesAreLeftOutAndComeBackWhenAsked)
 TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndComesBackWhenDrawnLargeAgain)
 {
     const Bitmap pixels = TwoTexelCells(64);
-    int loads = 0;
+    std::atomic<int> loads = 0;
     const auto texture = Texture::Lazy(
         {64, 64}, [&] { return ++loads, pixels; }, TextureWrap::Clamp, TextureWrap::Clamp);
     const auto small = Make<SpriteRenderer>();
@@ -463,23 +474,27 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
     large->SetEnabled(true);
     Look();
     EXPECT_EQ(loads, 2);
+    // The coarser levels are put together again on another thread, from the texture's own pixels, and the copy starts
+    // from them once they are there; meanwhile it is drawn as it was.
     large->SetEnabled(false);
     Frames(6 * 60);
     Look();
-    Look();
     EXPECT_TRUE(m_picture == smallAlone);
-    EXPECT_EQ(loads, 2);
+    LookUntilHeldFrom(*texture, 1);
+    EXPECT_TRUE(m_picture == smallAlone);
+    EXPECT_EQ(loads, 3);
     large->SetEnabled(true);
     Look();
     EXPECT_TRUE(m_picture == bothDrawn);
     Look();
-    EXPECT_EQ(loads, 3);
+    EXPECT_EQ(loads, 4);
+    EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), 0);
 }
 
 TEST_F(RenderingTest, AFullSizeThatNothingDrawsAtAllIsGivenUpWithinASecond)
 {
     const Bitmap pixels = TwoTexelCells(64);
-    int loads = 0;
+    std::atomic<int> loads = 0;
     const auto texture = Texture::Lazy(
         {64, 64}, [&] { return ++loads, pixels; }, TextureWrap::Clamp, TextureWrap::Clamp);
     const auto large = Make<SpriteRenderer>();
@@ -496,24 +511,74 @@ TEST_F(RenderingTest, AFullSizeThatNothingDrawsAtAllIsGivenUpWithinASecond)
         }
         large->SetEnabled(true);
     };
-    // Out of sight for a moment, as while the camera passes, it keeps its full size; and so it does for a driver that
-    // draws a picture now and then.
+    // Out of sight for a moment, as while the camera passes, it keeps its full size (though its coarser levels may
+    // be put together meanwhile); and so it does for a driver that draws a picture now and then.
     lookWithoutIt(20);
+    EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), 0);
     Look();
     EXPECT_TRUE(m_picture == drawn);
     large->SetEnabled(false);
     Frames(60);
     Look();
+    EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), 0);
     large->SetEnabled(true);
     Look();
     EXPECT_TRUE(m_picture == drawn);
-    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), 0);
 
     // Gone for longer, as a block that broke, it gives it up, and gets it again when it is drawn large again.
     lookWithoutIt(40);
+    large->SetEnabled(false);
+    LookUntilHeldFrom(*texture, 1);
+    const int loadsWithoutIt = loads;
+    large->SetEnabled(true);
     Look();
     Look();
     EXPECT_TRUE(m_picture == drawn);
+    EXPECT_EQ(loads, loadsWithoutIt + 1);
+    EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), 0);
+}
+
+TEST_F(RenderingTest, AFullSizeBeingGivenUpIsKeptWhenADrawSamplesItAgainFirst)
+{
+    const Bitmap pixels = TwoTexelCells(64);
+    std::atomic<int> loads = 0;
+    std::atomic<bool> waits = true;
+    const auto texture = Texture::Lazy(
+        {64, 64},
+        [&] {
+            if (++loads > 1) {
+                for (int tries = 0; waits && tries < 500; ++tries) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+            }
+            return pixels;
+        },
+        TextureWrap::Clamp, TextureWrap::Clamp);
+    const auto large = Make<SpriteRenderer>();
+    large->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
+    large->GetTransform()->SetLocalScale(Vec3(3, 3, 1));
+    Look();
+    const Bitmap drawn = m_picture;
+
+    // Out of sight long enough to give it up, but back before its coarser levels are put together.
+    large->SetEnabled(false);
+    for (int i = 0; i < 40; ++i) {
+        Look();
+    }
+    for (int tries = 0; loads < 2 && tries < 500; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(loads, 2);
+    large->SetEnabled(true);
+    Look();
+    waits = false;
+    for (int i = 0; i < 10; ++i) {
+        Look();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(m_picture == drawn);
+    EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), 0);
     EXPECT_EQ(loads, 2);
 }
 
@@ -596,13 +661,20 @@ TEST_F(RenderingTest, APagePreparedFromALevelDrawsAsOneNeverPreparedAndServesOnl
             const std::optional<int> held = TextureCache::FirstLevelHeld(*page);
             ASSERT_TRUE(held);
             // A first draw finer than the preparation puts the page together itself, from a finer level.
+            const int drawnLevel = static_cast<int>(std::log2(texelsPerPixel));
             const bool served = preparedFrom <= *held;
-            EXPECT_EQ(served, preparedFrom <= std::log2(texelsPerPixel));
-            EXPECT_EQ(loads, preparedFrom < 0 || served ? 1 : 2);
+            EXPECT_EQ(served, preparedFrom <= drawnLevel);
+            // One held from a finer level than any draw samples gives it up, its coarser levels put together again.
+            const int coarsened = *held < drawnLevel ? 1 : 0;
+            if (coarsened > 0) {
+                LookUntilHeldFrom(*page, *held + 1);
+                EXPECT_TRUE(m_picture == pictures.front());
+            }
+            EXPECT_EQ(loads, (preparedFrom < 0 || served ? 1 : 2) + coarsened);
             // What the driver holds is not prepared again.
             TextureCache::Prepare(*page, preparedFrom < 0 ? 0 : preparedFrom);
             Look();
-            EXPECT_EQ(loads, preparedFrom < 0 || served ? 1 : 2);
+            EXPECT_EQ(loads, (preparedFrom < 0 || served ? 1 : 2) + coarsened);
             Destroy(sprite->GetGameObject());
         }
     }

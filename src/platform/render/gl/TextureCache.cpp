@@ -12,6 +12,7 @@
 #include <cmath>
 #include <deque>
 #include <future>
+#include <set>
 
 namespace tarnwick {
 
@@ -31,6 +32,9 @@ constexpr int FramesBeforeSheddingALevel = 60 * 5;
 /// it showed has gone from view, as a block that broke or a bird that has flown. A driver that draws now and then
 /// keeps it, as the game would keep it for what it still shows.
 constexpr int FramesBeforeSheddingAnIdleLevel = 30;
+/// A copy that holds more gives up its first level on the main thread, at once, rather than holding its coarser levels
+/// put together beside it for a while, which would add that much to the heaviest moments of a level.
+constexpr std::size_t LargestCoarsenedAhead = std::size_t{8} << 20;
 /// The atlas gutters keep neighbours apart down to a quarter of the size.
 constexpr int LastMipmapLevel = 2;
 /// How far, in mipmap levels, a coarser level is kept from where the driver would start to sample the finer one, for
@@ -127,6 +131,24 @@ std::map<std::uint64_t, Refinement>& Refinements()
 {
     static std::map<std::uint64_t, Refinement> refinements;
     return refinements;
+}
+
+/// A copy's coarser levels put together on other threads, from the texture's own pixels, while the copy goes on being
+/// drawn from its finer one; the copy gives up its first level once they are there, if no draw has sampled that level
+/// since. Used on the main thread only.
+struct Coarsening {
+    std::uint32_t version = 0;
+    /// The level that it starts from, one coarser than the copy's.
+    int firstLevel = 0;
+    std::future<Prepared> prepared;
+    WorkQueue::Ticket ticket = 0;
+};
+
+/// By texture; used on the main thread only.
+std::map<std::uint64_t, Coarsening>& Coarsenings()
+{
+    static std::map<std::uint64_t, Coarsening> coarsenings;
+    return coarsenings;
 }
 
 /// Made after the sprites whose pages it prepares, so it is gone, and its threads have ended, before they are.
@@ -435,6 +457,11 @@ GLuint TextureCache::FramebufferOf(const Texture& texture)
     return copy.framebuffer;
 }
 
+void TextureCache::OpenLoader()
+{
+    Loader();
+}
+
 void TextureCache::Prepare(const Texture& texture, int firstLevel)
 {
     if (!texture.m_load) {
@@ -565,6 +592,10 @@ void TextureCache::ReleasePrepared()
         Drop(refinement.ticket, refinement.prepared);
     }
     Refinements().clear();
+    for (auto& [id, coarsening] : Coarsenings()) {
+        Drop(coarsening.ticket, coarsening.prepared);
+    }
+    Coarsenings().clear();
     FreeAbandoned(true);
     delete std::exchange(loader, nullptr);
     hasTriedLoader = false;
@@ -607,20 +638,96 @@ void TextureCache::EndFrame()
 void TextureCache::ShedUnsampledLevels()
 {
     const int now = Clock::FramesSinceProcessStart();
+    std::set<std::uint64_t> shedding;
     for (auto& [id, copy] : m_copies) {
-        const bool gone = IdleFrames(copy) > FramesBeforeSheddingAnIdleLevel
-            && m_pictures - copy.lastPicture > FramesBeforeSheddingAnIdleLevel;
-        if (!copy.canReload || copy.framebuffer != 0 || copy.firstLevel >= LastMipmapLevel
-            || now - copy.lastDrawnAtFirstLevel
-                <= (gone ? FramesBeforeSheddingAnIdleLevel : FramesBeforeSheddingALevel)) {
+        // The coarser levels are asked for half way, so that they are there when the first level is given up.
+        const auto idleFor = [&](int frames, int share) {
+            return IdleFrames(copy) > frames / share && m_pictures - copy.lastPicture > frames / share;
+        };
+        const int unsampled = now - copy.lastDrawnAtFirstLevel;
+        const bool due = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel, 1) ? FramesBeforeSheddingAnIdleLevel
+                                                                                     : FramesBeforeSheddingALevel);
+        const bool halfWay = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel, 2)
+                                 ? FramesBeforeSheddingAnIdleLevel / 2
+                                 : FramesBeforeSheddingALevel / 2);
+        if (!copy.canReload || copy.framebuffer != 0 || copy.firstLevel >= LastMipmapLevel || !halfWay) {
             continue;
         }
         const std::shared_ptr<const Texture> texture = copy.source.lock();
         if (texture != nullptr && copy.version == texture->m_version && HasMipmaps(*texture)
             && HalvesEvenly(texture->Size(), copy.firstLevel + 1)) {
-            ShedFirstLevel(*texture, copy);
+            if (Loader() == nullptr || copy.bytes > LargestCoarsenedAhead) {
+                if (due) {
+                    ShedFirstLevel(*texture, copy);
+                }
+            } else if (!Coarsen(*texture, copy, due)) {
+                shedding.insert(id);
+            }
         }
     }
+    // A copy that a draw sampled at its first level again keeps it, as does one let go or changed.
+    for (auto entry = Coarsenings().begin(); entry != Coarsenings().end();) {
+        if (shedding.contains(entry->first)) {
+            ++entry;
+        } else {
+            Drop(entry->second.ticket, entry->second.prepared);
+            entry = Coarsenings().erase(entry);
+        }
+    }
+}
+
+bool TextureCache::Coarsen(const Texture& texture, Copy& copy, bool due) const
+{
+    const int firstLevel = copy.firstLevel + 1;
+    auto found = Coarsenings().find(texture.m_id);
+    if (found != Coarsenings().end()
+        && (found->second.version != texture.m_version || found->second.firstLevel != firstLevel)) {
+        Drop(found->second.ticket, found->second.prepared);
+        Coarsenings().erase(found);
+        found = Coarsenings().end();
+    }
+    const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, m_mipmapFilter};
+    if (found == Coarsenings().end()) {
+        Coarsening& coarsening = Coarsenings()[texture.m_id];
+        auto promise = std::make_shared<std::promise<Prepared>>();
+        coarsening = {.version = texture.m_version, .firstLevel = firstLevel, .prepared = promise->get_future()};
+        // A job withdrawn, or dropped with its queue, leaves the future broken.
+        Queue().Push(PuttingTogether([load = texture.m_load, loadInBands = texture.m_loadInBands,
+                                         size = texture.Size(),
+                                         firstLevel] { return LoadLevels(load, loadInBands, size, firstLevel); },
+                         texture.m_loadInBands, texture.Size(), firstLevel, sampling, promise, Loader()),
+            coarsening.ticket);
+        return false;
+    }
+    if (!due || found->second.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return false;
+    }
+    Prepared prepared;
+    try {
+        prepared = found->second.prepared.get();
+    } catch (...) {
+        // It keeps its finer level; it is asked for again in a later frame.
+        Coarsenings().erase(found);
+        return true;
+    }
+    Coarsenings().erase(found);
+    if (prepared.name != 0 && prepared.firstLevel == firstLevel) {
+        copy.name = TakePrepared(prepared, copy.name);
+        copy.firstLevel = firstLevel;
+    } else {
+        FreeLoaderCopy(prepared);
+        if (!HoldsLevel(prepared.levels, texture.Size(), firstLevel)) {
+            return true;
+        }
+        glDeleteTextures(1, &copy.name);
+        glGenTextures(1, &copy.name);
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        copy.firstLevel = UploadLevels(prepared.levels, texture.Size(), firstLevel, sampling);
+    }
+    copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, true);
+    copy.lastDrawnAtFirstLevel = Clock::FramesSinceProcessStart();
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return true;
 }
 
 void TextureCache::ShedFirstLevel(const Texture& texture, Copy& copy) const

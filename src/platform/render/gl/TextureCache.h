@@ -28,6 +28,9 @@ public:
     static void Prepare(const Texture& texture, int firstLevel = EveryLevel);
     /// The mipmap level from which the driver holds a texture, or none while it holds none.
     static std::optional<int> FirstLevelHeld(const Texture& texture);
+    /// Makes the loader's context from the current one, if it is not made yet, so that the first page prepared does not
+    /// wait for it.
+    static void OpenLoader();
     /// Lets go of what was prepared, and of the loader's context; call it before the current context goes.
     static void ReleasePrepared();
 
@@ -84,6 +87,9 @@ private:
     void ShedUnsampledLevels();
     /// Makes the copy start from the next coarser level, from the levels that it holds.
     void ShedFirstLevel(const Texture& texture, Copy& copy) const;
+    /// The same where a loader can put the coarser levels together on other threads: asks for them, or, once they are
+    /// there and the copy is `due` to give up its first level, makes it start from them. False until then.
+    bool Coarsen(const Texture& texture, Copy& copy, bool due) const;
     /// Lets the copies that have been idle longest go, while they and what is `coming` hold more than their budget.
     void KeepToBudget(std::size_t coming = 0);
     /// The engine's frames since it was last drawn.
