@@ -107,8 +107,8 @@ double CountIn(std::string_view list, std::string_view name)
 bool Gained(const Json& before, const Json& now, const std::string& expected)
 {
     const std::size_t equals = expected.find('=');
-    const std::string_view amountText = equals == std::string::npos ? std::string_view(expected)
-                                                                    : std::string_view(expected).substr(equals + 1);
+    const std::string_view amountText
+        = equals == std::string::npos ? std::string_view(expected) : std::string_view(expected).substr(equals + 1);
     const std::optional<double> amount = Strings::ParseNumber(amountText);
     if (!amount || (equals == std::string::npos && !(before.IsNumber() && now.IsNumber()))) {
         throw ScriptError("gained takes an amount for a number, or NAME=AMOUNT for a list of counts");
@@ -145,7 +145,8 @@ void Expect(Driver& driver, const Arguments& arguments)
             throw ScriptError("gained needs a `mark` of the key before it");
         }
         if (!Gained(mark->second, actual, arguments.Rest(2))) {
-            throw ScriptFailure(fmt::format("{} is {}, and was {} at its mark", key, AsText(actual), AsText(mark->second)));
+            throw ScriptFailure(
+                fmt::format("{} is {}, and was {} at its mark", key, AsText(actual), AsText(mark->second)));
         }
         return;
     }

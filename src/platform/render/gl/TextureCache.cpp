@@ -646,10 +646,10 @@ void TextureCache::ShedUnsampledLevels()
         };
         const int unsampled = now - copy.lastDrawnAtFirstLevel;
         const bool due = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel, 1) ? FramesBeforeSheddingAnIdleLevel
-                                                                                     : FramesBeforeSheddingALevel);
-        const bool halfWay = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel, 2)
-                                 ? FramesBeforeSheddingAnIdleLevel / 2
-                                 : FramesBeforeSheddingALevel / 2);
+                                                                                  : FramesBeforeSheddingALevel);
+        const bool halfWay
+            = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel, 2) ? FramesBeforeSheddingAnIdleLevel / 2
+                                                                       : FramesBeforeSheddingALevel / 2);
         if (!copy.canReload || copy.framebuffer != 0 || copy.firstLevel >= LastMipmapLevel || !halfWay) {
             continue;
         }
@@ -692,8 +692,7 @@ bool TextureCache::Coarsen(const Texture& texture, Copy& copy, bool due) const
         auto promise = std::make_shared<std::promise<Prepared>>();
         coarsening = {.version = texture.m_version, .firstLevel = firstLevel, .prepared = promise->get_future()};
         // A job withdrawn, or dropped with its queue, leaves the future broken.
-        Queue().Push(PuttingTogether([load = texture.m_load, loadInBands = texture.m_loadInBands,
-                                         size = texture.Size(),
+        Queue().Push(PuttingTogether([load = texture.m_load, loadInBands = texture.m_loadInBands, size = texture.Size(),
                                          firstLevel] { return LoadLevels(load, loadInBands, size, firstLevel); },
                          texture.m_loadInBands, texture.Size(), firstLevel, sampling, promise, Loader()),
             coarsening.ticket);
