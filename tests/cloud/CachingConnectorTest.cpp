@@ -97,6 +97,17 @@ protected:
         return Call([&](auto ok, auto fail) { m_connector->SaveGame(name, content, ok, fail); });
     }
 
+    /// "a" saves `mine` offline while "b" saves `theirs`; "a"'s next start meets them in a conflict at its selection.
+    void ConflictAtSelection(const std::string& mine, const std::string& theirs)
+    {
+        Start("a", true);
+        Save("notes", mine);
+        LetTimePass();
+        Start("b");
+        Save("notes", theirs);
+        EXPECT_EQ(Start("a"), Pending);
+    }
+
     std::string Content(const std::string& name)
     {
         std::string content = "missing";
@@ -189,13 +200,7 @@ TEST_P(CachingConnectorTest, ConflictOutlastsAFailedPush)
 {
     Start("a");
     Save("notes", "1");
-    Start("a", true);
-    Save("notes", "2");
-    LetTimePass();
-    Start("b");
-    Save("notes", "3");
-
-    EXPECT_EQ(Start("a"), Pending);
+    ConflictAtSelection("2", "3");
     ASSERT_TRUE(m_conflict);
     EXPECT_EQ(m_conflict->first.at(0).content + m_conflict->second.at(0).content, "23");
     const auto resolve = [&](auto ok, auto fail) { m_connector->ResolveConflict({{"notes", 0, "5"}}, ok, fail); };
@@ -292,12 +297,7 @@ TEST_P(CachingConnectorTest, MergeKeepsADocumentThatAnotherDeviceCreatedAfterItW
     EXPECT_EQ(Content("extra"), "7");
 
     // At a selection: the conflict was raised before "more" was created.
-    Start("a", true);
-    Save("notes", "4");
-    LetTimePass();
-    Start("b");
-    Save("notes", "5");
-    EXPECT_EQ(Start("a"), Pending);
+    ConflictAtSelection("4", "5");
     createOnB("more");
     EXPECT_EQ(resolve({{"notes", 0, "[4,5]"}, {"extra", 0, "7"}}), 0);
 
@@ -311,12 +311,7 @@ TEST_P(CachingConnectorTest, ResolutionWhosePushIsRefusedSucceedsOnceTheNextOneL
     // "a" merges at its selection, and "b" saves once more before the merge is pushed.
     Start("a");
     Save("notes", "1");
-    Start("a", true);
-    Save("notes", "2");
-    LetTimePass();
-    Start("b");
-    Save("notes", "3");
-    EXPECT_EQ(Start("a"), Pending);
+    ConflictAtSelection("2", "3");
     const CloudConnectorPtr a = m_connector;
     Start("b");
     Save("notes", "4");

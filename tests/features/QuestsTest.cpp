@@ -39,6 +39,15 @@ protected:
         data.quests = std::move(quests);
         Quests()->ConfigureQuests(data);
     }
+
+    /// Lets the controller read the profile's saved progress, then starts the quest.
+    void StartAttached(const std::string& quest)
+    {
+        Quests()->Synchronize(0);
+        m_game->Frames(5);
+        ASSERT_TRUE(Quests()->IsAttached());
+        Quests()->StartQuest(quest);
+    }
 };
 
 TEST_F(QuestsTest, AdvancesStopAtTheTargetAndFiltersPickTheirEvents)
@@ -112,10 +121,7 @@ TEST_F(QuestsTest, ARefusedClaimLeavesTheRewardToClaimAgain)
 TEST_F(QuestsTest, AShopPurchaseIsStoredWithoutWaitingForALevel)
 {
     const std::string quest = "winter_w1_boombox";
-    Quests()->Synchronize(0);
-    m_game->Frames(5);
-    ASSERT_TRUE(Quests()->IsAttached());
-    Quests()->StartQuest(quest);
+    ASSERT_NO_FATAL_FAILURE(StartAttached(quest));
     GameEvents::Shop::PowerupPurchaseDone.Raise(Constants::PowerUpId::Boombox, 1);
     m_game->Frames(5);
     EXPECT_EQ(Document("questProgress").At("progress").At(quest).At("count").AsInt(), 1);
@@ -124,10 +130,7 @@ TEST_F(QuestsTest, AShopPurchaseIsStoredWithoutWaitingForALevel)
 TEST_F(QuestsTest, ALoginKeepsTheProfilesUnsavedCountsAndAnotherProfileStartsAfresh)
 {
     const std::string quest = "winter_w1_levels";
-    Quests()->Synchronize(0);
-    m_game->Frames(5);
-    ASSERT_TRUE(Quests()->IsAttached());
-    Quests()->StartQuest(quest);
+    ASSERT_NO_FATAL_FAILURE(StartAttached(quest));
     BlockWritesOf("questProgress");
     Quests()->AdvanceQuests(QuestType::CompleteLevel, "Level1", 2);
 
