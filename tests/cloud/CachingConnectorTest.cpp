@@ -97,6 +97,17 @@ protected:
         return Call([&](auto ok, auto fail) { m_connector->SaveGame(name, content, ok, fail); });
     }
 
+    /// Device "b" makes these saves, and the game in play goes on with its own connector.
+    void SaveElsewhere(std::initializer_list<std::pair<std::string, std::string>> saves)
+    {
+        const CloudConnectorPtr inPlay = m_connector;
+        Start("b");
+        for (const auto& [name, content] : saves) {
+            Save(name, content);
+        }
+        m_connector = inPlay;
+    }
+
     /// "a" saves `mine` offline while "b" saves `theirs`; "a"'s next start meets them in a conflict at its selection.
     void ConflictAtSelection(const std::string& mine, const std::string& theirs)
     {
@@ -229,13 +240,10 @@ TEST_P(CachingConnectorTest, DeviceThatPlaysOnMergesInPlayWhatAnotherSavedMeanwh
             m_connector->ResolveConflict({{"notes", 0, notes}, {"more", 0, "7"}}, ok, fail);
         });
     };
-    Start("b");
-    Save("notes", "2");
-    Save("more", "7");
+    SaveElsewhere({{"notes", "2"}, {"more", "7"}});
 
     // The upload over the copy that "a" never saw is refused, and the zone stays in use while it is merged; a save
     // made meanwhile has the merge made anew.
-    m_connector = a;
     EXPECT_EQ(Save("notes", "3"), 0);
     ASSERT_TRUE(m_conflict);
     EXPECT_EQ(m_conflict->first.at(0).content + m_conflict->second.at(1).content, "32");
@@ -247,9 +255,7 @@ TEST_P(CachingConnectorTest, DeviceThatPlaysOnMergesInPlayWhatAnotherSavedMeanwh
     EXPECT_EQ(merges, 1);
 
     // A device that only looks on finds the other's save by asking for the cloud's copies.
-    Start("b");
-    Save("notes", "5");
-    m_connector = a;
+    SaveElsewhere({{"notes", "5"}});
     m_conflict.reset();
     m_connector->LoadGames({}, {}, false);
     Settle();
@@ -268,23 +274,14 @@ TEST_P(CachingConnectorTest, MergeKeepsADocumentThatAnotherDeviceCreatedAfterItW
     const auto resolve = [&](const SavedGames& games) {
         return Call([&](auto ok, auto fail) { m_connector->ResolveConflict(games, ok, fail); });
     };
-    const auto createOnB = [&](const std::string& name) {
-        const CloudConnectorPtr a = m_connector;
-        Start("b");
-        Save(name, "7");
-        m_connector = a;
-    };
 
     // In play: the refused save's merge loaded the store's copies before "extra" was created.
     Start("a");
     Save("notes", "1");
-    const CloudConnectorPtr a = m_connector;
-    Start("b");
-    Save("notes", "2");
-    m_connector = a;
+    SaveElsewhere({{"notes", "2"}});
     Save("notes", "3");
     ASSERT_TRUE(m_conflict);
-    createOnB("extra");
+    SaveElsewhere({{"extra", "7"}});
     EXPECT_EQ(resolve({{"notes", 0, "[3,2]"}}), 0);
     EXPECT_EQ(Content("extra"), "missing");
     // The next look for changes takes it in.
@@ -298,7 +295,7 @@ TEST_P(CachingConnectorTest, MergeKeepsADocumentThatAnotherDeviceCreatedAfterItW
 
     // At a selection: the conflict was raised before "more" was created.
     ConflictAtSelection("4", "5");
-    createOnB("more");
+    SaveElsewhere({{"more", "7"}});
     EXPECT_EQ(resolve({{"notes", 0, "[4,5]"}, {"extra", 0, "7"}}), 0);
 
     EXPECT_EQ(StoredContent("extra"), "7");
@@ -312,10 +309,7 @@ TEST_P(CachingConnectorTest, ResolutionWhosePushIsRefusedSucceedsOnceTheNextOneL
     Start("a");
     Save("notes", "1");
     ConflictAtSelection("2", "3");
-    const CloudConnectorPtr a = m_connector;
-    Start("b");
-    Save("notes", "4");
-    m_connector = a;
+    SaveElsewhere({{"notes", "4"}});
     m_conflict.reset();
 
     /// Answers the code that the call ends with, which stays `Pending` until it does.
@@ -342,11 +336,8 @@ TEST_P(CachingConnectorTest, MergeInPlayThatCannotBeMadeIsReportedAsAFailedUploa
 {
     Start("a");
     Save("notes", "1");
-    const CloudConnectorPtr a = m_connector;
-    Start("b");
-    Save("notes", "2");
+    SaveElsewhere({{"notes", "2"}});
 
-    m_connector = a;
     int uploadError = 0;
     Store().SetFault({{NetworkFailure, Calls::Loads}});
     m_connector->SaveGame("notes", "3", {}, {}, [&](int code, const std::string&) { uploadError = code; });
