@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "server/login/LoginController.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/transition/SceneChangeTransition.h"
 
 namespace tarnwick {
 
@@ -30,6 +31,8 @@ void LoadingMenuRoot::OnStart()
         {"LoadingStateCurrent", static_cast<int>(ProgressBarLoadingState::Undefined)},
     });
     m_progressShown.TrySetResult();
+    // The login ends by closing the cover over this screen.
+    SceneChangeTransition::Instance()->PrepareCoverArt();
 }
 
 } // namespace tarnwick

@@ -8,6 +8,7 @@
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "server/TournamentNetworkHandler.h"
@@ -100,6 +101,11 @@ void SceneChangeTransition::ToggleTransitionAnimationVisibility(bool value)
 {
     m_transitionAnimation->SetActive(value);
     SetFadeInActiveValue(value);
+}
+
+void SceneChangeTransition::PrepareCoverArt() const
+{
+    Graphics::PrepareArtOf(*m_transitionAnimation);
 }
 
 void SceneChangeTransition::LoadSceneWithoutTransition(SceneTag sceneTag, LoadSceneMode mode)

@@ -34,6 +34,9 @@ public:
     bool IsTransitionAnimationActive() const;
     void ToggleTransitionAnimationVisibility(bool value);
     void HideTransitionAnimation() { ToggleTransitionAnimationVisibility(false); }
+    /// Puts the cover's art together on other threads ahead of its first closing, so that the frame in which it
+    /// starts to close does not wait for it.
+    void PrepareCoverArt() const;
 
     static void LoadSceneWithoutTransition(SceneTag sceneTag, LoadSceneMode mode = LoadSceneMode::Single);
     void LoadSceneWithTransition(SceneTag sceneTag);
