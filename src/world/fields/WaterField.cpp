@@ -80,16 +80,18 @@ void WaterField::ApplyPhysics(const Transform& transform, float minForce, float 
 {
     const bool isFreshBird = bird && !bird->TimeSinceCollision();
     const float lightness = waterDensityZeroLevel - (bird ? bird->DensityInWater() : block->DensityInWater());
+    // Worked out from the transforms above the body, so asked once: nothing here moves the body.
+    const Vec2 position = body.Position();
     const Buoyancy buoyancy = boxHeight > 0.0f
-        ? InPool(transform, boxHeight * transform.LossyScale().y, body.Position(), lightness, minForce, maxForce)
-        : InBall(transform, radius, body.Position(), lightness, minForce, maxForce);
+        ? InPool(transform, boxHeight * transform.LossyScale().y, position, lightness, minForce, maxForce)
+        : InBall(transform, radius, position, lightness, minForce, maxForce);
     const float mass = body.Mass();
     const Vec2 force = buoyancy.up * buoyancy.strength * mass * MassMultiplier;
 
     if (isFreshBird) {
-        body.AddForceAtPosition(force * waterForceMultiplier, body.Position());
+        body.AddForceAtPosition(force * waterForceMultiplier, position);
     } else if (Dot(body.LinearVelocity(), buoyancy.up) < FastestRise) {
-        Vec2 point = body.Position();
+        Vec2 point = position;
         if (buoyancy.immersion < 1.0f) {
             point += (1.0f - buoyancy.immersion)
                 * Lever(body, block, collider ? collider : body.GetComponent<Collider2D>(), -buoyancy.up);

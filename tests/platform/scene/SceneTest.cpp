@@ -168,6 +168,37 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseEvenBelowAFlatMirroredParent)
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+/// An interface that lies away from the start of the object that implements it.
+class Counted {
+public:
+    virtual ~Counted() = default;
+    virtual int Count() const = 0;
+};
+
+class CountedProbe final : public Component, public Counted {
+public:
+    int Count() const override { return 7; }
+};
+
+TEST_F(SceneTest, AHandleAsAnotherTypeIsItsTargetWhileItIsOneAndLives)
+{
+    const Ref<CountedProbe> counted = Make<CountedProbe>();
+    const Ref<Component> probe = Make<Probe>();
+    const Ref<Component> transform = probe->GetTransform();
+    // Asked twice, since the second answer of each kind comes from what the first kept.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(Ref<Component>(counted).As<Counted>().Get(), static_cast<Counted*>(counted.Get()));
+        EXPECT_EQ(Ref<Component>(counted).As<Counted>()->Count(), 7);
+        EXPECT_FALSE(probe.As<Counted>());
+        EXPECT_EQ(probe.As<Probe>(), probe);
+        EXPECT_FALSE(transform.As<Probe>());
+        EXPECT_EQ(transform.As<Transform>(), transform);
+    }
+    DestroyImmediate(probe->GetGameObject());
+    EXPECT_FALSE(probe.As<Probe>());
+    EXPECT_FALSE(transform.As<Transform>());
+}
+
 TEST_F(SceneTest, ListenersEndWithTheirOwnerAndMayChangeDuringARaise)
 {
     Event<int> event;

@@ -216,32 +216,8 @@ void BodyProxy::UpdateStaleMass()
     KeepingVelocity(*m_body, [&] { m_body->SetMassData(&data); });
 }
 
-void BodyProxy::BeforeStep(float seconds, float maxSpeed)
+void BodyProxy::AfterStepOfStirred(float maxSpeed, std::uint64_t step)
 {
-    if (m_targetPosition || m_targetAngle) {
-        StartMove(seconds);
-    }
-    KeepPoseBeforeStep();
-    // The solver stops a body that it puts to sleep, and wakes one that is given a speed: a sleeping one has none.
-    m_wasAwake = m_body->IsAwake();
-    if (m_wasAwake) {
-        Constrain(maxSpeed);
-    }
-}
-
-void BodyProxy::KeepPoseBeforeStep()
-{
-    m_positionBeforeStep = ToVec2(m_body->GetPosition());
-    m_angleBeforeStep = m_body->GetAngle();
-}
-
-void BodyProxy::AfterStep(float maxSpeed, std::uint64_t step)
-{
-    // Most bodies sleep through most steps: one that slept before the step and still does, with no move, axis or
-    // placing to see to and no body above it, was not moved.
-    if (!m_wasAwake && !m_isPlaced && !m_holdsAxis && m_depth == 0 && !IsMoving() && !m_body->IsAwake()) {
-        return;
-    }
     if (m_targetPosition || m_targetAngle) {
         EndMove();
     }

@@ -89,15 +89,39 @@ public:
     }
     /// Whether it is being moved to a pose in the next step.
     bool IsMoving() const { return m_targetPosition || m_targetAngle; }
-    void BeforeStep(float seconds, float maxSpeed);
+    /// Asked of every body before a step in which one is awake, most of them asleep: inline, with the rest apart.
+    void BeforeStep(float seconds, float maxSpeed)
+    {
+        if (IsMoving()) [[unlikely]] {
+            StartMove(seconds);
+        }
+        KeepPoseBeforeStep();
+        // The solver stops a body that it puts to sleep, and wakes one that is given a speed: a sleeping one has none.
+        m_wasAwake = m_body->IsAwake();
+        if (m_wasAwake) {
+            Constrain(maxSpeed);
+        }
+    }
     /// For a body left alone before a step that began with every body asleep.
     void NoteAsleepBeforeStep() { m_wasAwake = false; }
     /// What `BeforeStep` does for a body that sleeps and is not being moved, which it may leave until the step needs
     /// it.
-    void KeepPoseBeforeStep();
+    void KeepPoseBeforeStep()
+    {
+        m_positionBeforeStep = ToVec2(m_body->GetPosition());
+        m_angleBeforeStep = m_body->GetAngle();
+    }
     /// Also tells the world when the step woke the body, and marks the body with `step`, the world's count of steps,
     /// when the step moved it.
-    void AfterStep(float maxSpeed, std::uint64_t step);
+    void AfterStep(float maxSpeed, std::uint64_t step)
+    {
+        // Most bodies sleep through most steps: one that slept before the step and still does, with no move, axis or
+        // placing to see to and no body above it, was not moved.
+        if (!m_wasAwake && !m_isPlaced && !m_holdsAxis && m_depth == 0 && !IsMoving() && !m_body->IsAwake()) {
+            return;
+        }
+        AfterStepOfStirred(maxSpeed, step);
+    }
     /// Whether `AfterStep` changes anything after a step in which the solver moved no body.
     bool HasWorkAfterStillStep() const { return IsMoving() || (m_holdsAxis && m_owner.IsDynamic()); }
 
@@ -107,6 +131,8 @@ private:
     void OnTransformChanged() override;
     void ReadChangedTransform();
     void UpdateStaleMass();
+    /// `AfterStep` of a body that was or is awake, or has a move, axis or placing to see to.
+    void AfterStepOfStirred(float maxSpeed, std::uint64_t step);
     void StartMove(float seconds);
     void EndMove();
     void Constrain(float maxSpeed);

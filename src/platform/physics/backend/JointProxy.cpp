@@ -121,9 +121,14 @@ void JointProxy::BeforeStep()
 {
     // Asked of every joint in every step: the scales are looked at again only when one of the transforms has a new
     // scale or parent, or something above it has changed, and that is asked only when one of them has changed at all.
-    if (const AnchorVersions versions = VersionsOfAnchors(); m_joint != nullptr && versions != m_anchorVersions) {
+    // The connected body and the two transforms are looked up once for both questions.
+    const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
+    const Transform& own = *m_owner.GetTransform();
+    const Transform* const other = connected ? connected->GetTransform().Get() : nullptr;
+    if (const AnchorVersions versions = VersionsOfAnchors(connected.Id(), own, other);
+        m_joint != nullptr && versions != m_anchorVersions) {
         m_anchorVersions = versions;
-        if (const AnchorSource source = SourceOfAnchors(); source != m_anchorSource) {
+        if (const AnchorSource source = SourceOfAnchors(connected.Id(), own, other); source != m_anchorSource) {
             m_anchorSource = source;
             if (ScaledAnchors() != m_anchors) {
                 Release();
@@ -150,18 +155,18 @@ JointProxy::ScaleSource JointProxy::ScaleSourceOf(const Transform& transform)
     return {parent.Id(), parent ? parent->Version() : 0, transform.LocalScale()};
 }
 
-JointProxy::AnchorSource JointProxy::SourceOfAnchors() const
+JointProxy::AnchorSource JointProxy::SourceOfAnchors(
+    ObjectId connectedBody, const Transform& own, const Transform* connected) const
 {
-    const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
-    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), ScaleSourceOf(*m_owner.GetTransform()),
-        connected ? ScaleSourceOf(*connected->GetTransform()) : ScaleSource{}};
+    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connectedBody, ScaleSourceOf(own),
+        connected != nullptr ? ScaleSourceOf(*connected) : ScaleSource{}};
 }
 
-JointProxy::AnchorVersions JointProxy::VersionsOfAnchors() const
+JointProxy::AnchorVersions JointProxy::VersionsOfAnchors(
+    ObjectId connectedBody, const Transform& own, const Transform* connected) const
 {
-    const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
-    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connected.Id(), m_owner.GetTransform()->Version(),
-        connected ? connected->GetTransform()->Version() : 0};
+    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connectedBody, own.Version(),
+        connected != nullptr ? connected->Version() : 0};
 }
 
 JointProxy::Anchors JointProxy::ScaledAnchors() const
@@ -181,8 +186,11 @@ void JointProxy::Create()
         return;
     }
     m_owner.Configure();
-    m_anchorVersions = VersionsOfAnchors();
-    m_anchorSource = SourceOfAnchors();
+    const Ref<Rigidbody2D> connectedBody = m_owner.ConnectedBody();
+    const Transform& ownTransform = *m_owner.GetTransform();
+    const Transform* const connectedTransform = connectedBody ? connectedBody->GetTransform().Get() : nullptr;
+    m_anchorVersions = VersionsOfAnchors(connectedBody.Id(), ownTransform, connectedTransform);
+    m_anchorSource = SourceOfAnchors(connectedBody.Id(), ownTransform, connectedTransform);
     m_anchors = ScaledAnchors();
     if (!IsFinite(m_anchors.own) || !IsFinite(m_anchors.connected)) {
         return;

@@ -74,8 +74,9 @@ private:
 
     static ScaleSource ScaleSourceOf(const Transform& transform);
     Anchors ScaledAnchors() const;
-    AnchorSource SourceOfAnchors() const;
-    AnchorVersions VersionsOfAnchors() const;
+    /// `connected` is the connected body's transform, null without one.
+    AnchorSource SourceOfAnchors(ObjectId connectedBody, const Transform& own, const Transform* connected) const;
+    AnchorVersions VersionsOfAnchors(ObjectId connectedBody, const Transform& own, const Transform* connected) const;
     void Create();
     template <class Definition>
     void Create(Definition definition, b2Body& own, b2Body& connected);
