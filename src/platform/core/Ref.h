@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/CachedCast.h"
 #include "platform/core/Object.h"
 
 #include <cstddef>
@@ -52,11 +53,13 @@ public:
     }
     T& operator*() const { return *operator->(); }
 
-    /// The same target as another type; empty when it is not one.
+    /// The same target as another type; empty when it is not one. Asked many times a frame of a few types, so
+    /// the runtime's answer is kept for each type of target.
     template <class U>
     Ref<U> As() const
     {
-        return dynamic_cast<U*>(m_id.Resolve());
+        Object* const target = m_id.Resolve();
+        return target != nullptr ? CachedCast<U>(*target) : nullptr;
     }
 
     /// All empty handles are equal, whether they were never set or their target is gone.
