@@ -8,16 +8,22 @@ namespace tarnwick {
 
 std::vector<EnumEntry> detail::ParseEnumSignature(std::string_view signature)
 {
-    // The signature ends in "= {(Side)-1, Side::Left, Side::Right, (Side)2, ...}]".
+    // The signature ends in "= {(Side)-1, Side::Left, Side::Right, (Side)2, ...}]". Every enum is read once, as
+    // the game starts, and most of the 130 pieces are casts of numbers that name nothing: each is looked at where it
+    // lies, and only the names are copied.
     const std::size_t start = signature.find("= {") + 3;
+    std::string_view list = signature.substr(start, signature.rfind('}') - start);
     std::vector<EnumEntry> entries;
-    int value = FirstEnumValue;
-    for (const std::string& piece : Strings::Split(signature.substr(start, signature.rfind('}') - start), ',')) {
-        const std::string_view spelling = Strings::Trim(piece);
+    for (int value = FirstEnumValue;; ++value) {
+        const std::size_t comma = list.find(',');
+        const std::string_view spelling = Strings::Trim(list.substr(0, comma));
         if (!spelling.starts_with('(')) {
             entries.push_back({value, std::string(spelling.substr(spelling.rfind(':') + 1))});
         }
-        ++value;
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        list.remove_prefix(comma + 1);
     }
     return entries;
 }

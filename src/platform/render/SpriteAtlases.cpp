@@ -107,10 +107,39 @@ Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtI
     return Texture::Lazy(size, assemble, TextureWrap::Clamp, TextureWrap::Clamp, assembleInBands);
 }
 
-/// A baked folder's index being read ahead, until the folder is made.
+/// A folder's index, and where each name lies in it.
+struct NamedIndex {
+    struct Entry {
+        std::size_t place; ///< In the index.
+        int atlasNumber;
+        std::shared_ptr<Sprite> sprite;
+    };
+
+    std::shared_ptr<const ArtIndex> index;
+    std::map<std::string_view, Entry, std::less<>> entries;
+};
+
+NamedIndex ReadNamedIndex(const fs::path& file)
+{
+    NamedIndex named;
+    named.index = std::make_shared<const ArtIndex>(BakedArt::ReadIndex(file));
+    // A folder's sprites share a number, given in the order of the index.
+    std::map<std::string_view, int, std::less<>> atlasNumbers;
+    const std::vector<BakedSprite>& sprites = named.index->sprites;
+    for (std::size_t i = 0; i < sprites.size(); ++i) {
+        const std::string_view name = sprites[i].name;
+        const std::string_view atlas = name.substr(0, name.rfind('/') + 1);
+        const int atlasNumber = atlasNumbers.emplace(atlas, atlasNumbers.size() + 1).first->second;
+        // Of two sprites of one name, the later counts.
+        named.entries.insert_or_assign(name, NamedIndex::Entry{i, atlasNumber, nullptr});
+    }
+    return named;
+}
+
+/// A baked folder's index being read, and its names listed, ahead, until the folder is made.
 struct IndexAhead {
     std::string folder;
-    std::future<ArtIndex> index;
+    std::future<NamedIndex> index;
 };
 
 IndexAhead& Ahead()
@@ -119,13 +148,13 @@ IndexAhead& Ahead()
     return ahead;
 }
 
-ArtIndex ReadIndexOf(const fs::path& folder)
+NamedIndex ReadIndexOf(const fs::path& folder)
 {
     IndexAhead& ahead = Ahead();
     if (ahead.index.valid() && ahead.folder == folder.native()) {
         return ahead.index.get();
     }
-    return BakedArt::ReadIndex(folder / BakedArt::IndexFile);
+    return ReadNamedIndex(folder / BakedArt::IndexFile);
 }
 
 } // namespace
@@ -137,7 +166,9 @@ public:
         : path(folder)
     {
         try {
-            index = std::make_shared<const ArtIndex>(ReadIndexOf(folder));
+            NamedIndex named = ReadIndexOf(folder);
+            index = std::move(named.index);
+            entries = std::move(named.entries);
         } catch (const std::exception& error) {
             throw ContentError(error.what());
         }
@@ -146,22 +177,9 @@ public:
         }
         // Each sprite's texture of its own keeps the number it would have had, had every sprite been made now.
         firstOwnId = Texture::ReserveIds(index->sprites.size());
-        // A folder's sprites share a number, given in the order of the index.
-        std::map<std::string_view, int, std::less<>> atlasNumbers;
-        for (std::size_t i = 0; i < index->sprites.size(); ++i) {
-            const std::string_view name = index->sprites[i].name;
-            const std::string_view atlas = name.substr(0, name.rfind('/') + 1);
-            const int atlasNumber = atlasNumbers.emplace(atlas, atlasNumbers.size() + 1).first->second;
-            // Of two sprites of one name, the later counts.
-            entries.insert_or_assign(name, Entry{i, atlasNumber, nullptr});
-        }
     }
 
-    struct Entry {
-        std::size_t place; ///< In the index.
-        int atlasNumber;
-        std::shared_ptr<Sprite> sprite;
-    };
+    using Entry = NamedIndex::Entry;
 
     fs::path path;
     std::shared_ptr<const ArtIndex> index;
@@ -180,7 +198,7 @@ void SpriteAtlases::BeginLoading()
         return;
     }
     ahead.folder = folder.native();
-    ahead.index = std::async(std::launch::async, BakedArt::ReadIndex, folder / BakedArt::IndexFile);
+    ahead.index = std::async(std::launch::async, ReadNamedIndex, folder / BakedArt::IndexFile);
 }
 
 std::map<std::string, std::unique_ptr<SpriteAtlases::Folder>>& SpriteAtlases::Folders()
@@ -251,10 +269,11 @@ std::shared_ptr<Sprite> SpriteAtlases::MakeSprite(
         = upright(Vec2(frame.left, frame.top), Vec2(frame.canvasWidth, frame.canvasHeight), sprite->m_pixelSize);
     sprite->m_pageArea = upright(Vec2(baked.pageX, baked.pageY), Vec2(page->Size()), Vec2(1.0f));
     sprite->m_page = std::move(page);
-    sprite->m_loadPaintedArea = [folder, baked] { return ReadPixels(folder, baked); };
+    // The folder and its index are never taken apart, so the sprite's loaders refer to them where they lie.
+    sprite->m_loadPaintedArea = [&folder, &baked] { return ReadPixels(folder, baked); };
 
     // Its own texture: the whole canvas, the trimmed raster in its place.
-    const auto untrim = [folder, baked] {
+    const auto untrim = [&folder, &baked] {
         const RasterFrame frame = baked.frame;
         const Bitmap pixels = ReadPixels(folder, baked);
         Bitmap canvas(frame.canvasWidth, frame.canvasHeight);
