@@ -242,7 +242,13 @@ BENCHMARK(StartToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseMan
 /// finished picture to the end of the next. Between plays, the same number of frames of four blended full-screen
 /// layers and nothing else, the picture's baseline, are timed the same way. Reports the median and the 99th percentile
 /// of both and their ratios, the share of frames over 16.7 ms, and apart from these the first frames of each play,
-/// which load its level.
+/// which load its level. The game runs on the driver's virtual clocks, so that each play follows its stored shots, but
+/// its pictures are drawn as a window on real time draws them: a page's finer copy comes in once the loader's threads
+/// have it, and meanwhile the coarser one is drawn. `TARNWICK_BENCH_FRAME_LOG` names a file that gets a line for each
+/// frame of the plays: its level and number, its milliseconds on the clock, of them those before the drawing (the
+/// update) and those of the drawing with the wait for the rasteriser, the main thread's processor time in the drawing
+/// and in the whole frame, and what was drawn (drawables, draw calls, triangles), so that the slow frames can be told
+/// apart by their cause.
 void StoredPlayFrames(benchmark::State& state)
 {
     constexpr double FrameBudgetSeconds = 1.0 / 60.0;
@@ -252,6 +258,14 @@ void StoredPlayFrames(benchmark::State& state)
     std::vector<double> starts;
     std::string worst;
     double worstSeconds = 0.0;
+    // A player's window draws with what the loader's threads have finished; `TARNWICK_BENCH_STEADY_PICTURES` has
+    // each frame wait for them, as the driver's pictures do.
+    Graphics::SetSteadyPictures(std::getenv("TARNWICK_BENCH_STEADY_PICTURES") != nullptr);
+    std::ofstream frameLog;
+    if (const char* file = std::getenv("TARNWICK_BENCH_FRAME_LOG")) {
+        frameLog.open(file);
+        frameLog << "level frame frameMs updateMs drawMs drawThreadMs frameThreadMs drawables drawCalls triangles\n";
+    }
     for ([[maybe_unused]] auto iteration : state) {
         for (const std::string& level : SampledPlays()) {
             std::vector<double> play;
@@ -259,10 +273,23 @@ void StoredPlayFrames(benchmark::State& state)
                 Driver driver({.size = size});
                 Log::SetConsoleLevel(Log::Level::Error);
                 auto previous = SteadyClock::now();
+                double previousThread = ThreadSeconds();
                 driver.onDraw = [&] {
+                    const auto drawing = SteadyClock::now();
+                    const double drawingThread = ThreadSeconds();
                     Graphics::DrawOffscreen();
                     const auto now = SteadyClock::now();
-                    play.push_back(Duration(now - std::exchange(previous, now)).count());
+                    const double nowThread = ThreadSeconds();
+                    play.push_back(Duration(now - previous).count());
+                    if (frameLog.is_open()) {
+                        const DrawStatistics& drawn = Graphics::Statistics();
+                        frameLog << fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {} {}\n", level,
+                            play.size() - 1, play.back() * 1e3, Duration(drawing - previous).count() * 1e3,
+                            Duration(now - drawing).count() * 1e3, (nowThread - drawingThread) * 1e3,
+                            (nowThread - previousThread) * 1e3, drawn.drawables, drawn.drawCalls, drawn.triangles);
+                    }
+                    previous = now;
+                    previousThread = nowThread;
                 };
                 driver.RunFile(LevelPlay::PlayFile(level));
             }
@@ -279,6 +306,7 @@ void StoredPlayFrames(benchmark::State& state)
             layers.insert(layers.end(), baseline.begin(), baseline.end());
         }
     }
+    Graphics::SetSteadyPictures(true);
     const auto over = std::ranges::count_if(frames, [](double frame) { return frame > FrameBudgetSeconds; });
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["p50Ms"] = Percentile(frames, 0.5) * 1e3;

@@ -146,6 +146,7 @@ private:
 /// Not destroyed at exit, when its context may already be gone.
 FrameComposer* composer = nullptr;
 DrawStatistics latestStatistics;
+bool steadyPictures = true;
 
 FrameComposer& Composer()
 {
@@ -207,9 +208,19 @@ const DrawStatistics& Statistics()
     return latestStatistics;
 }
 
+void SetSteadyPictures(bool steady)
+{
+    steadyPictures = steady;
+}
+
+bool HasSteadyPictures()
+{
+    return steadyPictures && Engine::HasVirtualTime();
+}
+
 void PrepareArtOf(const GameObject& root)
 {
-    if (Engine::HasVirtualTime()) {
+    if (HasSteadyPictures()) {
         return;
     }
     for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
@@ -247,7 +258,7 @@ std::vector<Asset<Sprite>> SpritesOf(const GameObject& root)
 
 void PrepareAhead(const Sprite& sprite, int firstLevel)
 {
-    if (!Engine::HasVirtualTime() || composer != nullptr) {
+    if (!HasSteadyPictures() || composer != nullptr) {
         TextureCache::Prepare(sprite.Page(), firstLevel);
     }
 }

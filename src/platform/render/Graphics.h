@@ -35,6 +35,14 @@ void DrawOffscreen();
 
 const DrawStatistics& Statistics();
 
+/// Under virtual time pictures wait for the work that other threads do for them (a page's finer copy, a large
+/// sprite's outline, pages put together ahead), so that they are the same however busy the machine. Without steady
+/// pictures they are drawn as on real time, with what those threads have finished, as a player's window draws them,
+/// which is how frames are timed. Steady unless set so; set it before the first picture.
+void SetSteadyPictures(bool steady);
+/// Whether pictures wait for other threads' work: under virtual time, unless set otherwise.
+bool HasSteadyPictures();
+
 /// Starts putting together, on other threads, the atlas pages and outlines of the sprites that an object and its
 /// descendants name, active or not, so that the frames that first draw them only hand them to the driver. Pages that
 /// are not drawn within ten seconds are let go. On virtual time it does nothing, since pictures are drawn only when

@@ -1,7 +1,7 @@
 #include "platform/render/Sprite.h"
 
+#include "platform/render/Graphics.h"
 #include "platform/render/SpriteAtlases.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/time/WorkQueue.h"
 
 #include <fmt/format.h>
@@ -129,13 +129,13 @@ const std::vector<Sprite::Span>& Sprite::Silhouette() const
             return m_silhouette.emplace();
         }
         // The driver's pictures are the same however busy the machine, so there it waits for the outline.
-        if (Engine::HasVirtualTime()) {
+        if (Graphics::HasSteadyPictures()) {
             return m_silhouette.emplace(TraceSilhouette(m_loadPaintedArea(), m_paintedArea));
         }
         m_tracing = Tracers().Push(
             [load = m_loadPaintedArea, area = m_paintedArea] { return TraceSilhouette(load(), area); });
     }
-    if (Engine::HasVirtualTime() || m_tracing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (Graphics::HasSteadyPictures() || m_tracing.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         return m_silhouette.emplace(m_tracing.get());
     }
     return none;

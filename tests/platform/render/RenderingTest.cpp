@@ -491,6 +491,80 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
     EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), 0);
 }
 
+TEST_F(RenderingTest, WithoutSteadyPicturesAFinerCopyComesInOnceItsThreadHasItAndTheCoarserIsDrawnMeanwhile)
+{
+    const Bitmap pixels = TwoTexelCells(64);
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    // Lets the thread go however the test ends, so that it does not wait for ever.
+    struct Releaser {
+        std::promise<void>& release;
+        bool done = false;
+        void operator()()
+        {
+            if (!std::exchange(done, true)) {
+                release.set_value();
+            }
+        }
+        ~Releaser()
+        {
+            (*this)();
+            Graphics::SetSteadyPictures(true);
+        }
+    } letGo{release};
+    std::atomic<int> loads = 0;
+    const auto texture = Texture::Lazy(
+        {64, 64},
+        [&] {
+            // The first load is the upload's; the finer copy's waits until the test lets it go, or a few seconds,
+            // so that a frame that waits for it fails the test rather than hangs.
+            if (loads++ > 0) {
+                released.wait_for(std::chrono::seconds(3));
+            }
+            return pixels;
+        },
+        TextureWrap::Clamp, TextureWrap::Clamp);
+    const auto small = Make<SpriteRenderer>();
+    small->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
+    small->GetTransform()->SetLocalScale(Vec3(0.4f, 0.4f, 1));
+    Look();
+    const std::optional<int> coarse = TextureCache::FirstLevelHeld(*texture);
+    ASSERT_GT(coarse.value_or(0), 0);
+    Graphics::SetSteadyPictures(false);
+    const auto large = Make<SpriteRenderer>();
+    large->SetSprite(small->GetSprite());
+    large->GetTransform()->SetLocalScale(Vec3(3, 3, 1));
+    Look();
+    const Bitmap whileRefining = m_picture;
+    // Frames go on with the coarser copy while the thread is held up, where steady pictures would wait for it.
+    Frames(3);
+    Look();
+    EXPECT_TRUE(m_picture == whileRefining);
+    EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), coarse);
+    letGo();
+    LookUntilHeldFrom(*texture, 0);
+    Graphics::SetSteadyPictures(true);
+    const Bitmap refined = m_picture;
+    EXPECT_FALSE(refined == whileRefining);
+
+    // The same as the picture of steady pictures, once both have the finer copy.
+    Destroy(large->GetGameObject());
+    Destroy(small->GetGameObject());
+    Frames(1);
+    const auto again = Texture::Lazy(
+        {64, 64}, [&] { return pixels; }, TextureWrap::Clamp, TextureWrap::Clamp);
+    const auto steadySmall = Make<SpriteRenderer>();
+    steadySmall->SetSprite(Sprite::Create(again, Vec2(0.5f), 20));
+    steadySmall->GetTransform()->SetLocalScale(Vec3(0.4f, 0.4f, 1));
+    Look();
+    const auto steadyLarge = Make<SpriteRenderer>();
+    steadyLarge->SetSprite(steadySmall->GetSprite());
+    steadyLarge->GetTransform()->SetLocalScale(Vec3(3, 3, 1));
+    Look();
+    Look();
+    EXPECT_TRUE(m_picture == refined);
+}
+
 TEST_F(RenderingTest, AFullSizeThatNothingDrawsAtAllIsGivenUpWithinASecond)
 {
     const Bitmap pixels = TwoTexelCells(64);

@@ -2,8 +2,8 @@
 
 #include "platform/core/Strings.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/gl/LoaderContext.h"
-#include "platform/scene/FrameLoop.h"
 #include "platform/scene/SceneManager.h"
 #include "platform/time/Clock.h"
 #include "platform/time/WorkQueue.h"
@@ -932,10 +932,11 @@ bool TextureCache::Refine(const Texture& texture, int firstLevel, Copy& copy)
         return true;
     }
 
-    // On virtual time the finer copy comes in the frame after the one that asked for it, whenever it is done.
+    // With steady pictures the finer copy comes in the frame after the one that asked for it, whenever it is done.
     Refinement& refinement = found->second;
-    if (Engine::HasVirtualTime() ? refinement.asked == Clock::FramesSinceProcessStart()
-                                 : refinement.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (Graphics::HasSteadyPictures()
+            ? refinement.asked == Clock::FramesSinceProcessStart()
+            : refinement.prepared.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return true;
     }
     if (refinement.work) {
