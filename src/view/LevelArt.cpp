@@ -82,11 +82,11 @@ public:
     {
         for (const Page& page : m_list) {
             if (!page.after) {
-                page.Prepare();
+                page.Prepare(level);
             } else {
                 RoutineRunner::DoWhenConditionApplies(
                     level, [after = page.after] { return Graphics::FirstLevelHeld(*after).has_value(); },
-                    [page] { page.Prepare(); });
+                    [page, level] { page.Prepare(level); });
             }
         }
     }
@@ -99,10 +99,32 @@ private:
         Asset<Sprite> after;
         int firstLevel;
 
-        void Prepare() const
+        void Prepare(Owner level) const
         {
             const std::optional<int> paired = pairedWith ? Graphics::FirstLevelHeld(*pairedWith) : std::nullopt;
-            Graphics::PrepareAhead(*sprite, paired.value_or(firstLevel));
+            const int from = paired.value_or(firstLevel);
+            if (Graphics::PrepareAhead(*sprite, from) && pairedWith) {
+                FollowPaired(level, from);
+            }
+        }
+
+        /// Until it is drawn or let go, a damage stage follows the block's undamaged page to a coarser level, as when
+        /// the camera was close to the blocks at the level's start and has pulled back since: held from the finer
+        /// level, a stage that the play cracks late or never would cost four times what its first draw wants.
+        void FollowPaired(Owner level, int from) const
+        {
+            const auto coarser = [page = *this, from] {
+                const std::optional<int> paired = Graphics::FirstLevelHeld(*page.pairedWith);
+                return paired && *paired > from ? paired : std::nullopt;
+            };
+            RoutineRunner::DoWhenConditionApplies(
+                level, [page = *this, coarser] { return !Graphics::IsPreparedAhead(*page.sprite) || coarser(); },
+                [page = *this, coarser, level] {
+                    if (const std::optional<int> paired = coarser(); paired && Graphics::IsPreparedAhead(*page.sprite)) {
+                        Graphics::PrepareCoarser(*page.sprite, *paired);
+                        page.FollowPaired(level, *paired);
+                    }
+                });
         }
     };
 

@@ -256,11 +256,23 @@ std::vector<Asset<Sprite>> SpritesOf(const GameObject& root)
     return sprites;
 }
 
-void PrepareAhead(const Sprite& sprite, int firstLevel)
+bool PrepareAhead(const Sprite& sprite, int firstLevel)
 {
     if (!HasSteadyPictures() || composer != nullptr) {
         TextureCache::Prepare(sprite.Page(), firstLevel);
+        return true;
     }
+    return false;
+}
+
+void PrepareCoarser(const Sprite& sprite, int firstLevel)
+{
+    TextureCache::PrepareCoarser(sprite.Page(), firstLevel);
+}
+
+bool IsPreparedAhead(const Sprite& sprite)
+{
+    return TextureCache::IsPreparedFromALevel(sprite.Page());
 }
 
 std::optional<int> FirstLevelHeld(const Sprite& sprite)

@@ -55,7 +55,13 @@ std::vector<Asset<Sprite>> SpritesOf(const GameObject& root);
 /// draw from that mipmap level would, keeping only the driver's copy (`TextureCache::Prepare`); a page that the
 /// driver holds already is left alone. On virtual time it is done only once a picture has been drawn, when pictures
 /// are wanted; they are the same to the pixel whether it is done or not, and however long it takes.
-void PrepareAhead(const Sprite& sprite, int firstLevel);
+/// Whether it was asked for.
+bool PrepareAhead(const Sprite& sprite, int firstLevel);
+/// A sprite's page asked for ahead from a finer level, and not yet drawn, is put together from that coarser one
+/// instead (`TextureCache::PrepareCoarser`).
+void PrepareCoarser(const Sprite& sprite, int firstLevel);
+/// Whether a sprite's page asked for ahead is still being put together or waits undrawn.
+bool IsPreparedAhead(const Sprite& sprite);
 /// The mipmap level from which the driver holds a sprite's page, or none while it holds none.
 std::optional<int> FirstLevelHeld(const Sprite& sprite);
 

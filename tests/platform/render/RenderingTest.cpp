@@ -754,6 +754,47 @@ TEST_F(RenderingTest, APagePreparedFromALevelDrawsAsOneNeverPreparedAndServesOnl
     }
 }
 
+TEST_F(RenderingTest, APagePreparedFromAFinerLevelIsPutTogetherFromACoarserOneWhenAskedAndDrawsAsOneNeverPrepared)
+{
+    constexpr Vec2i Size{64, 64};
+    const Bitmap checks = TwoTexelCells(Size.x);
+    Look();
+    std::vector<Bitmap> pictures;
+    for (const bool prepared : {false, true}) {
+        SCOPED_TRACE(prepared ? "prepared" : "never prepared");
+        std::atomic<int> loads = 0;
+        const auto page = Texture::Lazy(
+            Size, [&] { return ++loads, checks; }, TextureWrap::Clamp, TextureWrap::Clamp);
+        const auto waitForLoads = [&](int count) {
+            for (int tries = 0; loads < count && tries < 500; ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        };
+        if (prepared) {
+            TextureCache::Prepare(*page, 0);
+            waitForLoads(1);
+            // Asked for from the level it is prepared from, it is left as it is.
+            TextureCache::PrepareCoarser(*page, 0);
+            EXPECT_EQ(loads, 1);
+            TextureCache::PrepareCoarser(*page, 1);
+            waitForLoads(2);
+            EXPECT_TRUE(TextureCache::IsPreparedFromALevel(*page));
+        } else {
+            TextureCache::PrepareCoarser(*page, 1);
+            EXPECT_FALSE(TextureCache::IsPreparedFromALevel(*page));
+        }
+        // Its first draw, at two texels a pixel, is served by what was put together from the half size.
+        const auto sprite = Tilted(page, 2.0f);
+        Look();
+        pictures.push_back(m_picture);
+        EXPECT_TRUE(m_picture == pictures.front());
+        EXPECT_EQ(TextureCache::FirstLevelHeld(*page), 1);
+        EXPECT_EQ(loads, prepared ? 2 : 1);
+        EXPECT_FALSE(TextureCache::IsPreparedFromALevel(*page));
+        Destroy(sprite->GetGameObject());
+    }
+}
+
 TEST_F(RenderingTest, RowsEditedAfterATextureIsDrawnReachThePictureAloneOrAfterManyEdits)
 {
     const auto edited = std::const_pointer_cast<Texture>(Texture::FromBitmap(Bitmap(40, 40, Blue)));
@@ -792,13 +833,15 @@ TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWit
         }
     }
     // Drawn at three texels a pixel, it leaves out the full size; drawn at one, the full size is handed over band by
-    // band, a tall band a few rows at a time. Bands of an odd number of rows would not halve as the whole does, and
-    // bands that stop short leave rows out, so such a page is put together whole.
+    // band, a tall band a few rows at a time, and each band halved for the coarser levels as it comes, which copies
+    // drawn at two and four texels a pixel show, bands of 6 rows leaving a row of each coarser level to the next band.
+    // Bands of an odd number of rows would not halve as the whole does, and bands that stop short leave rows out, so
+    // such a page is put together whole.
     struct Bands {
         int rows;
         int upTo;
     };
-    for (const float texelsPerPixel : {3.0f, 1.0f}) {
+    for (const std::vector<float>& texelsPerPixel : {std::vector{3.0f}, std::vector{1.0f, 2.0f, 4.0f}}) {
         int wholeLoads = 0;
         int bandLoads = 0;
         const auto whole = [&] { return ++wholeLoads, ramps; };
@@ -813,15 +856,20 @@ TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWit
         std::vector<Bitmap> pictures;
         for (const Bands bands : {Bands{0, 0}, Bands{16, Size.y}, Bands{6, Size.y}, Bands{100, Size.y},
                  Bands{15, Size.y}, Bands{16, Size.y - 32}}) {
-            SCOPED_TRACE(
-                fmt::format("bands of {} rows up to {} at {} texels a pixel", bands.rows, bands.upTo, texelsPerPixel));
+            SCOPED_TRACE(fmt::format("bands of {} rows up to {} at {} texels a pixel", bands.rows, bands.upTo,
+                texelsPerPixel.front()));
             const auto texture = Texture::Lazy(Size, whole, TextureWrap::Clamp, TextureWrap::Clamp,
                 bands.rows > 0 ? inBands(bands) : std::function<void(const Texture::Bands&)>());
-            const auto sprite = Tilted(texture, texelsPerPixel);
+            std::vector<Ref<SpriteRenderer>> sprites;
+            for (const float texels : texelsPerPixel) {
+                sprites.push_back(Tilted(texture, texels));
+            }
             Look();
             pictures.push_back(m_picture);
             EXPECT_TRUE(m_picture == pictures.front());
-            Destroy(sprite->GetGameObject());
+            for (const Ref<SpriteRenderer>& sprite : sprites) {
+                Destroy(sprite->GetGameObject());
+            }
         }
         EXPECT_EQ(bandLoads, 5);
         EXPECT_EQ(wholeLoads, 3);
@@ -830,8 +878,8 @@ TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWit
 
 TEST(TextureLevelsTest, ABakedPageOfManyShelvesPutTogetherShelfByShelfHalvesAsTheWholePage)
 {
-    // The blocks that are not of a material, drums, pumpkins and the rest, whose shelves differ in height.
-    const Asset<Sprite> block = Sprite::Load("blocks/Pumpkin_0");
+    // The blocks that are not of a material, drums, tubes and the rest, whose shelves differ in height.
+    const Asset<Sprite> block = Sprite::Load("blocks/DrumBig");
     std::set<float> shelfTops;
     for (const std::string& name : Sprite::List("blocks/")) {
         const Asset<Sprite> sprite = Sprite::Load(name);

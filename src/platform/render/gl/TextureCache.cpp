@@ -32,6 +32,10 @@ constexpr int FramesBeforeSheddingALevel = 60 * 5;
 /// it showed has gone from view, as a block that broke or a bird that has flown. A driver that draws now and then
 /// keeps it, as the game would keep it for what it still shows.
 constexpr int FramesBeforeSheddingAnIdleLevel = 30;
+/// A copy's coarser levels are asked for this long, a second, before it is due to give up its first level, or half way
+/// there where that is sooner, so that they are there by then: held beside the finer ones for longer, the copies that
+/// a camera leaves behind as it pulls back would all hold both at once.
+constexpr int FramesCoarsenedAhead = 60;
 /// A copy that holds more gives up its first level on the main thread, at once, rather than holding its coarser levels
 /// put together beside it for a while, which would add that much to the heaviest moments of a level.
 constexpr std::size_t LargestCoarsenedAhead = std::size_t{8} << 20;
@@ -317,9 +321,22 @@ int UploadLevels(const TextureCache::Levels& levels, Vec2i size, int firstLevel,
     return firstLevel;
 }
 
-/// Hands the bound texture every level, its full size band by band as `loadInBands` puts it together, halving each
-/// band for the next level, so that the whole full-size picture is never held beside the driver's copy. False where
-/// a band does not halve evenly or the bands leave rows out; the copy is then incomplete.
+/// Hands the bound texture's level the rows of `pixels` from its row `top`, counted from the top of a level `height`
+/// rows tall, turned upright a few rows at a time, which keeps the copy small beside a tall band.
+void UploadRows(int level, const Bitmap& pixels, int top, int height)
+{
+    for (int first = 0; first < pixels.Height(); first += RowsTurnedAtOnce) {
+        const int count = std::min(RowsTurnedAtOnce, pixels.Height() - first);
+        Bitmap upright = pixels.Cropped(0, first, pixels.Width(), count);
+        upright.FlipVertically();
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, height - top - first - count, pixels.Width(), count, GL_BGRA,
+            GL_UNSIGNED_BYTE, upright.Data());
+    }
+}
+
+/// Hands the bound texture every level band by band as `loadInBands` puts its full size together, halving each band
+/// for the next level as it comes, so that no whole level is held beside the driver's copy. False where a band does
+/// not halve evenly or the bands leave rows out; the copy is then incomplete.
 bool UploadInBands(const std::function<void(const Texture::Bands&)>& loadInBands, Vec2i size, const Sampling& sampling)
 {
     SetSampling(sampling, LastMipmapLevel);
@@ -327,41 +344,48 @@ bool UploadInBands(const std::function<void(const Texture::Bands&)>& loadInBands
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, std::max(size.x >> level, 1), std::max(size.y >> level, 1), 0,
             GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
     }
-    Bitmap half(size.x / 2, size.y / 2);
+    // The rows of a level not yet halved for the next: the bands come in order from the top, so a band of an odd number
+    // of rows at a coarser level leaves its last one to be halved with the next band's first.
+    struct Pending {
+        Bitmap rows;
+        int top = 0;
+    };
+    std::vector<Pending> pending(LastMipmapLevel);
     bool even = true;
     int rowsHanded = 0;
     loadInBands([&](int top, const Bitmap& rows) {
-        even
-            = even && top % 2 == 0 && rows.Height() % 2 == 0 && rows.Width() == size.x && top + rows.Height() <= size.y;
+        even = even && top == rowsHanded && rows.Height() % 2 == 0 && rows.Width() == size.x
+            && top + rows.Height() <= size.y;
         if (!even) {
             return;
         }
         rowsHanded += rows.Height();
-        const Bitmap halved = rows.Halved();
-        std::copy_n(halved.Data(), halved.Width() * halved.Height(), &half.At(0, top / 2));
-        // Turned upright a few rows at a time, which keeps the copy small beside a tall band.
-        for (int first = 0; first < rows.Height(); first += RowsTurnedAtOnce) {
-            const int count = std::min(RowsTurnedAtOnce, rows.Height() - first);
-            Bitmap upright = rows.Cropped(0, first, size.x, count);
-            upright.FlipVertically();
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size.y - top - first - count, size.x, count, GL_BGRA, GL_UNSIGNED_BYTE,
-                upright.Data());
+        UploadRows(0, rows, top, size.y);
+        Bitmap finer = rows.Halved();
+        int finerTop = top / 2;
+        for (int level = 1; level <= LastMipmapLevel && !finer.Empty(); ++level) {
+            UploadRows(level, finer, finerTop, std::max(size.y >> level, 1));
+            if (level == LastMipmapLevel) {
+                break;
+            }
+            Pending& carried = pending[level];
+            if (!carried.rows.Empty()) {
+                Bitmap joined(finer.Width(), carried.rows.Height() + finer.Height());
+                std::copy_n(carried.rows.Data(), carried.rows.Width() * carried.rows.Height(), joined.Data());
+                std::copy_n(finer.Data(), finer.Width() * finer.Height(), &joined.At(0, carried.rows.Height()));
+                finer = std::move(joined);
+                finerTop = carried.top;
+                carried.rows = {};
+            }
+            const int paired = finer.Height() & ~1;
+            if (paired < finer.Height()) {
+                carried = {finer.Cropped(0, paired, finer.Width(), 1), finerTop + paired};
+            }
+            finer = paired > 0 ? finer.Cropped(0, 0, finer.Width(), paired).Halved() : Bitmap();
+            finerTop /= 2;
         }
     });
-    if (!even || rowsHanded != size.y) {
-        return false;
-    }
-    half.FlipVertically();
-    TextureCache::Levels coarser{std::move(half)};
-    while (static_cast<int>(coarser.size()) < LastMipmapLevel) {
-        coarser.push_back(coarser.back().Halved());
-    }
-    for (int level = 1; level <= LastMipmapLevel; ++level) {
-        const Bitmap& pixels = coarser[level - 1];
-        glTexSubImage2D(
-            GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_BGRA, GL_UNSIGNED_BYTE, pixels.Data());
-    }
-    return true;
+    return even && rowsHanded == size.y;
 }
 
 /// The work that puts a texture together from `firstLevel` for `promise`, on the thread that runs it; where there is a
@@ -519,6 +543,28 @@ void TextureCache::Prepare(const Texture& texture, int firstLevel)
         preparation.ticket);
 }
 
+void TextureCache::PrepareCoarser(const Texture& texture, int firstLevel)
+{
+    for (WaitingPreparation& waiting : WaitingPreparations()) {
+        if (waiting.id == texture.m_id) {
+            waiting.firstLevel = std::max(waiting.firstLevel, firstLevel);
+        }
+    }
+    const auto found = Preparations().find(texture.m_id);
+    if (found != Preparations().end() && found->second.firstLevel != EveryLevel
+        && found->second.firstLevel < firstLevel && found->second.version == texture.m_version) {
+        PrepareFrom(texture, firstLevel, found->second.asked);
+    }
+}
+
+bool TextureCache::IsPreparedFromALevel(const Texture& texture)
+{
+    const auto found = Preparations().find(texture.m_id);
+    return (found != Preparations().end() && found->second.firstLevel != EveryLevel && IsPrepared(texture))
+        || std::ranges::any_of(
+            WaitingPreparations(), [&](const WaitingPreparation& waiting) { return waiting.id == texture.m_id; });
+}
+
 bool TextureCache::IsPrepared(const Texture& texture)
 {
     const auto found = Preparations().find(texture.m_id);
@@ -640,17 +686,18 @@ void TextureCache::ShedUnsampledLevels()
     const int now = Clock::FramesSinceProcessStart();
     std::set<std::uint64_t> shedding;
     for (auto& [id, copy] : m_copies) {
-        // The coarser levels are asked for half way, so that they are there when the first level is given up.
-        const auto idleFor = [&](int frames, int share) {
-            return IdleFrames(copy) > frames / share && m_pictures - copy.lastPicture > frames / share;
+        // The coarser levels are asked for a little ahead, so that they are there when the first level is given up.
+        const auto idleFor = [&](int frames) {
+            return IdleFrames(copy) > frames && m_pictures - copy.lastPicture > frames;
         };
+        const auto ahead = [](int frames) { return frames - std::min(FramesCoarsenedAhead, frames / 2); };
         const int unsampled = now - copy.lastDrawnAtFirstLevel;
-        const bool due = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel, 1) ? FramesBeforeSheddingAnIdleLevel
-                                                                                  : FramesBeforeSheddingALevel);
-        const bool halfWay
-            = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel, 2) ? FramesBeforeSheddingAnIdleLevel / 2
-                                                                       : FramesBeforeSheddingALevel / 2);
-        if (!copy.canReload || copy.framebuffer != 0 || copy.firstLevel >= LastMipmapLevel || !halfWay) {
+        const bool due = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel) ? FramesBeforeSheddingAnIdleLevel
+                                                                               : FramesBeforeSheddingALevel);
+        const bool nearlyDue = unsampled > (idleFor(ahead(FramesBeforeSheddingAnIdleLevel))
+                                                   ? ahead(FramesBeforeSheddingAnIdleLevel)
+                                                   : ahead(FramesBeforeSheddingALevel));
+        if (!copy.canReload || copy.framebuffer != 0 || copy.firstLevel >= LastMipmapLevel || !nearlyDue) {
             continue;
         }
         const std::shared_ptr<const Texture> texture = copy.source.lock();

@@ -26,6 +26,13 @@ public:
     /// itself. Such preparations wait their turn while those not yet drawn hold more than their budget, are let go
     /// when not drawn within ten seconds of being asked for, and skip a texture that the driver holds already.
     static void Prepare(const Texture& texture, int firstLevel = EveryLevel);
+    /// A texture being prepared from a level finer than that one, or waiting to be, is put together from that level
+    /// instead, as when what it is drawn beside has given up its finer level since it was asked for: the finer one
+    /// would hold more than its first draw now wants. It is let go when it would have been. Nothing is done for any
+    /// other texture.
+    static void PrepareCoarser(const Texture& texture, int firstLevel);
+    /// Whether a texture is being prepared from a level, or waits to be, and is not yet drawn.
+    static bool IsPreparedFromALevel(const Texture& texture);
     /// The mipmap level from which the driver holds a texture, or none while it holds none.
     static std::optional<int> FirstLevelHeld(const Texture& texture);
     /// Makes the loader's context from the current one, if it is not made yet, so that the first page prepared does not
