@@ -120,7 +120,8 @@ private:
             RoutineRunner::DoWhenConditionApplies(
                 level, [page = *this, coarser] { return !Graphics::IsPreparedAhead(*page.sprite) || coarser(); },
                 [page = *this, coarser, level] {
-                    if (const std::optional<int> paired = coarser(); paired && Graphics::IsPreparedAhead(*page.sprite)) {
+                    if (const std::optional<int> paired = coarser();
+                        paired && Graphics::IsPreparedAhead(*page.sprite)) {
                         Graphics::PrepareCoarser(*page.sprite, *paired);
                         page.FollowPaired(level, *paired);
                     }

@@ -856,8 +856,8 @@ TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWit
         std::vector<Bitmap> pictures;
         for (const Bands bands : {Bands{0, 0}, Bands{16, Size.y}, Bands{6, Size.y}, Bands{100, Size.y},
                  Bands{15, Size.y}, Bands{16, Size.y - 32}}) {
-            SCOPED_TRACE(fmt::format("bands of {} rows up to {} at {} texels a pixel", bands.rows, bands.upTo,
-                texelsPerPixel.front()));
+            SCOPED_TRACE(fmt::format(
+                "bands of {} rows up to {} at {} texels a pixel", bands.rows, bands.upTo, texelsPerPixel.front()));
             const auto texture = Texture::Lazy(Size, whole, TextureWrap::Clamp, TextureWrap::Clamp,
                 bands.rows > 0 ? inBands(bands) : std::function<void(const Texture::Bands&)>());
             std::vector<Ref<SpriteRenderer>> sprites;

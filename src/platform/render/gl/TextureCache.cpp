@@ -551,8 +551,8 @@ void TextureCache::PrepareCoarser(const Texture& texture, int firstLevel)
         }
     }
     const auto found = Preparations().find(texture.m_id);
-    if (found != Preparations().end() && found->second.firstLevel != EveryLevel
-        && found->second.firstLevel < firstLevel && found->second.version == texture.m_version) {
+    if (found != Preparations().end() && found->second.firstLevel != EveryLevel && found->second.firstLevel < firstLevel
+        && found->second.version == texture.m_version) {
         PrepareFrom(texture, firstLevel, found->second.asked);
     }
 }
@@ -687,16 +687,15 @@ void TextureCache::ShedUnsampledLevels()
     std::set<std::uint64_t> shedding;
     for (auto& [id, copy] : m_copies) {
         // The coarser levels are asked for a little ahead, so that they are there when the first level is given up.
-        const auto idleFor = [&](int frames) {
-            return IdleFrames(copy) > frames && m_pictures - copy.lastPicture > frames;
-        };
+        const auto idleFor
+            = [&](int frames) { return IdleFrames(copy) > frames && m_pictures - copy.lastPicture > frames; };
         const auto ahead = [](int frames) { return frames - std::min(FramesCoarsenedAhead, frames / 2); };
         const int unsampled = now - copy.lastDrawnAtFirstLevel;
-        const bool due = unsampled > (idleFor(FramesBeforeSheddingAnIdleLevel) ? FramesBeforeSheddingAnIdleLevel
-                                                                               : FramesBeforeSheddingALevel);
-        const bool nearlyDue = unsampled > (idleFor(ahead(FramesBeforeSheddingAnIdleLevel))
-                                                   ? ahead(FramesBeforeSheddingAnIdleLevel)
-                                                   : ahead(FramesBeforeSheddingALevel));
+        const bool due = unsampled
+            > (idleFor(FramesBeforeSheddingAnIdleLevel) ? FramesBeforeSheddingAnIdleLevel : FramesBeforeSheddingALevel);
+        const bool nearlyDue
+            = unsampled > (idleFor(ahead(FramesBeforeSheddingAnIdleLevel)) ? ahead(FramesBeforeSheddingAnIdleLevel)
+                                                                           : ahead(FramesBeforeSheddingALevel));
         if (!copy.canReload || copy.framebuffer != 0 || copy.firstLevel >= LastMipmapLevel || !nearlyDue) {
             continue;
         }
