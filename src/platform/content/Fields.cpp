@@ -22,7 +22,34 @@ void ReadVector(V& vector, const Json& json, int fewest)
     }
 }
 
+/// Lists given up by descriptions, their room kept for the next ones of the thread.
+thread_local std::vector<std::vector<Field>> spareLists;
+constexpr std::size_t MostSpareLists = 16;
+
 } // namespace
+
+Fields::Fields(Methods methods)
+    : m_withMethods(methods == Methods::Included)
+{
+    if (spareLists.empty()) {
+        m_fields.reserve(MostFieldsAtOnce);
+    } else {
+        m_fields = std::move(spareLists.back());
+        spareLists.pop_back();
+    }
+}
+
+Fields::~Fields()
+{
+    if (m_fields.capacity() < MostFieldsAtOnce || spareLists.size() >= MostSpareLists) {
+        return;
+    }
+    if (spareLists.capacity() == 0) {
+        spareLists.reserve(MostSpareLists);
+    }
+    m_fields.clear();
+    spareLists.push_back(std::move(m_fields));
+}
 
 const Field* Fields::Find(std::string_view name) const
 {

@@ -82,8 +82,17 @@ class Fields {
 public:
     using Call = std::function<void(const Json& argument)>;
 
-    /// Room for the fields of most types at once: a description is made for every read and copy of an object.
-    Fields() { m_fields.reserve(MostFieldsAtOnce); }
+    /// Whether a description takes the methods too: a copy needs only the fields.
+    enum class Methods { Included, Left };
+
+    /// A description is made for every read and copy of an object, and a copy describes both objects, and each
+    /// nested value of theirs, at once: the list takes the room of one that a description of this thread gave up.
+    explicit Fields(Methods methods = Methods::Included);
+    ~Fields();
+    Fields(const Fields&) = default;
+    Fields(Fields&&) noexcept = default;
+    Fields& operator=(const Fields&) = default;
+    Fields& operator=(Fields&&) noexcept = default;
 
     template <class T>
     void Add(std::string_view name, T& value)
@@ -110,12 +119,13 @@ private:
 
     std::vector<Field> m_fields;
     std::vector<std::pair<std::string_view, Call>> m_methods;
+    bool m_withMethods;
 };
 
 template <class T>
-Fields FieldsOf(const T& value)
+Fields FieldsOf(const T& value, Fields::Methods methods = Fields::Methods::Included)
 {
-    Fields fields;
+    Fields fields(methods);
     const_cast<T&>(value).Describe(fields);
     return fields;
 }
@@ -140,6 +150,9 @@ Json ToJson(const T& value)
 template <class Self, class Class, class Result, class... Argument>
 void Fields::Method(std::string_view name, Self* self, Result (Class::*method)(Argument...))
 {
+    if (!m_withMethods) {
+        return;
+    }
     m_methods.emplace_back(name, [self, method]([[maybe_unused]] const Json& argument) {
         (self->*method)(FromJson<std::remove_cvref_t<Argument>>(argument)...);
     });
@@ -234,7 +247,7 @@ requires(!ReadsItself<T> && requires(T & value, Fields& fields) { value.Describe
     static Json Write(const T& value) { return FieldsOf(value).Write(); }
     static void Copy(T& to, const T& from, const CopyContext& context)
     {
-        FieldsOf(to).CopyFrom(FieldsOf(from), context);
+        FieldsOf(to, Fields::Methods::Left).CopyFrom(FieldsOf(from, Fields::Methods::Left), context);
     }
 };
 

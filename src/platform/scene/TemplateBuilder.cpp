@@ -307,7 +307,7 @@ GameObject& TemplateBuilder::Copy(const GameObject& source)
     Copies copies;
     GameObject& copy = CloneTree(source, nullptr, copies);
     for (const auto& [from, to] : copies.components) {
-        FieldsOf(*to).CopyFrom(FieldsOf(*from), copies);
+        FieldsOf(*to, Fields::Methods::Left).CopyFrom(FieldsOf(*from, Fields::Methods::Left), copies);
         if (Transform* transform = to->m_gameObject->m_transform; transform == to && transform->m_parent != nullptr) {
             transform->OnParentChanged(Keep::LocalPose);
         }
