@@ -41,6 +41,48 @@ Bitmap TwoTexelCells(int side)
     return pixels;
 }
 
+/// A lazy 64 x 64 texture of two-texel cells whose first load is the upload's, and whose later loads, the finer or
+/// coarser copies that threads put together, wait until `Release`, or a few seconds, so that a frame that waits for
+/// one fails its test rather than hangs. Released however the test ends.
+class HeldLoads {
+public:
+    HeldLoads()
+        : m_texture(Texture::Lazy(
+            {64, 64},
+            // The threads keep what they read alive, should one still be at work when the test ends.
+            [state = m_state, pixels = TwoTexelCells(64)] {
+                if (state->loads++ > 0) {
+                    state->released.wait_for(std::chrono::seconds(5));
+                }
+                return pixels;
+            },
+            TextureWrap::Clamp, TextureWrap::Clamp))
+    {
+    }
+    HeldLoads(const HeldLoads&) = delete;
+    HeldLoads& operator=(const HeldLoads&) = delete;
+    ~HeldLoads() { Release(); }
+
+    const Asset<Texture>& Get() const { return m_texture; }
+    int Loads() const { return m_state->loads; }
+    void Release()
+    {
+        if (!std::exchange(m_isReleased, true)) {
+            m_state->release.set_value();
+        }
+    }
+
+private:
+    struct State {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        std::atomic<int> loads = 0;
+    };
+    const std::shared_ptr<State> m_state = std::make_shared<State>();
+    bool m_isReleased = false;
+    Asset<Texture> m_texture;
+};
+
 class RenderingTest : public PictureTest {
 protected:
     /// A sprite of the whole texture, drawn at that many texels a pixel and turned a little, so that every row of every
@@ -493,37 +535,12 @@ TEST_F(RenderingTest, AFullSizeThatNothingHasSampledForAFewSecondsIsGivenUpAndCo
 
 TEST_F(RenderingTest, WithoutSteadyPicturesAFinerCopyComesInOnceItsThreadHasItAndTheCoarserIsDrawnMeanwhile)
 {
+    HeldLoads held;
+    const Asset<Texture>& texture = held.Get();
     const Bitmap pixels = TwoTexelCells(64);
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    // Lets the thread go however the test ends, so that it does not wait for ever.
-    struct Releaser {
-        std::promise<void>& release;
-        bool done = false;
-        void operator()()
-        {
-            if (!std::exchange(done, true)) {
-                release.set_value();
-            }
-        }
-        ~Releaser()
-        {
-            (*this)();
-            Graphics::SetSteadyPictures(true);
-        }
-    } letGo{release};
-    std::atomic<int> loads = 0;
-    const auto texture = Texture::Lazy(
-        {64, 64},
-        [&] {
-            // The first load is the upload's; the finer copy's waits until the test lets it go, or a few seconds,
-            // so that a frame that waits for it fails the test rather than hangs.
-            if (loads++ > 0) {
-                released.wait_for(std::chrono::seconds(3));
-            }
-            return pixels;
-        },
-        TextureWrap::Clamp, TextureWrap::Clamp);
+    struct SteadyAgain {
+        ~SteadyAgain() { Graphics::SetSteadyPictures(true); }
+    } steadyAgain;
     const auto small = Make<SpriteRenderer>();
     small->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
     small->GetTransform()->SetLocalScale(Vec3(0.4f, 0.4f, 1));
@@ -541,7 +558,7 @@ TEST_F(RenderingTest, WithoutSteadyPicturesAFinerCopyComesInOnceItsThreadHasItAn
     Look();
     EXPECT_TRUE(m_picture == whileRefining);
     EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), coarse);
-    letGo();
+    held.Release();
     LookUntilHeldFrom(*texture, 0);
     Graphics::SetSteadyPictures(true);
     const Bitmap refined = m_picture;
@@ -615,20 +632,8 @@ TEST_F(RenderingTest, AFullSizeThatNothingDrawsAtAllIsGivenUpWithinASecond)
 
 TEST_F(RenderingTest, AFullSizeBeingGivenUpIsKeptWhenADrawSamplesItAgainFirst)
 {
-    const Bitmap pixels = TwoTexelCells(64);
-    std::atomic<int> loads = 0;
-    std::atomic<bool> waits = true;
-    const auto texture = Texture::Lazy(
-        {64, 64},
-        [&] {
-            if (++loads > 1) {
-                for (int tries = 0; waits && tries < 500; ++tries) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-                }
-            }
-            return pixels;
-        },
-        TextureWrap::Clamp, TextureWrap::Clamp);
+    HeldLoads held;
+    const Asset<Texture>& texture = held.Get();
     const auto large = Make<SpriteRenderer>();
     large->SetSprite(Sprite::Create(texture, Vec2(0.5f), 20));
     large->GetTransform()->SetLocalScale(Vec3(3, 3, 1));
@@ -640,20 +645,20 @@ TEST_F(RenderingTest, AFullSizeBeingGivenUpIsKeptWhenADrawSamplesItAgainFirst)
     for (int i = 0; i < 40; ++i) {
         Look();
     }
-    for (int tries = 0; loads < 2 && tries < 500; ++tries) {
+    for (int tries = 0; held.Loads() < 2 && tries < 500; ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    ASSERT_EQ(loads, 2);
+    ASSERT_EQ(held.Loads(), 2);
     large->SetEnabled(true);
     Look();
-    waits = false;
+    held.Release();
     for (int i = 0; i < 10; ++i) {
         Look();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(m_picture == drawn);
     EXPECT_EQ(TextureCache::FirstLevelHeld(*texture), 0);
-    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(held.Loads(), 2);
 }
 
 TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
