@@ -182,12 +182,14 @@ GLuint TakePrepared(const Prepared& prepared, GLuint replaced)
     return prepared.name;
 }
 
-/// Lets go of levels held in the game's own memory on one of the queue's threads, since giving back a page's worth of
-/// memory to the system takes the main thread milliseconds.
+/// Lets go of levels held in the game's own memory on a thread of its own, since giving back a page's worth of memory
+/// to the system takes the main thread milliseconds; not on the queue's, where it would wait behind the pages being put
+/// together and hold its memory meanwhile.
 void FreeOffTheMainThread(TextureCache::Levels levels)
 {
+    static WorkQueue freeing(1);
     if (!levels.empty()) {
-        Queue().Push([levels = std::move(levels)]() mutable { levels.clear(); });
+        freeing.Push([levels = std::move(levels)]() mutable { levels.clear(); });
     }
 }
 
