@@ -31,7 +31,12 @@ void LoadingMenuRoot::OnStart()
         {"LoadingStateCurrent", static_cast<int>(ProgressBarLoadingState::Undefined)},
     });
     m_progressShown.TrySetResult();
-    // The login ends by closing the cover over this screen.
+    StartRoutine(PrepareCoverArt());
+}
+
+Routine LoadingMenuRoot::PrepareCoverArt()
+{
+    co_await EndOfFrame();
     SceneChangeTransition::Instance()->PrepareCoverArt();
 }
 

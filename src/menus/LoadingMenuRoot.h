@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/runtime/Behaviour.h"
+#include "platform/time/Routine.h"
 #include "platform/time/Task.h"
 
 namespace tarnwick {
@@ -15,6 +16,9 @@ public:
 
 private:
     void OnStart() override;
+    /// The login ends by closing the cover over this screen, whose art is put together on other threads once this
+    /// screen's first frame is drawn, so that it does not hold up the pages that frame waits for.
+    Routine PrepareCoverArt();
 
     /// The picture of the loading screen, which would hide a story that is played over it.
     Ref<GameObject> m_screen;

@@ -134,9 +134,7 @@ void CloudCache::Open()
             {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder, RefillFolder}) {
             fs::create_directories(m_root / folder);
         }
-        const fs::path probe = m_root / StagingFolder / "probe";
-        Write(probe, "1");
-        fs::remove(probe);
+        Files::CheckWritable(m_root / StagingFolder);
     } catch (const fs::filesystem_error& error) {
         const std::error_code cause = error.code();
         const bool isRefused = cause == std::errc::read_only_file_system || cause == std::errc::permission_denied

@@ -116,6 +116,16 @@ void Files::Replace(const fs::path& file, std::string_view content, const fs::pa
     }
 }
 
+void Files::CheckWritable(const fs::path& folder)
+{
+    const fs::path probe = folder / "probe";
+    {
+        OpenFile output(probe, O_WRONLY | O_CREAT | O_TRUNC);
+        output.WriteAll("1");
+    }
+    fs::remove(probe);
+}
+
 void Files::ReplaceFolder(const fs::path& target, const fs::path& prepared)
 {
     BeforeChange();

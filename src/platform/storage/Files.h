@@ -17,6 +17,10 @@ std::string Read(const std::filesystem::path& file);
 void Replace(
     const std::filesystem::path& file, std::string_view content, const std::filesystem::path& stagingFolder = {});
 
+/// Makes a small file in `folder` and deletes it again, which throws as a write there would where the folder cannot be
+/// written. Nothing is kept, so nothing waits for the disk.
+void CheckWritable(const std::filesystem::path& folder);
+
 /// Puts the folder `prepared` in the place of `target` in one step, and deletes what was there.
 void ReplaceFolder(const std::filesystem::path& target, const std::filesystem::path& prepared);
 

@@ -828,6 +828,29 @@ TEST_F(RenderingTest, RowsEditedAfterATextureIsDrawnReachThePictureAloneOrAfterM
     }
 }
 
+TEST_F(RenderingTest, ATextureOfItsOwnPixelsTallerThanABandKeepsItsRowsInOrder)
+{
+    // Handed to the driver a band of rows at a time, each turned upright: stripes across the bands' edges show a band
+    // out of place or turned the wrong way.
+    struct Stripe {
+        int endRow;
+        Pixel color;
+    };
+    const std::array stripes{
+        Stripe{60, Red}, Stripe{70, {0, 255, 0, 255}}, Stripe{140, Blue}, Stripe{150, {255, 255, 255, 255}}};
+    Bitmap pixels(40, stripes.back().endRow);
+    for (int y = 0, stripe = 0; y < pixels.Height(); ++y) {
+        stripe += y == stripes[stripe].endRow ? 1 : 0;
+        std::fill_n(&pixels.At(0, y), pixels.Width(), stripes[stripe].color);
+    }
+    Make<SpriteRenderer>()->SetSprite(Sprite::Create(Texture::FromBitmap(pixels), Vec2(0.5f), 20));
+    Look();
+    const auto rowAt = [&](int row) { return Vec2(0, pixels.Height() / 40.0f - (row + 0.5f) / 20.0f); };
+    for (const auto& [row, seen] : {std::pair(30, "#f00"), {65, "#0f0"}, {100, "#00f"}, {139, "#00f"}, {145, "#fff"}}) {
+        EXPECT_EQ(ColorAt(rowAt(row)), seen) << row;
+    }
+}
+
 TEST_F(RenderingTest, APageThatCanBePutTogetherInBandsIsAndLooksTheSameWithOrWithoutItsFullSize)
 {
     constexpr Vec2i Size{64, 160};

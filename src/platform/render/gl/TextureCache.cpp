@@ -182,6 +182,17 @@ GLuint TakePrepared(const Prepared& prepared, GLuint replaced)
     return prepared.name;
 }
 
+/// Lets go of levels held in the game's own memory on a thread of its own, since giving back a page's worth of memory
+/// to the system takes the main thread milliseconds; not on the queue's, where it would wait behind the pages being put
+/// together and hold its memory meanwhile.
+void FreeOffTheMainThread(TextureCache::Levels levels)
+{
+    static WorkQueue freeing(1);
+    if (!levels.empty()) {
+        freeing.Push([levels = std::move(levels)]() mutable { levels.clear(); });
+    }
+}
+
 /// Frees the driver's copy that the loader made, if it made one.
 void FreeLoaderCopy(Prepared& prepared)
 {
@@ -325,10 +336,14 @@ int UploadLevels(const TextureCache::Levels& levels, Vec2i size, int firstLevel,
 /// rows tall, turned upright a few rows at a time, which keeps the copy small beside a tall band.
 void UploadRows(int level, const Bitmap& pixels, int top, int height)
 {
+    // One band's rows are reused for every band, since each band made anew would be pages of memory asked for and
+    // given back.
+    Bitmap upright(pixels.Width(), std::min(RowsTurnedAtOnce, pixels.Height()));
     for (int first = 0; first < pixels.Height(); first += RowsTurnedAtOnce) {
         const int count = std::min(RowsTurnedAtOnce, pixels.Height() - first);
-        Bitmap upright = pixels.Cropped(0, first, pixels.Width(), count);
-        upright.FlipVertically();
+        for (int row = 0; row < count; ++row) {
+            std::copy_n(&pixels.At(0, first + row), pixels.Width(), &upright.At(0, count - 1 - row));
+        }
         glTexSubImage2D(GL_TEXTURE_2D, level, 0, height - top - first - count, pixels.Width(), count, GL_BGRA,
             GL_UNSIGNED_BYTE, upright.Data());
     }
@@ -1031,11 +1046,12 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
     if (prepared.name != 0 && prepared.firstLevel <= firstLevel) {
         copy.name = TakePrepared(prepared, copy.name);
         copy.firstLevel = prepared.firstLevel;
+        FreeOffTheMainThread(std::move(prepared.levels));
         return;
     }
     FreeLoaderCopy(prepared);
     if (!HoldsLevel(prepared.levels, texture.Size(), firstLevel)) {
-        prepared.levels.clear();
+        FreeOffTheMainThread(std::exchange(prepared.levels, {}));
     }
     const Sampling sampling{texture.m_wrapX, texture.m_wrapY, HasMipmaps(texture), m_mipmapFilter};
     if (prepared.levels.empty() && firstLevel == 0 && texture.m_loadInBands
@@ -1044,14 +1060,23 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         copy.firstLevel = 0;
         return;
     }
+    if (prepared.levels.empty() && !texture.m_load && !texture.m_pixels.Empty()) {
+        // Pixels that the texture holds itself, such as a page of glyphs, are turned upright a few rows at a time rather
+        // than copied whole.
+        const Bitmap& pixels = texture.m_pixels;
+        SetSampling(sampling, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        UploadRows(0, pixels, 0, pixels.Height());
+        copy.firstLevel = 0;
+        return;
+    }
     if (prepared.levels.empty() && texture.m_load) {
         prepared.levels = LoadLevels(texture, firstLevel);
     } else if (prepared.levels.empty()) {
-        prepared.levels.push_back(
-            texture.m_pixels.Empty() ? Bitmap(texture.Width(), texture.Height()) : texture.m_pixels);
-        prepared.levels.front().FlipVertically();
+        prepared.levels.emplace_back(texture.Width(), texture.Height());
     }
     copy.firstLevel = UploadLevels(prepared.levels, texture.Size(), firstLevel, sampling);
+    FreeOffTheMainThread(std::move(prepared.levels));
 }
 
 // The copy's rows run from the bottom.
