@@ -1061,11 +1061,12 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         return;
     }
     if (prepared.levels.empty() && !texture.m_load && !texture.m_pixels.Empty()) {
-        // Pixels that the texture holds itself, such as a page of glyphs, are turned upright a few rows at a time rather
-        // than copied whole.
+        // Pixels that the texture holds itself, such as a page of glyphs, are turned upright a few rows at a time
+        // rather than copied whole.
         const Bitmap& pixels = texture.m_pixels;
         SetSampling(sampling, 0);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+        glTexImage2D(
+            GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         UploadRows(0, pixels, 0, pixels.Height());
         copy.firstLevel = 0;
         return;
