@@ -153,11 +153,18 @@ void SoundBank::AddEvents(const std::string& pattern, const Json& definition, co
 void ForEachSoundEntry(const Json& groups, std::string_view listName,
     const std::function<void(const std::string&, const Json&, const Json&)>& visit)
 {
+    const Json noDefaults = Json::Object();
     for (const Json& pattern : groups.Items()) {
         const Json* tables = pattern.Find("each");
+        const Json* given = pattern.Find("defaults");
+        const Json& groupDefaults = given != nullptr && !given->IsNull() ? *given : noDefaults;
         for (const Json& row : tables != nullptr ? Documents::Combinations(*tables) : std::vector{Json::Object()}) {
-            const Json defaults = Documents::Substitute(pattern.Get("defaults", Json::Object()), row);
-            const Json entries = Documents::Substitute(pattern.At(listName), row);
+            // A row that fills in nothing, as the one row of a group without tables does, leaves the group as it is.
+            const bool fillsIn = !row.IsObject() || !row.Members().empty();
+            const Json filledDefaults = fillsIn ? Documents::Substitute(groupDefaults, row) : Json();
+            const Json filledEntries = fillsIn ? Documents::Substitute(pattern.At(listName), row) : Json();
+            const Json& defaults = fillsIn ? filledDefaults : groupDefaults;
+            const Json& entries = fillsIn ? filledEntries : pattern.At(listName);
             for (const Json::Member& entry : entries.Members()) {
                 ReadAt(entry.first, [&] { visit(entry.first, entry.second, defaults); });
             }

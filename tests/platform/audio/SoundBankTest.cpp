@@ -24,6 +24,11 @@ TEST_F(SoundBankTest, LaysEachActionOverItsGroupsDefaults)
         {
             "defaults": {"bus": "Voice", "pitch": "high"},
             "events": {"Test/Mended": {"play": "squeak", "pitch": 2}}
+        },
+        {
+            "each": [[{"call": "wren", "gap": 0.5}, {"call": "tit", "gap": 0.25}]],
+            "defaults": {"bus": "${call}s", "gap": "${gap}"},
+            "events": {"Test/${call}": "${call}_song"}
         }
     ])");
     const SoundBank bank = SoundBank::Load();
@@ -58,6 +63,12 @@ TEST_F(SoundBankTest, LaysEachActionOverItsGroupsDefaults)
 
     EXPECT_EQ(action("Test/Mended").pitch, Vec2(2.0f));
     EXPECT_EQ(action("Test/Mended").bus, "Voice");
+
+    EXPECT_EQ(action("Test/wren").play, "wren_song");
+    EXPECT_EQ(action("Test/wren").bus, "wrens");
+    EXPECT_EQ(action("Test/wren").gap, 0.5f);
+    EXPECT_EQ(action("Test/tit").bus, "tits");
+    EXPECT_EQ(action("Test/tit").gap, 0.25f);
 }
 
 } // namespace
