@@ -253,25 +253,6 @@ const T& Remember(ByPath<T>& cache, std::string_view path, Load load)
                                 : cache.try_emplace(std::string(path), Naming(path, load)).first->second;
 }
 
-/// The file's bytes, read at once; nothing when it cannot be opened.
-std::string ReadWhole(const fs::path& file)
-{
-    std::ifstream stream(file, std::ios::binary | std::ios::ate);
-    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : 0;
-    if (size <= 0) {
-        // Empty, unopened, or of no known size: read as a stream.
-        std::ostringstream text;
-        stream.seekg(0);
-        text << stream.rdbuf();
-        return text.str();
-    }
-    std::string text(static_cast<std::size_t>(size), '\0');
-    stream.seekg(0);
-    stream.read(text.data(), size);
-    text.resize(static_cast<std::size_t>(stream.gcount()));
-    return text;
-}
-
 } // namespace
 
 void SetFolders(const fs::path& content, const fs::path& baked)
@@ -321,7 +302,9 @@ std::optional<std::string> LoadText(std::string_view path)
         return defined->second;
     }
     if (const auto file = catalogue.files.find(path); file != catalogue.files.end()) {
-        return ReadWhole(catalogue.content / file->second);
+        std::ostringstream text;
+        text << std::ifstream(catalogue.content / file->second, std::ios::binary).rdbuf();
+        return text.str();
     }
     if (const auto member = catalogue.familyMembers.find(path); member != catalogue.familyMembers.end()) {
         return MemberDocument(Complete(catalogue, member)).Dump();
