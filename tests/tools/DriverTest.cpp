@@ -1,9 +1,13 @@
 #include "drive/Driver.h"
 #include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 #include <gmock/gmock.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace tarnwick {
 namespace {
@@ -68,6 +72,37 @@ TEST(DriverTest, NeitherDrawingNorSoundChangesThePlay)
         return driver.Report().Dump();
     };
     EXPECT_EQ(play("", ""), play("listen", "shot " + (pictures.Path() / "flight.png").string()));
+}
+
+// A run that leaves nothing behind ends at once, without taking the game apart: what it printed must still come out,
+// its throw-away folder must go and its status must stand.
+TEST(DriverTest, EndsAtOnceWithItsOutputItsStatusAndNoDataFolder)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        dup2(ends[1], STDOUT_FILENO);
+        Driver driver;
+        driver.Run("level Levels/BrambleMeadow/Level1");
+        fmt::print("{} {}\n", driver.LeavesNothingBehind(), DataFolder::Path().string());
+        driver.EndProcess(3);
+    }
+    close(ends[1]);
+    std::string printed;
+    char buffer[256];
+    for (ssize_t length = 0; (length = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        printed.append(buffer, static_cast<std::size_t>(length));
+    }
+    close(ends[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    ASSERT_THAT(printed, testing::StartsWith("true /"));
+    const std::filesystem::path folder = Strings::Trim(printed.substr(printed.find(' ') + 1));
+    EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "platform/text/Fonts.h"
 #include "platform/time/DateTime.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
@@ -152,6 +154,18 @@ void Driver::Restart()
     onDraw = nullptr;
     m_engine.reset();
     StartEngine(now);
+}
+
+bool Driver::LeavesNothingBehind() const
+{
+    return m_throwAwayFolder != nullptr && m_options.recordStore.empty();
+}
+
+void Driver::EndProcess(int status)
+{
+    std::fflush(nullptr);
+    m_throwAwayFolder.reset();
+    std::_Exit(status);
 }
 
 Driver::~Driver()

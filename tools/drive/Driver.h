@@ -81,6 +81,11 @@ public:
     /// The errors logged since the driver was made.
     int Errors() const;
     const DriverOptions& Options() const { return m_options; }
+    /// Whether nothing that the run does outlasts its process but its output: its data folder is thrown away and it
+    /// shares no record store.
+    bool LeavesNothingBehind() const;
+    /// Ends the process with that status at once, its data folder deleted, without taking the game apart.
+    [[noreturn]] void EndProcess(int status);
 
     /// Called in every frame where the game would draw, while it is set.
     std::function<void()> onDraw;

@@ -12,6 +12,14 @@ namespace {
 
 enum ExitStatus { Passed = 0, Failed = 1, BadScript = 2 };
 
+/// A build with the sanitizers always takes the game apart, since that is where they find leaks and faults in the
+/// game's teardown.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool EndsAtOnce = false;
+#else
+constexpr bool EndsAtOnce = true;
+#endif
+
 std::string CommandList()
 {
     std::string list = "Commands, one a line:\n";
@@ -41,8 +49,14 @@ ExitStatus Drive(const DriverOptions& options, const std::string& script)
         const std::string text
             = script == "-" ? std::string(std::istreambuf_iterator<char>(std::cin), {}) : driver.ReadScript(script);
         // A run that takes no picture spends nothing on moving what no one sees; play never depends on it.
-        ParticleSystem::MoveOnlyWhereItCounts(!TakesPictures(text));
+        const bool takesPictures = TakesPictures(text);
+        ParticleSystem::MoveOnlyWhereItCounts(!takesPictures);
         driver.Run(text);
+        // Taking the game apart costs a tenth of a short play's process, and a run that leaves nothing behind but its
+        // output has no need of it; the tests take the game apart after each of their plays.
+        if (EndsAtOnce && !takesPictures && driver.LeavesNothingBehind()) {
+            driver.EndProcess(Log::ErrorCount() == 0 ? Passed : Failed);
+        }
     } catch (const ScriptError&) {
         Log::CurrentException("Bad script");
         return BadScript;

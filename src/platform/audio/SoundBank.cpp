@@ -5,6 +5,10 @@
 #include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
 
+#include <algorithm>
+#include <optional>
+#include <span>
+
 namespace tarnwick {
 
 namespace {
@@ -33,7 +37,24 @@ SoundAction ReadAction(const Json& definition, Json settings)
     return FromJson<SoundAction>(settings);
 }
 
+/// Whether reading the action over its defaults, read on their own, gives what reading it merged into them gives: a
+/// merge would lay an object over theirs member by member, and a null takes a member out.
+bool ReadsOverDefaults(const Json& definition)
+{
+    return definition.IsString()
+        || (definition.IsObject() && std::ranges::none_of(definition.Members(), [](const Json::Member& member) {
+               return member.second.IsObject() || member.second.IsNull();
+           }));
+}
+
 } // namespace
+
+/// The defaults of the entries read last, and the action that they make on their own, if they make one: most groups
+/// give many entries the same defaults, which are then read once.
+struct SoundBank::ReadDefaults {
+    Json defaults;
+    std::optional<SoundAction> action;
+};
 
 void Sound::Take::Describe(Fields& fields)
 {
@@ -75,7 +96,11 @@ SoundBank SoundBank::Load()
     }
     for (const std::string& path : Resources::List(EventsFolder)) {
         try {
-            ForEachSoundEntry(Resources::LoadRawJson(path), "events", std::bind_front(&SoundBank::AddEvents, &bank));
+            ReadDefaults read;
+            ForEachSoundEntry(Resources::LoadRawJson(path), "events",
+                [&](const std::string& pattern, const Json& definition, const Json& defaults) {
+                    bank.AddEvents(pattern, definition, defaults, read);
+                });
         } catch (const std::exception& error) {
             Log::Error("{}: {}", path, error.what());
         }
@@ -83,11 +108,37 @@ SoundBank SoundBank::Load()
     return bank;
 }
 
-void SoundBank::AddEvents(const std::string& pattern, const Json& definition, const Json& defaults)
+void SoundBank::AddEvents(const std::string& pattern, const Json& definition, const Json& defaults, ReadDefaults& read)
 {
+    if (read.defaults != defaults) {
+        read = {defaults, std::nullopt};
+        try {
+            read.action = FromJson<SoundAction>(defaults);
+        } catch (const std::exception&) {
+            // Each action is then read merged into them, which finds the error where an action does not mend it.
+        }
+    }
+    const std::span<const Json> definitions
+        = definition.IsArray() ? std::span<const Json>(definition.Items()) : std::span<const Json>(&definition, 1);
     std::vector<SoundAction> actions;
-    for (const Json& action : definition.IsArray() ? definition.Items() : std::vector{definition}) {
-        actions.push_back(ReadAction(action, defaults));
+    actions.reserve(definitions.size());
+    for (const Json& action : definitions) {
+        std::optional<SoundAction> laid;
+        if (read.action && ReadsOverDefaults(action)) {
+            try {
+                SoundAction over = *read.action;
+                if (action.IsString()) {
+                    over.play = action.AsString();
+                } else {
+                    ReadContext context;
+                    FieldTraits<SoundAction>::Read(over, action, context);
+                }
+                laid = std::move(over);
+            } catch (const std::exception&) {
+                // Read merged below, which gives the error as the whole action has it.
+            }
+        }
+        actions.push_back(laid ? std::move(*laid) : ReadAction(action, defaults));
     }
     const std::vector<std::string> names = ExpandAlternatives(pattern);
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -102,11 +153,18 @@ void SoundBank::AddEvents(const std::string& pattern, const Json& definition, co
 void ForEachSoundEntry(const Json& groups, std::string_view listName,
     const std::function<void(const std::string&, const Json&, const Json&)>& visit)
 {
+    const Json noDefaults = Json::Object();
     for (const Json& pattern : groups.Items()) {
         const Json* tables = pattern.Find("each");
+        const Json* given = pattern.Find("defaults");
+        const Json& groupDefaults = given != nullptr && !given->IsNull() ? *given : noDefaults;
         for (const Json& row : tables != nullptr ? Documents::Combinations(*tables) : std::vector{Json::Object()}) {
-            const Json defaults = Documents::Substitute(pattern.Get("defaults", Json::Object()), row);
-            const Json entries = Documents::Substitute(pattern.At(listName), row);
+            // A row that fills in nothing, as the one row of a group without tables does, leaves the group as it is.
+            const bool fillsIn = !row.IsObject() || !row.Members().empty();
+            const Json filledDefaults = fillsIn ? Documents::Substitute(groupDefaults, row) : Json();
+            const Json filledEntries = fillsIn ? Documents::Substitute(pattern.At(listName), row) : Json();
+            const Json& defaults = fillsIn ? filledDefaults : groupDefaults;
+            const Json& entries = fillsIn ? filledEntries : pattern.At(listName);
             for (const Json::Member& entry : entries.Members()) {
                 ReadAt(entry.first, [&] { visit(entry.first, entry.second, defaults); });
             }

@@ -76,7 +76,9 @@ public:
     const OrderedMap<std::string, SoundEvent>& Events() const { return m_events; }
 
 private:
-    void AddEvents(const std::string& pattern, const Json& definition, const Json& defaults);
+    struct ReadDefaults;
+
+    void AddEvents(const std::string& pattern, const Json& definition, const Json& defaults, ReadDefaults& read);
 
     OrderedMap<std::string, SoundEvent> m_events;
     OrderedMap<std::string, Sound> m_sounds;

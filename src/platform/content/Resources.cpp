@@ -37,7 +37,9 @@ struct Catalogue {
     fs::path content;
     fs::path baked;
     bool isRead = false;
-    ByPath<fs::path> files;
+    /// Each resource that is a file, with the file relative to the content folder: the full path is made when a file
+    /// is opened, since most of them never are.
+    ByPath<std::string> files;
     ByPath<FamilyMember> familyMembers;
 };
 
@@ -152,8 +154,9 @@ bool ReadBakedCatalogue(Catalogue& catalogue)
     if (!baked) {
         return false;
     }
+    // The baked list is in the catalogue's order, so each file goes in at its end.
     for (auto& [path, file] : baked->files) {
-        catalogue.files.insert_or_assign(std::move(path), catalogue.content / file);
+        catalogue.files.insert_or_assign(catalogue.files.end(), std::move(path), std::move(file));
     }
     std::vector<std::string> changed;
     for (BakedDocuments::CatalogueContents::Family& family : baked->families) {
@@ -203,7 +206,7 @@ Catalogue& TheCatalogue()
         }
         const std::string_view extension = std::string_view(file).substr(dot);
         if (extension == ".json" || extension == ".lua" || extension == ".txt") {
-            catalogue.files.insert_or_assign(file.substr(folderLength, dot - folderLength), entry.path());
+            catalogue.files.insert_or_assign(file.substr(folderLength, dot - folderLength), file.substr(folderLength));
         }
     }
     std::vector<std::string> families;
@@ -300,7 +303,7 @@ std::optional<std::string> LoadText(std::string_view path)
     }
     if (const auto file = catalogue.files.find(path); file != catalogue.files.end()) {
         std::ostringstream text;
-        text << std::ifstream(file->second, std::ios::binary).rdbuf();
+        text << std::ifstream(catalogue.content / file->second, std::ios::binary).rdbuf();
         return text.str();
     }
     if (const auto member = catalogue.familyMembers.find(path); member != catalogue.familyMembers.end()) {
@@ -371,7 +374,7 @@ std::optional<fs::path> FileOf(std::string_view path)
     if (file == catalogue.files.end() || caches->defined.contains(path)) {
         return std::nullopt;
     }
-    return file->second;
+    return catalogue.content / file->second;
 }
 
 void UseBakedDocuments(bool use)
@@ -384,7 +387,7 @@ BakedDocuments::CatalogueContents CurrentCatalogue()
     const Catalogue& catalogue = TheCatalogue();
     BakedDocuments::CatalogueContents contents;
     for (const auto& [path, file] : catalogue.files) {
-        contents.files.emplace_back(path, file.lexically_relative(catalogue.content).string());
+        contents.files.emplace_back(path, file);
     }
     std::map<std::string, std::vector<std::string>> families;
     for (const auto& [path, member] : catalogue.familyMembers) {

@@ -278,11 +278,20 @@ private:
     {
         ++m_at;
         for (;;) {
-            // The plain stretch up to a quote, an escape, a control character or a byte of a longer character.
+            // The plain stretch up to a quote, an escape, a control character or a byte that is no well-formed
+            // character: most texts in other scripts than the Latin are read here in one go.
             std::size_t end = m_at;
             while (end < m_text.size()) {
                 const auto c = static_cast<unsigned char>(m_text[end]);
-                if (c == '"' || c == '\\' || c < 0x20 || c >= 0x80) {
+                if (c >= 0x80) {
+                    const std::size_t length = WellFormedLength(end);
+                    if (length == 0) {
+                        break;
+                    }
+                    end += length;
+                    continue;
+                }
+                if (c == '"' || c == '\\' || c < 0x20) {
                     break;
                 }
                 ++end;
@@ -403,11 +412,11 @@ private:
         }
     }
 
-    /// One character of two to four bytes, which must be well formed UTF-8.
-    void Character(std::string* text)
+    /// The length of the well-formed UTF-8 character of two to four bytes that starts at `at`, or 0.
+    std::size_t WellFormedLength(std::size_t at) const
     {
         const auto byte = [&](std::size_t offset) {
-            return m_at + offset < m_text.size() ? static_cast<unsigned char>(m_text[m_at + offset]) : 0u;
+            return at + offset < m_text.size() ? static_cast<unsigned char>(m_text[at + offset]) : 0u;
         };
         const unsigned first = byte(0);
         // The range of the second byte, and how many bytes follow the first.
@@ -425,18 +434,28 @@ private:
             low = first == 0xF0 ? 0x90 : 0x80;
             high = first == 0xF4 ? 0x8F : 0xBF;
         } else {
-            Fail("syntax error while parsing value - invalid string: ill-formed UTF-8 byte");
+            return 0;
         }
         for (std::size_t i = 1; i <= following; ++i) {
             const unsigned next = byte(i);
             if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) {
-                Fail("syntax error while parsing value - invalid string: ill-formed UTF-8 byte");
+                return 0;
             }
         }
-        if (text != nullptr) {
-            text->append(m_text.substr(m_at, following + 1));
+        return following + 1;
+    }
+
+    /// One character of two to four bytes, which must be well formed UTF-8.
+    void Character(std::string* text)
+    {
+        const std::size_t length = WellFormedLength(m_at);
+        if (length == 0) {
+            Fail("syntax error while parsing value - invalid string: ill-formed UTF-8 byte");
         }
-        m_at += following + 1;
+        if (text != nullptr) {
+            text->append(m_text.substr(m_at, length));
+        }
+        m_at += length;
     }
 
     Json Number()

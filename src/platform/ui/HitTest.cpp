@@ -33,8 +33,9 @@ void Collect(const Transform& node, Vec2 screen, std::vector<Ref<Graphic>>& hits
     }
 }
 
-/// Where the screen's point lies in the world for the graphics below a canvas, the nearest at or above them, as
-/// `RectTransform::ScreenToLocal` places it before it makes it local. Worked out when first needed.
+/// Where the screen's point lies in the world for the graphics below a canvas, as `RectTransform::ScreenToLocal` places
+/// it before it makes it local: `Canvas::ScreenToWorld` depends on the canvas's root alone, so canvases nested in it
+/// share the point. Worked out when first needed.
 class CanvasPoint {
 public:
     CanvasPoint(const Canvas* canvas, Vec2 screen)
@@ -112,8 +113,8 @@ Graphic* FindLast(const Transform& node, const Parts& parts, CanvasPoint& point)
                 return hit;
             }
         } else if (childParts.canvas->IsDrawnWithParent()) {
-            CanvasPoint nestedPoint(childParts.canvas, point.Screen());
-            if (Graphic* hit = FindLast(**child, childParts, nestedPoint)) {
+            // A nested canvas places the point as its root canvas does, which is the root of the canvas above it.
+            if (Graphic* hit = FindLast(**child, childParts, point)) {
                 return hit;
             }
         }

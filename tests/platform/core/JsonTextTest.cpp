@@ -49,6 +49,7 @@ TEST(JsonTextTest, ReadsWhatJsonAllowsWithComments)
         {"9223372036854775808", "9.223372036854776e+18"},
         {R"("\ud83d\ude00 \u20ac \/\b\f\n\r\t\"\\")", R"("😀 € /\b\f\n\r\t\"\\")"},
         {"\xEF\xBB\xBF{}", "{}"},
+        {"\"a\xC3\xB1\xE2\x82\xAC\xF0\x9F\x98\x80z\"", "\"añ€😀z\""},
         {"// a comment\n[1, /* another */ 2] // at the end", "[1,2]"},
         {" [ [ ] , { } , true , false , null ] ", "[[],{},true,false,null]"},
     };
@@ -61,7 +62,8 @@ TEST(JsonTextTest, MalformedTextIsAnErrorThatSaysWhere)
 {
     const char* malformed[] = {"", "{", "[1,]", R"({"a":1,})", R"({"a" 1})", "{a:1}", "01", "1.", ".5", "+1", "1e", "-",
         R"("open)", "\"a\x01\"", R"("\x")", R"("\u12")", R"("\ud800")", R"("\udc00")", "\"\xff\"", "\"\xc0\x80\"",
-        "\"\xed\xa0\x80\"", "\"\xe2\x82\"", "tru", "[1 2]", "/* open", "/x", "1e400", "[1]]", R"({"a":1} x)"};
+        "\"\xed\xa0\x80\"", "\"\xe2\x82\"", "\"\xf4\x90\x80\x80\"", "\"\xc3\"", "tru", "[1 2]", "/* open", "/x",
+        "1e400", "[1]]", R"({"a":1} x)"};
     for (const char* text : malformed) {
         EXPECT_THROW(Json::Parse(text), JsonError) << text;
     }
@@ -82,7 +84,7 @@ TEST(JsonTextTest, KeepsOneColumnOfATableAndStillFindsItsErrors)
         "fr");
     EXPECT_EQ(column.Dump(), R"({"A":{"fr":"à"},"B":{},"C":"plain","D":{"fr":2}})");
     for (const char* malformed : {R"({"A": {"en": "a", "de": [1,], "fr": "b"}})", R"({"A": {"en": "\x", "fr": 1}})",
-             R"({"A": {"de": {"k" 1}}})"}) {
+             R"({"A": {"de": {"k" 1}}})", "{\"A\": {\"de\": \"\xd0\xb0\xd0\", \"fr\": \"b\"}}"}) {
         EXPECT_THROW(ParseColumn(malformed, "fr"), JsonError) << malformed;
     }
 }

@@ -1,11 +1,15 @@
 #include "platform/ui/Layout.h"
 
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/HitTest.h"
 #include "platform/ui/TextLabel.h"
 #include "support/EngineTest.h"
+
+#include <set>
 
 namespace tarnwick {
 
@@ -125,6 +129,32 @@ TEST_F(LayoutTest, TheTopmostHitIsTheFirstOfAllTheHitsEverywhere)
     EXPECT_EQ(HitTest::Topmost({1200, 780})->ObjectName(), "Corner");
     EXPECT_EQ(HitTest::Topmost({700, 300})->ObjectName(), "Panel");
     EXPECT_EQ(HitTest::Topmost({100, 100})->ObjectName(), "Back");
+}
+
+// Through a camera the point lies elsewhere in the world than on the screen, and a nested canvas drawn with its root
+// places it as the root does.
+TEST_F(LayoutTest, ANestedCanvasIsHitWhereItsRootPlacesThePointThroughACamera)
+{
+    const Ref<Camera> camera = Spawn(
+        R"({"position": [300, -200, -10], "components": {"Camera": {"orthographic": true, "orthographicSize": 400}}})")
+                                   ->GetComponent<Camera>();
+    Build(R"({"Panel": {"extends": "UI/Rect", "with": {"size": 600}, "components": {"Canvas": {}, "HitArea": {}},
+        "children": {"Middle": {"extends": "UI/Rect", "with": {"anchor": "TopRight", "size": 200},
+            "components": {"HitArea": {}}}}}})");
+    m_canvas->GetComponent<Canvas>()->SetWorldCamera(camera);
+    Frames();
+    std::set<std::string> hit;
+    for (float x = 10.0f; x < 1920.0f; x += 40.0f) {
+        for (float y = 10.0f; y < 1080.0f; y += 40.0f) {
+            const std::vector<Ref<Graphic>> all = HitTest::All({x, y});
+            const Ref<Graphic> topmost = HitTest::Topmost({x, y});
+            EXPECT_EQ(topmost, all.empty() ? nullptr : all.front()) << x << ", " << y;
+            if (topmost) {
+                hit.insert(topmost->ObjectName());
+            }
+        }
+    }
+    EXPECT_EQ(hit, (std::set<std::string>{"Middle", "Panel"}));
 }
 
 } // namespace
