@@ -1,12 +1,11 @@
 #include "platform/render/Bitmap.h"
 
+#include "platform/core/SharedWork.h"
 #include "platform/render/BitmapCanvas.h"
 
 #include <algorithm>
 #include <fmt/core.h>
-#include <future>
 #include <stdexcept>
-#include <thread>
 
 namespace tarnwick {
 
@@ -53,17 +52,13 @@ Bitmap Bitmap::Halved() const
     };
     // Large pictures are shared out among the cores in bands of rows.
     constexpr int RowsWorthAThread = 64;
-    const int bands = std::clamp(
-        static_cast<int>(std::thread::hardware_concurrency()), 1, std::max(half.m_height / RowsWorthAThread, 1));
-    std::vector<std::future<void>> helpers;
-    for (int band = 1; band < bands; ++band) {
-        helpers.push_back(std::async(
-            std::launch::async, halveRows, half.m_height * band / bands, half.m_height * (band + 1) / bands));
-    }
-    halveRows(0, half.m_height / bands);
-    for (std::future<void>& helper : helpers) {
-        helper.get();
-    }
+    constexpr int RowsAtATime = 32;
+    const int bands = (half.m_height + RowsAtATime - 1) / RowsAtATime;
+    ShareOut(static_cast<std::size_t>(bands), HelpersFor(static_cast<std::size_t>(half.m_height), RowsWorthAThread),
+        [&](std::size_t band) {
+            const int first = static_cast<int>(band) * RowsAtATime;
+            halveRows(first, std::min(first + RowsAtATime, half.m_height));
+        });
     return half;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/render/SpriteAtlases.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/SharedWork.h"
 
 #include <algorithm>
+#include <functional>
 #include <future>
 #include <map>
 #include <mutex>
@@ -51,25 +53,15 @@ void Place(const Bitmap& pixels, const BakedSprite& sprite, Bitmap& page, int to
 }
 
 /// Places the sprites on a page, or on the band of it whose first row is `top`.
-void PlaceAll(const fs::path& folder, const std::vector<const BakedSprite*>& sprites, Bitmap& page, int top)
+void PlaceAll(const fs::path& folder, std::vector<const BakedSprite*> sprites, Bitmap& page, int top)
 {
-    // Unpacking the rasters is most of a page's cost, so they are shared out among the cores. Sprites and their
-    // gutters never overlap, so each worker writes a part of the page that no other touches.
-    const auto placeEvery = [&](std::size_t first, std::size_t stride) {
-        for (std::size_t i = first; i < sprites.size(); i += stride) {
-            Place(ReadPixels(folder, *sprites[i]), *sprites[i], page, top);
-        }
-    };
-    const std::size_t workers
-        = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, std::max<std::size_t>(sprites.size(), 1));
-    std::vector<std::future<void>> helpers;
-    for (std::size_t worker = 1; worker < workers; ++worker) {
-        helpers.push_back(std::async(std::launch::async, placeEvery, worker, workers));
-    }
-    placeEvery(0, workers);
-    for (std::future<void>& helper : helpers) {
-        helper.get();
-    }
+    // Unpacking the rasters is most of a page's cost, so they are shared out among the cores, the largest first, so
+    // that none is left to the end. Sprites and their gutters never overlap, so each writes a part of the page that no
+    // other touches.
+    std::ranges::stable_sort(sprites, std::ranges::greater(),
+        [](const BakedSprite* sprite) { return static_cast<long>(sprite->frame.width) * sprite->frame.height; });
+    ShareOut(sprites.size(), HelpersFor(sprites.size()),
+        [&](std::size_t i) { Place(ReadPixels(folder, *sprites[i]), *sprites[i], page, top); });
 }
 
 Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtIndex>& index, int number)

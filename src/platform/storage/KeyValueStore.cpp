@@ -6,6 +6,9 @@
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 
+#include <fmt/format.h>
+
+#include <future>
 #include <map>
 #include <optional>
 #include <set>
@@ -26,6 +29,7 @@ public:
         try {
             OpenOrReplace(file);
         } catch (const std::exception& error) {
+            AwaitLog();
             m_database.reset();
             Log::Warning("Settings cannot be stored and will last for this run only: {}", error.what());
             ReadWhatIsStored(file);
@@ -83,6 +87,7 @@ private:
             if (error.GetCause() != DatabaseError::Cause::Damaged) {
                 throw;
             }
+            AwaitLog();
             m_database.reset();
             Log::Warning("The settings were damaged and have been moved to {}", Files::SetAside(file).string());
             Open(file);
@@ -103,6 +108,32 @@ private:
         m_database->Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
         for (Database::Row& row : m_database->Run("SELECT CAST(key AS TEXT), value FROM settings")) {
             m_values[std::get<std::string>(row[0])] = std::move(row[1]);
+        }
+        if (mustSync) {
+            m_logStarted = std::async(std::launch::async, [this] { StartLog(); });
+        }
+    }
+
+    /// The first change after the log begins afresh writes the log's header and waits for the disk to take it, and
+    /// for the new file's folder, which would hold up a frame (for a third of a second once, on a busy disk). Done
+    /// here, beside the first frames, by writing the store's version as it is: nothing stored changes. Each change
+    /// waits for it, so the changes still reach the file in their order and are made when they say so. Should it
+    /// fail, the first change meets the same fault and reports it.
+    void StartLog()
+    {
+        try {
+            const std::vector<Database::Row> version = m_database->Run("PRAGMA user_version");
+            const int64_t* number
+                = version.empty() || version.front().empty() ? nullptr : std::get_if<int64_t>(&version.front().front());
+            m_database->Run(fmt::format("PRAGMA user_version = {}", number ? *number : 0).c_str());
+        } catch (const DatabaseError&) {
+        }
+    }
+
+    void AwaitLog()
+    {
+        if (m_logStarted.valid()) {
+            m_logStarted.get();
         }
     }
 
@@ -139,6 +170,7 @@ private:
 
     void Write(const char* sql, std::initializer_list<Database::Value> parameters)
     {
+        AwaitLog();
         try {
             if (m_database) {
                 m_database->Run(sql, parameters);
@@ -151,6 +183,8 @@ private:
     std::map<std::string, Database::Value> m_values;
     std::set<std::string> m_reportedKeys;
     std::optional<Database> m_database;
+    /// Declared after the database, so that it is waited for before the database is closed.
+    std::future<void> m_logStarted;
 };
 
 EngineLocal<std::optional<Store>> openStore;

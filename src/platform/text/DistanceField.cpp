@@ -8,16 +8,17 @@ namespace {
 
 constexpr float Far = 1e12f;
 
+struct Parabola {
+    int position;
+    float height;
+    float start;
+};
+
 /// Felzenszwalb and Huttenlocher's transform: each value becomes the least of (distance squared + another's value).
-void SpreadAlongLine(float* values, int count, int stride)
+/// `envelope` is only room to work in, kept from one line to the next.
+void SpreadAlongLine(float* values, int count, int stride, std::vector<Parabola>& envelope)
 {
-    struct Parabola {
-        int position;
-        float height;
-        float start;
-    };
-    std::vector<Parabola> envelope;
-    envelope.reserve(static_cast<std::size_t>(count));
+    envelope.clear();
     for (int i = 0; i < count; ++i) {
         Parabola next{i, values[i * stride], -Infinity};
         for (; !envelope.empty(); envelope.pop_back()) {
@@ -45,16 +46,19 @@ void SpreadAlongLine(float* values, int count, int stride)
 std::vector<float> SquaredDistances(const Bitmap& shape, bool toInside)
 {
     std::vector<float> distances;
+    distances.reserve(static_cast<std::size_t>(shape.Width()) * shape.Height());
     for (int i = 0; i < shape.Width() * shape.Height(); ++i) {
         const int alpha = toInside ? shape.Data()[i].a : 255 - shape.Data()[i].a;
         const float gap = std::max(0.5f - static_cast<float>(alpha) / 255.0f, 0.0f);
         distances.push_back(alpha == 0 ? Far : gap * gap);
     }
+    std::vector<Parabola> envelope;
+    envelope.reserve(static_cast<std::size_t>(std::max(shape.Width(), shape.Height())));
     for (int x = 0; x < shape.Width(); ++x) {
-        SpreadAlongLine(distances.data() + x, shape.Height(), shape.Width());
+        SpreadAlongLine(distances.data() + x, shape.Height(), shape.Width(), envelope);
     }
     for (int y = 0; y < shape.Height(); ++y) {
-        SpreadAlongLine(distances.data() + y * shape.Width(), shape.Width(), 1);
+        SpreadAlongLine(distances.data() + y * shape.Width(), shape.Width(), 1, envelope);
     }
     return distances;
 }

@@ -1,12 +1,10 @@
 #include "platform/text/Typeface.h"
 
+#include "platform/core/SharedWork.h"
 #include "platform/render/BitmapCanvas.h"
 #include "platform/text/DistanceField.h"
 
 #include <pango/pangocairo.h>
-
-#include <future>
-#include <thread>
 
 namespace tarnwick {
 
@@ -191,21 +189,7 @@ void Typeface::Prepare(std::span<const GlyphKey> glyphs)
         drawings.push_back(Draw(face, glyph));
     }
     std::vector<Bitmap> fields(drawings.size());
-    const std::size_t workers = std::clamp<std::size_t>(
-        std::thread::hardware_concurrency(), 1, std::max<std::size_t>(drawings.size() / 2, 1));
-    const auto fieldEvery = [&](std::size_t first) {
-        for (std::size_t i = first; i < drawings.size(); i += workers) {
-            fields[i] = FieldOf(drawings[i]);
-        }
-    };
-    std::vector<std::future<void>> helpers;
-    for (std::size_t worker = 1; worker < workers; ++worker) {
-        helpers.push_back(std::async(std::launch::async, fieldEvery, worker));
-    }
-    fieldEvery(0);
-    for (std::future<void>& helper : helpers) {
-        helper.get();
-    }
+    ShareOut(drawings.size(), HelpersFor(drawings.size(), 2), [&](std::size_t i) { fields[i] = FieldOf(drawings[i]); });
     for (std::size_t i = 0; i < missing.size(); ++i) {
         m_glyphs.try_emplace(missing[i], Place(drawings[i], fields[i]));
     }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace tarnwick {
 
 class KeyValueStoreTest : public testing::Test {
@@ -52,6 +54,24 @@ void KeyValueStoreTest::ExpectValuesOutliveTheStore()
     EXPECT_EQ(KeyValueStore::GetFloat("name'; --"), 0.0f);
     EXPECT_EQ(log.Messages(Log::Level::Warning).size(), 1u);
     EXPECT_FALSE(KeyValueStore::HasKey("gone"));
+}
+
+// The store's log is begun beside the first frames; a change made at once, and a process that ends without closing
+// the store, as a crash does, still keep it. The child is a fork, so that it shares the fixture's folder.
+TEST_F(KeyValueStoreTest, AChangeIsKeptByAProcessThatEndsAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    for (int run = 1; run <= 3; ++run) {
+        EXPECT_EXIT(
+            {
+                KeyValueStore::SetInt("count", KeyValueStore::GetInt("count") + 1);
+                std::_Exit(0);
+            },
+            testing::ExitedWithCode(0), "");
+        KeyValueStore::Close();
+        EXPECT_EQ(KeyValueStore::GetInt("count"), run);
+        KeyValueStore::Close();
+    }
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced)
