@@ -92,9 +92,10 @@ struct DrawList {
     /// The same over some of the triangles, as indices into the vertices.
     float LeastTexelsPerPixel(
         std::span<const std::uint32_t> triangles, bool inClipSpace, Vec2 viewportSize, Vec2 textureSize) const;
-    /// The calls that draw the batches on a viewport of that size. A batch joins an earlier one in the same state where nothing drawn between them comes within a
-    /// pixel of its triangles, so that every pixel is drawn over in the same order as the batches are. A batch that
-    /// draws into a mask or through one, or lies in perspective, keeps its place, and nothing moves past it.
+    /// The calls that draw the batches on a viewport of that size. A batch joins an earlier one in the same state where
+    /// nothing drawn between them comes within a pixel of its triangles, so that every pixel is drawn over in the same
+    /// order as the batches are. A batch that draws into a mask or through one, or lies in perspective, keeps its
+    /// place, and nothing moves past it.
     void JoinBatches(Vec2 viewportSize, JoinedBatches& joined) const;
 
     Mat4 worldToClip{1.0f};
