@@ -35,6 +35,35 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
+/// Triangles drawn in one call, in the state of a batch.
+struct DrawCall {
+    std::size_t batch;
+    std::size_t firstIndex;
+    std::size_t count;
+};
+
+/// The calls that draw a list, and the triangles in the order drawn. It keeps its memory between frames.
+struct JoinedBatches {
+    struct Group {
+        std::size_t batch;
+        std::size_t firstMember;
+        Vec2 min;
+        Vec2 max;
+        bool isFixed;
+    };
+    /// Each group's batches, linked in the order drawn.
+    struct Member {
+        std::size_t batch;
+        std::size_t next;
+    };
+
+    std::vector<std::uint32_t> order;
+    std::vector<DrawCall> calls;
+    std::vector<Group> groups;
+    std::vector<Member> members;
+    std::vector<std::size_t> lastMembers;
+};
+
 /// One camera's picture as plain data: a painter fills it, and the device draws it. It keeps its memory between frames.
 struct DrawList {
     struct Batch {
@@ -60,6 +89,14 @@ struct DrawList {
     /// size, each measured along the axis where it is most, as a rasteriser does when it picks a mipmap; 0 where a
     /// projection makes that vary across a triangle.
     float LeastTexelsPerPixel(std::size_t batch, Vec2 viewportSize, Vec2 textureSize) const;
+    /// The same over some of the triangles, as indices into the vertices.
+    float LeastTexelsPerPixel(
+        std::span<const std::uint32_t> triangles, bool inClipSpace, Vec2 viewportSize, Vec2 textureSize) const;
+    /// The calls that draw the batches on a viewport of that size. A batch joins an earlier one in the same state where
+    /// nothing drawn between them comes within a pixel of its triangles, so that every pixel is drawn over in the same
+    /// order as the batches are. A batch that draws into a mask or through one, or lies in perspective, keeps its
+    /// place, and nothing moves past it.
+    void JoinBatches(Vec2 viewportSize, JoinedBatches& joined) const;
 
     Mat4 worldToClip{1.0f};
     std::vector<GpuVertex> vertices;

@@ -184,6 +184,43 @@ TEST_F(RenderingTest, TintsAndAdditiveBlendingShareOneCallAndUnseenSpritesCostNo
     EXPECT_EQ(Graphics::Statistics().triangles, 4);
 }
 
+// Two textures drawn in turn, as a row of buttons draws its faces and labels: squares that lie apart share a call with
+// the last one of their texture, and those that overlap keep their order.
+TEST_F(RenderingTest, DrawsApartInTheSameStateShareACallAndOverlapsKeepTheirOrder)
+{
+    const Asset<Texture> red = Texture::FromBitmap(Bitmap(2, 2, Red));
+    const Asset<Texture> blue = Texture::FromBitmap(Bitmap(2, 2, Blue));
+    struct Case {
+        std::vector<float> lefts; ///< Of squares 1.5 wide, red and blue in turn.
+        std::vector<float> looks;
+        std::string colors;
+        int drawCalls;
+    };
+    const std::vector<Case> cases{
+        {{-6, -4, -2, 0, 2, 4}, {-5.5f, -3.5f, -1.5f, 0.5f, 2.5f, 4.5f}, "#f00#00f#f00#00f#f00#00f", 2},
+        // The third lies on the second, and the fourth half on the third.
+        {{-6, -4, -4, -3.25f}, {-5.5f, -3.5f, -2.75f, -1.5f}, "#f00#f00#00f#000", 4},
+        // The third overlaps the second, so it cannot join the first; the fourth overlaps nothing and joins the second.
+        {{-6, -2, -1, 2}, {-5.5f, -1.5f, -0.75f, 2.5f}, "#f00#00f#f00#00f", 3},
+    };
+    for (const Case& each : cases) {
+        const Ref<Scribble> scribble = Make<Scribble>();
+        scribble->paint = [&](Painter& painter) {
+            for (std::size_t i = 0; i < each.lefts.size(); ++i) {
+                painter.DrawRect(i % 2 == 0 ? red.get() : blue.get(), {each.lefts[i], -1, 1.5f, 2}, Color::White());
+            }
+        };
+        Look();
+        std::string colors;
+        for (const float x : each.looks) {
+            colors += ColorAt({x, 0});
+        }
+        EXPECT_EQ(colors, each.colors);
+        EXPECT_EQ(Graphics::Statistics().drawCalls, each.drawCalls);
+        Destroy(scribble);
+    }
+}
+
 TEST_F(RenderingTest, AUIPanelFoldedToNothingCostsNoDrawCall)
 {
     const auto canvas = Spawn(R"({"extends": "UI/Canvas", "children": {"Panel": {"extends": "UI/Fill", "children": {

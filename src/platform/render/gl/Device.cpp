@@ -118,26 +118,24 @@ void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
     }
     // A shader let go since the last list may have left its address to another.
     m_applied.program = nullptr;
+    list.JoinBatches(Vec2(m_size), m_joined);
     Upload(GL_ARRAY_BUFFER, list.vertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, m_joined.order);
     if (list.usesStencil) {
         ApplyClip(std::nullopt);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
 
     const Program::Environment environment{list.worldToClip, m_size, time};
-    for (std::size_t i = 0; i < list.batches.size(); ++i) {
-        const auto& [state, firstIndex] = list.batches[i];
-        const auto count = static_cast<GLsizei>(list.EndIndex(i) - firstIndex);
-        if (count == 0) {
-            continue;
-        }
-        ProgramFor(state).Use(state, environment, m_textures, FinestLevelSampled(list, i));
+    for (const DrawCall& call : m_joined.calls) {
+        const DrawState& state = list.batches[call.batch].state;
+        ProgramFor(state).Use(state, environment, m_textures, FinestLevelSampled(list, call));
         ApplySampler(state.skipsMipmaps);
         ApplyBlend(state.blend);
         ApplyClip(state.clip);
         ApplyMask(state.maskLevel, state.maskStep);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+        const auto count = static_cast<GLsizei>(call.count);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
         ++statistics.drawCalls;
         statistics.triangles += count / 3;
     }
@@ -159,13 +157,15 @@ Bitmap Device::ReadViewport()
 }
 
 // A material's shader may sample anywhere, and a glyph or a full-size sampler only samples the first level.
-int Device::FinestLevelSampled(const DrawList& list, std::size_t batch) const
+int Device::FinestLevelSampled(const DrawList& list, const DrawCall& call) const
 {
-    const DrawState& state = list.batches[batch].state;
+    const DrawState& state = list.batches[call.batch].state;
     if (state.material != nullptr || state.isGlyph || state.skipsMipmaps || !TextureCache::HasMipmaps(*state.texture)) {
         return 0;
     }
-    return m_textures.FinestLevelSampled(list.LeastTexelsPerPixel(batch, Vec2(m_size), Vec2(state.texture->Size())));
+    const std::span<const std::uint32_t> triangles = std::span(m_joined.order).subspan(call.firstIndex, call.count);
+    return m_textures.FinestLevelSampled(
+        list.LeastTexelsPerPixel(triangles, state.inClipSpace, Vec2(m_size), Vec2(state.texture->Size())));
 }
 
 // Most batches draw with the program of the batch before, which saves comparing shader sources.

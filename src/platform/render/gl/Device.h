@@ -41,8 +41,8 @@ private:
     };
 
     const Program& ProgramFor(const DrawState& state);
-    /// The finest mipmap level of the batch's texture that its triangles sample.
-    int FinestLevelSampled(const DrawList& list, std::size_t batch) const;
+    /// The finest mipmap level of the call's texture that its triangles sample.
+    int FinestLevelSampled(const DrawList& list, const DrawCall& call) const;
     void ApplyBlend(BlendMode blend);
     void ApplyClip(const std::optional<Rect>& clip);
     void ApplyMask(int level, int step);
@@ -51,6 +51,7 @@ private:
     TextureCache m_textures;
     std::list<Program> m_programs;
     Applied m_applied;
+    JoinedBatches m_joined;
     GLuint m_vertexArray = 0;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
