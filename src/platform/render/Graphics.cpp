@@ -220,17 +220,17 @@ bool HasSteadyPictures()
 
 void PrepareArtOf(const GameObject& root)
 {
+    PrepareArtOf(root, TextureCache::EveryLevel);
+}
+
+void PrepareArtOf(const GameObject& root, int firstLevel)
+{
     if (HasSteadyPictures()) {
         return;
     }
-    for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
-        const Fields fields = FieldsOf(*component);
-        for (const Field& field : fields.All()) {
-            if (const Asset<Sprite>* sprite = field.As<Asset<Sprite>>(); sprite != nullptr && *sprite) {
-                TextureCache::Prepare((*sprite)->Page());
-                (*sprite)->Silhouette();
-            }
-        }
+    for (const Asset<Sprite>& sprite : SpritesOf(root)) {
+        TextureCache::Prepare(sprite->Page(), firstLevel);
+        sprite->Silhouette();
     }
 }
 

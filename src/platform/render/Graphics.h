@@ -48,6 +48,8 @@ bool HasSteadyPictures();
 /// are not drawn within ten seconds are let go. On virtual time it does nothing, since pictures are drawn only when
 /// they are asked for.
 void PrepareArtOf(const GameObject& root);
+/// The same from the mipmap level `firstLevel` on, for art first drawn larger than its coarser levels would serve.
+void PrepareArtOf(const GameObject& root, int firstLevel);
 /// The sprites named by the fields of the components of an object and its descendants, active or not, a sprite or a
 /// list of them in a field, each once, in the order found.
 std::vector<Asset<Sprite>> SpritesOf(const GameObject& root);

@@ -105,15 +105,9 @@ void SceneChangeTransition::ToggleTransitionAnimationVisibility(bool value)
 
 void SceneChangeTransition::PrepareCoverArt() const
 {
-    if (Graphics::HasSteadyPictures()) {
-        return;
-    }
     // The cover first shows its paper and its bird magnified, from their finest level, which the driver would otherwise
     // be handed on the main thread in the frame in which the cover starts to close.
-    for (const Asset<Sprite>& sprite : Graphics::SpritesOf(*m_transitionAnimation)) {
-        Graphics::PrepareAhead(*sprite, 0);
-        sprite->Silhouette();
-    }
+    Graphics::PrepareArtOf(*m_transitionAnimation, 0);
 }
 
 void SceneChangeTransition::LoadSceneWithoutTransition(SceneTag sceneTag, LoadSceneMode mode)
