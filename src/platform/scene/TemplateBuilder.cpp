@@ -242,6 +242,7 @@ void TemplateBuilder::ReadFields()
         Component& component = *unread.component;
         if (Transform* transform = component.m_gameObject->m_transform; transform == &component) {
             transform->MarkChanged();
+            transform->MarkScaleChanged();
             transform->OnParentChanged(Keep::LocalPose);
         }
         ReadAt([&] { return where(component); }, [&] { component.OnLoaded(); });

@@ -47,6 +47,7 @@ void Transform::Describe(Fields& fields)
 void Transform::OnFieldsChanged()
 {
     MarkChanged();
+    MarkScaleChanged();
 }
 
 void TransformWatcher::Watch(Transform& transform)
@@ -92,6 +93,14 @@ void Transform::MarkChanged()
     }
 }
 
+void Transform::MarkScaleChanged()
+{
+    ++m_scaleVersion;
+    for (Transform* child : m_children) {
+        child->MarkScaleChanged();
+    }
+}
+
 void Transform::SetLocalPosition(Vec3 position)
 {
     if (std::exchange(m_position, position) != position) {
@@ -118,6 +127,7 @@ void Transform::SetLocalScale(Vec3 scale)
 {
     if (std::exchange(m_scale, scale) != scale) {
         MarkChanged();
+        MarkScaleChanged();
     }
 }
 
@@ -167,6 +177,20 @@ Vec3 Transform::LossyScale() const
     return m_parent != nullptr ? m_parent->LossyScale() * m_scale : m_scale;
 }
 
+Vec3 Transform::Position() const
+{
+    if (!m_dirty) {
+        return m_localToWorld[3];
+    }
+    // The matrix's last column is the local position as it is, and below a parent the parent's matrix times it, summed
+    // in the order of their product, so that a body that moved need not work out its turn and scale to be found.
+    if (m_parent == nullptr) {
+        return m_position;
+    }
+    const Mat4& parent = m_parent->LocalToWorld();
+    return parent[0] * m_position.x + parent[1] * m_position.y + parent[2] * m_position.z + parent[3] * 1.0f;
+}
+
 const Mat4& Transform::LocalToWorld() const
 {
     if (m_dirty) {
@@ -207,6 +231,7 @@ void Transform::Link(Transform* parent)
         siblings->push_back(this);
     }
     MarkChanged();
+    MarkScaleChanged();
 }
 
 void Transform::Unlink()
@@ -241,6 +266,7 @@ void Transform::SetParent(Ref<Transform> parent, Keep keep)
         for (int axis = 0; axis < 3; ++axis) {
             m_scale[axis] = parentScale[axis] != 0.0f ? scale[axis] / parentScale[axis] : m_scale[axis];
         }
+        MarkScaleChanged();
         SetAngle(angle);
     }
     OnParentChanged(keep);

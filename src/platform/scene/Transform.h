@@ -59,7 +59,8 @@ public:
     void SetLocalScale(Vec2 scale) { SetLocalScale(Vec3(scale, m_scale.z)); }
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
-    Vec3 Position() const { return LocalToWorld()[3]; }
+    /// Worked out without the rest of the world matrix when that is out of date, to the same value.
+    Vec3 Position() const;
     Vec2 Position2D() const { return Position(); }
     void SetPosition(Vec3 position);
     /// Keeps z.
@@ -85,6 +86,8 @@ public:
     Vec2 InverseTransformDirection(Vec2 world) const { return Rotated(world, -Angle()); }
     /// Changes whenever the world pose does, so that physics and layout can tell what moved.
     std::uint32_t Version() const { return m_version; }
+    /// Changes whenever the lossy scale may have: a new scale or parent, its own or an ancestor's.
+    std::uint32_t ScaleVersion() const { return m_scaleVersion; }
 
     Ref<Transform> Parent() const { return m_parent; }
     Ref<Transform> Root();
@@ -117,6 +120,7 @@ private:
     friend class World;
 
     void MarkChanged();
+    void MarkScaleChanged();
     /// Hangs the transform below `parent`, or among the roots, and tells nobody.
     void Link(Transform* parent);
     void Unlink();
@@ -135,6 +139,7 @@ private:
     mutable Mat4 m_localToWorld;
     mutable bool m_dirty = true;
     std::uint32_t m_version = 1;
+    std::uint32_t m_scaleVersion = 1;
     TransformWatcher* m_watchers = nullptr;
 };
 

@@ -485,6 +485,28 @@ TEST_F(PhysicsTest, AnOverloadedJointBreaksOnce)
     EXPECT_EQ(weight.heard->log, "B");
 }
 
+TEST_F(PhysicsTest, AJointsAnchorFollowsAScaleTwoLevelsAboveItsBody)
+{
+    const Ref<Transform> top = GameObject::Create("Top")->GetTransform();
+    const Ref<Transform> middle = GameObject::Create("Middle")->GetTransform();
+    middle->SetParent(top);
+    const Thing weight = Box({});
+    weight.transform->SetParent(middle);
+    const Ref<HingeJoint2D> hinge = weight.object->AddComponent<HingeJoint2D>();
+    hinge->SetAutoConfigureConnectedAnchor(false);
+    hinge->SetAnchor({0.0f, 2.0f});
+    hinge->SetConnectedAnchor({0.0f, 2.0f});
+    Steps(60);
+    EXPECT_NEAR(weight.body->Position().y, 0.0f, 0.05f);
+    top->SetPositionAndAngle({0.0f, 0.0f}, 0.0f);
+    Steps(60);
+    EXPECT_NEAR(weight.body->Position().y, 0.0f, 0.05f);
+    top->SetLocalScale(2.0f);
+    Steps(120);
+    EXPECT_NEAR(weight.body->Position().y, -2.0f, 0.05f);
+    EXPECT_NEAR(weight.body->Position().x, 0.0f, 0.05f);
+}
+
 TEST_F(PhysicsTest, QueriesSeeTransformsAtOnceAndComeInOrder)
 {
     const Thing far = Box({0.0f, 50.0f}, Vec2(2.0f));

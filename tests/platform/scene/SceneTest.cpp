@@ -168,6 +168,49 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseEvenBelowAFlatMirroredParent)
     EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+TEST_F(SceneTest, APositionReadBeforeTheWorldMatrixIsTheMatrixsOwnAndOnlyScalesMoveTheScaleVersion)
+{
+    const Ref<Transform> top = GameObject::Create("Top")->GetTransform();
+    top->SetLocalEulerAngles(Vec3(10.0f, 20.0f, 37.0f));
+    top->SetLocalPosition(Vec3(3.3f, -4.1f, 0.7f));
+    top->SetLocalScale(Vec3(-1.7f, 2.3f, 0.9f));
+    const Ref<Transform> middle = GameObject::Create("Middle")->GetTransform();
+    middle->SetParent(top, Keep::LocalPose);
+    middle->SetLocalPosition(Vec3(0.7f, 1.9f, 0.3f));
+    const Ref<Transform> child = GameObject::Create("Child")->GetTransform();
+    child->SetParent(middle, Keep::LocalPose);
+    const std::function<void()> changes[] = {
+        [&] { child->SetLocalPosition(Vec3(1.1f, -2.9f, 0.5f)); },
+        [&] { middle->SetLocalAngle(-71.3f); },
+        [&] { top->SetPositionAndAngle({-8.2f, 6.6f}, 123.4f); },
+        [&] { child->SetPositionAndAngle({0.1f, 0.2f}, 5.0f); },
+    };
+    for (const auto& change : changes) {
+        change();
+        const Vec3 early = child->Position();
+        EXPECT_EQ(early, Vec3(child->LocalToWorld()[3]));
+        EXPECT_EQ(child->Position(), early);
+    }
+
+    // A joint's anchors follow the lossy scale, which only a scale or a parent on the way up changes.
+    std::uint32_t seen = child->ScaleVersion();
+    const auto scaleMoved = [&] {
+        const std::uint32_t now = child->ScaleVersion();
+        return std::exchange(seen, now) != now;
+    };
+    top->SetPositionAndAngle({1.0f, 2.0f}, 5.0f);
+    child->SetLocalPosition(Vec3(4.0f, 4.0f, 0.0f));
+    EXPECT_FALSE(scaleMoved());
+    top->SetLocalScale(3.0f);
+    EXPECT_TRUE(scaleMoved());
+    middle->SetParent(nullptr);
+    EXPECT_TRUE(scaleMoved());
+    child->SetLocalScale(Vec2(2.0f, 1.0f));
+    EXPECT_TRUE(scaleMoved());
+    child->SetLocalScale(Vec2(2.0f, 1.0f));
+    EXPECT_FALSE(scaleMoved());
+}
+
 /// An interface that lies away from the start of the object that implements it.
 class Counted {
 public:

@@ -119,9 +119,10 @@ void JointProxy::Retune()
 
 void JointProxy::BeforeStep()
 {
-    // Asked of every joint in every step: the scales are looked at again only when one of the transforms has a new
-    // scale or parent, or something above it has changed, and that is asked only when one of them has changed at all.
-    // The connected body and the two transforms are looked up once for both questions.
+    // Asked of every joint in every step: the scales are looked at again only when one of the transforms may have a
+    // new lossy scale (its scale version moved on), and then only if a scale or parent on the way up has changed. A
+    // body that moves or turns leaves its scale version as it was. The connected body and the two transforms are
+    // looked up once for both questions.
     const Ref<Rigidbody2D> connected = m_owner.ConnectedBody();
     const Transform& own = *m_owner.GetTransform();
     const Transform* const other = connected ? connected->GetTransform().Get() : nullptr;
@@ -165,8 +166,8 @@ JointProxy::AnchorSource JointProxy::SourceOfAnchors(
 JointProxy::AnchorVersions JointProxy::VersionsOfAnchors(
     ObjectId connectedBody, const Transform& own, const Transform* connected) const
 {
-    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connectedBody, own.Version(),
-        connected != nullptr ? connected->Version() : 0};
+    return {m_owner.m_anchor, m_owner.m_connectedAnchor, connectedBody, own.ScaleVersion(),
+        connected != nullptr ? connected->ScaleVersion() : 0};
 }
 
 JointProxy::Anchors JointProxy::ScaledAnchors() const

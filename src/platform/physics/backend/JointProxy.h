@@ -60,8 +60,8 @@ private:
         bool operator==(const AnchorSource&) const = default;
     };
 
-    /// Looked at first: the anchors, the connected body and the versions of the two transforms, which move on with
-    /// any change to them, their scales included.
+    /// Looked at first: the anchors, the connected body and the scale versions of the two transforms, which move on
+    /// with any change to their scales or parents or those above them.
     struct AnchorVersions {
         Vec2 own;
         Vec2 connected;
