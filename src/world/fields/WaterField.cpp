@@ -114,13 +114,16 @@ float WaterField::GetPhysicalAspect(const SceneObject& object)
 
 float WaterField::GetPhysicalAspect(const SceneObject& object, Ref<Collider2D> collider)
 {
-    if (!collider || collider.As<CircleCollider2D>()) {
+    if (!collider) {
         return 1.0f;
     }
+    // Asked of every floating body in every step, most of them boxes.
     Vec2 min;
     Vec2 max;
     if (const Ref<BoxCollider2D> box = collider.As<BoxCollider2D>()) {
         max = box->Size();
+    } else if (collider.As<CircleCollider2D>()) {
+        return 1.0f;
     } else {
         const Transform& transform = *object.GetTransform();
         for (const PhysicsShape2D& shape : collider->GetShapes()) {

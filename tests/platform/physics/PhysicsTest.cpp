@@ -507,6 +507,31 @@ TEST_F(PhysicsTest, AJointsAnchorFollowsAScaleTwoLevelsAboveItsBody)
     EXPECT_NEAR(weight.body->Position().x, 0.0f, 0.05f);
 }
 
+TEST_F(PhysicsTest, AShapeAroundAnotherOrAcrossItsSideTouchesItAndOneClearOfItDoesNot)
+{
+    const Thing box = Box({}, Vec2(1.0f), std::nullopt);
+    box.transform->SetLocalAngle(90.0f);
+    const struct {
+        Vec2 center;
+        Vec2 size;
+        float degrees;
+        bool touches;
+    } queries[] = {
+        {{0.0f, 0.0f}, {4.0f, 4.0f}, 30.0f, true},
+        {{0.3f, -0.2f}, {1.5f, 1.5f}, 0.0f, true},
+        {{2.4f, 0.0f}, {4.0f, 4.0f}, 0.0f, true},
+        {{2.5f, 0.0f}, {4.0f, 4.0f}, 0.0f, true},
+        {{2.52f, 0.0f}, {4.0f, 4.0f}, 0.0f, false},
+        {{0.0f, 1.1f}, {1.0f, 1.0f}, 45.0f, true},
+        {{0.0f, 1.3f}, {1.0f, 1.0f}, 45.0f, false},
+        {{0.1f, 0.1f}, {0.2f, 0.2f}, 10.0f, true},
+    };
+    for (const auto& query : queries) {
+        EXPECT_EQ(!Physics2D::OverlapBoxAll(query.center, query.size, query.degrees).empty(), query.touches)
+            << query.center.x << ", " << query.center.y;
+    }
+}
+
 TEST_F(PhysicsTest, QueriesSeeTransformsAtOnceAndComeInOrder)
 {
     const Thing far = Box({0.0f, 50.0f}, Vec2(2.0f));

@@ -1,6 +1,8 @@
 #include "platform/physics/backend/Box2D.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tarnwick {
 
@@ -60,6 +62,41 @@ void MakeProxy(const PhysicsShape2D& shape, std::span<b2Vec2> storage, b2Distanc
     proxy.Set(storage.data(), static_cast<int>(shape.vertices.size()), shape.radius);
 }
 
+/// Farther inside a polygon than this, a point of another shape means that the two overlap, whatever rounding the
+/// search for their distance meets.
+constexpr float ClearInside = b2_linearSlop;
+
+/// Whether `point`, in the polygon's own frame, lies inside the polygon and clear of each of its sides by
+/// `ClearInside`: on the same side of every one of them, whichever way round the polygon goes.
+bool IsClearlyInside(b2Vec2 point, const PhysicsShape2D& polygon)
+{
+    const std::size_t count = polygon.vertices.size();
+    float side = 0.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const b2Vec2 start = ToBox2D(polygon.vertices[i]);
+        const b2Vec2 edge = ToBox2D(polygon.vertices[(i + 1) % count]) - start;
+        const float cross = b2Cross(edge, point - start);
+        if (!(cross * cross > ClearInside * ClearInside * edge.LengthSquared()) || cross * side < 0.0f) {
+            return false;
+        }
+        side = cross;
+    }
+    return true;
+}
+
+/// Whether a point of `shape`, placed at `pose`, lies clearly inside `polygon`, placed at `polygonPose`. Shapes that
+/// overlap so are at a distance of nought, which is what the search would find, in far fewer steps.
+bool HasPointClearlyInside(const PhysicsShape2D& shape, const b2Transform& pose, const PhysicsShape2D& polygon,
+    const b2Transform& polygonPose)
+{
+    if (polygon.vertices.size() < 3) {
+        return false;
+    }
+    return std::ranges::any_of(shape.vertices, [&](Vec2 vertex) {
+        return IsClearlyInside(b2MulT(polygonPose, b2Mul(pose, ToBox2D(vertex))), polygon);
+    });
+}
+
 } // namespace
 
 ShapeFrame FrameOf(const b2Body& body)
@@ -97,8 +134,15 @@ bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap)
     input.transformB = b.pose;
     input.useRadii = true;
     for (const PhysicsShape2D& shapeA : a.shapes) {
-        MakeProxy(shapeA, verticesA, input.proxyA);
+        bool isProxyMade = false;
         for (const PhysicsShape2D& shapeB : b.shapes) {
+            // A body afloat in a pool lies inside it, step after step: the pool is asked first.
+            if (gap >= 0.0f && HasPointClearlyInside(shapeB, b.pose, shapeA, a.pose)) {
+                return true;
+            }
+            if (!std::exchange(isProxyMade, true)) {
+                MakeProxy(shapeA, verticesA, input.proxyA);
+            }
             MakeProxy(shapeB, verticesB, input.proxyB);
             b2SimplexCache cache{};
             b2DistanceOutput output;
