@@ -507,28 +507,30 @@ TEST_F(PhysicsTest, AJointsAnchorFollowsAScaleTwoLevelsAboveItsBody)
     EXPECT_NEAR(weight.body->Position().x, 0.0f, 0.05f);
 }
 
-TEST_F(PhysicsTest, AShapeAroundAnotherOrAcrossItsSideTouchesItAndOneClearOfItDoesNot)
+TEST_F(PhysicsTest, WhatLiesInsideATriggerOrAcrossItsSideEntersItAndWhatLiesClearOfItDoesNot)
 {
-    const Thing box = Box({}, Vec2(1.0f), std::nullopt);
-    box.transform->SetLocalAngle(90.0f);
+    const Thing pool = Box({}, {10.0f, 4.0f}, RigidbodyType2D::Static);
+    pool.box->SetIsTrigger(true);
     const struct {
-        Vec2 center;
-        Vec2 size;
+        Vec2 position;
         float degrees;
-        bool touches;
-    } queries[] = {
-        {{0.0f, 0.0f}, {4.0f, 4.0f}, 30.0f, true},
-        {{0.3f, -0.2f}, {1.5f, 1.5f}, 0.0f, true},
-        {{2.4f, 0.0f}, {4.0f, 4.0f}, 0.0f, true},
-        {{2.5f, 0.0f}, {4.0f, 4.0f}, 0.0f, true},
-        {{2.52f, 0.0f}, {4.0f, 4.0f}, 0.0f, false},
-        {{0.0f, 1.1f}, {1.0f, 1.0f}, 45.0f, true},
-        {{0.0f, 1.3f}, {1.0f, 1.0f}, 45.0f, false},
-        {{0.1f, 0.1f}, {0.2f, 0.2f}, 10.0f, true},
+        bool enters;
+    } floats[] = {
+        {{0.0f, 0.0f}, 20.0f, true},
+        {{-3.0f, 1.2f}, 0.0f, true},
+        {{5.3f, 0.0f}, 0.0f, true},
+        {{0.0f, -2.6f}, 45.0f, true},
+        {{5.52f, 0.0f}, 0.0f, false},
+        {{0.0f, -2.75f}, 45.0f, false},
     };
-    for (const auto& query : queries) {
-        EXPECT_EQ(!Physics2D::OverlapBoxAll(query.center, query.size, query.degrees).empty(), query.touches)
-            << query.center.x << ", " << query.center.y;
+    std::vector<Thing> things;
+    for (const auto& placed : floats) {
+        things.push_back(Box(placed.position, Vec2(1.0f), RigidbodyType2D::Kinematic));
+        things.back().transform->SetLocalAngle(placed.degrees);
+    }
+    Steps(2);
+    for (std::size_t i = 0; i < things.size(); ++i) {
+        EXPECT_EQ(things[i].heard->log, floats[i].enters ? "e" : "") << i;
     }
 }
 

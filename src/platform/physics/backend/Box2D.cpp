@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace tarnwick {
 
@@ -84,19 +83,6 @@ bool IsClearlyInside(b2Vec2 point, const PhysicsShape2D& polygon)
     return true;
 }
 
-/// Whether a point of `shape`, placed at `pose`, lies clearly inside `polygon`, placed at `polygonPose`. Shapes that
-/// overlap so are at a distance of nought, which is what the search would find, in far fewer steps.
-bool HasPointClearlyInside(const PhysicsShape2D& shape, const b2Transform& pose, const PhysicsShape2D& polygon,
-    const b2Transform& polygonPose)
-{
-    if (polygon.vertices.size() < 3) {
-        return false;
-    }
-    return std::ranges::any_of(shape.vertices, [&](Vec2 vertex) {
-        return IsClearlyInside(b2MulT(polygonPose, b2Mul(pose, ToBox2D(vertex))), polygon);
-    });
-}
-
 } // namespace
 
 ShapeFrame FrameOf(const b2Body& body)
@@ -134,15 +120,8 @@ bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap)
     input.transformB = b.pose;
     input.useRadii = true;
     for (const PhysicsShape2D& shapeA : a.shapes) {
-        bool isProxyMade = false;
+        MakeProxy(shapeA, verticesA, input.proxyA);
         for (const PhysicsShape2D& shapeB : b.shapes) {
-            // A body afloat in a pool lies inside it, step after step: the pool is asked first.
-            if (gap >= 0.0f && HasPointClearlyInside(shapeB, b.pose, shapeA, a.pose)) {
-                return true;
-            }
-            if (!std::exchange(isProxyMade, true)) {
-                MakeProxy(shapeA, verticesA, input.proxyA);
-            }
             MakeProxy(shapeB, verticesB, input.proxyB);
             b2SimplexCache cache{};
             b2DistanceOutput output;
@@ -153,6 +132,17 @@ bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap)
         }
     }
     return false;
+}
+
+bool HasPointClearlyInside(const PlacedShapes& shapes, const PlacedShapes& polygons)
+{
+    return std::ranges::any_of(polygons.shapes, [&](const PhysicsShape2D& polygon) {
+        return polygon.vertices.size() >= 3 && std::ranges::any_of(shapes.shapes, [&](const PhysicsShape2D& shape) {
+            return std::ranges::any_of(shape.vertices, [&](Vec2 vertex) {
+                return IsClearlyInside(b2MulT(polygons.pose, b2Mul(shapes.pose, ToBox2D(vertex))), polygon);
+            });
+        });
+    });
 }
 
 bool WakeNeighbours(b2Body& body)

@@ -31,6 +31,9 @@ struct PlacedShapes {
 
 /// Whether any shape of one is at most `gap` from any of the other.
 bool AreWithin(const PlacedShapes& a, const PlacedShapes& b, float gap);
+/// Whether a point of one of `shapes` lies clearly inside one of the convex polygons of `polygons`, so that they
+/// overlap: a cheaper answer than the distance's, where it is given.
+bool HasPointClearlyInside(const PlacedShapes& shapes, const PlacedShapes& polygons);
 /// Wakes whatever touches the body, is about to, or is joined to it. Whether one of them slept.
 bool WakeNeighbours(b2Body& body);
 /// Makes contacts for what was moved or changed since the last step, which the next would otherwise miss.

@@ -27,6 +27,19 @@ bool AreInTouch(const ColliderProxy& a, const ColliderProxy& b, float gap)
         && !IsKeptApartByJoint(*a.Body(), *b.Body()) && AreWithin(a.Shapes(), b.Shapes(), gap);
 }
 
+/// What lies near a trigger touches it. A body afloat in a pool lies inside it, step after step, which a point of
+/// it clearly inside the pool tells for less than the search for the distance between them.
+bool TouchesTrigger(const ColliderProxy& trigger, const ColliderProxy& other)
+{
+    if (trigger.Body() == nullptr || other.Body() == nullptr || trigger.Body() == other.Body() || !trigger.Accepts(other)
+        || IsKeptApartByJoint(*trigger.Body(), *other.Body())) {
+        return false;
+    }
+    const PlacedShapes triggerShapes = trigger.Shapes();
+    const PlacedShapes otherShapes = other.Shapes();
+    return HasPointClearlyInside(otherShapes, triggerShapes) || AreWithin(triggerShapes, otherShapes, 0.0f);
+}
+
 bool IsStatic(const ColliderProxy& collider)
 {
     return collider.Body()->GetType() == b2_staticBody;
@@ -308,7 +321,7 @@ void ContactTracker::FindOverlaps(ColliderProxy& trigger, const TriggerSearch& s
             && !IsMoved(*other, step);
         const bool isInTouch = isKnown
             ? std::ranges::find(search.overlapping, KeyOf(trigger, *other, true)) != search.overlapping.end()
-            : AreInTouch(trigger, *other, 0.0f);
+            : TouchesTrigger(trigger, *other);
         if (isInTouch) {
             Open(trigger, *other, true).step = m_step;
             m_overlapping.push_back(KeyOf(trigger, *other, true));
