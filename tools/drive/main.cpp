@@ -7,6 +7,10 @@
 
 #include <iostream>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace tarnwick {
 namespace {
 
@@ -19,6 +23,29 @@ constexpr bool EndsAtOnce = false;
 #else
 constexpr bool EndsAtOnce = true;
 #endif
+
+/// Lays the main heap out ahead on pages of 2 MB. A headless play's heap grows to some 12 MB in its first tenth of a
+/// second, a page of 4 KB at a time, and on a virtual machine each of those 2,900 page faults costs 4 to 10 µs, a fifth
+/// of the process; the same memory on pages of 2 MB takes a few dozen. The other threads keep arenas of their own, since
+/// fontconfig's reading on one of them would otherwise wait for the main thread's lock on the heap. Nothing the game
+/// plays depends on where its memory lies.
+void LayOutHeap()
+{
+    constexpr std::size_t HugePage = 2 << 20;
+    constexpr std::size_t Ahead = 48 << 20;
+    mallopt(M_TOP_PAD, Ahead);
+    // A first block larger than the heap's room makes it grow by the block and the pad at once; the engine sets the
+    // threshold for blocks with pages of their own again when it starts.
+    mallopt(M_MMAP_THRESHOLD, HugePage);
+    const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    std::free(std::malloc(HugePage / 2));
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t to = end & ~(HugePage - 1);
+    if (to > from) {
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    }
+}
 
 std::string CommandList()
 {
@@ -73,6 +100,7 @@ int main(int argc, char** argv)
 {
     using namespace tarnwick;
 
+    LayOutHeap();
     DriverOptions options;
     std::string script;
     std::pair<int, int> size{options.size.x, options.size.y};
