@@ -17,11 +17,13 @@ namespace {
 enum ExitStatus { Passed = 0, Failed = 1, BadScript = 2 };
 
 /// A build with the sanitizers always takes the game apart, since that is where they find leaks and faults in the
-/// game's teardown.
+/// game's teardown; their own allocator lays out its memory itself.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool EndsAtOnce = false;
+constexpr bool UsesTheLibraryHeap = false;
 #else
 constexpr bool EndsAtOnce = true;
+constexpr bool UsesTheLibraryHeap = true;
 #endif
 
 /// Lays the main heap out ahead on pages of 2 MB. A headless play's heap grows to some 12 MB in its first tenth of a
@@ -45,6 +47,10 @@ void LayOutHeap()
     if (to > from) {
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
     }
+    // Below the first whole page of 2 MB the heap has pages of 4 KB, up to 2 MB of them. A block that spans them, kept
+    // and never touched past its first page, makes the allocator start its blocks from the whole pages.
+    static void* const belowWholePages = std::malloc(from - start);
+    (void)belowWholePages;
 }
 
 std::string CommandList()
@@ -100,7 +106,9 @@ int main(int argc, char** argv)
 {
     using namespace tarnwick;
 
-    LayOutHeap();
+    if (UsesTheLibraryHeap) {
+        LayOutHeap();
+    }
     DriverOptions options;
     std::string script;
     std::pair<int, int> size{options.size.x, options.size.y};
