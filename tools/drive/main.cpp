@@ -7,18 +7,51 @@
 
 #include <iostream>
 
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace tarnwick {
 namespace {
 
 enum ExitStatus { Passed = 0, Failed = 1, BadScript = 2 };
 
 /// A build with the sanitizers always takes the game apart, since that is where they find leaks and faults in the
-/// game's teardown.
+/// game's teardown; their own allocator lays out its memory itself.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool EndsAtOnce = false;
+constexpr bool UsesTheLibraryHeap = false;
 #else
 constexpr bool EndsAtOnce = true;
+constexpr bool UsesTheLibraryHeap = true;
 #endif
+
+/// Lays the main heap out ahead on pages of 2 MB. A headless play's heap grows to some 12 MB in its first tenth of a
+/// second, a page of 4 KB at a time, and on a virtual machine each of those 2,900 page faults costs 4 to 10 µs, a fifth
+/// of the process; the same memory on pages of 2 MB takes a few dozen. The other threads keep arenas of their own, since
+/// fontconfig's reading on one of them would otherwise wait for the main thread's lock on the heap. Nothing the game
+/// plays depends on where its memory lies.
+void LayOutHeap()
+{
+    constexpr std::size_t HugePage = 2 << 20;
+    constexpr std::size_t Ahead = 48 << 20;
+    mallopt(M_TOP_PAD, Ahead);
+    // A first block larger than the heap's room makes it grow by the block and the pad at once; the engine sets the
+    // threshold for blocks with pages of their own again when it starts.
+    mallopt(M_MMAP_THRESHOLD, HugePage);
+    const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    std::free(std::malloc(HugePage / 2));
+    const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    const std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
+    const std::uintptr_t to = end & ~(HugePage - 1);
+    if (to > from) {
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+    }
+    // Below the first whole page of 2 MB the heap has pages of 4 KB, up to 2 MB of them. A block that spans them, kept
+    // and never touched past its first page, makes the allocator start its blocks from the whole pages.
+    static void* const belowWholePages = std::malloc(from - start);
+    (void)belowWholePages;
+}
 
 std::string CommandList()
 {
@@ -73,6 +106,9 @@ int main(int argc, char** argv)
 {
     using namespace tarnwick;
 
+    if (UsesTheLibraryHeap) {
+        LayOutHeap();
+    }
     DriverOptions options;
     std::string script;
     std::pair<int, int> size{options.size.x, options.size.y};

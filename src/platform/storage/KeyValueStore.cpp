@@ -8,15 +8,35 @@
 
 #include <fmt/format.h>
 
+#include <pthread.h>
+
+#include <algorithm>
 #include <future>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <vector>
 
 namespace tarnwick {
 namespace {
 
 constexpr const char* FileName = "settings.sqlite";
+
+class Store;
+
+/// The stores whose log is still being begun on a thread of its own. A process that forks meanwhile would give its
+/// child a store waiting for a thread that the child does not have, so a fork first waits for them all.
+struct BeginningLogs {
+    std::mutex lock;
+    std::vector<Store*> stores;
+};
+
+BeginningLogs& TheBeginningLogs()
+{
+    static BeginningLogs logs;
+    return logs;
+}
 
 class Store {
 public:
@@ -36,7 +56,23 @@ public:
         }
     }
 
+    ~Store() { AwaitLog(); }
+
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
     bool Has(const std::string& key) const { return m_values.contains(key); }
+
+    /// Waits for every store's log to begin; run before a fork.
+    static void AwaitEveryLog()
+    {
+        BeginningLogs& logs = TheBeginningLogs();
+        const std::lock_guard guard(logs.lock);
+        for (Store* store : logs.stores) {
+            store->m_logStarted.get();
+        }
+        logs.stores.clear();
+    }
 
     template <class T>
     T Get(const std::string& key, const T& fallback)
@@ -110,7 +146,12 @@ private:
             m_values[std::get<std::string>(row[0])] = std::move(row[1]);
         }
         if (mustSync) {
+            static std::once_flag watchingForks;
+            std::call_once(watchingForks, [] { pthread_atfork(&Store::AwaitEveryLog, nullptr, nullptr); });
+            BeginningLogs& logs = TheBeginningLogs();
+            const std::lock_guard guard(logs.lock);
             m_logStarted = std::async(std::launch::async, [this] { StartLog(); });
+            logs.stores.push_back(this);
         }
     }
 
@@ -132,8 +173,11 @@ private:
 
     void AwaitLog()
     {
+        BeginningLogs& logs = TheBeginningLogs();
+        const std::lock_guard guard(logs.lock);
         if (m_logStarted.valid()) {
             m_logStarted.get();
+            std::erase(logs.stores, this);
         }
     }
 

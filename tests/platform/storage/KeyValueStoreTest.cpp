@@ -7,7 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <thread>
 
 namespace tarnwick {
 
@@ -71,6 +77,35 @@ TEST_F(KeyValueStoreTest, AChangeIsKeptByAProcessThatEndsAtOnce)
         KeyValueStore::Close();
         EXPECT_EQ(KeyValueStore::GetInt("count"), run);
         KeyValueStore::Close();
+    }
+}
+
+// A process that forks while the store's log is still being begun gives its child a store it can write to.
+TEST_F(KeyValueStoreTest, AChildForkedAsTheStoreOpensCanWriteToIt)
+{
+    for (int run = 1; run <= 10; ++run) {
+        KeyValueStore::Close();
+        EXPECT_EQ(KeyValueStore::GetInt("count"), run - 1);
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            KeyValueStore::SetInt("count", run);
+            KeyValueStore::Close();
+            std::_Exit(0);
+        }
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                FAIL() << "the child never finished writing";
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        KeyValueStore::Close();
+        EXPECT_EQ(KeyValueStore::GetInt("count"), run);
     }
 }
 
