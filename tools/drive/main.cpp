@@ -28,9 +28,9 @@ constexpr bool UsesTheLibraryHeap = true;
 
 /// Lays the main heap out ahead on pages of 2 MB. A headless play's heap grows to some 12 MB in its first tenth of a
 /// second, a page of 4 KB at a time, and on a virtual machine each of those 2,900 page faults costs 4 to 10 µs, a fifth
-/// of the process; the same memory on pages of 2 MB takes a few dozen. The other threads keep arenas of their own, since
-/// fontconfig's reading on one of them would otherwise wait for the main thread's lock on the heap. Nothing the game
-/// plays depends on where its memory lies.
+/// of the process; the same memory on pages of 2 MB takes a few dozen. The other threads keep arenas of their own,
+/// since fontconfig's reading on one of them would otherwise wait for the main thread's lock on the heap. Nothing the
+/// game plays depends on where its memory lies.
 void LayOutHeap()
 {
     constexpr std::size_t HugePage = 2 << 20;

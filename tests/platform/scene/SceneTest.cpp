@@ -182,8 +182,12 @@ TEST_F(SceneTest, APositionReadBeforeTheWorldMatrixIsTheMatrixsOwnAndOnlyScalesM
     const std::function<void()> changes[] = {
         [&] { child->SetLocalPosition(Vec3(1.1f, -2.9f, 0.5f)); },
         [&] { middle->SetLocalAngle(-71.3f); },
-        [&] { top->SetPositionAndAngle({-8.2f, 6.6f}, 123.4f); },
-        [&] { child->SetPositionAndAngle({0.1f, 0.2f}, 5.0f); },
+        [&] {
+            top->SetPositionAndAngle({-8.2f, 6.6f}, 123.4f);
+        },
+        [&] {
+            child->SetPositionAndAngle({0.1f, 0.2f}, 5.0f);
+        },
     };
     for (const auto& change : changes) {
         change();

@@ -31,8 +31,8 @@ bool AreInTouch(const ColliderProxy& a, const ColliderProxy& b, float gap)
 /// it clearly inside the pool tells for less than the search for the distance between them.
 bool TouchesTrigger(const ColliderProxy& trigger, const ColliderProxy& other)
 {
-    if (trigger.Body() == nullptr || other.Body() == nullptr || trigger.Body() == other.Body() || !trigger.Accepts(other)
-        || IsKeptApartByJoint(*trigger.Body(), *other.Body())) {
+    if (trigger.Body() == nullptr || other.Body() == nullptr || trigger.Body() == other.Body()
+        || !trigger.Accepts(other) || IsKeptApartByJoint(*trigger.Body(), *other.Body())) {
         return false;
     }
     const PlacedShapes triggerShapes = trigger.Shapes();
