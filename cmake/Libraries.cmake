@@ -5,13 +5,14 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(Backends REQUIRED IMPORTED_TARGET
-    fmt epoxy cairo pangocairo fontconfig sqlite3 re2 zlib)
-# Video, HTTP, the window and sound are loaded when first used (SharedLibrary), since they and the many libraries that they
-# need in turn would add to every start and to every process's memory: only their headers are taken here. A process
-# that opens no window, such as the driver's when it takes no picture, never loads SDL.
-pkg_check_modules(LoadedLater REQUIRED libavformat libavcodec libavutil libswscale libcurl sdl2 openal sndfile)
-# For what calls SDL itself: the empty window and the tests.
+    fmt cairo pangocairo fontconfig sqlite3 re2 zlib)
+# OpenGL, video, HTTP, the window and sound are loaded when first used (SharedLibrary), since they and the many
+# libraries that they need in turn would add to every start and to every process's memory: only their headers are taken
+# here. A process that opens no window, such as the driver's when it takes no picture, never loads SDL or OpenGL.
+pkg_check_modules(LoadedLater REQUIRED epoxy libavformat libavcodec libavutil libswscale libcurl sdl2 openal sndfile)
+# For what calls SDL and OpenGL itself: the empty window and the tests.
 pkg_check_modules(Window REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(Gl REQUIRED IMPORTED_TARGET epoxy)
 # For what calls the sound libraries itself: the tests and the sound baker.
 pkg_check_modules(Sound REQUIRED IMPORTED_TARGET openal sndfile)
 add_library(backends INTERFACE)

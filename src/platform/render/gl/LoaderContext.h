@@ -2,7 +2,7 @@
 
 #include "platform/time/WorkQueue.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 struct SDL_Window;
 

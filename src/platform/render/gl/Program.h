@@ -2,7 +2,7 @@
 
 #include "platform/render/DrawList.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/Gl.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/render/Texture.h"
+#include "platform/render/gl/Gl.h"
 
-#include <epoxy/gl.h>
 #include <map>
 #include <optional>
 
