@@ -63,16 +63,20 @@ public:
 
     bool Has(const std::string& key) const { return m_values.contains(key); }
 
-    /// Waits for every store's log to begin; run before a fork.
+    /// Before a fork: waits for every store's log to begin, and holds the list until the fork is made, so that no
+    /// other thread begins one in between.
     static void AwaitEveryLog()
     {
         BeginningLogs& logs = TheBeginningLogs();
-        const std::lock_guard guard(logs.lock);
+        logs.lock.lock();
         for (Store* store : logs.stores) {
             store->m_logStarted.get();
         }
         logs.stores.clear();
     }
+
+    /// After a fork, in the parent and in the child alike.
+    static void ReleaseTheLogs() { TheBeginningLogs().lock.unlock(); }
 
     template <class T>
     T Get(const std::string& key, const T& fallback)
@@ -147,7 +151,8 @@ private:
         }
         if (mustSync) {
             static std::once_flag watchingForks;
-            std::call_once(watchingForks, [] { pthread_atfork(&Store::AwaitEveryLog, nullptr, nullptr); });
+            std::call_once(watchingForks,
+                [] { pthread_atfork(&Store::AwaitEveryLog, &Store::ReleaseTheLogs, &Store::ReleaseTheLogs); });
             BeginningLogs& logs = TheBeginningLogs();
             const std::lock_guard guard(logs.lock);
             m_logStarted = std::async(std::launch::async, [this] { StartLog(); });
