@@ -17,10 +17,17 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
     glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(GpuVertex), BufferOffset(offset));
 }
 
+/// Writes the items into the buffer bound there, whose store of `held` bytes grows to a quarter more than is asked when
+/// they do not fit, so that the lists of a frame, and of the frames after it, are written into the same store.
 template <class T>
-void Upload(GLenum buffer, const std::vector<T>& items)
+void Upload(GLenum buffer, const std::vector<T>& items, std::size_t& held)
 {
-    glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+    const std::size_t bytes = items.size() * sizeof(T);
+    if (bytes > held) {
+        held = bytes + bytes / 4;
+        glBufferData(buffer, static_cast<GLsizeiptr>(held), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(buffer, 0, static_cast<GLsizeiptr>(bytes), items.data());
 }
 
 void SetEnabled(GLenum capability, bool enabled)
@@ -119,8 +126,8 @@ void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
     // A shader let go since the last list may have left its address to another.
     m_applied.program = nullptr;
     list.JoinBatches(Vec2(m_size), m_joined);
-    Upload(GL_ARRAY_BUFFER, list.vertices);
-    Upload(GL_ELEMENT_ARRAY_BUFFER, m_joined.order);
+    Upload(GL_ARRAY_BUFFER, list.vertices, m_vertexBytes);
+    Upload(GL_ELEMENT_ARRAY_BUFFER, m_joined.order, m_indexBytes);
     if (list.usesStencil) {
         ApplyClip(std::nullopt);
         glClear(GL_STENCIL_BUFFER_BIT);
@@ -129,7 +136,11 @@ void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
     const Program::Environment environment{list.worldToClip, m_size, time};
     for (const DrawCall& call : m_joined.calls) {
         const DrawState& state = list.batches[call.batch].state;
-        ProgramFor(state).Use(state, environment, m_textures, FinestLevelSampled(list, call));
+        const Program& program = ProgramFor(state);
+        if (std::exchange(m_applied.current, &program) != &program) {
+            program.MakeCurrent();
+        }
+        program.Use(state, environment, m_textures, FinestLevelSampled(list, call));
         ApplySampler(state.skipsMipmaps);
         ApplyBlend(state.blend);
         ApplyClip(state.clip);

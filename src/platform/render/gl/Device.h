@@ -34,6 +34,8 @@ private:
         bool isGlyph = false;
         bool writesMask = false;
         const Program* program = nullptr;
+        /// The program in use. Programs live as long as the device, so this one is kept across lists.
+        const Program* current = nullptr;
         std::optional<BlendMode> blend;
         std::optional<std::optional<Rect>> clip;
         std::optional<std::pair<int, int>> mask;
@@ -55,6 +57,9 @@ private:
     GLuint m_vertexArray = 0;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
+    /// The bytes that each buffer holds: a list that fits is written into it rather than given a new store.
+    std::size_t m_vertexBytes = 0;
+    std::size_t m_indexBytes = 0;
     GLuint m_fullSizeSampler = 0;
     Vec2i m_origin;
     Vec2i m_size;

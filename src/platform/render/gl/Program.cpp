@@ -161,8 +161,10 @@ bool Program::Serves(const Variant& variant) const
 void Program::Use(const DrawState& state, const Environment& environment, TextureCache& textures, int finestLevel) const
 {
     const Mat4 worldToClip = state.inClipSpace ? Mat4(1.0f) : environment.worldToClip;
-    glUseProgram(m_name);
-    glUniformMatrix4fv(m_worldToClip, 1, GL_FALSE, &worldToClip[0].x);
+    if (m_worldToClipGiven != worldToClip) {
+        glUniformMatrix4fv(m_worldToClip, 1, GL_FALSE, &worldToClip[0].x);
+        m_worldToClipGiven = worldToClip;
+    }
     if (state.material != nullptr) {
         const Rect& area = state.spriteArea;
         glUniform2fv(m_viewportSize, 1, &environment.viewportSize.x);
@@ -172,6 +174,11 @@ void Program::Use(const DrawState& state, const Environment& environment, Textur
     }
     glActiveTexture(GL_TEXTURE0);
     textures.Bind(*state.texture, finestLevel);
+}
+
+void Program::MakeCurrent() const
+{
+    glUseProgram(m_name);
 }
 
 void Program::FindMaterialUniforms()

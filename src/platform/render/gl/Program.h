@@ -31,8 +31,9 @@ public:
     ~Program();
 
     bool Serves(const Variant& variant) const;
-    /// Makes it current with the state's values and textures. The state's own texture needs no mipmap finer than
-    /// `finestLevel`.
+    void MakeCurrent() const;
+    /// Gives the current program, which must be this one, the state's values and textures. The state's own texture
+    /// needs no mipmap finer than `finestLevel`.
     void Use(const DrawState& state, const Environment& environment, TextureCache& textures, int finestLevel) const;
 
 private:
@@ -53,6 +54,8 @@ private:
     GLint m_viewportSize;
     GLint m_time;
     GLint m_spriteArea;
+    /// The matrix last given, which the program keeps: most calls of a list draw with the same one.
+    mutable std::optional<Mat4> m_worldToClipGiven;
     std::vector<Uniform> m_materialUniforms;
 };
 
