@@ -19,6 +19,7 @@
     X(glBlendFunc)                                                                                                     \
     X(glBlendFuncSeparate)                                                                                             \
     X(glBufferData)                                                                                                    \
+    X(glBufferSubData)                                                                                                 \
     X(glClear)                                                                                                         \
     X(glClearColor)                                                                                                    \
     X(glColorMask)                                                                                                     \
@@ -119,6 +120,8 @@ const Functions& Loaded();
 #define glBlendFuncSeparate (*::tarnwick::Gl::Loaded().glBlendFuncSeparate_)
 #undef glBufferData
 #define glBufferData (*::tarnwick::Gl::Loaded().glBufferData_)
+#undef glBufferSubData
+#define glBufferSubData (*::tarnwick::Gl::Loaded().glBufferSubData_)
 #undef glClear
 #define glClear (*::tarnwick::Gl::Loaded().glClear_)
 #undef glClearColor
