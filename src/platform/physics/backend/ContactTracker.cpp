@@ -21,18 +21,24 @@ bool IsKeptApartByJoint(b2Body& a, const b2Body& b)
     return false;
 }
 
-bool AreInTouch(const ColliderProxy& a, const ColliderProxy& b, float gap)
+/// Whether two colliders may touch at all: both have bodies, not the same one, they accept each other and no joint
+/// keeps them apart.
+bool MayTouch(const ColliderProxy& a, const ColliderProxy& b)
 {
     return a.Body() != nullptr && b.Body() != nullptr && a.Body() != b.Body() && a.Accepts(b)
-        && !IsKeptApartByJoint(*a.Body(), *b.Body()) && AreWithin(a.Shapes(), b.Shapes(), gap);
+        && !IsKeptApartByJoint(*a.Body(), *b.Body());
+}
+
+bool AreInTouch(const ColliderProxy& a, const ColliderProxy& b, float gap)
+{
+    return MayTouch(a, b) && AreWithin(a.Shapes(), b.Shapes(), gap);
 }
 
 /// What lies near a trigger touches it. A body afloat in a pool lies inside it, step after step, which a point of
 /// it clearly inside the pool tells for less than the search for the distance between them.
 bool TouchesTrigger(const ColliderProxy& trigger, const ColliderProxy& other)
 {
-    if (trigger.Body() == nullptr || other.Body() == nullptr || trigger.Body() == other.Body()
-        || !trigger.Accepts(other) || IsKeptApartByJoint(*trigger.Body(), *other.Body())) {
+    if (!MayTouch(trigger, other)) {
         return false;
     }
     const PlacedShapes triggerShapes = trigger.Shapes();
