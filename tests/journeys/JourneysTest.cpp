@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 #include "platform/core/Strings.h"
 #include "platform/storage/Files.h"
+#include "platform/ui/HitTest.h"
 #include "support/EngineTest.h"
 
 namespace tarnwick {
@@ -23,6 +24,12 @@ using JourneysTest = testing::TestWithParam<std::filesystem::path>;
 // that the long ones that play the whole game run side by side. `tools/write-journeys` writes those again.
 TEST_P(JourneysTest, ReachesItsEnd)
 {
+    // Each answer that the hit test keeps from frame to frame is found afresh too, and an error logged where they
+    // differ.
+    struct Checking {
+        Checking() { HitTest::SetChecking(true); }
+        ~Checking() { HitTest::SetChecking(false); }
+    } checking;
     Driver driver;
     driver.RunFile(GetParam());
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/Component.h"
 
 #include "platform/core/Log.h"
+#include "platform/scene/TreeRevision.h"
 #include "platform/scene/World.h"
 
 namespace tarnwick {
@@ -23,6 +24,7 @@ Routine CallAfter(float seconds, std::function<void()> action)
 void Component::SetEnabled(bool enabled)
 {
     if (std::exchange(m_enabled, enabled) != enabled) {
+        NoteTreeChange();
         Refresh();
     }
 }

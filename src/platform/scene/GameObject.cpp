@@ -2,10 +2,13 @@
 
 #include "platform/content/Fields.h"
 #include "platform/scene/StayHearing.h"
+#include "platform/scene/TreeRevision.h"
 #include "platform/scene/World.h"
 
 namespace tarnwick {
 namespace {
+
+std::uint64_t treeRevision = 0;
 
 /// Whether the object's ancestors have the names that `path` gives before its last "/".
 bool HasAncestry(Ref<Transform> transform, std::string_view path)
@@ -24,6 +27,16 @@ bool HasAncestry(Ref<Transform> transform, std::string_view path)
 }
 
 } // namespace
+
+std::uint64_t TreeRevision()
+{
+    return treeRevision;
+}
+
+void NoteTreeChange()
+{
+    ++treeRevision;
+}
 
 GameObject::GameObject(std::string_view name, Component::Factory transform)
     : m_name(name)
@@ -49,6 +62,7 @@ Ref<GameObject> GameObject::Create(std::string_view name, Ref<Transform> parent,
 Component& GameObject::Attach(Component::Factory factory)
 {
     Component& component = *m_components.emplace_back(factory());
+    NoteTreeChange();
     // An object outside the world, such as a copy being built, has no collider in the solver yet.
     if (m_inWorld && MayCarryStayHearers(*this)) {
         ++Component::s_stayHearingRevision;
@@ -84,6 +98,7 @@ void GameObject::SetLayer(int layer)
 void GameObject::SetActive(bool active)
 {
     if (std::exchange(m_activeSelf, active) != active) {
+        NoteTreeChange();
         RefreshActivity();
     }
 }

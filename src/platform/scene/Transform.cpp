@@ -1,6 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include "platform/content/Fields.h"
+#include "platform/scene/TreeRevision.h"
 #include "platform/scene/World.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -226,6 +227,7 @@ std::vector<Transform*>* Transform::Siblings() const
 
 void Transform::Link(Transform* parent)
 {
+    NoteTreeChange();
     m_parent = parent;
     if (auto* siblings = Siblings()) {
         siblings->push_back(this);
@@ -236,6 +238,7 @@ void Transform::Link(Transform* parent)
 
 void Transform::Unlink()
 {
+    NoteTreeChange();
     if (auto* siblings = Siblings()) {
         std::erase(*siblings, this);
     }
@@ -331,6 +334,7 @@ void Transform::SetSiblingIndex(int index)
     if (siblings == nullptr) {
         return;
     }
+    NoteTreeChange();
     std::erase(*siblings, this);
     siblings->insert(siblings->begin() + Clamp(index, 0, static_cast<int>(siblings->size())), this);
     if (m_parent != nullptr) {

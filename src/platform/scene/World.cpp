@@ -3,6 +3,7 @@
 #include "platform/core/EngineLocal.h"
 #include "platform/core/Log.h"
 #include "platform/scene/StayHearing.h"
+#include "platform/scene/TreeRevision.h"
 #include "platform/time/Clock.h"
 
 namespace tarnwick {
@@ -202,6 +203,7 @@ void World::DestroyComponent(Component& component)
     component.Retire();
     m_graveyard.push_back(std::move(*place));
     components.erase(place);
+    NoteTreeChange();
     if (mayBeHeard) {
         ++Component::s_stayHearingRevision;
     }

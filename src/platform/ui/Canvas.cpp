@@ -6,6 +6,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/HitTest.h"
 #include "platform/ui/Mask.h"
 
 #include <type_traits>
@@ -75,6 +76,16 @@ void Canvas::Describe(Fields& fields)
     fields.Add("overrideSorting", m_overrideSorting);
 }
 
+void Canvas::OnFieldsChanged()
+{
+    HitTest::Forget();
+}
+
+std::span<const Ref<Canvas>> Canvas::AllEnabled()
+{
+    return *enabledCanvases;
+}
+
 std::vector<Ref<Canvas>> Canvas::Sorted()
 {
     // Each canvas's place is worked out once, not at every comparison; no two canvases share one.
@@ -119,9 +130,16 @@ const Canvas* Canvas::FirstOn(const Transform& object)
     return nullptr;
 }
 
+void Canvas::SetOverrideSorting(bool overrides)
+{
+    m_overrideSorting = overrides;
+    HitTest::Forget();
+}
+
 void Canvas::SetRenderMode(RenderMode mode)
 {
     m_renderMode = mode;
+    HitTest::Forget();
     FitToScreen();
 }
 
@@ -148,6 +166,7 @@ Ref<Camera> Canvas::WorldCamera() const
 void Canvas::SetWorldCamera(Ref<Camera> camera)
 {
     m_camera = camera;
+    HitTest::Forget();
     FitToScreen();
 }
 
@@ -193,6 +212,7 @@ void Canvas::OnEnable()
 {
     Drawable::OnEnable();
     enabledCanvases->push_back(this);
+    HitTest::Forget();
     FitToScreen();
 }
 
@@ -200,6 +220,7 @@ void Canvas::OnDisable()
 {
     Drawable::OnDisable();
     std::erase(*enabledCanvases, Ref(this));
+    HitTest::Forget();
 }
 
 const Canvas& Canvas::Root() const

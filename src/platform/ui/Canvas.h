@@ -2,6 +2,8 @@
 
 #include "platform/render/Drawable.h"
 
+#include <span>
+
 namespace tarnwick {
 
 class RectTransform;
@@ -16,9 +18,12 @@ public:
     static constexpr Vec2 ReferenceSize{1920.0f, 1080.0f};
 
     void Describe(Fields& fields) override;
+    void OnFieldsChanged() override;
 
     /// The enabled canvases that have their own place in the drawing order, from back to front.
     static std::vector<Ref<Canvas>> Sorted();
+    /// Every enabled canvas, in the order in which they were enabled.
+    static std::span<const Ref<Canvas>> AllEnabled();
     static void FitAllToScreen();
     /// False for an object whose own canvas is disabled or sorts itself.
     static bool IsDrawnWithParent(const Transform& child);
@@ -30,7 +35,7 @@ public:
     bool IsRootCanvas() const { return &Root() == this; }
     Ref<Canvas> RootCanvas() const { return const_cast<Canvas*>(&Root()); }
     bool OverrideSorting() const { return m_overrideSorting; }
-    void SetOverrideSorting(bool overrides) { m_overrideSorting = overrides; }
+    void SetOverrideSorting(bool overrides);
     /// Whether it has its own place in the drawing order.
     bool SortsItself() const { return m_overrideSorting || IsRootCanvas(); }
     void SetRenderMode(RenderMode mode);

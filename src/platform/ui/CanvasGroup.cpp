@@ -1,6 +1,7 @@
 #include "platform/ui/CanvasGroup.h"
 
 #include "platform/Engine.h"
+#include "platform/ui/HitTest.h"
 
 namespace tarnwick {
 
@@ -11,6 +12,13 @@ void CanvasGroup::Describe(Fields& fields)
     fields.Add("alpha", m_alpha);
     fields.Add("interactable", m_interactable);
     fields.Add("blocksRaycasts", m_blocksRaycasts);
+}
+
+void CanvasGroup::SetBlocksRaycasts(bool blocks)
+{
+    if (std::exchange(m_blocksRaycasts, blocks) != blocks) {
+        HitTest::Forget();
+    }
 }
 
 bool CanvasGroup::AllowsInteraction(const SceneObject& object)

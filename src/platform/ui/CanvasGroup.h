@@ -14,7 +14,7 @@ public:
     bool Interactable() const { return m_interactable; }
     void SetInteractable(bool interactable) { m_interactable = interactable; }
     bool BlocksRaycasts() const { return m_blocksRaycasts; }
-    void SetBlocksRaycasts(bool blocks) { m_blocksRaycasts = blocks; }
+    void SetBlocksRaycasts(bool blocks);
 
     /// Whether every group on the object and above it is interactable.
     static bool AllowsInteraction(const SceneObject& object);

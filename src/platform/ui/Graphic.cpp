@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/render/Painter.h"
+#include "platform/ui/HitTest.h"
 
 namespace tarnwick {
 
@@ -13,6 +14,13 @@ void Graphic::Describe(Fields& fields)
     fields.Add("color", m_color);
     fields.Add("raycastTarget", m_raycastTarget);
     fields.Add("raycastPadding", m_raycastPadding);
+}
+
+void Graphic::SetRaycastTarget(bool isTarget)
+{
+    if (std::exchange(m_raycastTarget, isTarget) != isTarget) {
+        HitTest::Forget();
+    }
 }
 
 bool Graphic::IsHitAt(Vec2 screen) const

@@ -16,7 +16,7 @@ public:
     /// Multiplies the colour; a control shows its state with it.
     void SetTint(Color tint) { m_tint = tint; }
     bool RaycastTarget() const { return m_raycastTarget; }
-    void SetRaycastTarget(bool isTarget) { m_raycastTarget = isTarget; }
+    void SetRaycastTarget(bool isTarget);
     bool IsHitAt(Vec2 screen) const;
     /// The same, given the screen's point as the nearest canvas at or above it places it in the world.
     bool IsHitAtCanvasPoint(Vec2 world) const;

@@ -1,7 +1,9 @@
 #include "platform/ui/HitTest.h"
 
 #include "platform/Engine.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
+#include "platform/scene/TreeRevision.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
@@ -174,9 +176,9 @@ std::vector<Ref<Graphic>> HitTest::All(Vec2 screen)
     return hits;
 }
 
-Ref<Graphic> HitTest::Topmost(Vec2 screen)
+/// The first of `All`, found from the top down, so that what lies below it is never tested.
+Ref<Graphic> FindTopmost(Vec2 screen)
 {
-    // The first of `All`, found from the top down, so that what lies below it is never tested.
     const std::vector<Ref<Canvas>> canvases = Canvas::Sorted();
     for (auto canvas = canvases.rbegin(); canvas != canvases.rend(); ++canvas) {
         if (GroupsLetPointerIn(**canvas)) {
@@ -189,6 +191,141 @@ Ref<Graphic> HitTest::Topmost(Vec2 screen)
         }
     }
     return nullptr;
+}
+
+/// What a camera's screen points depend on.
+struct CameraView {
+    Ref<Camera> camera;
+    std::uint32_t poseVersion = 0;
+    bool orthographic = true;
+    float orthographicSize = 0.0f;
+    float fieldOfView = 0.0f;
+    float depth = 0.0f;
+    float aspect = 0.0f;
+    Vec2 pixelsMin;
+    Vec2 pixelsSize;
+
+    explicit CameraView(const Ref<Camera>& seen)
+        : camera(seen)
+        , poseVersion(seen->GetTransform()->Version())
+        , orthographic(seen->Orthographic())
+        , orthographicSize(seen->OrthographicSize())
+        , fieldOfView(seen->FieldOfView())
+        , depth(seen->Depth())
+        , aspect(seen->Aspect())
+        , pixelsMin(seen->PixelRect().Min())
+        , pixelsSize(seen->PixelRect().Size())
+    {
+    }
+    bool operator==(const CameraView&) const = default;
+};
+
+/// A canvas's place in the drawing order, beside what the tree's shape and its camera decide.
+struct CanvasSorting {
+    Ref<Canvas> canvas;
+    int layer = 0;
+    int order = 0;
+
+    explicit CanvasSorting(const Ref<Canvas>& seen)
+        : canvas(seen)
+        , layer(seen->GetSortingLayer().Value())
+        , order(seen->SortingOrder())
+    {
+    }
+    bool operator==(const CanvasSorting&) const = default;
+};
+
+/// The answers of `Topmost` for the points last asked about, and what they were found from.
+struct KeptAnswers {
+    static constexpr std::size_t MostPoints = 4;
+
+    bool isValid = false;
+    std::uint64_t treeRevision = 0;
+    std::uint64_t forgetRevision = 0;
+    Vec2i screenSize;
+    std::vector<CanvasSorting> canvases;
+    /// Every enabled camera with its tag, which decide the camera of a canvas that names none.
+    std::vector<std::pair<Ref<Camera>, std::string>> tags;
+    /// The cameras of the canvases.
+    std::vector<CameraView> cameras;
+    std::vector<std::pair<Vec2, Ref<Graphic>>> answers;
+};
+
+EngineLocal<KeptAnswers> kept;
+std::uint64_t forgetRevision = 0;
+bool isChecking = false;
+
+bool StillHolds(const KeptAnswers& answers)
+{
+    if (!answers.isValid || answers.treeRevision != TreeRevision() || answers.forgetRevision != forgetRevision
+        || answers.screenSize != Screen::Size()) {
+        return false;
+    }
+    return std::ranges::equal(Canvas::AllEnabled(), answers.canvases,
+               [](const Ref<Canvas>& canvas, const CanvasSorting& sorting) { return CanvasSorting(canvas) == sorting; })
+        && std::ranges::equal(Camera::All(), answers.tags,
+            [](const Ref<Camera>& camera, const auto& tagged) {
+                return camera == tagged.first && camera->GetGameObject()->Tag() == tagged.second;
+            })
+        && std::ranges::all_of(
+            answers.cameras, [](const CameraView& view) { return view.camera && CameraView(view.camera) == view; });
+}
+
+void Refill(KeptAnswers& answers)
+{
+    answers.isValid = true;
+    answers.treeRevision = TreeRevision();
+    answers.forgetRevision = forgetRevision;
+    answers.screenSize = Screen::Size();
+    answers.canvases.clear();
+    answers.tags.clear();
+    answers.cameras.clear();
+    answers.answers.clear();
+    for (const Ref<Camera>& camera : Camera::All()) {
+        answers.tags.emplace_back(camera, camera->GetGameObject()->Tag());
+    }
+    for (const Ref<Canvas>& canvas : Canvas::AllEnabled()) {
+        answers.canvases.emplace_back(canvas);
+        // Every canvas, nested or not, places the point through its root's camera.
+        const Ref<Camera> camera = canvas->WorldCamera();
+        if (camera && std::ranges::find(answers.cameras, camera, &CameraView::camera) == answers.cameras.end()) {
+            answers.cameras.emplace_back(camera);
+        }
+    }
+}
+
+Ref<Graphic> HitTest::Topmost(Vec2 screen)
+{
+    KeptAnswers& answers = *kept;
+    if (!StillHolds(answers)) {
+        Refill(answers);
+    }
+    const auto found = std::ranges::find(answers.answers, screen, &std::pair<Vec2, Ref<Graphic>>::first);
+    if (found == answers.answers.end()) {
+        if (answers.answers.size() == KeptAnswers::MostPoints) {
+            answers.answers.erase(answers.answers.begin());
+        }
+        return answers.answers.emplace_back(screen, FindTopmost(screen)).second;
+    }
+    if (isChecking) {
+        if (const Ref<Graphic> fresh = FindTopmost(screen); fresh != found->second) {
+            Log::Error("The hit test kept {} at ({}, {}) where {} is now",
+                found->second ? found->second->ObjectName() : "nothing", screen.x, screen.y,
+                fresh ? fresh->ObjectName() : "nothing");
+            found->second = fresh;
+        }
+    }
+    return found->second;
+}
+
+void HitTest::Forget()
+{
+    ++forgetRevision;
+}
+
+void HitTest::SetChecking(bool checks)
+{
+    isChecking = checks;
 }
 
 bool HitTest::IsCovered(const RectTransform& rect)

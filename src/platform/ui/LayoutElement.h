@@ -9,7 +9,11 @@ namespace tarnwick {
 class LayoutElement final : public UIComponent, public ILayoutSource {
 public:
     void Describe(Fields& fields) override;
-    void OnFieldsChanged() override { SetLayoutDirty(); }
+    void OnFieldsChanged() override
+    {
+        UIComponent::OnFieldsChanged();
+        SetLayoutDirty();
+    }
 
     bool IgnoreLayout() const { return m_ignoreLayout; }
     void SetIgnoreLayout(bool ignore);

@@ -9,7 +9,11 @@ namespace tarnwick {
 class LayoutGroup : public UIComponent, public ILayoutSource, public ILayoutController {
 public:
     void Describe(Fields& fields) override;
-    void OnFieldsChanged() override { SetLayoutDirty(); }
+    void OnFieldsChanged() override
+    {
+        UIComponent::OnFieldsChanged();
+        SetLayoutDirty();
+    }
     bool ArrangesChildren() const override { return true; }
 
     const Insets& Padding() const { return m_padding; }

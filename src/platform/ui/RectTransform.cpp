@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/HitTest.h"
 #include "platform/ui/Layout.h"
 
 namespace tarnwick {
@@ -117,6 +118,12 @@ void RectTransform::OnFieldsChanged()
     Place();
 }
 
+RectTransform::RectTransform()
+{
+    // What the pointer hits may change whenever a rectangle moves, with its parent or on its own.
+    Watch(*this);
+}
+
 Ref<RectTransform> RectTransform::Of(Ref<SceneObject> object)
 {
     return object ? object->GetTransform().As<RectTransform>() : nullptr;
@@ -230,6 +237,11 @@ void RectTransform::OnDisable()
     Layout::MarkDirty(this);
 }
 
+void RectTransform::OnTransformChanged()
+{
+    HitTest::Forget();
+}
+
 void RectTransform::OnLocalPositionChanged()
 {
     if (!m_placing) {
@@ -270,6 +282,7 @@ void RectTransform::Place()
     if (std::exchange(m_placedRect, GetRect()) == GetRect()) {
         return;
     }
+    HitTest::Forget();
     for (Transform* child : ChildSpan()) {
         if (auto* rect = dynamic_cast<RectTransform*>(child)) {
             rect->Place();

@@ -40,8 +40,9 @@ struct Anchors {
 };
 
 /// A transform that is a rectangle, anchored in its parent's. Y is up, and the local origin is the pivot.
-class RectTransform : public Transform {
+class RectTransform : public Transform, private TransformWatcher {
 public:
+    RectTransform();
     /// "anchor", "pivot" (the middle of the anchors unless given), "at", "size" and, for stretched axes, "margin".
     void Describe(Fields& fields) override;
     void OnLoaded() override;
@@ -99,6 +100,7 @@ protected:
     void OnParentChanged(Keep keep) override;
 
 private:
+    void OnTransformChanged() override;
     Rect ParentRect() const;
     Vec2 AnchorPoint() const;
     /// Derives the local position and the size, and passes a new size on to the children.

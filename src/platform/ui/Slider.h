@@ -11,7 +11,11 @@ public:
     BoundEvent<float> onValueChanged;
 
     void Describe(Fields& fields) override;
-    void OnFieldsChanged() override { ShowValue(); }
+    void OnFieldsChanged() override
+    {
+        UIComponent::OnFieldsChanged();
+        ShowValue();
+    }
 
     float Value() const { return m_value; }
     void SetValue(float value) { Set(value, true); }

@@ -11,7 +11,11 @@ class TextLabel : public Graphic, public ILayoutSource {
 public:
     /// Adds "text" and the members of `TextStyle`.
     void Describe(Fields& fields) override;
-    void OnFieldsChanged() override { SetLayoutDirty(); }
+    void OnFieldsChanged() override
+    {
+        UIComponent::OnFieldsChanged();
+        SetLayoutDirty();
+    }
 
     const std::string& Text() const { return m_text; }
     virtual void SetText(std::string_view text);

@@ -20,6 +20,8 @@ class UIComponent : public Component {
 public:
     /// Throws `ContentError` on an object that is no rectangle.
     void OnLoaded() override;
+    /// A clip may have changed what the pointer hits. An override calls this first.
+    void OnFieldsChanged() override;
     Ref<RectTransform> GetRectTransform() const { return RectTransform::Of(GetGameObject()); }
 
     /// Called before and after the object and its children are drawn.
