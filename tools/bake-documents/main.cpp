@@ -12,7 +12,8 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const tarnwick::BakedDocuments::BakeResult result = tarnwick::BakedDocuments::Bake(argv[1], argv[2]);
+        // The texts give every language side by side; the game reads one language's column of them.
+        const tarnwick::BakedDocuments::BakeResult result = tarnwick::BakedDocuments::Bake(argv[1], argv[2], {"Texts"});
         if (result.written) {
             fmt::print("Baked {} documents; {} do not expand and are left to the checker\n", result.documents,
                 result.failed.size());

@@ -3,6 +3,7 @@
 #include "platform/content/ContentCheck.h"
 #include "platform/content/Documents.h"
 #include "platform/content/Resources.h"
+#include "platform/core/JsonColumn.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
 
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 
 /// Changes whenever the layout below or the way documents expand does.
 constexpr std::string_view Magic = "TWDOCS02";
+/// Between a table's path and the name of one of its columns baked apart.
+constexpr char ColumnMark = '#';
 
 enum class Tag : std::uint8_t { Null, False, True, Integer, Real, String, Array, Object };
 
@@ -778,6 +781,55 @@ private:
     std::vector<Family> m_families;
 };
 
+/// A document or a table's column as it is baked, with the resources it was made from.
+struct Baked {
+    std::string path;
+    Json document;
+    std::vector<std::string> sources;
+};
+
+/// The path under which a table's column is baked: no resource path holds the mark.
+std::string ColumnPath(std::string_view path, std::string_view column)
+{
+    return fmt::format("{}{}{}", path, ColumnMark, column);
+}
+
+bool IsInFolders(std::string_view path, const std::vector<std::string>& folders)
+{
+    return std::ranges::any_of(folders, [path](const std::string& folder) { return path.starts_with(folder + "/"); });
+}
+
+/// Each column that a row of the table has, read from the document's text as `ParseColumn` reads it; none when that
+/// finds fault with the text, which the game then meets as it reads the column.
+void AddColumns(
+    const std::string& path, const Json& table, const std::vector<std::string>& sources, std::vector<Baked>& entries)
+{
+    if (!table.IsObject()) {
+        return;
+    }
+    std::vector<std::string> columns;
+    for (const auto& [key, row] : table.Members()) {
+        if (!row.IsObject()) {
+            continue;
+        }
+        for (const auto& [column, value] : row.Members()) {
+            if (std::ranges::find(columns, column) == columns.end()) {
+                columns.push_back(column);
+            }
+        }
+    }
+    const std::optional<std::string> text = Resources::LoadText(path);
+    std::vector<Baked> baked;
+    try {
+        for (const std::string& column : columns) {
+            baked.push_back({ColumnPath(path, column), ParseColumn(text.value_or("{}"), column), sources});
+        }
+    } catch (const std::runtime_error&) {
+        return;
+    }
+    std::ranges::move(baked, std::back_inserter(entries));
+}
+
 /// Every baked document is what the content expands to now, and every document of the content is baked.
 void CheckBakedDocuments()
 {
@@ -788,6 +840,14 @@ void CheckBakedDocuments()
     }
     for (const std::string& path : baked) {
         try {
+            if (const std::size_t mark = path.find(ColumnMark); mark != std::string::npos) {
+                const std::string table = path.substr(0, mark);
+                const std::optional<Json> found = Find(path);
+                if (found && *found != ParseColumn(Resources::LoadText(table).value_or("{}"), path.substr(mark + 1))) {
+                    Log::Error("{}: the baked column differs from what the content holds", path);
+                }
+                continue;
+            }
             const std::optional<Json> found = Find(path);
             if (found && *found != Documents::Expand(Resources::LoadRawJson(path))) {
                 Log::Error("{}: the baked document differs from what the content expands to", path);
@@ -807,7 +867,7 @@ const ContentCheck checkBakedDocuments("baked", CheckBakedDocuments);
 
 } // namespace
 
-BakeResult Bake(const fs::path& content, const fs::path& baked)
+BakeResult Bake(const fs::path& content, const fs::path& baked, const std::vector<std::string>& tableFolders)
 {
     Resources::SetFolders(content, baked);
     Resources::UseBakedDocuments(false);
@@ -816,6 +876,9 @@ BakeResult Bake(const fs::path& content, const fs::path& baked)
     const CatalogueContents catalogue = Resources::CurrentCatalogue();
     std::vector<std::pair<std::string, std::int64_t>> folders = FolderTimes(content);
     std::vector<std::string> listed = documents;
+    for (const std::string& folder : tableFolders) {
+        listed.push_back("columns of " + folder);
+    }
     for (const auto& [path, contentFile] : catalogue.files) {
         listed.push_back(contentFile);
     }
@@ -827,16 +890,26 @@ BakeResult Bake(const fs::path& content, const fs::path& baked)
     if (IsUpToDate(file, listHash)) {
         return result;
     }
-    Baking baking;
+    // The index is sorted by path, and a table's columns sort among the documents by the paths that name them.
+    std::vector<Baked> entries;
     for (const std::string& path : documents) {
         try {
             Resources::ReadRecord record;
-            const Json expanded = Documents::Expand(Resources::LoadRawJson(path));
-            baking.Add(path, expanded, record.Paths());
+            Json expanded = Documents::Expand(Resources::LoadRawJson(path));
+            std::vector<std::string> sources = record.Paths();
+            if (IsInFolders(path, tableFolders)) {
+                AddColumns(path, expanded, sources, entries);
+            }
+            entries.push_back({path, std::move(expanded), std::move(sources)});
             ++result.documents;
         } catch (const std::runtime_error& error) {
             result.failed.push_back(error.what());
         }
+    }
+    std::ranges::sort(entries, {}, &Baked::path);
+    Baking baking;
+    for (const Baked& entry : entries) {
+        baking.Add(entry.path, entry.document, entry.sources);
     }
     baking.AddCatalogue(catalogue, std::move(folders));
     fs::create_directories(baked);
@@ -851,6 +924,11 @@ std::optional<Json> Find(std::string_view path)
     const std::scoped_lock lock(opened.mutex);
     Store* store = StoreOf(opened);
     return store != nullptr ? store->Find(path) : std::nullopt;
+}
+
+std::optional<Json> FindColumn(std::string_view path, std::string_view column)
+{
+    return Find(ColumnPath(path, column));
 }
 
 std::vector<std::string> Paths()

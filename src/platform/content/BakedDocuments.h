@@ -24,12 +24,17 @@ struct BakeResult {
 };
 
 /// Expands every document of `content` into `baked`/documents.bin, unless that file is newer than this program and
-/// every file it was made from, and the content holds the same documents.
-BakeResult Bake(const std::filesystem::path& content, const std::filesystem::path& baked);
+/// every file it was made from, and the content holds the same documents. The documents in `tableFolders` are tables
+/// whose rows are objects, each of whose columns is baked apart as well, for `FindColumn`.
+BakeResult Bake(const std::filesystem::path& content, const std::filesystem::path& baked,
+    const std::vector<std::string>& tableFolders = {});
 
 /// The expanded document at a resource path, when the baked file holds it and none of the files it was made from has
 /// changed. Each changed file is logged once.
 std::optional<Json> Find(std::string_view path);
+/// One column of a table in one of the baked table folders, as `ParseColumn` reads it from the document's text, under
+/// the same conditions as `Find`; nothing for a column that no row has.
+std::optional<Json> FindColumn(std::string_view path, std::string_view column);
 
 /// The resource paths that the baked file holds, sorted; none when there is no usable file.
 std::vector<std::string> Paths();

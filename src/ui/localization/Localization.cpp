@@ -1,6 +1,7 @@
 #include "ui/localization/Localization.h"
 
 #include "platform/Engine.h"
+#include "platform/content/BakedDocuments.h"
 #include "platform/core/JsonColumn.h"
 
 namespace tarnwick {
@@ -25,10 +26,14 @@ Localization Localization::FromTopics(std::string_view column)
 {
     Json texts = Json::Object();
     for (const std::string& topic : Resources::List(TopicFolder)) {
-        // Only the column's texts are kept of each topic, which holds every language's.
-        Json kept = Json::Object();
+        // Only the column's texts are kept of each topic, which holds every language's; the build bakes each column
+        // apart, so that the others need not be read.
+        std::optional<Json> baked = BakedDocuments::FindColumn(topic, column);
+        Json kept = baked ? std::move(*baked) : Json::Object();
         try {
-            kept = ParseColumn(Resources::LoadText(topic).value_or("{}"), column);
+            if (!baked) {
+                kept = ParseColumn(Resources::LoadText(topic).value_or("{}"), column);
+            }
         } catch (const JsonError& error) {
             throw ContentError(fmt::format("{}: {}", topic, error.what()));
         }

@@ -1,5 +1,6 @@
 #include "platform/content/BakedDocuments.h"
 #include "platform/content/Documents.h"
+#include "platform/core/JsonColumn.h"
 #include "platform/core/Log.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/storage/Files.h"
@@ -106,6 +107,27 @@ TEST_F(BakedDocumentsTest, TheBakedFormIsTheExpansionAndIsReadInItsPlace)
     // A file whose size and time are as they were is trusted without being read.
     Disguise("Base.json", "\"size\": 1,", "\"size\": 7,");
     EXPECT_EQ(Load("Base").At("size"), Json(1));
+}
+
+TEST_F(BakedDocumentsTest, ATablesColumnsAreBakedApartAsItsTextReadsThem)
+{
+    const std::string greetings = R"({"HELLO": {"en": "Hello", "de": "Hallo"}, "BYE": {"en": "Bye"}})";
+    Write("Words/Greetings.json", greetings);
+    BakedDocuments::Bake(Content(), Baked(), {"Words"});
+    Resources::UseBakedDocuments(true);
+    Restart();
+    for (const std::string_view column : {"en", "de"}) {
+        EXPECT_EQ(BakedDocuments::FindColumn("Words/Greetings", column), ParseColumn(greetings, column)) << column;
+    }
+    EXPECT_EQ(BakedDocuments::FindColumn("Words/Greetings", "fr"), std::nullopt);
+    EXPECT_EQ(BakedDocuments::FindColumn("Lamp", "size"), std::nullopt);
+    EXPECT_TRUE(Load("Words/Greetings").At("BYE").Find("de") == nullptr);
+
+    // A column of a file that has changed since is not taken from the bake.
+    Write("Words/Greetings.json", R"({"HELLO": {"en": "Hi", "de": "Servus"}})");
+    Restart();
+    Log::Capture log;
+    EXPECT_EQ(BakedDocuments::FindColumn("Words/Greetings", "de"), std::nullopt);
 }
 
 TEST_F(BakedDocumentsTest, AChangedSourceIsExpandedAgainWithANote)
