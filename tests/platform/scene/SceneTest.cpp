@@ -230,7 +230,9 @@ TEST_F(SceneTest, APoseSetBelowAParentAfterItOrOneAboveItChangesIsTheSameAsPosit
     const std::function<void()> changes[] = {
         [] {},
         [&] { parent->SetLocalAngle(33.0f); },
-        [&] { top->SetPositionAndAngle({-2.5f, 7.25f}, -61.0f); },
+        [&] {
+            top->SetPositionAndAngle({-2.5f, 7.25f}, -61.0f);
+        },
         [&] { top->SetLocalScale(Vec3(-1.5f, 2.0f, 1.0f)); },
         [&] { parent->SetLocalPosition(Vec3(2.0f, 0.5f, -0.75f)); },
         [&] { parent->SetParent(other, Keep::LocalPose); },
