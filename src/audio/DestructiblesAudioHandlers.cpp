@@ -51,11 +51,11 @@ Ref<IDestructiblesAudioHandler> DestructiblesAudioHandlers::Instance()
 void DestructiblesAudioHandlers::RegisterEvent(
     Vec2 position, DestructionType type, std::string_view material, float modifier, bool character)
 {
-    if (type == DestructionType::None || !IsOnScreen(position, AudiblePadding)) {
-        return;
-    }
+    // Most impacts are too soft to be heard, or softer than one already chosen: that is asked before the camera is.
     const bool isImpact = type == DestructionType::Impact;
-    if (isImpact && modifier <= (m_impact.chosen ? m_impact.chosen->modifier : MinVelocityForImpactSound)) {
+    if (type == DestructionType::None
+        || (isImpact && modifier <= (m_impact.chosen ? m_impact.chosen->modifier : MinVelocityForImpactSound))
+        || !IsOnScreen(position, AudiblePadding)) {
         return;
     }
     Queue& queue = isImpact ? m_impact : type == DestructionType::Damage ? m_damage : m_destruction;

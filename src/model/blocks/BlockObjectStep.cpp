@@ -68,18 +68,24 @@ void BlockObject::OnTriggerExit2D(Ref<Collider2D> other)
 
 int BlockObject::OnPhysicsStep(bool settling, float step, GameModelTarnwick& model)
 {
+    // Most blocks that move touch nothing new, count no time and pass no portal: those parts are asked only when they
+    // have something to do.
     if (m_body) {
         StepBody(settling, step);
     }
-    StepTimers(step);
+    if (m_defenceTimer > 0.0f || m_toBeRemovedFromDestroyJoint) {
+        StepTimers(step);
+    }
     if (m_specialty) {
         m_specialty->OnPhysicsStep(step, model);
     }
     if (!m_blockBehaviours.empty()) {
         ForEachBehaviourInReverse([&](BlockBehaviour& behaviour) { behaviour.OnPhysicsStep(step, model); });
     }
-    const int points = ResolveCollisions(settling, model);
-    m_teleports.OnPhysicsStep(*this, step, model);
+    const int points = m_cachedCollisions.empty() ? 0 : ResolveCollisions(settling, model);
+    if (!m_teleports.IsIdle()) {
+        m_teleports.OnPhysicsStep(*this, step, model);
+    }
     if (m_isLevelGoal) {
         SquashIfOutOfBounds();
     }
@@ -108,18 +114,20 @@ bool BlockObject::IsAtRest() const
 
 void BlockObject::StepBody(bool settling, float step)
 {
-    if (settling && m_settings.VelocityCancel && m_body->IsDynamic()) {
-        m_body->SetLinearVelocity({});
+    // Looked up once: nothing here takes the body away.
+    Rigidbody2D& body = *m_body;
+    if (settling && m_settings.VelocityCancel && body.IsDynamic()) {
+        body.SetLinearVelocity({});
     }
-    const float speed = Length(m_body->LinearVelocity());
-    if (const auto detection = DetectionFor(speed); m_body->CollisionDetectionMode() != detection) {
-        m_body->SetCollisionDetectionMode(detection);
+    const float speed = Length(body.LinearVelocity());
+    if (const auto detection = DetectionFor(speed); body.CollisionDetectionMode() != detection) {
+        body.SetCollisionDetectionMode(detection);
     }
     if (m_settings.UseLinearDrag && !m_useCustomLinearDrag) {
         // Setting it hands every setting of the body to the solver again, in every step of every block; the id is
         // read only when the drag would change.
-        if (const float damping = DampingFor(speed); m_body->LinearDamping() != damping && BlockId() != "POWERUP_TNT") {
-            m_body->SetLinearDamping(damping);
+        if (const float damping = DampingFor(speed); body.LinearDamping() != damping && BlockId() != "POWERUP_TNT") {
+            body.SetLinearDamping(damping);
         }
     }
     if (m_constantForce != Vec2(0.0f)) {
@@ -282,11 +290,12 @@ bool BlockObject::IsWithinBounds() const
 
 void BlockObject::SetPreviousVelocity()
 {
-    if (!m_body) {
+    const Rigidbody2D* const body = m_body.Get();
+    if (body == nullptr) {
         m_body = GetComponent<Rigidbody2D>();
         Stir();
-    } else if (m_body->IsDynamic() && m_body->IsAwake()) {
-        m_previousVelocity = m_body->LinearVelocity();
+    } else if (body->IsDynamic() && body->IsAwake()) {
+        m_previousVelocity = body->LinearVelocity();
     }
 }
 

@@ -123,12 +123,16 @@ LevelManager::BlockStatus LevelManager::UpdateBlockStatus(bool settling, float s
     m_wasEveryBlockAtRest = true;
     Ref<BlockObject> previous;
     for (std::size_t i = m_levelBlocks.size(); i-- > 0;) {
-        // A step that takes earlier blocks out of the level moves its own block down the list.
-        if (i >= m_levelBlocks.size() || (previous && m_levelBlocks[i] == previous)) {
+        if (i >= m_levelBlocks.size()) {
             continue;
         }
+        // Most blocks are passed over here, before any of their handles is looked at.
         if ((passesOver || passesResting) && m_blockRests[i]
             && (passesOver || StaysAtRest(m_levelBlocks[i], lastPass->sleepRevision, lastPass->stirRevision))) {
+            continue;
+        }
+        // A step that takes earlier blocks out of the level moves its own block down the list.
+        if (previous && m_levelBlocks[i] == previous) {
             continue;
         }
         if (const Ref<BlockObject> block = m_levelBlocks[i]) {

@@ -157,12 +157,28 @@ void Transform::SetAngle(float degrees)
     SetLocalAngle(m_parent != nullptr ? (degrees - m_parent->Angle()) * Handedness() : degrees);
 }
 
+const Transform::ChildFrame& Transform::FrameForChildren() const
+{
+    if (m_childFrame.version != m_version) {
+        // As a child's own `Handedness` works it out from this one.
+        m_childFrame = {m_version, Angle(), Handedness() * Sign(m_scale.x * m_scale.y), Position().z};
+    }
+    return m_childFrame;
+}
+
 void Transform::SetPositionAndAngle(Vec2 position, float degrees)
 {
     // Every body that moves comes through here on each step: the object and its descendants are marked once for both.
-    const Vec2 planar = m_parent != nullptr ? m_parent->InverseTransformPoint(position) : position;
+    // Below a parent, the same values as `SetPosition` and `SetAngle` give, with the parent's angle, handedness and
+    // depth worked out once for all its children.
+    Vec2 planar = position;
+    float localAngle = degrees;
+    if (m_parent != nullptr) {
+        const ChildFrame& frame = m_parent->FrameForChildren();
+        planar = Vec2(m_parent->InverseTransformPoint(Vec3(position, frame.depth)));
+        localAngle = (degrees - frame.angle) * frame.handedness;
+    }
     const Vec3 localPosition(planar, m_position.z);
-    const float localAngle = m_parent != nullptr ? (degrees - m_parent->Angle()) * Handedness() : degrees;
     const bool hasMoved = std::exchange(m_position, localPosition) != localPosition;
     const bool hasTurned = std::exchange(m_angle, localAngle) != localAngle;
     if (hasMoved || hasTurned) {

@@ -130,6 +130,18 @@ private:
     /// -1 when the ancestors mirror this transform.
     float Handedness() const;
 
+    /// What a child's pose is worked out from: this transform's world angle and depth, and the children's handedness.
+    struct ChildFrame {
+        /// The version it was worked out at.
+        std::uint32_t version = 0;
+        float angle = 0.0f;
+        float handedness = 1.0f;
+        float depth = 0.0f;
+    };
+    /// Kept until this transform or one above it changes, which moves its version on: the bodies below one parent,
+    /// such as the links of a rope, are written back in every step.
+    const ChildFrame& FrameForChildren() const;
+
     Vec3 m_position;
     Vec2 m_tilt;
     float m_angle = 0.0f;
@@ -141,6 +153,7 @@ private:
     std::uint32_t m_version = 1;
     std::uint32_t m_scaleVersion = 1;
     TransformWatcher* m_watchers = nullptr;
+    mutable ChildFrame m_childFrame;
 };
 
 } // namespace tarnwick

@@ -215,6 +215,45 @@ TEST_F(SceneTest, APositionReadBeforeTheWorldMatrixIsTheMatrixsOwnAndOnlyScalesM
     EXPECT_FALSE(scaleMoved());
 }
 
+TEST_F(SceneTest, APoseSetBelowAParentAfterItOrOneAboveItChangesIsTheSameAsPositionAndAngleSetApart)
+{
+    const Ref<Transform> top = GameObject::Create("Top")->GetTransform();
+    const Ref<Transform> parent = GameObject::Create("Parent")->GetTransform();
+    parent->SetParent(top, Keep::LocalPose);
+    parent->SetLocalPosition(Vec3(0.4f, -1.3f, 0.25f));
+    // Two links of a rope: one set both at once, as the physics writes a body back, the other in two calls.
+    const Ref<Transform> link = GameObject::Create("Link")->GetTransform();
+    link->SetParent(parent, Keep::LocalPose);
+    const Ref<Transform> apart = GameObject::Create("Apart")->GetTransform();
+    apart->SetParent(parent, Keep::LocalPose);
+    const Ref<Transform> other = GameObject::Create("Other")->GetTransform();
+    const std::function<void()> changes[] = {
+        [] {},
+        [&] { parent->SetLocalAngle(33.0f); },
+        [&] {
+            top->SetPositionAndAngle({-2.5f, 7.25f}, -61.0f);
+        },
+        [&] { top->SetLocalScale(Vec3(-1.5f, 2.0f, 1.0f)); },
+        [&] { parent->SetLocalPosition(Vec3(2.0f, 0.5f, -0.75f)); },
+        [&] { parent->SetParent(other, Keep::LocalPose); },
+        [&] { other->SetLocalEulerAngles(Vec3(0.0f, 0.0f, 12.5f)); },
+        [&] { parent->SetLocalScale(Vec3(1.0f, -3.0f, 1.0f)); },
+    };
+    float degrees = 10.0f;
+    for (const auto& change : changes) {
+        change();
+        for (int i = 0; i < 2; ++i) {
+            degrees += 17.5f;
+            const Vec2 position(3.0f - degrees * 0.01f, 1.0f + degrees * 0.02f);
+            link->SetPositionAndAngle(position, degrees);
+            apart->SetPosition(position);
+            apart->SetAngle(degrees);
+            EXPECT_EQ(link->LocalPosition(), apart->LocalPosition()) << degrees;
+            EXPECT_EQ(link->LocalAngle(), apart->LocalAngle()) << degrees;
+        }
+    }
+}
+
 /// An interface that lies away from the start of the object that implements it.
 class Counted {
 public:

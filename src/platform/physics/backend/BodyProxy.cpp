@@ -270,7 +270,12 @@ void BodyProxy::EndMove()
     ApplySettings();
 }
 
-void BodyProxy::Constrain(float maxSpeed)
+void BodyProxy::CapSpeed(Vec2 velocity, float maxSpeed)
+{
+    m_body->SetLinearVelocity(ToBox2D(ClampLength(velocity, maxSpeed)));
+}
+
+void BodyProxy::ConstrainHeldAxes(float maxSpeed)
 {
     const Vec2 velocity = ToVec2(m_body->GetLinearVelocity());
     const Vec2 allowed = velocity * m_freeAxes;

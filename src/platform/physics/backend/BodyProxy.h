@@ -135,7 +135,20 @@ private:
     void AfterStepOfStirred(float maxSpeed, std::uint64_t step);
     void StartMove(float seconds);
     void EndMove();
-    void Constrain(float maxSpeed);
+    /// Holds the body to its free axes and its speed to the step's cap, in units a second. Asked of every awake body
+    /// before and after every step, most of them free on both axes: inline, with the rest apart.
+    void Constrain(float maxSpeed)
+    {
+        if (m_holdsAxis) [[unlikely]] {
+            ConstrainHeldAxes(maxSpeed);
+            return;
+        }
+        if (const Vec2 velocity = ToVec2(m_body->GetLinearVelocity()); SqrLength(velocity) > maxSpeed * maxSpeed) {
+            CapSpeed(velocity, maxSpeed);
+        }
+    }
+    void ConstrainHeldAxes(float maxSpeed);
+    void CapSpeed(Vec2 velocity, float maxSpeed);
     void WriteTransform();
 
     Rigidbody2D& m_owner;

@@ -260,6 +260,11 @@ void ContactTracker::Record(Pair& pair, b2Contact& contact)
     b2WorldManifold manifold;
     contact.GetWorldManifold(&manifold);
     const float towardsFirst = &ColliderProxy::Of(*contact.GetFixtureA()) == pair.first.proxy ? -1.0f : 1.0f;
+    const auto count = static_cast<std::size_t>(contact.GetManifold()->pointCount);
+    if (pair.points.capacity() < pair.points.size() + count) {
+        // Most pairs touch at one or two points: room for both at once, growing as a vector grows beyond them.
+        pair.points.reserve(std::max(pair.points.size() + count, 2 * pair.points.capacity()));
+    }
     for (int i = 0; i < contact.GetManifold()->pointCount; ++i) {
         pair.points.push_back({ToVec2(manifold.points[i]), ToVec2(manifold.normal) * towardsFirst});
     }
@@ -434,6 +439,7 @@ void ContactTracker::Tell(Phase phase, bool isTrigger, const Pair& pair, bool is
     collision.ownCollider = own.collider;
     collision.ownRigidbody = own.rigidbody;
     collision.relativeVelocity = pair.relativeVelocity * sign;
+    collision.contacts.reserve(pair.points.size());
     for (const ContactPoint2D& point : pair.points) {
         collision.contacts.push_back({point.point, point.normal * sign});
     }
