@@ -606,6 +606,33 @@ TEST_P(CachingConnectorTest, ChainThatGoesBackToAConnectorUpdatedBeforeIsDeliver
     }
 }
 
+TEST_P(CachingConnectorTest, CallAskedForByAnAnswerWaitsItsTurnAndIsThenWaitedFor)
+{
+    Start("a");
+    // The answer to the first call asks for a third, which waits behind the second, started outside any Update: once
+    // the second's answer is delivered, the third starts and its answer comes in the same Update.
+    int together = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::vector<std::string> steps;
+        m_connector->FetchUserId(
+            [&](const std::string&) {
+                m_connector->FetchUserId([&](const std::string&) { steps.emplace_back("third"); }, {});
+            },
+            {});
+        m_connector->FetchUserId([&](const std::string&) { steps.emplace_back("second"); }, {});
+        Store().WaitUntilIdle();
+        m_connector->Update();
+        if (steps.empty()) {
+            Store().WaitUntilIdle();
+            m_connector->Update();
+        }
+        together += steps.size() == 2 ? 1 : 0;
+        Settle();
+        EXPECT_EQ(steps, (std::vector<std::string>{"second", "third"}));
+    }
+    EXPECT_GT(together, 0);
+}
+
 TEST_P(CachingConnectorTest, UnansweredChainedCallHoldsUpTheUpdateOnlyBrieflyAndTimesOutLater)
 {
     Start("a");

@@ -76,7 +76,7 @@ struct UpdatePass {
     int depth = 0;
     std::uint64_t serial = 0;
     Clock::duration waitLeft{};
-    /// Above 0 while a callback that this Update delivers runs: the calls that it starts are chained.
+    /// Above 0 while a callback that this Update delivers runs: the calls that it asks for are chained.
     int deliveries = 0;
 };
 
@@ -116,7 +116,9 @@ struct CloudKitConnector::Call {
     double since = 0;
     int failedAttempts = 0;
     double runningTimeWhenAsked = 0;
-    /// The Update whose delivered callback started this call, or 0: that Update may wait once for its answer.
+    /// Whether a callback that Update delivered asked for this call.
+    bool isAskedInChain = false;
+    /// The Update in which such a call started, or 0: that Update may wait once for its answer.
     std::uint64_t chainedIn = 0;
 };
 
@@ -164,7 +166,7 @@ void CloudKitConnector::StartFirstCall()
     Call& call = *Calls().front();
     call.isRunning = true;
     call.since = Time::RealtimeSinceStartup();
-    if (Pass().depth > 0 && Pass().deliveries > 0) {
+    if (Pass().depth > 0 && call.isAskedInChain) {
         call.chainedIn = Pass().serial;
     }
     call.start();
@@ -201,6 +203,7 @@ void CloudKitConnector::Enqueue(Success success, CloudErrorCallback error, Start
     call->success = onSuccess;
     call->since = Time::RealtimeSinceStartup();
     call->runningTimeWhenAsked = m_runningTime;
+    call->isAskedInChain = Pass().depth > 0 && Pass().deliveries > 0;
 
     // The delivery runs only while its call exists, so plain pointers into the call are safe.
     const ServiceCompletion<Results...> completion

@@ -36,8 +36,9 @@ public:
 
     /// Whether any connector has a call that is waiting or running.
     static bool IsWorkPending();
-    /// Inside an UpdateScope, when the running call was started by a callback that it delivered: waits once, briefly,
-    /// for that call's answer (of `owner`'s calls only, unless null) and tells whether it came.
+    /// Inside an UpdateScope, when the running call was asked for by a callback that an Update delivered and started
+    /// within this scope: waits once, briefly, for that call's answer (of `owner`'s calls only, unless null) and tells
+    /// whether it came.
     static bool AwaitChainedAnswer(const CloudKitConnector* owner = nullptr);
 
     bool IsServiceReachable() const override { return m_isServiceReachable; }
