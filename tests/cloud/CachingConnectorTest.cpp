@@ -8,6 +8,8 @@
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace tarnwick {
 namespace {
@@ -495,6 +497,161 @@ TEST_P(CachingConnectorTest, UnansweredCallTimesOutAndFreesTheGate)
     m_connector->Update();
     EXPECT_TRUE(code == 0 && userId.empty());
     RunFor(2);
+    Settle();
+    EXPECT_EQ(code, static_cast<int>(VuzError::WorkerTimeout));
+    EXPECT_FALSE(userId.empty());
+}
+
+struct Delivery {
+    int updates = 0;
+    std::size_t mostInOneUpdate = 0;
+};
+
+/// Updates all the connectors, as frames do, until `steps` has `count` entries, once the store has answered the first
+/// call. In lockstep a chain needs one Update; with the store on its own thread a call may now and then be too slow
+/// for the wait, but a chain of quick calls still goes on within an Update.
+Delivery DeliverSteps(const std::vector<std::string>& steps, std::size_t count)
+{
+    Services::LocalRecords().WaitUntilIdle();
+    Delivery delivery;
+    for (; steps.size() < count && delivery.updates < 2000; ++delivery.updates) {
+        const std::size_t before = steps.size();
+        CloudKitConnectorProvider::UpdateAll();
+        delivery.mostInOneUpdate = std::max(delivery.mostInOneUpdate, steps.size() - before);
+        // As between frames: an answer that was not waited for arrives meanwhile.
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return delivery;
+}
+
+TEST_P(CachingConnectorTest, ChainOfCallsEachMadeByTheAnswerBeforeIsDeliveredInOneUpdate)
+{
+    DataFolder::SetPath(m_folder.Path() / "a");
+    const CloudConnectorPtr connector = CloudKitConnectorProvider::PlayerZoneInstance();
+    std::vector<std::string> steps;
+    const auto unexpected = [&](int code, const std::string&) { steps.push_back("failed " + std::to_string(code)); };
+    // As the login's calls are: each is made by the answer to the one before, and a failure ends the chain.
+    const auto selected = [&] {
+        steps.emplace_back("selected");
+        Store().SetFault({{NetworkFailure, Calls::Zones}});
+        connector->FetchAllZones([&](const auto&) { steps.emplace_back("listed again"); }, unexpected);
+    };
+    const auto listed = [&](const std::vector<ZoneInfo>& zones) {
+        steps.push_back("listed " + std::to_string(zones.size()));
+        connector->SelectZone(zones.at(0), selected, unexpected);
+    };
+    const auto initialized = [&] {
+        connector->FetchAllZones(
+            [&](const auto&) {
+                steps.emplace_back("listed 0");
+                connector->SaveZone(
+                    "zone",
+                    [&] {
+                        steps.emplace_back("made");
+                        connector->FetchAllZones(listed, unexpected);
+                    },
+                    unexpected);
+            },
+            unexpected);
+    };
+    connector->Initialize(initialized, unexpected, false, false, VuzDatabaseType::PrivateDb);
+
+    const Delivery delivery = DeliverSteps(steps, 5);
+    EXPECT_EQ(steps,
+        (std::vector<std::string>{
+            "listed 0", "made", "listed 1", "selected", "failed " + std::to_string(NetworkFailure)}));
+    if (GetParam()) {
+        EXPECT_EQ(delivery.updates, 1);
+    } else {
+        EXPECT_GE(delivery.mostInOneUpdate, 2U) << "no answer was waited for";
+    }
+    EXPECT_EQ(connector->SelectedZone().value_or(ZoneInfo()).name, "zone");
+}
+
+TEST_P(CachingConnectorTest, ChainThatGoesBackToAConnectorUpdatedBeforeIsDeliveredInOrderInTheSameUpdate)
+{
+    DataFolder::SetPath(m_folder.Path() / "a");
+    const CloudConnectorPtr player = CloudKitConnectorProvider::PlayerZoneInstance();
+    const CloudConnectorPtr publicZone = CloudKitConnectorProvider::PublicZoneInstance();
+    const CloudConnectorPtr database = CloudKitConnectorProvider::PublicDatabaseInstance();
+    for (const CloudConnectorPtr& connector : {player, publicZone, database}) {
+        connector->Initialize([] {}, {}, false, false, VuzDatabaseType::PrivateDb);
+    }
+    std::vector<std::string> steps;
+    const auto step = [&](const char* name) { return [&steps, name](const auto&...) { steps.emplace_back(name); }; };
+    // The connectors are updated player zone first, public database last: this chain runs against that order.
+    database->FetchUserId(
+        [&](const std::string&) {
+            steps.emplace_back("database");
+            player->FetchAllZones(
+                [&](const auto&) {
+                    steps.emplace_back("player");
+                    database->FetchAllZones(
+                        [&](const auto&) {
+                            steps.emplace_back("database again");
+                            publicZone->FetchUserId(step("public"), step("failed"));
+                        },
+                        step("failed"));
+                },
+                step("failed"));
+        },
+        step("failed"));
+
+    const Delivery delivery = DeliverSteps(steps, 4);
+    EXPECT_EQ(steps, (std::vector<std::string>{"database", "player", "database again", "public"}));
+    if (GetParam()) {
+        EXPECT_EQ(delivery.updates, 1);
+    } else {
+        EXPECT_GE(delivery.mostInOneUpdate, 2U) << "no answer was waited for";
+    }
+}
+
+TEST_P(CachingConnectorTest, CallAskedForByAnAnswerWaitsItsTurnAndIsThenWaitedFor)
+{
+    Start("a");
+    // The answer to the first call asks for a third, which waits behind the second, started outside any Update: once
+    // the second's answer is delivered, the third starts and its answer comes in the same Update.
+    int together = 0;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        std::vector<std::string> steps;
+        m_connector->FetchUserId(
+            [&](const std::string&) {
+                m_connector->FetchUserId([&](const std::string&) { steps.emplace_back("third"); }, {});
+            },
+            {});
+        m_connector->FetchUserId([&](const std::string&) { steps.emplace_back("second"); }, {});
+        Store().WaitUntilIdle();
+        m_connector->Update();
+        if (steps.empty()) {
+            Store().WaitUntilIdle();
+            m_connector->Update();
+        }
+        together += steps.size() == 2 ? 1 : 0;
+        Settle();
+        EXPECT_EQ(steps, (std::vector<std::string>{"second", "third"}));
+    }
+    EXPECT_GT(together, 0);
+}
+
+TEST_P(CachingConnectorTest, UnansweredChainedCallHoldsUpTheUpdateOnlyBrieflyAndTimesOutLater)
+{
+    Start("a");
+    int code = 0;
+    std::string userId;
+    m_connector->FetchUserId(
+        [&](const std::string&) {
+            Store().SetFault({{std::nullopt, Calls::Zones}});
+            m_connector->FetchAllZones({}, [&](int error, const std::string&) { code = error; });
+            m_connector->FetchUserId([&](const std::string& id) { userId = id; }, {});
+        },
+        {});
+    Store().WaitUntilIdle();
+
+    const auto begun = std::chrono::steady_clock::now();
+    m_connector->Update();
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    EXPECT_TRUE(code == 0 && userId.empty());
+    RunFor(CloudKitConnector::WorkTimeout + 1);
     Settle();
     EXPECT_EQ(code, static_cast<int>(VuzError::WorkerTimeout));
     EXPECT_FALSE(userId.empty());
