@@ -136,16 +136,22 @@ std::vector<double> TimeFourLayers(Vec2i size, int count)
     }
     std::vector<double> frames;
     auto previous = SteadyClock::now();
-    for (int i = 0; i < WarmUpFrames + count; ++i) {
-        engine.BeginFrame(1.0 / 60.0);
-        Graphics::DrawOffscreen();
-        engine.EndFrame();
+    const auto pictureShown = [&](int frame) {
+        Graphics::WaitForPicture();
         const auto now = SteadyClock::now();
-        if (i >= WarmUpFrames) {
+        if (frame > WarmUpFrames) {
             frames.push_back(Duration(now - previous).count());
         }
         previous = now;
+    };
+    for (int i = 0; i < WarmUpFrames + count; ++i) {
+        engine.BeginFrame(1.0 / 60.0);
+        Graphics::PaintOffscreen();
+        pictureShown(i);
+        Graphics::DrawOffscreen();
+        engine.EndFrame();
     }
+    pictureShown(WarmUpFrames + count);
     return frames;
 }
 
@@ -244,17 +250,20 @@ void StartToMainMenu(benchmark::State& state)
 BENCHMARK(StartToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 /// Whole frames, as a player's screen shows them: a sample of the stored plays, drawn in every frame at the
-/// benchmark's height (16:9) through the software rasteriser, each frame timed on the clock from the end of one
-/// finished picture to the end of the next. Between plays, the same number of frames of four blended full-screen
-/// layers and nothing else, the picture's baseline, are timed the same way. Reports the median and the 99th percentile
-/// of both and their ratios, the share of frames over 16.7 ms, and apart from these the first frames of each play,
-/// which load its level. The game runs on the driver's virtual clocks, so that each play follows its stored shots, but
-/// its pictures are drawn as a window on real time draws them: a page's finer copy comes in once the loader's threads
-/// have it, and meanwhile the coarser one is drawn. `TARNWICK_BENCH_FRAME_LOG` names a file that gets a line for each
-/// frame of the plays: its level and number, its milliseconds on the clock, of them those before the drawing (the
-/// update) and those of the drawing with the wait for the rasteriser, the main thread's processor time in the drawing
-/// and in the whole frame, and what was drawn (drawables, draw calls, triangles), so that the slow frames can be told
-/// apart by their cause.
+/// benchmark's height (16:9) through the software rasteriser, each frame timed on the clock from one finished picture
+/// to the next, as a window shows them: a picture is handed to the rasteriser, and the next frame's update and the
+/// collecting of what it draws run while it is filled in; the frame waits for it only before its own draw calls.
+/// Between plays, the same number of frames of four blended full-screen layers and nothing else, the picture's
+/// baseline, are timed the same way. Reports the median and the 99th percentile of both and their ratios, the share of
+/// frames over 16.7 ms, and apart from these the first frames of each play, which load its level. The game runs on the
+/// driver's virtual clocks, so that each play follows its stored shots, but its pictures are drawn as a window on real
+/// time draws them: a page's finer copy comes in once the loader's threads have it, and meanwhile the coarser one is
+/// drawn. `TARNWICK_BENCH_FRAME_LOG` names a file that gets a line for each frame of the plays: its level and number,
+/// the milliseconds on the clock from the picture before to the one that it shows (the frame before's), those from the
+/// end of the frame before's drawing to the start of its own (the update), those of its drawing with the wait for the
+/// picture before, the main thread's processor time in the drawing and in the whole frame, what was drawn (drawables,
+/// draw calls, triangles), and the milliseconds of the wait alone, so that the slow frames can be told apart by their
+/// cause.
 void StoredPlayFrames(benchmark::State& state)
 {
     constexpr double FrameBudgetSeconds = 1.0 / 60.0;
@@ -270,7 +279,8 @@ void StoredPlayFrames(benchmark::State& state)
     std::ofstream frameLog;
     if (const char* file = std::getenv("TARNWICK_BENCH_FRAME_LOG")) {
         frameLog.open(file);
-        frameLog << "level frame frameMs updateMs drawMs drawThreadMs frameThreadMs drawables drawCalls triangles\n";
+        frameLog
+            << "level frame frameMs updateMs drawMs drawThreadMs frameThreadMs drawables drawCalls triangles waitMs\n";
     }
     for ([[maybe_unused]] auto iteration : state) {
         for (const std::string& level : SampledPlays()) {
@@ -278,26 +288,38 @@ void StoredPlayFrames(benchmark::State& state)
             {
                 Driver driver({.size = size});
                 Log::SetConsoleLevel(Log::Level::Error);
-                auto previous = SteadyClock::now();
+                auto shown = SteadyClock::now();
+                auto drawn = shown;
+                const auto pictureShown = [&] {
+                    Graphics::WaitForPicture();
+                    const auto now = SteadyClock::now();
+                    play.push_back(Duration(now - shown).count());
+                    shown = now;
+                };
                 double previousThread = ThreadSeconds();
                 driver.onDraw = [&] {
                     const auto drawing = SteadyClock::now();
                     const double drawingThread = ThreadSeconds();
+                    Graphics::PaintOffscreen();
+                    const auto waiting = SteadyClock::now();
+                    pictureShown();
                     Graphics::DrawOffscreen();
                     const auto now = SteadyClock::now();
                     const double nowThread = ThreadSeconds();
-                    play.push_back(Duration(now - previous).count());
                     if (frameLog.is_open()) {
-                        const DrawStatistics& drawn = Graphics::Statistics();
-                        frameLog << fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {} {}\n", level,
-                            play.size() - 1, play.back() * 1e3, Duration(drawing - previous).count() * 1e3,
+                        const DrawStatistics& statistics = Graphics::Statistics();
+                        frameLog << fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {} {} {:.3f}\n", level,
+                            play.size() - 1, play.back() * 1e3, Duration(drawing - drawn).count() * 1e3,
                             Duration(now - drawing).count() * 1e3, (nowThread - drawingThread) * 1e3,
-                            (nowThread - previousThread) * 1e3, drawn.drawables, drawn.drawCalls, drawn.triangles);
+                            (nowThread - previousThread) * 1e3, statistics.drawables, statistics.drawCalls,
+                            statistics.triangles, Duration(shown - waiting).count() * 1e3);
                     }
-                    previous = now;
+                    drawn = now;
                     previousThread = nowThread;
                 };
                 driver.RunFile(LevelPlay::PlayFile(level));
+                // The play's last picture.
+                pictureShown();
             }
             const auto first = play.begin() + std::min<std::ptrdiff_t>(FirstFrames, std::ssize(play));
             starts.push_back(std::accumulate(play.begin(), first, 0.0));

@@ -126,6 +126,7 @@ void DrawThemedLevel(benchmark::State& state)
         camera->SetCullingMask(shown);
         const auto start = std::chrono::steady_clock::now();
         Graphics::DrawOffscreen();
+        Graphics::WaitForPicture();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     const LayerMask veils = FromJson<LayerMask>(Json::Parse(R"(["UI_Preview"])"));

@@ -17,17 +17,21 @@ namespace tarnwick::Graphics {
 
 namespace {
 
-/// Makes the picture of a frame out of the cameras' pictures and the overlays.
+/// Makes the picture of a frame out of the cameras' pictures and the overlays, in two halves: `Paint` collects what
+/// everything draws into lists of triangles, which needs no driver, and `Draw` hands them to the driver. What comes
+/// between them, such as the wait for the picture before, does not hold up the collecting.
 class FrameComposer {
 public:
-    /// A null screen is the window.
-    void Compose(const Texture* screen, DrawStatistics& statistics)
+    /// A null screen is the window. The textures and materials named must last until `Draw`.
+    void Paint(const Texture* screen, DrawStatistics& statistics)
     {
         m_screen = screen;
         m_statistics = &statistics;
         statistics = {};
+        m_steps.clear();
+        m_listsUsed = 0;
         TargetWholeScreen();
-        m_device.Clear(Color::Black());
+        m_steps.push_back({.kind = Step::Clear, .color = Color::Black()});
 
         SortCameras();
         for (const Camera* camera : m_cameras) {
@@ -35,17 +39,66 @@ public:
         }
         TargetWholeScreen();
         DrawScene(nullptr, ScreenToClip());
-        m_device.EndFrame();
+        m_painted = true;
     }
 
-    Device& ComposeOffscreen(DrawStatistics& statistics)
+    void PaintOffscreen(DrawStatistics& statistics)
     {
         m_offscreen->SetSize(Screen::Width(), Screen::Height());
-        Compose(m_offscreen.get(), statistics);
+        Paint(m_offscreen.get(), statistics);
+    }
+
+    /// Whether what was painted last for that screen waits to be drawn.
+    bool IsPaintedFor(const Texture* screen) const { return m_painted && m_screen == screen; }
+
+    bool IsPaintedOffscreen() const { return IsPaintedFor(m_offscreen.get()); }
+
+    /// Draws what was painted last, which is then spent.
+    Device& Draw()
+    {
+        for (const Step& step : m_steps) {
+            Take(step);
+        }
+        m_painted = false;
+        m_device.EndFrame();
         return m_device;
     }
 
+    bool WaitUntilFinished(double seconds) { return m_device.WaitUntilFinished(seconds); }
+
 private:
+    /// One thing that the driver is asked to do, in the order painted.
+    struct Step {
+        enum Kind { Target, Clear, Draw, CopyToUnfiltered, SizeUnfiltered };
+        Kind kind = Target;
+        const Texture* target = nullptr;
+        Rect viewport;
+        Color color;
+        std::size_t list = 0;
+        Vec2i size;
+    };
+
+    void Take(const Step& step)
+    {
+        switch (step.kind) {
+        case Step::Target:
+            m_device.SetTarget(step.target, step.viewport);
+            break;
+        case Step::Clear:
+            m_device.Clear(step.color);
+            break;
+        case Step::Draw:
+            m_device.Draw(m_lists[step.list], Time::Now(), *m_statistics);
+            break;
+        case Step::CopyToUnfiltered:
+            m_device.CopyViewport(*m_unfiltered);
+            break;
+        case Step::SizeUnfiltered:
+            m_unfiltered->SetSize(step.size.x, step.size.y);
+            break;
+        }
+    }
+
     static Mat4 ScreenToClip()
     {
         Mat4 matrix(0.0f);
@@ -55,7 +108,24 @@ private:
         return matrix;
     }
 
-    void TargetWholeScreen() { m_device.SetTarget(m_screen, Rect::FromMinMax(Vec2(0.0f), Screen::Size())); }
+    void SetTarget(const Texture* target, const Rect& viewport)
+    {
+        m_steps.push_back({.kind = Step::Target, .target = target, .viewport = viewport});
+    }
+
+    void TargetWholeScreen() { SetTarget(m_screen, Rect::FromMinMax(Vec2(0.0f), Screen::Size())); }
+
+    /// A list of the pool's, restarted, which the lists of the frame before may have left room in.
+    DrawList& NextList(const Mat4& worldToClip)
+    {
+        if (m_listsUsed == m_lists.size()) {
+            m_lists.emplace_back();
+        }
+        DrawList& list = m_lists[m_listsUsed];
+        list.Restart(worldToClip);
+        m_steps.push_back({.kind = Step::Draw, .list = m_listsUsed++});
+        return list;
+    }
 
     void SortCameras()
     {
@@ -85,22 +155,23 @@ private:
         if (drawsUnfiltered) {
             const Rect pixels = camera.PixelRect();
             const Vec2i size = glm::max(Vec2i(glm::round(pixels.Max())) - Vec2i(glm::round(pixels.Min())), 1);
-            m_unfiltered->SetSize(size.x, size.y);
-            m_device.SetTarget(
-                m_unfiltered.get(), Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)));
+            // Sized when drawn, since another camera may draw through it at another size before then.
+            m_steps.push_back({.kind = Step::SizeUnfiltered, .size = size});
+            SetTarget(m_unfiltered.get(), Rect(0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)));
         } else {
-            m_device.SetTarget(target != nullptr ? target : m_screen, camera.PixelRect());
+            SetTarget(target != nullptr ? target : m_screen, camera.PixelRect());
         }
         if (camera.ClearMode() == CameraClear::SolidColor) {
-            m_device.Clear(target != nullptr ? camera.BackgroundColor() : camera.BackgroundColor().WithAlpha(1.0f));
+            const Color color = target != nullptr ? camera.BackgroundColor() : camera.BackgroundColor().WithAlpha(1.0f);
+            m_steps.push_back({.kind = Step::Clear, .color = color});
         }
         DrawScene(&camera, camera.WorldToClip());
 
         for (std::size_t i = 0; i < filters.size(); ++i) {
             if (i == 0 && drawsUnfiltered) {
-                m_device.SetTarget(m_screen, camera.PixelRect());
+                SetTarget(m_screen, camera.PixelRect());
             } else {
-                m_device.CopyViewport(*m_unfiltered);
+                m_steps.push_back({.kind = Step::CopyToUnfiltered});
             }
             DrawFiltered(camera, *filters[i]);
         }
@@ -108,8 +179,8 @@ private:
 
     void DrawScene(const Camera* camera, const Mat4& worldToClip)
     {
-        m_list.Restart(worldToClip);
-        Painter painter(m_list, camera);
+        DrawList& list = NextList(worldToClip);
+        Painter painter(list, camera);
         for (Drawable* drawable : m_queue.Collect(camera)) {
             painter.Reset();
             try {
@@ -119,23 +190,25 @@ private:
             }
             ++m_statistics->drawables;
         }
-        m_device.Draw(m_list, Time::Now(), *m_statistics);
     }
 
     /// Draws the unfiltered picture over the viewport through the filter.
     void DrawFiltered(const Camera& camera, const Material& material)
     {
-        m_list.Restart(Mat4(1.0f));
-        Painter painter(m_list, &camera);
+        DrawList& list = NextList(Mat4(1.0f));
+        Painter painter(list, &camera);
         painter.SetMaterial(&material);
         painter.DrawFullScreen(*m_unfiltered);
-        m_list.batches.back().state.blend = BlendMode::Opaque;
-        m_device.Draw(m_list, Time::Now(), *m_statistics);
+        list.batches.back().state.blend = BlendMode::Opaque;
     }
 
     Device m_device;
     DrawQueue m_queue;
-    DrawList m_list;
+    /// The lists of the frame, and those kept from frames before with their room.
+    std::vector<DrawList> m_lists;
+    std::size_t m_listsUsed = 0;
+    std::vector<Step> m_steps;
+    bool m_painted = false;
     std::vector<const Camera*> m_cameras;
     RenderTextureRef m_offscreen = RenderTexture::Create(1, 1);
     RenderTextureRef m_unfiltered = RenderTexture::Create(1, 1);
@@ -176,9 +249,23 @@ const ContentCheck checkShaders("shaders", CompileAllShaders);
 
 } // namespace
 
+void PaintFrame()
+{
+    Composer().Paint(nullptr, latestStatistics);
+}
+
 void DrawFrame()
 {
-    Composer().Compose(nullptr, latestStatistics);
+    FrameComposer& frame = Composer();
+    if (!frame.IsPaintedFor(nullptr)) {
+        frame.Paint(nullptr, latestStatistics);
+    }
+    frame.Draw().Send();
+}
+
+bool WaitForPicture(double seconds)
+{
+    return composer == nullptr || composer->WaitUntilFinished(seconds);
 }
 
 void ReleaseContext()
@@ -190,7 +277,9 @@ void ReleaseContext()
 
 Bitmap Capture()
 {
-    return Composer().ComposeOffscreen(latestStatistics).ReadViewport();
+    FrameComposer& frame = Composer();
+    frame.PaintOffscreen(latestStatistics);
+    return frame.Draw().ReadViewport();
 }
 
 void SaveScreenshot(const std::filesystem::path& pngFile)
@@ -198,9 +287,19 @@ void SaveScreenshot(const std::filesystem::path& pngFile)
     Capture().SavePng(pngFile);
 }
 
+void PaintOffscreen()
+{
+    Composer().PaintOffscreen(latestStatistics);
+}
+
 void DrawOffscreen()
 {
-    Composer().ComposeOffscreen(latestStatistics).WaitUntilIdle();
+    FrameComposer& frame = Composer();
+    if (!frame.IsPaintedOffscreen()) {
+        frame.PaintOffscreen(latestStatistics);
+    }
+    WaitForPicture();
+    frame.Draw().Send();
 }
 
 const DrawStatistics& Statistics()

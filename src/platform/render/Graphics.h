@@ -2,6 +2,7 @@
 
 #include "platform/render/Bitmap.h"
 
+#include <limits>
 #include <optional>
 
 namespace tarnwick {
@@ -22,15 +23,27 @@ namespace Graphics {
 
 /// Asks SDL for the kind of OpenGL context that drawing needs; call it before making the window.
 void RequestContextAttributes();
-/// Draws into the default framebuffer of the current context.
+/// Collects what the cameras and overlays draw for the window's next picture, which needs no driver, so that it can be
+/// done while the rasteriser still fills in the picture before; `DrawFrame` draws it.
+void PaintFrame();
+/// Draws into the default framebuffer of the current context what `PaintFrame` collected (collecting it first if it
+/// has not), and hands the picture to the rasteriser without waiting for it, so that what the program does next runs
+/// beside the rasteriser's threads; show it once `WaitForPicture` says that it is finished.
 void DrawFrame();
+/// Waits at most that many seconds for the latest picture drawn (`DrawFrame`, `DrawOffscreen`) to be finished;
+/// whether it is, or none is waiting.
+bool WaitForPicture(double seconds = std::numeric_limits<double>::infinity());
 /// Frees what the current context holds; call it before destroying the window's context.
 void ReleaseContext();
 
 /// These use the current context, or a hidden one of their own. They throw when none can be made.
 Bitmap Capture();
 void SaveScreenshot(const std::filesystem::path& pngFile);
-/// Draws off screen and waits for it to finish, for timing.
+/// `PaintFrame` for `DrawOffscreen`.
+void PaintOffscreen();
+/// Draws off screen as a window draws its pictures, for timing: it collects what is drawn (unless `PaintOffscreen`
+/// has), waits for the picture before it to be finished, as a window does before it shows that one and draws the next,
+/// then draws this one and hands it to the rasteriser without waiting. `WaitForPicture` waits for it.
 void DrawOffscreen();
 
 const DrawStatistics& Statistics();

@@ -9,6 +9,7 @@
 #include "platform/window/SdlLibrary.h"
 #include "platform/window/WindowMode.h"
 
+#include <limits>
 #include <thread>
 
 namespace tarnwick {
@@ -202,7 +203,13 @@ void Window::Run(Engine& engine)
         // On a 60 Hz display the swap has waited already; the margin keeps this sleep from making it miss its turn.
         const double margin
             = m_refreshRate > 0 && m_refreshRate % FramesPerSecond == 0 ? FrameJitterSeconds / 2.0 : 0.0;
-        std::this_thread::sleep_until(frameStart + Duration(target - margin));
+        const auto due = frameStart + Duration(target - margin);
+        // A picture that the rasteriser finishes within the frame's time is shown at once. One that takes longer is
+        // shown in the next frame, after its input and update, which run beside the rasteriser rather than after it:
+        // then the frame costs about the longer of the two rather than their sum, and the picture comes an update
+        // later.
+        ShowPicture(Duration(due - SteadyClock::now()).count());
+        std::this_thread::sleep_until(due);
         const auto now = SteadyClock::now();
         seconds = Duration(now - std::exchange(frameStart, now)).count();
         seconds = std::abs(seconds - target) < FrameJitterSeconds ? target : seconds;
@@ -214,12 +221,33 @@ void Window::Draw()
     if (m_minimised) {
         return;
     }
+    // What is drawn is collected while the picture before may still be filled in; the driver can take the new one
+    // only once that is shown, since showing it waits for everything handed to the driver.
+    try {
+        Graphics::PaintFrame();
+    } catch (...) {
+        Log::CurrentException("Drawing");
+    }
+    ShowPicture(std::numeric_limits<double>::infinity());
     try {
         Graphics::DrawFrame();
     } catch (...) {
         Log::CurrentException("Drawing");
     }
+    m_pictureWaits = true;
+}
+
+bool Window::ShowPicture(double seconds)
+{
+    if (!m_pictureWaits) {
+        return true;
+    }
+    if (!Graphics::WaitForPicture(seconds)) {
+        return false;
+    }
     SDL_GL_SwapWindow(m_window);
+    m_pictureWaits = false;
+    return true;
 }
 
 void Window::Handle(const SDL_Event& event)

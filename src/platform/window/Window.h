@@ -51,6 +51,9 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     void ReportScreen();
     void Draw();
+    /// Shows the picture drawn last, if it is not shown yet, once the rasteriser has finished it, waiting at most that
+    /// many seconds for it; whether it is shown.
+    bool ShowPicture(double seconds);
     /// The frame's size is known only once the desktop has framed the window, a few frames after it opened.
     void FitIntoDesktop();
 
@@ -59,6 +62,8 @@ private:
     std::unique_ptr<DeviceEvents> m_devices;
     int m_refreshRate = 0;
     bool m_minimised = false;
+    /// A picture has been drawn and not yet shown.
+    bool m_pictureWaits = false;
     Vec2i m_wantedSize;
     /// Frames left in which to fit the window to its frame.
     int m_fitFramesLeft = 0;

@@ -432,6 +432,24 @@ TEST_F(RenderingTest, ACameraDrawsIntoItsTargetBeforeItIsShownAndAFilterRedrawsT
     EXPECT_EQ(ColorAt({0, 2}) + ColorAt({0, -2}), "#00f#f00");
 }
 
+// A frame's lists are collected before any is drawn, so each camera's picture for its filter must keep its own size.
+TEST_F(RenderingTest, CamerasOfDifferentSizesDrawThroughTheirFiltersEachAtItsOwn)
+{
+    const MaterialRef unchanged = WithShader("vec4 shade() { return picture(); }");
+    m_camera->GetGameObject()->AddComponent<FixedFilter>()->material = unchanged;
+    Square("#f00")->GetTransform()->SetLocalPosition(Vec2(-6, 0));
+    const auto right
+        = Spawn(R"({"position": [100, 0, -10], "components": {"Camera": {"backgroundColor": "#00f", "depth": 1}}})");
+    right->GetComponent<Camera>()->SetViewport({0.5f, 0.0f, 0.5f, 1.0f});
+    right->AddComponent<FixedFilter>()->material = unchanged;
+    Square("#0f0")->GetTransform()->SetLocalPosition(Vec2(100, 0));
+    for (int frame = 0; frame < 2; ++frame) {
+        Look();
+        EXPECT_EQ(ColorAt({-6, 0}) + ColorAt({-6, 3}) + ColorAt({-1, 0}), "#f00#000#000");
+        EXPECT_EQ(ColorAt({5, 0}) + ColorAt({9, 4}) + ColorAt({1, -4}), "#0f0#00f#00f");
+    }
+}
+
 TEST_F(RenderingTest, CameraConversionsAgreeWithThePicture)
 {
     Square("#f00")->GetTransform()->SetLocalPosition(Vec2(3, 2));

@@ -1,5 +1,7 @@
 #include "platform/render/gl/Device.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace tarnwick {
@@ -59,6 +61,9 @@ Device::Device()
 
 Device::~Device()
 {
+    if (m_sent != nullptr) {
+        glDeleteSync(m_sent);
+    }
     glDeleteSamplers(1, &m_fullSizeSampler);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
@@ -157,6 +162,32 @@ void Device::CopyViewport(RenderTexture& copy)
     copy.SetSize(m_size.x, m_size.y);
     m_textures.Bind(copy);
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_origin.x, m_origin.y, m_size.x, m_size.y);
+}
+
+void Device::Send()
+{
+    if (m_sent != nullptr) {
+        glDeleteSync(m_sent);
+    }
+    m_sent = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
+
+bool Device::WaitUntilFinished(double seconds)
+{
+    if (m_sent == nullptr) {
+        return true;
+    }
+    constexpr double LongestWaitSeconds = 3600.0;
+    const GLuint64 nanoseconds = std::isfinite(seconds) && seconds < LongestWaitSeconds
+        ? static_cast<GLuint64>(std::max(seconds, 0.0) * 1e9)
+        : GL_TIMEOUT_IGNORED;
+    if (glClientWaitSync(m_sent, 0, nanoseconds) == GL_TIMEOUT_EXPIRED) {
+        return false;
+    }
+    // A failed wait has nothing left to wait for either: the context would have lost its work.
+    glDeleteSync(std::exchange(m_sent, nullptr));
+    return true;
 }
 
 Bitmap Device::ReadViewport()

@@ -25,7 +25,10 @@ public:
     void CopyViewport(RenderTexture& copy);
     Bitmap ReadViewport();
     void EndFrame() { m_textures.EndFrame(); }
-    void WaitUntilIdle() { glFinish(); }
+    /// Hands what has been drawn to the rasteriser's threads without waiting for them.
+    void Send();
+    /// Waits at most that many seconds for what was last sent to be finished; whether it is, or nothing was sent.
+    bool WaitUntilFinished(double seconds);
 
 private:
     /// What the context was last set to, so that a batch sets only what differs from the one before.
@@ -61,6 +64,8 @@ private:
     std::size_t m_vertexBytes = 0;
     std::size_t m_indexBytes = 0;
     GLuint m_fullSizeSampler = 0;
+    /// Signalled once what was last sent is finished; null once it has been seen to be.
+    GLsync m_sent = nullptr;
     Vec2i m_origin;
     Vec2i m_size;
 };

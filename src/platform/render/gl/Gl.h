@@ -22,6 +22,7 @@
     X(glBufferSubData)                                                                                                 \
     X(glClear)                                                                                                         \
     X(glClearColor)                                                                                                    \
+    X(glClientWaitSync)                                                                                                \
     X(glColorMask)                                                                                                     \
     X(glCompileShader)                                                                                                 \
     X(glCopyTexSubImage2D)                                                                                             \
@@ -126,6 +127,8 @@ const Functions& Loaded();
 #define glClear (*::tarnwick::Gl::Loaded().glClear_)
 #undef glClearColor
 #define glClearColor (*::tarnwick::Gl::Loaded().glClearColor_)
+#undef glClientWaitSync
+#define glClientWaitSync (*::tarnwick::Gl::Loaded().glClientWaitSync_)
 #undef glColorMask
 #define glColorMask (*::tarnwick::Gl::Loaded().glColorMask_)
 #undef glCompileShader
