@@ -2,7 +2,6 @@
 #include "app/StartUp.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
-#include "framework/shell/GameEvents.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "platform/Engine.h"
@@ -19,7 +18,6 @@
 #include "platform/storage/Files.h"
 #include "platform/text/Fonts.h"
 #include "platform/window/Window.h"
-#include "ui/transition/SceneChangeTransition.h"
 
 #include <benchmark/benchmark.h>
 
@@ -166,8 +164,8 @@ std::optional<double> SecondsSinceLaunch()
     return now - std::strtod(launch, nullptr);
 }
 
-/// With TARNWICK_BENCH_TIMELINE set, each frame's end, each scene's load, each step of the login and the cover's start,
-/// in seconds since the launch (or since the program began), on standard error: where the start's time goes.
+/// With TARNWICK_BENCH_TIMELINE set, each frame's end and each scene's load, in seconds since the launch (or since the
+/// program began), on standard error: where the start's time goes.
 double TimelineSeconds()
 {
     static const auto begun = SteadyClock::now();
@@ -227,10 +225,6 @@ void StartToMainMenu(benchmark::State& state)
         Engine engine({.virtualTime = false});
         const Ref<GameObject> watcher = GameObject::Create("MainMenuWatcher");
         DontDestroyOnLoad(watcher);
-        GameEvents::LoadingFlow::LoadingFlowStateProgress.Add(
-            watcher, [](int step) { Mark(fmt::format("the login reaches step {}", step)); });
-        SceneChangeTransition::OnSceneChangeStart.Add(
-            watcher, [](SceneTag scene) { Mark(fmt::format("the cover starts closing for {}", EnumName(scene))); });
         SceneManager::SceneLoaded.Add(watcher, [&state, start](const std::string& scene, LoadSceneMode) {
             Mark(fmt::format("scene {} loaded", scene));
             if (scene == "MainMenuScene") {

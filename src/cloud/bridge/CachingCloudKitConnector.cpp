@@ -172,12 +172,6 @@ void CachingCloudKitConnector::Update()
     m_cloud->Update();
 }
 
-bool CachingCloudKitConnector::DeliverAnswers()
-{
-    const CloudConnectorPtr keepAlive = shared_from_this();
-    return m_cloud->DeliverAnswers();
-}
-
 void CachingCloudKitConnector::Initialize(Callback<> success, CloudErrorCallback error, bool checkUserId,
     bool authenticateGameCenter, VuzDatabaseType databaseType)
 {

@@ -33,7 +33,6 @@ public:
     Task<> ZoneSelectionTask() const override { return m_zoneSelection.GetTask(); }
     void ToggleForceServiceNotReachable(bool active) override;
     void Update() override;
-    bool DeliverAnswers() override;
 
     void Initialize(Callback<> success, CloudErrorCallback error, bool checkUserId, bool authenticateGameCenter,
         VuzDatabaseType databaseType) override;

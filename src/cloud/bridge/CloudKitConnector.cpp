@@ -5,9 +5,6 @@
 #include "platform/time/Time.h"
 
 #include <algorithm>
-#include <chrono>
-#include <condition_variable>
-#include <cstdint>
 #include <mutex>
 #include <utility>
 
@@ -18,80 +15,25 @@ constexpr const char* DefaultZoneName = "_defaultZone";
 /// After the last call has ended, its callback gets this long to ask for another.
 constexpr float ShutDownLingerSeconds = 0.5f;
 
-using Clock = std::chrono::steady_clock;
-using namespace std::chrono_literals;
-
-/// How long Update waits for the answer to a call that an answer's callback has just started. The local store answers
-/// in well under a millisecond, so a chain of calls, each made by the answer to the one before, completes within one
-/// frame; a call slower than this is delivered at a later Update, as any other.
-constexpr Clock::duration ChainedAnswerWait = 2ms;
-/// The most that one Update of the connectors waits for such answers in all: half a frame at 60 Hz, so a long chain
-/// still leaves the frame its time and goes on in the next one.
-constexpr Clock::duration ChainWaitPerUpdate = 8ms;
-
 /// Carries one call's answer from the service's thread to the main thread. It belongs to that call alone, so an
-/// answer that comes after the time-out reaches nobody. All mailboxes share one lock and one signal, which is given
-/// whenever an answer arrives.
+/// answer that comes after the time-out reaches nobody.
 class Mailbox {
 public:
     void Put(std::function<void()> delivery)
     {
-        {
-            const std::lock_guard lock(Mutex());
-            m_delivery = std::move(delivery);
-        }
-        Arrival().notify_all();
+        const std::lock_guard lock(m_mutex);
+        m_delivery = std::move(delivery);
     }
 
     std::function<void()> Take()
     {
-        const std::lock_guard lock(Mutex());
+        const std::lock_guard lock(m_mutex);
         return std::exchange(m_delivery, nullptr);
     }
 
-    /// Waits until the answer is here or `longest` has passed; tells whether it is here.
-    bool WaitFor(Clock::duration longest)
-    {
-        std::unique_lock lock(Mutex());
-        return Arrival().wait_for(lock, longest, [this] { return m_delivery != nullptr; });
-    }
-
 private:
-    static std::mutex& Mutex()
-    {
-        static auto* mutex = new std::mutex;
-        return *mutex;
-    }
-    static std::condition_variable& Arrival()
-    {
-        static auto* arrival = new std::condition_variable;
-        return *arrival;
-    }
-
+    std::mutex m_mutex;
     std::function<void()> m_delivery;
-};
-
-/// The present Update of the connectors: how deep its nesting is, which one it is, and how much it may still wait.
-struct UpdatePass {
-    int depth = 0;
-    std::uint64_t serial = 0;
-    Clock::duration waitLeft{};
-    /// Above 0 while a callback that this Update delivers runs: the calls that it asks for are chained.
-    int deliveries = 0;
-};
-
-UpdatePass& Pass()
-{
-    static UpdatePass pass;
-    return pass;
-}
-
-/// Marks the run of one delivered callback.
-struct Delivering {
-    Delivering() { ++Pass().deliveries; }
-    ~Delivering() { --Pass().deliveries; }
-    Delivering(const Delivering&) = delete;
-    Delivering& operator=(const Delivering&) = delete;
 };
 
 Task<> WaitForPendingWork()
@@ -116,25 +58,7 @@ struct CloudKitConnector::Call {
     double since = 0;
     int failedAttempts = 0;
     double runningTimeWhenAsked = 0;
-    /// Whether a callback that Update delivered asked for this call.
-    bool isAskedInChain = false;
-    /// The Update in which such a call started, or 0: that Update may wait once for its answer.
-    std::uint64_t chainedIn = 0;
 };
-
-CloudKitConnector::UpdateScope::UpdateScope()
-{
-    UpdatePass& pass = Pass();
-    if (pass.depth++ == 0) {
-        ++pass.serial;
-        pass.waitLeft = ChainWaitPerUpdate;
-    }
-}
-
-CloudKitConnector::UpdateScope::~UpdateScope()
-{
-    --Pass().depth;
-}
 
 CloudKitConnector::CloudKitConnector()
     : m_isServiceReachable(InternetChecker::CheckInternetConnectivity())
@@ -166,31 +90,7 @@ void CloudKitConnector::StartFirstCall()
     Call& call = *Calls().front();
     call.isRunning = true;
     call.since = Time::RealtimeSinceStartup();
-    if (Pass().depth > 0 && call.isAskedInChain) {
-        call.chainedIn = Pass().serial;
-    }
     call.start();
-}
-
-bool CloudKitConnector::AwaitChainedAnswer(const CloudKitConnector* owner)
-{
-    UpdatePass& pass = Pass();
-    if (pass.depth == 0 || Calls().empty()) {
-        return false;
-    }
-    Call& call = *Calls().front();
-    if (!call.isRunning || call.chainedIn != pass.serial || (owner && call.owner != owner)) {
-        return false;
-    }
-    // Each chained call is waited for once: a slow one is left to a later Update.
-    call.chainedIn = 0;
-    if (pass.waitLeft <= Clock::duration::zero()) {
-        return false;
-    }
-    const auto begun = Clock::now();
-    const bool isHere = call.mailbox->WaitFor(std::min(ChainedAnswerWait, pass.waitLeft));
-    pass.waitLeft -= Clock::now() - begun;
-    return isHere;
 }
 
 template <class... Results, class Success, class Start>
@@ -203,7 +103,6 @@ void CloudKitConnector::Enqueue(Success success, CloudErrorCallback error, Start
     call->success = onSuccess;
     call->since = Time::RealtimeSinceStartup();
     call->runningTimeWhenAsked = m_runningTime;
-    call->isAskedInChain = Pass().depth > 0 && Pass().deliveries > 0;
 
     // The delivery runs only while its call exists, so plain pointers into the call are safe.
     const ServiceCompletion<Results...> completion
@@ -244,7 +143,6 @@ bool CloudKitConnector::DeliverOneAnswer()
 
         Calls().erase(position);
         StartFirstCall();
-        const Delivering delivering;
         if (delivery) {
             delivery();
         } else {
@@ -255,31 +153,14 @@ bool CloudKitConnector::DeliverOneAnswer()
     return false;
 }
 
-bool CloudKitConnector::DeliverChain()
-{
-    bool delivered = false;
-    while (DeliverOneAnswer() || AwaitChainedAnswer(this)) {
-        delivered = true;
-    }
-    return delivered;
-}
-
 void CloudKitConnector::Update()
 {
     const CloudConnectorPtr keepAlive = shared_from_this();
-    const UpdateScope scope;
     m_runningTime += Time::DeltaTime();
     if (!m_forceNotReachable) {
         SetReachable(InternetChecker::IsInternetReachable());
     }
-    DeliverChain();
-}
-
-bool CloudKitConnector::DeliverAnswers()
-{
-    const CloudConnectorPtr keepAlive = shared_from_this();
-    const UpdateScope scope;
-    return DeliverChain();
+    while (DeliverOneAnswer()) {}
 }
 
 void CloudKitConnector::SetReachable(bool reachable)

@@ -7,22 +7,9 @@
 namespace tarnwick {
 
 /// The connector that talks to the platform's record store and game service. One call runs at a time across all
-/// of these connectors, in the order asked; its answer crosses from the service's thread in Update. When a callback
-/// that Update delivers starts the next call, Update waits a moment for that answer too, so that a chain of quick
-/// calls completes within one frame.
+/// of these connectors, in the order asked; its answer crosses from the service's thread in Update.
 class CloudKitConnector : public ICloudKitConnector {
 public:
-    /// One Update of the connectors, while it lives: the Updates of several connectors inside it share its bound on
-    /// waiting for chained answers. Update makes one itself; an owner that updates several connectors makes one around
-    /// them all.
-    class UpdateScope {
-    public:
-        UpdateScope();
-        ~UpdateScope();
-        UpdateScope(const UpdateScope&) = delete;
-        UpdateScope& operator=(const UpdateScope&) = delete;
-    };
-
     /// How long a started call may take, in seconds.
     static constexpr double WorkTimeout = 15;
     /// A call waits for its turn in up to WaitAttempts spells of WaitTimeout real seconds,
@@ -36,17 +23,12 @@ public:
 
     /// Whether any connector has a call that is waiting or running.
     static bool IsWorkPending();
-    /// Inside an UpdateScope, when the running call was asked for by a callback that an Update delivered and started
-    /// within this scope: waits once, briefly, for that call's answer (of `owner`'s calls only, unless null) and tells
-    /// whether it came.
-    static bool AwaitChainedAnswer(const CloudKitConnector* owner = nullptr);
 
     bool IsServiceReachable() const override { return m_isServiceReachable; }
     std::optional<ZoneInfo> SelectedZone() const override { return m_selectedZone; }
     Task<> ZoneSelectionTask() const override { return m_zoneSelection.GetTask(); }
     void ToggleForceServiceNotReachable(bool active) override;
     void Update() override;
-    bool DeliverAnswers() override;
 
     void Initialize(Callback<> success, CloudErrorCallback error, bool checkUserId, bool authenticateGameCenter,
         VuzDatabaseType databaseType) override;
@@ -89,7 +71,6 @@ private:
     template <class... Results, class Success, class Start>
     void Enqueue(Success success, CloudErrorCallback error, Start start);
     bool DeliverOneAnswer();
-    bool DeliverChain();
     bool HasTimedOut(Call& call) const;
     void SetReachable(bool reachable);
 

@@ -80,23 +80,9 @@ void CloudKitConnectorProvider::UseDummyConnectors()
 
 void CloudKitConnectorProvider::UpdateAll()
 {
-    const CloudKitConnector::UpdateScope scope;
     for (const Slot slot : {PlayerZone, PublicZone, PublicDatabase}) {
         if (const CloudConnectorPtr connector = (*slots)[slot]) {
             connector->Update();
-        }
-    }
-    // A callback may have started its next call on a connector that was updated before it: wait for that answer here
-    // and deliver it, and so on along the chain, in the order the calls ran.
-    while (CloudKitConnector::AwaitChainedAnswer()) {
-        bool delivered = false;
-        for (const Slot slot : {PlayerZone, PublicZone, PublicDatabase}) {
-            if (const CloudConnectorPtr connector = (*slots)[slot]) {
-                delivered = connector->DeliverAnswers() || delivered;
-            }
-        }
-        if (!delivered) {
-            break;
         }
     }
 }

@@ -21,7 +21,7 @@ public:
     /// Switches to connectors that keep everything in memory; each slot keeps its zone selection.
     static void UseDummyConnectors();
 
-    /// Runs the connectors' answers, and those of the quick calls that their callbacks start meanwhile on any of them.
+    /// Runs the connectors' answers.
     static void UpdateAll();
     /// For the end of the run: gives the queued uploads a moment to finish, then empties the slots.
     static void DrainAndRelease();

@@ -31,9 +31,6 @@ public:
     virtual void ToggleForceServiceNotReachable(bool active) = 0;
     /// Delivers the answers that have arrived. Call it every frame.
     virtual void Update() = 0;
-    /// For the owner's Update of several connectors: delivers what has arrived since, as Update does but counting no
-    /// frame time; tells whether it delivered anything.
-    virtual bool DeliverAnswers() { return false; }
 
     virtual void Initialize(Callback<> success, CloudErrorCallback error, bool checkUserId, bool authenticateGameCenter,
         VuzDatabaseType databaseType)
