@@ -226,7 +226,10 @@ void Window::Draw()
     try {
         Graphics::PaintFrame();
     } catch (...) {
+        // The picture before stays: collecting it again for the driver would only fail the same way.
         Log::CurrentException("Drawing");
+        ShowPicture(std::numeric_limits<double>::infinity());
+        return;
     }
     ShowPicture(std::numeric_limits<double>::infinity());
     try {
