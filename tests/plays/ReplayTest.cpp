@@ -3,7 +3,9 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Graphics.h"
 #include "platform/storage/Files.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +128,35 @@ TEST(LevelAfterAnotherTest, EndsAsAfterAFreshStartToTheLastBit)
     EXPECT_EQ(Outcome(driver), fresh);
     EXPECT_EQ(driver.Report().At("hash").Dump(), freshHash.Dump());
     EXPECT_THAT(fresh, testing::HasSubstr("stars=3"));
+}
+
+// Drawing every frame and mixing the sound, as a player's window does, changes nothing that the play decides: the
+// pictures and the mix only read the model.
+TEST(DrawingAndSoundTest, AStoredPlayEndsTheSameWithAndWithoutThem)
+{
+    for (const std::string_view level : {"Levels/BrambleMeadow/Level22", "Levels/WindmillHills/Level256"}) {
+        std::string bare;
+        Json bareHash;
+        {
+            Driver driver;
+            driver.Run(fmt::format("level {}\n{}", level, ShotsOf(level)));
+            bare = Outcome(driver);
+            bareHash = driver.Report().At("hash");
+        }
+        Driver driver;
+        SoundSystem::Get().StartRecording();
+        int pictures = 0;
+        driver.onDraw = [&pictures] {
+            Graphics::DrawOffscreen();
+            ++pictures;
+            SoundSystem::Get().TakeRecording();
+            SoundSystem::Get().TakeHeardVoices();
+        };
+        driver.Run(fmt::format("level {}\n{}", level, ShotsOf(level)));
+        EXPECT_GT(pictures, 100) << level;
+        EXPECT_EQ(Outcome(driver), bare) << level;
+        EXPECT_EQ(driver.Report().At("hash").Dump(), bareHash.Dump()) << level;
+    }
 }
 
 } // namespace
