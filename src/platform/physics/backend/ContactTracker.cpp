@@ -11,6 +11,9 @@ namespace tarnwick {
 
 namespace {
 
+/// The contacts a collider's list has room for when it first touches another.
+constexpr std::size_t FirstContactsRoom = 4;
+
 bool IsKeptApartByJoint(b2Body& a, const b2Body& b)
 {
     for (const b2JointEdge* edge = a.GetJointList(); edge != nullptr; edge = edge->next) {
@@ -297,8 +300,13 @@ ContactTracker::Pair& ContactTracker::Open(ColliderProxy& a, ColliderProxy& b, b
     sideOfA = Side{&a, &a.Component(), a.Rigidbody()};
     sideOfB = Side{&b, &b.Component(), b.Rigidbody()};
     if (isNew) {
-        a.contacts.push_back(key);
-        b.contacts.push_back(key);
+        for (ColliderProxy* side : {&a, &b}) {
+            // Most colliders touch a few others at once: room for them is made at the first.
+            if (side->contacts.capacity() == 0) {
+                side->contacts.reserve(FirstContactsRoom);
+            }
+            side->contacts.push_back(key);
+        }
         m_watched.insert(key);
     }
     return entry->second;
