@@ -148,8 +148,9 @@ void BakeSounds(const fs::path& content, const fs::path& baked)
     BakeAll(jobs, store, output);
     WriteIndexAndSweep(jobs, output);
     if (!SoundBank::Bake()) {
-        fmt::print(stderr, "The sound events are not baked, since a file of them is malformed: the game reads them as it "
-                           "starts and reports it (tarnwick-check lists what is amiss)\n");
+        fmt::print(stderr,
+            "The sound events are not baked, since a file of them is malformed: the game reads them as it "
+            "starts and reports it (tarnwick-check lists what is amiss)\n");
     }
 }
 

@@ -290,7 +290,8 @@ std::optional<SoundBank> SoundBank::LoadBaked()
         }
         const std::vector<std::string> sources = SourcesNow();
         if (in.Count() != sources.size()) {
-            Log::Info("The sound events' files have changed since the build baked them; they are read from the content");
+            Log::Info(
+                "The sound events' files have changed since the build baked them; they are read from the content");
             return std::nullopt;
         }
         for (const std::string& source : sources) {
@@ -309,7 +310,8 @@ std::optional<SoundBank> SoundBank::LoadBaked()
                 return std::nullopt;
             }
             if (!IsUnchanged(stamp)) {
-                Log::Warning("{} has changed since the build baked the sound bank; the events are read from the content",
+                Log::Warning(
+                    "{} has changed since the build baked the sound bank; the events are read from the content",
                     source == IndexSource ? "The baked sounds' index" : source);
                 return std::nullopt;
             }

@@ -79,7 +79,8 @@ TEST_F(SoundBankTest, LaysEachActionOverItsGroupsDefaults)
 }
 
 /// An action in which every field differs from its default.
-constexpr std::string_view FullAction = R"({"play": "owl", "stop": "Test/Owl*", "pause": "Test/Lark", "resume": "Test/Wren",
+constexpr std::string_view FullAction
+    = R"({"play": "owl", "stop": "Test/Owl*", "pause": "Test/Lark", "resume": "Test/Wren",
     "bus": "Night", "volume": [-9, -3.5], "pitch": 0.75, "delay": 0.125, "loop": true, "spatial": true, "limit": 2,
     "keepOldest": true, "gap": 0.3, "fadeIn": 1.5, "fadeOut": 0.4, "markers": [0.5, 1.25],
     "switches": {"Day": "lark", "Dusk": "nightjar"}, "mixParameter": "Storm", "mixValue": 2})";
@@ -89,11 +90,13 @@ class BakedSoundBankTest : public testing::Test {
 protected:
     BakedSoundBankTest()
     {
-        Write("Audio/Events/Birds.json", fmt::format(R"([
+        Write("Audio/Events/Birds.json",
+            fmt::format(R"([
             {{"defaults": {{"bus": "Birds", "volume": -2}},
               "events": {{"Test/Song": "chirp", "Test/{{Dawn,Dusk}}": [{{"play": "caw"}}, {{"stop": "Test/Song"}}]}}}},
             {{"events": {{"Test/Full": {}}}}}
-        ])", FullAction));
+        ])",
+                FullAction));
         Write("Audio/Events/Weather.json", R"([{"each": [[{"kind": "Rain"}, {"kind": "Hail"}]],
             "defaults": {"bus": "${kind}"}, "events": {"Test/${kind}": {"play": "${kind}_loop", "loop": true}}}])");
         WriteIndex(R"({"chirp": {"takes": [{"file": "chirp-1.wav", "seconds": 0.25}, {"file": "chirp-2.wav",
