@@ -117,7 +117,7 @@ void BakeAll(std::vector<Job>& jobs, const fs::path& store, const fs::path& outp
 void WriteIndexAndSweep(const std::vector<Job>& jobs, const fs::path& output)
 {
     OrderedMap<std::string, Sound> index;
-    std::set<fs::path> wanted{SoundBank::IndexFile};
+    std::set<fs::path> wanted{SoundBank::IndexFile, SoundBank::BankFile};
     for (const Job& job : jobs) {
         if (!job.error.empty()) {
             throw ContentError(job.sound + ": " + job.error);
@@ -147,6 +147,10 @@ void BakeSounds(const fs::path& content, const fs::path& baked)
     std::vector<Job> jobs = ListJobs();
     BakeAll(jobs, store, output);
     WriteIndexAndSweep(jobs, output);
+    if (!SoundBank::Bake()) {
+        fmt::print(stderr, "The sound events are not baked, since a file of them is malformed: the game reads them as it "
+                           "starts and reports it (tarnwick-check lists what is amiss)\n");
+    }
 }
 
 } // namespace

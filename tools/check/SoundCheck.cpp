@@ -131,6 +131,20 @@ void CheckBakedTakes()
     }
 }
 
+/// The bank that the build baked is what the events and the baked sounds' index read to now.
+void CheckBakedBank()
+{
+    const std::optional<SoundBank> baked = SoundBank::LoadBaked();
+    if (!baked) {
+        Log::Warning("There is no baked sound bank to check: build the content target");
+        return;
+    }
+    SoundBank::Problems problems;
+    if (*baked != SoundBank::Read(problems)) {
+        Log::Error("The baked sound bank differs from what the events and the baked sounds' index read to");
+    }
+}
+
 void CheckSounds()
 {
     for (const auto& [name, event] : Bank().Events()) {
@@ -144,6 +158,7 @@ void CheckSounds()
     CheckSourceAndContent();
     ForEachCheckedTemplate(CheckSoundId);
     CheckBakedTakes();
+    CheckBakedBank();
 }
 
 const ContentCheck checkSounds("sounds", CheckSounds);

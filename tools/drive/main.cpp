@@ -35,22 +35,31 @@ void LayOutHeap()
 {
     constexpr std::size_t HugePage = 2 << 20;
     constexpr std::size_t Ahead = 48 << 20;
+    /// Room below the first whole page for the first block and the allocator's own words around it.
+    constexpr std::size_t LeastBelow = 4 << 10;
+    constexpr std::size_t Overheads = 64;
     mallopt(M_TOP_PAD, Ahead);
-    // A first block larger than the heap's room makes it grow by the block and the pad at once; the engine sets the
-    // threshold for blocks with pages of their own again when it starts.
-    mallopt(M_MMAP_THRESHOLD, HugePage);
+    // The first block, up to a page of 2 MB and a little, comes from the heap, which grows by it and the pad at once;
+    // the engine sets the threshold for blocks with pages of their own again when it starts.
+    mallopt(M_MMAP_THRESHOLD, 2 * HugePage);
     const auto start = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    std::free(std::malloc(HugePage / 2));
+    std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
+    if (from - start < LeastBelow) {
+        from += HugePage;
+    }
+    // The first block takes the room left at the heap's top and ends just below the first whole page, where the rest
+    // of the heap then starts, and the allocator writes that rest's size at its start at once. A word written inside a
+    // page of 2 MB before the page is advised would keep it on pages of 4 KB for good: 512 more faults in half of all
+    // processes, as the heap's start fell. Below the first whole page the heap has pages of 4 KB, up to 2 MB of them;
+    // the block is kept and never touched.
+    const std::size_t room = mallinfo2().keepcost;
+    static void* const belowWholePages = std::malloc(room + (from - start) - Overheads);
+    (void)belowWholePages;
     const auto end = reinterpret_cast<std::uintptr_t>(sbrk(0));
-    const std::uintptr_t from = (start + HugePage - 1) & ~(HugePage - 1);
     const std::uintptr_t to = end & ~(HugePage - 1);
     if (to > from) {
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
     }
-    // Below the first whole page of 2 MB the heap has pages of 4 KB, up to 2 MB of them. A block that spans them, kept
-    // and never touched past its first page, makes the allocator start its blocks from the whole pages.
-    static void* const belowWholePages = std::malloc(from - start);
-    (void)belowWholePages;
 }
 
 std::string CommandList()

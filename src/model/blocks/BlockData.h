@@ -30,6 +30,10 @@ enum class BirdOrientationBehaviour { Default, None, Slingshot, Rosk };
 
 /// The record of a kind of block, pig, bird, slingshot or gadget.
 struct BlockData {
+    /// Every member is a value and described, down to the nested records: a block made from a template in a physics
+    /// step copies its record at once. A member that is not described, or a `Ref`, would need this taken out.
+    static constexpr bool CopiesAsValue = true;
+
     struct SpriteData {
         int z_order = 0;
         std::string z_layer;

@@ -15,6 +15,8 @@ namespace tarnwick {
 namespace {
 
 constexpr float ForceUpdateRate = 1.0f / 30.0f;
+/// The collisions a block's list has room for when it is first touched.
+constexpr std::size_t FirstCollisionsRoom = 4;
 /// A faster body is swept against other moving bodies.
 constexpr float ContinuousSpeed = 2.0f;
 /// In space a slow body is damped harder, so that it comes to rest.
@@ -30,6 +32,26 @@ CollisionDetectionMode2D DetectionFor(float speed)
 float DampingFor(float speed)
 {
     return speed <= DriftingSpeed ? DriftingDamping : FlyingDamping;
+}
+
+/// The first bird and the first block of the object that a body carries, found in one pass over its components.
+struct OtherSide {
+    Ref<Bird> bird;
+    Ref<BlockObject> block;
+};
+
+OtherSide OtherSideOf(const Rigidbody2D& body)
+{
+    Bird* bird = nullptr;
+    BlockObject* block = nullptr;
+    for (const auto& component : body.GetGameObject()->Components()) {
+        bird = bird != nullptr ? bird : CachedCast<Bird>(*component);
+        block = block != nullptr ? block : CachedCast<BlockObject>(*component);
+        if (bird != nullptr && block != nullptr) {
+            break;
+        }
+    }
+    return {bird, block};
 }
 
 /// Far more than the rounding between the solver's pose and the transform's.
@@ -48,6 +70,10 @@ void BlockObject::OnCollisionEnter2D(const Collision2D& collision)
 {
     // A crate that is still a bird leaves its contacts to the bird.
     if (Enabled()) {
+        // A block that lands meets a few others at once: room for them is made at the first.
+        if (m_cachedCollisions.capacity() == 0) {
+            m_cachedCollisions.reserve(FirstCollisionsRoom);
+        }
         m_cachedCollisions.push_back(collision);
         Stir();
     }
@@ -192,14 +218,15 @@ int BlockObject::ResolveCollisions(bool settling, GameModelTarnwick& model)
             continue;
         }
         const Rigidbody2D& otherBody = *collision.rigidbody;
-        const Ref<Bird> bird = otherBody.GetComponent<Bird>();
+        const OtherSide side = OtherSideOf(otherBody);
+        const Ref<Bird> bird = side.bird;
         if (bird && bird->GetBirdType() != BirdType::Tnt) {
             // The bird deals its own damage.
             const float force
                 = Damage::CalculateForce(*m_body, otherBody, m_previousVelocity, bird->CachedPrevStepVelocity());
             DestructiblesAudioHandlers::Instance()->RegisterEvent(
                 bird->GetPosition(), DestructionType::Impact, "Meat", force);
-        } else if (const Ref<BlockObject> other = otherBody.GetComponent<BlockObject>()) {
+        } else if (const Ref<BlockObject> other = side.block) {
             CollisionEnterEvent.Raise(collision);
             points += HitBlock(*other, otherBody, settling, model);
         }

@@ -12,6 +12,9 @@ class Sprite;
 
 /// An extra named sprite of a kind, such as one of a bird's poses.
 struct AdditionalSprite {
+    /// Every member is a value and described.
+    static constexpr bool CopiesAsValue = true;
+
     std::string key;
     Asset<Sprite> sprite;
 
@@ -20,6 +23,9 @@ struct AdditionalSprite {
 
 /// The sprites that a block shows while its health percentage lies in `min`..`max`.
 struct DamageSprite {
+    /// Every member is a value and described.
+    static constexpr bool CopiesAsValue = true;
+
     Asset<Sprite> sprite;
     Asset<Sprite> frozenSprite;
     Asset<Sprite> blinkSprite;

@@ -13,8 +13,6 @@ namespace tarnwick {
 
 namespace {
 
-constexpr auto EventsFolder = "Audio/Events";
-
 /// "Gate/{Open,Close}" stands for two names.
 std::vector<std::string> ExpandAlternatives(const std::string& pattern)
 {
@@ -87,12 +85,28 @@ void SoundAction::Describe(Fields& fields)
 
 SoundBank SoundBank::Load()
 {
+    if (std::optional<SoundBank> baked = LoadBaked()) {
+        return std::move(*baked);
+    }
+    Problems problems;
+    SoundBank bank = Read(problems);
+    for (const std::string& warning : problems.warnings) {
+        Log::Warning("{}", warning);
+    }
+    for (const std::string& error : problems.errors) {
+        Log::Error("{}", error);
+    }
+    return bank;
+}
+
+SoundBank SoundBank::Read(Problems& problems)
+{
     SoundBank bank;
     try {
         const std::string index = Files::Read(Resources::BakedFolder() / BakedFolder / IndexFile);
         bank.m_sounds = FromJson<OrderedMap<std::string, Sound>>(Json::Parse(index));
     } catch (const std::exception& error) {
-        Log::Warning("The baked sounds cannot be read: {}", error.what());
+        problems.warnings.push_back(fmt::format("The baked sounds cannot be read: {}", error.what()));
     }
     for (const std::string& path : Resources::List(EventsFolder)) {
         try {
@@ -102,7 +116,7 @@ SoundBank SoundBank::Load()
                     bank.AddEvents(pattern, definition, defaults, read);
                 });
         } catch (const std::exception& error) {
-            Log::Error("{}: {}", path, error.what());
+            problems.errors.push_back(fmt::format("{}: {}", path, error.what()));
         }
     }
     return bank;

@@ -3,6 +3,7 @@
 #include "platform/content/Fields.h"
 
 #include <map>
+#include <optional>
 
 namespace tarnwick {
 
@@ -11,9 +12,13 @@ struct Sound {
     struct Take {
         void Describe(Fields& fields);
 
+        bool operator==(const Take&) const = default;
+
         std::string file;
         float seconds = 0.0f;
     };
+
+    bool operator==(const Sound&) const = default;
 
     void Describe(Fields& fields) { fields.Add("takes", takes); }
 
@@ -23,6 +28,7 @@ struct Sound {
 /// One thing that an event does. docs/sound.md explains the keys.
 struct SoundAction {
     void Describe(Fields& fields);
+    bool operator==(const SoundAction&) const = default;
 
     std::string play;
     // The events to act on; a name that ends in "*" stands for all others that begin so.
@@ -60,16 +66,37 @@ struct SoundEvent {
     /// From 1.
     int index = 0;
     std::vector<SoundAction> actions;
+
+    bool operator==(const SoundEvent&) const = default;
 };
 
 /// All events of content/Audio/Events/, and the sounds that the build baked.
 class SoundBank {
 public:
+    static constexpr auto EventsFolder = "Audio/Events";
     static constexpr auto BakedFolder = "sounds";
     static constexpr auto IndexFile = "index.json";
+    /// The whole bank as the build read it, beside the baked sounds.
+    static constexpr auto BankFile = "bank.bin";
 
-    /// A malformed file is logged and left out.
+    /// What reading the events and the sounds' index found amiss, a line for each file left out.
+    struct Problems {
+        std::vector<std::string> warnings;
+        std::vector<std::string> errors;
+    };
+
+    /// The bank that the build baked, when none of the files it was made from has changed since and the content has
+    /// no other event files; else it is read from them, a malformed file logged and left out.
     static SoundBank Load();
+    /// Reads the events and the baked sounds' index, leaving out each malformed file.
+    static SoundBank Read(Problems& problems);
+    /// The bank that the build baked, under the conditions of `Load`; nothing, with a note in the log, otherwise.
+    static std::optional<SoundBank> LoadBaked();
+    /// Writes the bank as read now beside the baked sounds, with the sizes, times and hashes of the files it is made
+    /// from; when a file is malformed, removes it instead and returns false, so that the game finds the fault itself.
+    static bool Bake();
+
+    bool operator==(const SoundBank&) const = default;
 
     const SoundEvent* FindEvent(std::string_view name) const { return m_events.Find(name); }
     const Sound* FindSound(std::string_view name) const { return m_sounds.Find(name); }

@@ -241,13 +241,26 @@ struct FieldTraits<T> : ValueFieldTraits<T> {
     }
 };
 
+/// A described record that holds only values (no `Ref` anywhere inside it) and describes every member it has, down
+/// to its nested records, says so with `static constexpr bool CopiesAsValue = true;`. Copying it is then an
+/// assignment, which gives the same record as copying it field by field, without describing both sides.
+template <class T>
+concept CopiesAsValue = requires
+{
+    requires T::CopiesAsValue;
+};
+
 template <class T>
 requires(!ReadsItself<T> && requires(T & value, Fields& fields) { value.Describe(fields); }) struct FieldTraits<T> {
     static void Read(T& value, const Json& json, ReadContext& context) { FieldsOf(value).Read(json, context); }
     static Json Write(const T& value) { return FieldsOf(value).Write(); }
     static void Copy(T& to, const T& from, const CopyContext& context)
     {
-        FieldsOf(to, Fields::Methods::Left).CopyFrom(FieldsOf(from, Fields::Methods::Left), context);
+        if constexpr (CopiesAsValue<T>) {
+            to = from;
+        } else {
+            FieldsOf(to, Fields::Methods::Left).CopyFrom(FieldsOf(from, Fields::Methods::Left), context);
+        }
     }
 };
 
@@ -272,7 +285,12 @@ struct FieldTraits<std::vector<T>> {
     }
     static void Copy(std::vector<T>& to, const std::vector<T>& from, const CopyContext& context)
     {
+        if constexpr (CopiesAsValue<T>) {
+            to = from;
+            return;
+        }
         to.clear();
+        to.reserve(from.size());
         for (const T& item : from) {
             T value{};
             FieldTraits<T>::Copy(value, item, context);

@@ -1,14 +1,12 @@
 #include "platform/render/BakedArt.h"
 
-#include <charconv>
+#include <bit>
 #include <fmt/core.h>
 #include <fstream>
-#include <iomanip>
+#include <limits>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
-#include <type_traits>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -57,109 +55,119 @@ bool LiesOnItsPage(const BakedSprite& sprite, const std::vector<BakedPage>& page
         && sprite.pageY + sprite.frame.height + Gutter <= page.height;
 }
 
-/// Reads what `WriteIndex` writes, as a stream would, without the stream's cost for each number: the index of every
-/// sprite is read at every start.
+constexpr std::string_view IndexMagic = "tarnwick art index 1\n";
+
+/// Writes an index's numbers and names in a form that is read without parsing text: the index of every sprite is read
+/// at every start. Whole numbers are variable-length (small ones take a byte), measures their four bytes.
+class IndexWriter {
+public:
+    void operator()(int value)
+    {
+        // Zigzag, so that small negative numbers stay short.
+        const auto bits = static_cast<std::uint32_t>(value);
+        Number((bits << 1) ^ (value < 0 ? ~std::uint32_t{0} : 0));
+    }
+    void operator()(float value)
+    {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        for (int byte = 0; byte < 4; ++byte)
+            out.push_back(static_cast<char>((bits >> (8 * byte)) & 0xff));
+    }
+    void operator()(bool value) { out.push_back(value ? '\1' : '\0'); }
+    void operator()(const std::string& text)
+    {
+        Number(text.size());
+        out.append(text);
+    }
+    void Number(std::uint64_t value)
+    {
+        do {
+            const auto low = static_cast<std::uint8_t>(value & 0x7f);
+            value >>= 7;
+            out.push_back(static_cast<char>(value != 0 ? low | 0x80 : low));
+        } while (value != 0);
+    }
+
+    std::string out;
+};
+
+/// Reads what `IndexWriter` wrote. Past the end, or on a malformed value, it turns bad and reads zeros.
 class IndexReader {
 public:
-    explicit IndexReader(std::string_view text)
-        : m_rest(text)
+    explicit IndexReader(std::string_view bytes)
+        : m_rest(bytes)
     {
     }
 
     explicit operator bool() const { return m_isGood; }
 
-    template <class Number>
-    IndexReader& operator>>(Number& number)
+    void operator()(int& value)
     {
-        SkipSpace();
-        if constexpr (std::is_floating_point_v<Number>) {
-            if (ReadWholeNumber(number)) {
-                return *this;
-            }
-        }
-        const auto [end, error] = std::from_chars(m_rest.data(), m_rest.data() + m_rest.size(), number);
-        m_isGood = m_isGood && error == std::errc() && end != m_rest.data();
-        m_rest.remove_prefix(static_cast<std::size_t>(end - m_rest.data()));
-        return *this;
+        const std::uint64_t zigzag = Number();
+        m_isGood = m_isGood && zigzag <= std::numeric_limits<std::uint32_t>::max();
+        const auto bits = static_cast<std::uint32_t>(zigzag);
+        value = static_cast<int>((bits >> 1) ^ (~(bits & 1) + 1));
     }
-
-    IndexReader& operator>>(bool& value)
+    void operator()(float& value)
     {
-        int number = 0;
-        *this >> number;
-        m_isGood = m_isGood && (number == 0 || number == 1);
-        value = number != 0;
-        return *this;
+        std::uint32_t bits = 0;
+        for (int byte = 0; byte < 4; ++byte)
+            bits |= static_cast<std::uint32_t>(static_cast<std::uint8_t>(Byte())) << (8 * byte);
+        value = std::bit_cast<float>(bits);
     }
-
-    /// Unquoted, as `std::quoted` writes it: a backslash takes the next character as it is.
-    IndexReader& operator>>(std::string& text)
+    void operator()(bool& value)
     {
-        SkipSpace();
-        const std::size_t end = std::min(m_rest.find_first_of(" \t\r\n"), m_rest.size());
-        text.assign(m_rest.substr(0, end));
-        m_isGood = m_isGood && end > 0;
-        m_rest.remove_prefix(end);
-        return *this;
+        const char byte = Byte();
+        m_isGood = m_isGood && (byte == 0 || byte == 1);
+        value = byte == 1;
     }
-
-    void ReadQuoted(std::string& text)
+    void operator()(std::string& text)
     {
-        SkipSpace();
-        if (m_rest.empty() || m_rest.front() != '"') {
-            *this >> text;
-            return;
-        }
-        // Most names hold no backslash, and are taken whole.
-        const std::size_t close = m_rest.find('"', 1);
-        if (close != std::string_view::npos && m_rest.substr(1, close - 1).find('\\') == std::string_view::npos) {
-            text.assign(m_rest.substr(1, close - 1));
-            m_rest.remove_prefix(close + 1);
-            return;
-        }
-        text.clear();
-        std::size_t at = 1;
-        for (; at < m_rest.size() && m_rest[at] != '"'; ++at) {
-            if (m_rest[at] == '\\' && at + 1 < m_rest.size()) {
-                ++at;
-            }
-            text += m_rest[at];
-        }
-        m_isGood = m_isGood && at < m_rest.size();
-        m_rest.remove_prefix(std::min(at + 1, m_rest.size()));
+        const std::size_t size = Count();
+        text.assign(m_rest.substr(0, size));
+        m_rest.remove_prefix(size);
     }
+    /// A count of things that each take at least a byte, so that a damaged count asks for no more than the file holds.
+    std::size_t Count()
+    {
+        const std::uint64_t count = Number();
+        if (count > m_rest.size()) {
+            m_isGood = false;
+            return 0;
+        }
+        return static_cast<std::size_t>(count);
+    }
+    bool Take(std::string_view expected)
+    {
+        m_isGood = m_isGood && m_rest.starts_with(expected);
+        m_rest.remove_prefix(m_isGood ? expected.size() : 0);
+        return m_isGood;
+    }
+    bool AtEnd() const { return m_rest.empty(); }
 
 private:
-    /// Most measures are whole, which `from_chars` reads as that number exactly, but far more slowly.
-    template <class Number>
-    bool ReadWholeNumber(Number& number)
+    std::uint64_t Number()
     {
-        constexpr std::size_t MostDigits = 6;
-        const bool negative = !m_rest.empty() && m_rest.front() == '-';
-        std::size_t at = negative ? 1 : 0;
-        int whole = 0;
-        for (; at < m_rest.size() && at - negative < MostDigits && m_rest[at] >= '0' && m_rest[at] <= '9'; ++at) {
-            whole = whole * 10 + (m_rest[at] - '0');
+        std::uint64_t value = 0;
+        for (int shift = 0; shift < 64; shift += 7) {
+            const auto byte = static_cast<std::uint8_t>(Byte());
+            value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
+            if ((byte & 0x80) == 0)
+                return value;
         }
-        const bool ended = at == m_rest.size() || IsSpace(m_rest[at]);
-        if (at == static_cast<std::size_t>(negative) || !ended) {
-            return false;
-        }
-        number = negative ? -static_cast<Number>(whole) : static_cast<Number>(whole);
-        m_rest.remove_prefix(at);
-        return true;
+        m_isGood = false;
+        return 0;
     }
-
-    void SkipSpace()
+    char Byte()
     {
-        std::size_t first = 0;
-        while (first < m_rest.size() && IsSpace(m_rest[first])) {
-            ++first;
+        if (m_rest.empty()) {
+            m_isGood = false;
+            return 0;
         }
-        m_rest.remove_prefix(first);
+        const char byte = m_rest.front();
+        m_rest.remove_prefix(1);
+        return byte;
     }
-
-    static bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; }
 
     std::string_view m_rest;
     bool m_isGood = true;
@@ -187,42 +195,44 @@ ArtIndex ReadIndex(const std::filesystem::path& file)
     if (!stream.read(text.data(), std::ssize(text)))
         FailToRead(file);
     IndexReader in(text);
-    std::size_t pageCount = 0;
-    std::size_t spriteCount = 0;
-    in >> pageCount >> spriteCount;
-
+    in.Take(IndexMagic);
+    const std::size_t pageCount = in.Count();
     ArtIndex index;
-    // Reserved only as far as the file could hold them, whatever its counts say.
-    index.pages.reserve(std::min(pageCount, text.size()));
-    index.sprites.reserve(std::min(spriteCount, text.size() / 2));
-    while (in && index.pages.size() < pageCount) {
-        BakedPage& page = index.pages.emplace_back();
-        in >> page.width >> page.height;
+    index.pages.resize(pageCount);
+    for (BakedPage& page : index.pages) {
+        in(page.width);
+        in(page.height);
     }
+    // Each sprite takes more than a byte, so a damaged count reserves no more than the file holds.
+    const std::size_t spriteCount = in.Count();
+    index.sprites.reserve(spriteCount);
     while (in && index.sprites.size() < spriteCount) {
         BakedSprite& sprite = index.sprites.emplace_back();
-        in.ReadQuoted(sprite.name);
-        VisitColumns(sprite, [&](auto&... columns) { (in >> ... >> columns); });
+        in(sprite.name);
+        VisitColumns(sprite, [&](auto&... columns) { (in(columns), ...); });
         if (!LiesOnItsPage(sprite, index.pages))
             FailToRead(file);
     }
-    if (!in)
+    if (!in || !in.AtEnd())
         FailToRead(file);
     return index;
 }
 
 void WriteIndex(const std::filesystem::path& file, const ArtIndex& index)
 {
-    std::ostringstream out;
-    out << index.pages.size() << ' ' << index.sprites.size() << '\n';
-    for (const BakedPage& page : index.pages)
-        out << page.width << ' ' << page.height << '\n';
-    for (const BakedSprite& sprite : index.sprites) {
-        out << std::quoted(sprite.name);
-        VisitColumns(sprite, [&](const auto&... columns) { ((out << ' ' << columns), ...); });
-        out << '\n';
+    IndexWriter out;
+    out.out.append(IndexMagic);
+    out.Number(index.pages.size());
+    for (const BakedPage& page : index.pages) {
+        out(page.width);
+        out(page.height);
     }
-    ReplaceFile(file, out.str());
+    out.Number(index.sprites.size());
+    for (const BakedSprite& sprite : index.sprites) {
+        out(sprite.name);
+        VisitColumns(sprite, [&](const auto&... columns) { (out(columns), ...); });
+    }
+    ReplaceFile(file, out.out);
 }
 
 RasterFrame ReadRasterFrame(const std::filesystem::path& file)

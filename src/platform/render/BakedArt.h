@@ -65,7 +65,7 @@ namespace BakedArt {
 /// Pixels kept free on each side of a sprite, and the grid on which it lies, so that mipmaps do not mix neighbours.
 constexpr int Gutter = 4;
 constexpr const char* Folder = "art";
-constexpr const char* IndexFile = "index.txt";
+constexpr const char* IndexFile = "index.bin";
 
 ArtIndex ReadIndex(const std::filesystem::path& file);
 void WriteIndex(const std::filesystem::path& file, const ArtIndex& index);

@@ -138,13 +138,19 @@ NamedIndex ReadNamedIndex(const fs::path& file)
 {
     NamedIndex named;
     named.index = std::make_shared<const ArtIndex>(BakedArt::ReadIndex(file));
-    // A folder's sprites share a number, given in the order of the index.
+    // A folder's sprites share a number, given in the order of the index, where they mostly follow one another.
     std::map<std::string_view, int, std::less<>> atlasNumbers;
+    std::string_view lastAtlas;
+    int lastNumber = 0;
     const std::vector<BakedSprite>& sprites = named.index->sprites;
     for (std::size_t i = 0; i < sprites.size(); ++i) {
         const std::string_view name = sprites[i].name;
         const std::string_view atlas = name.substr(0, name.rfind('/') + 1);
-        const int atlasNumber = atlasNumbers.emplace(atlas, atlasNumbers.size() + 1).first->second;
+        if (lastNumber == 0 || atlas != lastAtlas) {
+            lastNumber = atlasNumbers.emplace(atlas, atlasNumbers.size() + 1).first->second;
+            lastAtlas = atlas;
+        }
+        const int atlasNumber = lastNumber;
         // Of two sprites of one name, the later counts.
         named.entries.insert_or_assign(name, NamedIndex::Entry{i, atlasNumber, nullptr});
     }

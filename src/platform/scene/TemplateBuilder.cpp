@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace tarnwick {
 namespace {
 
@@ -268,19 +270,27 @@ void TemplateBuilder::EnterAsScene(GameObject& tree, const std::string& sceneNam
 
 class TemplateBuilder::Copies final : public CopyContext {
 public:
-    void Add(const Object& source, Object& copy) { m_bySlot.emplace(source.Id().slot, &copy); }
+    void Add(const Object& source, Object& copy) { m_bySlot.emplace_back(source.Id().slot, &copy); }
+    /// Once the whole tree is made, before the first copy is looked for. A copy is made of every block, piece and
+    /// effect that the rules make in a physics step, so the pairs are a sorted list rather than a hashed map.
+    void Sort() { std::ranges::sort(m_bySlot, {}, &Entry::first); }
 
     Object* CopyOf(ObjectId source) const override
     {
-        const auto copy = source.IsAlive() ? m_bySlot.find(source.slot) : m_bySlot.end();
-        return copy != m_bySlot.end() ? copy->second : nullptr;
+        if (!source.IsAlive()) {
+            return nullptr;
+        }
+        const auto copy = std::ranges::lower_bound(m_bySlot, source.slot, {}, &Entry::first);
+        return copy != m_bySlot.end() && copy->first == source.slot ? copy->second : nullptr;
     }
 
     /// Each source with its copy, in the order of the tree.
     std::vector<std::pair<Component*, Component*>> components;
 
 private:
-    std::unordered_map<std::uint32_t, Object*> m_bySlot;
+    using Entry = std::pair<std::uint32_t, Object*>;
+    /// A live object's slot is its own, so every slot is here once.
+    std::vector<Entry> m_bySlot;
 };
 
 GameObject& TemplateBuilder::CloneTree(const GameObject& source, Transform* parent, Copies& copies)
@@ -307,6 +317,7 @@ GameObject& TemplateBuilder::Copy(const GameObject& source)
 {
     Copies copies;
     GameObject& copy = CloneTree(source, nullptr, copies);
+    copies.Sort();
     for (const auto& [from, to] : copies.components) {
         FieldsOf(*to, Fields::Methods::Left).CopyFrom(FieldsOf(*from, Fields::Methods::Left), copies);
         if (Transform* transform = to->m_gameObject->m_transform; transform == to && transform->m_parent != nullptr) {

@@ -3,6 +3,7 @@
 #include "platform/core/SharedWork.h"
 #include "platform/render/BitmapCanvas.h"
 #include "platform/text/DistanceField.h"
+#include "platform/text/Fonts.h"
 
 #include <pango/pangocairo.h>
 
@@ -46,7 +47,7 @@ constexpr int FieldMargin = static_cast<int>(Typeface::Em * Typeface::FieldReach
 /// Without hinting, so that a layout is the same at every scale and on every machine.
 std::shared_ptr<PangoContext> MakeContext(PangoDirection direction)
 {
-    auto context = AdoptObject(pango_font_map_create_context(pango_cairo_font_map_get_default()));
+    auto context = AdoptObject(pango_font_map_create_context(Fonts::Map()));
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);

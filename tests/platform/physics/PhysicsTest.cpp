@@ -18,7 +18,11 @@ public:
         }
     }
     void OnCollisionStay2D(const Collision2D&) override { ++stays; }
-    void OnCollisionExit2D(const Collision2D&) override { log += "X"; }
+    void OnCollisionExit2D(const Collision2D& collision) override
+    {
+        log += "X";
+        lastExit = collision;
+    }
     void OnTriggerEnter2D(Ref<Collider2D>) override { log += "e"; }
     void OnTriggerStay2D(Ref<Collider2D>) override { ++stays; }
     void OnTriggerExit2D(Ref<Collider2D>) override { log += "x"; }
@@ -27,6 +31,7 @@ public:
     std::string log;
     int stays = 0;
     Collision2D last;
+    Collision2D lastExit;
     std::function<void()> onEnter;
 };
 
@@ -89,6 +94,24 @@ TEST_F(PhysicsTest, BothSidesHearOneContactWithTheVelocityBeforeTheImpact)
     EXPECT_NEAR(lid.heard->last.point.y, 0.0f, 0.05f);
     EXPECT_GT(lid.heard->stays, 0);
     EXPECT_FALSE(cup->GetComponent<Collider2D>()->OverlapPoint({0.0f, -0.5f}));
+}
+
+TEST_F(PhysicsTest, AnExitCarriesNoPointsAfterContactsThatHadThem)
+{
+    // One collision is filled in for every contact that is told, so nothing of the one before may stay in it.
+    Ground();
+    const Thing box = Box({0.0f, 0.6f});
+    Steps(10);
+    ASSERT_EQ(box.heard->log, "E");
+    ASSERT_FALSE(box.heard->last.contacts.empty());
+    box.transform->SetPosition({0.0f, 10.0f});
+    Steps(1);
+
+    EXPECT_EQ(box.heard->log, "EX");
+    EXPECT_TRUE(box.heard->lastExit.contacts.empty());
+    EXPECT_EQ(box.heard->lastExit.point, Vec2(0.0f));
+    EXPECT_EQ(box.heard->lastExit.normal, Vec2(0.0f));
+    EXPECT_EQ(box.heard->lastExit.ownRigidbody, box.body);
 }
 
 TEST_F(PhysicsTest, EachSideOfAContactBetweenBodiesKnowsBothBodiesWhicheverCameFirst)

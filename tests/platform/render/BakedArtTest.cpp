@@ -38,9 +38,9 @@ TEST(BakedArtTest, AnIndexReadsBackAsItWasWritten)
     ArtIndex index;
     index.pages = {{256, 128}, {64, 64}};
     index.sprites = {SpriteNamed("UI/Button Big", 0, 4), SpriteNamed(R"(Odd "quoted" \ name)", 1, 8)};
-    BakedArt::WriteIndex(folder.Path() / "index.txt", index);
+    BakedArt::WriteIndex(folder.Path() / BakedArt::IndexFile, index);
 
-    const ArtIndex read = BakedArt::ReadIndex(folder.Path() / "index.txt");
+    const ArtIndex read = BakedArt::ReadIndex(folder.Path() / BakedArt::IndexFile);
     ASSERT_EQ(read.pages.size(), 2u);
     EXPECT_EQ(read.pages[0].width, 256);
     EXPECT_EQ(read.pages[1].height, 64);
@@ -70,14 +70,20 @@ TEST(BakedArtTest, ADamagedIndexIsAnError)
     ArtIndex index;
     index.pages = {{256, 128}};
     index.sprites = {SpriteNamed("Whole", 0, 4)};
-    BakedArt::WriteIndex(folder.Path() / "index.txt", index);
-    std::ifstream in(folder.Path() / "index.txt");
-    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    BakedArt::WriteIndex(folder.Path() / BakedArt::IndexFile, index);
+    const std::string bytes = Files::Read(folder.Path() / BakedArt::IndexFile);
+    ASSERT_NO_THROW(BakedArt::ReadIndex(folder.Path() / BakedArt::IndexFile));
 
-    for (const std::string& damaged : {text.substr(0, text.size() / 2), text.substr(0, text.rfind(' ')) + " x\n",
-             std::string("1 1\n256 128\n\"Unclosed 0 4 4")}) {
-        std::ofstream(folder.Path() / "damaged.txt") << damaged;
-        EXPECT_THROW(BakedArt::ReadIndex(folder.Path() / "damaged.txt"), std::runtime_error) << damaged;
+    ArtIndex offItsPage = index;
+    offItsPage.sprites[0].pageX = 250;
+    BakedArt::WriteIndex(folder.Path() / "off.bin", offItsPage);
+    std::string moreSprites = bytes;
+    moreSprites[moreSprites.find("Whole") - 2] = '\2';
+    const std::string cases[] = {bytes.substr(0, bytes.size() / 2), bytes.substr(0, bytes.size() - 1), bytes + '\0',
+        moreSprites, "1 1\n256 128\n\"Whole\" 0 4 4", "", Files::Read(folder.Path() / "off.bin")};
+    for (const std::string& damaged : cases) {
+        std::ofstream(folder.Path() / "damaged.bin", std::ios::binary) << damaged;
+        EXPECT_THROW(BakedArt::ReadIndex(folder.Path() / "damaged.bin"), std::runtime_error) << damaged;
     }
 }
 

@@ -11,6 +11,9 @@ namespace tarnwick {
 
 namespace {
 
+/// The contacts a collider's list has room for when it first touches another.
+constexpr std::size_t FirstContactsRoom = 4;
+
 bool IsKeptApartByJoint(b2Body& a, const b2Body& b)
 {
     for (const b2JointEdge* edge = a.GetJointList(); edge != nullptr; edge = edge->next) {
@@ -297,8 +300,13 @@ ContactTracker::Pair& ContactTracker::Open(ColliderProxy& a, ColliderProxy& b, b
     sideOfA = Side{&a, &a.Component(), a.Rigidbody()};
     sideOfB = Side{&b, &b.Component(), b.Rigidbody()};
     if (isNew) {
-        a.contacts.push_back(key);
-        b.contacts.push_back(key);
+        for (ColliderProxy* side : {&a, &b}) {
+            // Most colliders touch a few others at once: room for them is made at the first.
+            if (side->contacts.capacity() == 0) {
+                side->contacts.reserve(FirstContactsRoom);
+            }
+            side->contacts.push_back(key);
+        }
         m_watched.insert(key);
     }
     return entry->second;
@@ -431,22 +439,37 @@ void ContactTracker::Tell(Phase phase, bool isTrigger, const Pair& pair, bool is
         return;
     }
 
+    // The collision handed to the handlers keeps its room for the next contact, so that telling one allocates
+    // nothing; a handler that keeps it copies it. One told from inside a handler is made apart.
+    thread_local Collision2D reused;
+    thread_local bool isTelling = false;
+    Collision2D nested;
+    Collision2D& collision = isTelling ? nested : reused;
+    const bool isOutermost = !std::exchange(isTelling, true);
+    struct EndTelling {
+        bool isOutermost;
+        ~EndTelling()
+        {
+            if (isOutermost) {
+                isTelling = false;
+            }
+        }
+    } endTelling{isOutermost};
+
     const float sign = isFirst ? 1.0f : -1.0f;
-    Collision2D collision;
     collision.collider = other.collider;
     collision.rigidbody = other.rigidbody;
     collision.gameObject = other.rigidbody ? other.rigidbody->GetGameObject() : other.collider->GetGameObject();
     collision.ownCollider = own.collider;
     collision.ownRigidbody = own.rigidbody;
     collision.relativeVelocity = pair.relativeVelocity * sign;
+    collision.contacts.clear();
     collision.contacts.reserve(pair.points.size());
     for (const ContactPoint2D& point : pair.points) {
         collision.contacts.push_back({point.point, point.normal * sign});
     }
-    if (!pair.points.empty()) {
-        collision.point = collision.contacts.front().point;
-        collision.normal = collision.contacts.front().normal;
-    }
+    collision.point = pair.points.empty() ? Vec2(0.0f) : collision.contacts.front().point;
+    collision.normal = pair.points.empty() ? Vec2(0.0f) : collision.contacts.front().normal;
 
     static constexpr std::array collisionHooks{
         &Component::OnCollisionEnter2D, &Component::OnCollisionStay2D, &Component::OnCollisionExit2D};

@@ -106,13 +106,13 @@ std::vector<Ref<ConstantForce2D>>& PhysicsWorld::ConstantForces()
     return shared->constantForces;
 }
 
-void PhysicsWorld::Notify(Ref<GameObject> object, const std::function<void(Component&)>& call)
+void PhysicsWorld::NotifyEach(Ref<GameObject> object, void (*call)(Component&, const void*), const void* each)
 {
     // A component that a handler adds does not hear this call.
     const std::size_t count = object ? object->Components().size() : 0;
     for (std::size_t i = 0; object && i < std::min(count, object->Components().size()); ++i) {
         try {
-            call(*object->Components()[i]);
+            call(*object->Components()[i], each);
         } catch (...) {
             Log::CurrentException("A physics handler failed");
         }

@@ -19,8 +19,15 @@ public:
     static const std::shared_ptr<PhysicsWorld>& Main();
     /// That of the nearest `PhysicsScene2D` above the component, or else the main one.
     static const std::shared_ptr<PhysicsWorld>& Of(const Component& component);
-    /// Calls every component of the object; an exception in one is logged.
-    static void Notify(Ref<GameObject> object, const std::function<void(Component&)>& call);
+    /// Calls every component of the object; an exception in one is logged. Called for every contact that begins,
+    /// stays or ends, so the call is passed by reference and never copied to the heap.
+    template <class Call>
+    static void Notify(Ref<GameObject> object, const Call& call)
+    {
+        NotifyEach(
+            object, [](Component& component, const void* each) { (*static_cast<const Call*>(each))(component); },
+            &call);
+    }
 
     void Simulate(float seconds);
     /// Brings the solver's poses and shapes up to date with the scene.
@@ -71,6 +78,8 @@ public:
     static std::vector<Ref<ConstantForce2D>>& ConstantForces();
 
 private:
+    static void NotifyEach(Ref<GameObject> object, void (*call)(Component&, const void*), const void* each);
+
     void Renew();
     /// An empty world starts again with a new solver, so that a level plays out the same whatever came before it:
     /// the solver numbers its shapes from a list of freed numbers and remembers the last step's length, and both
