@@ -460,7 +460,8 @@ BENCHMARK(RestartMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 /// before the play, is its baseline. `TARNWICK_BENCH_FRAMES` names a file to which each frame's milliseconds are
 /// added, a line each, for figures over many levels. `TARNWICK_BENCH_FRAME_LOG` names a file that gets a line for each
 /// frame: its number, its work in milliseconds, the monotonic clock's seconds at its start and its end, by which a
-/// profile's samples are matched to frames (`perf record -k CLOCK_MONOTONIC`), and the process's resident MB after it.
+/// profile's samples are matched to frames (`perf record -k CLOCK_MONOTONIC`), the process's resident MB after it and
+/// its peak so far, which a frame that holds more for a moment than at its end raises.
 void LevelMemory(benchmark::State& state)
 {
     constexpr int BareSteps = 20;
@@ -490,8 +491,8 @@ void LevelMemory(benchmark::State& state)
         Graphics::DrawOffscreen();
         frames.push_back(ThreadSeconds() - previous);
         if (frameLog.is_open()) {
-            frameLog << fmt::format("{} {:.3f} {:.6f} {:.6f} {:.1f}\n", frames.size() - 1, frames.back() * 1e3, started,
-                MonotonicSeconds(), ResidentMegabytes());
+            frameLog << fmt::format("{} {:.3f} {:.6f} {:.6f} {:.1f} {:.1f}\n", frames.size() - 1, frames.back() * 1e3,
+                started, MonotonicSeconds(), ResidentMegabytes(), PeakMegabytes());
         }
         SoundSystem::Get().TakeRecording();
         SoundSystem::Get().TakeHeardVoices();

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <unistd.h>
@@ -253,6 +254,51 @@ Raster ReadRaster(const std::filesystem::path& file)
     if (status != Z_OK || size != raster.pixels.ByteCount())
         FailToRead(file);
     return raster;
+}
+
+void ReadRasterRows(const std::filesystem::path& file, const std::function<void(const RasterFrame&)>& check,
+    const std::function<Pixel*(int row)>& rowAt)
+{
+    std::ifstream in(file, std::ios::binary);
+    const RasterFrame frame = ReadFrame(in, file);
+    check(frame);
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        FailToRead(file);
+    const std::unique_ptr<z_stream, int (*)(z_stream*)> ending(&stream, inflateEnd);
+    std::array<char, 1 << 16> packed{};
+    // Fills `stream.avail_out` bytes, or finds the end of the stream; a stream that runs dry first is damaged, and so
+    // is one that ends early.
+    const auto unpack = [&] {
+        while (stream.avail_out > 0) {
+            if (stream.avail_in == 0) {
+                in.read(packed.data(), std::ssize(packed));
+                stream.next_in = reinterpret_cast<Bytef*>(packed.data());
+                stream.avail_in = static_cast<uInt>(in.gcount());
+            }
+            const int status = inflate(&stream, Z_NO_FLUSH);
+            if (status == Z_STREAM_END)
+                return true;
+            if (status != Z_OK)
+                FailToRead(file);
+        }
+        return false;
+    };
+    const uInt rowBytes = static_cast<uInt>(frame.width) * sizeof(Pixel);
+    bool ended = false;
+    for (int row = 0; row < frame.height; ++row) {
+        stream.next_out = reinterpret_cast<Bytef*>(rowAt(row));
+        stream.avail_out = rowBytes;
+        ended = unpack();
+        if (stream.avail_out > 0 || (ended && row + 1 < frame.height))
+            FailToRead(file);
+    }
+    // As many pixels as the frame holds, and no more.
+    Bytef beyond = 0;
+    stream.next_out = &beyond;
+    stream.avail_out = 1;
+    if (!ended && (!unpack() || stream.avail_out == 0))
+        FailToRead(file);
 }
 
 void WriteRaster(const std::filesystem::path& file, const Raster& raster)

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ void WriteIndex(const std::filesystem::path& file, const ArtIndex& index);
 
 RasterFrame ReadRasterFrame(const std::filesystem::path& file);
 Raster ReadRaster(const std::filesystem::path& file);
+/// Unpacks a raster's rows, the top one first, straight into those that `rowAt` gives, a row of the frame's width
+/// each, without holding the whole picture; `check` sees the frame first and may throw. On a throw some rows may have
+/// been written.
+void ReadRasterRows(const std::filesystem::path& file, const std::function<void(const RasterFrame&)>& check,
+    const std::function<Pixel*(int row)>& rowAt);
 void WriteRaster(const std::filesystem::path& file, const Raster& raster);
 
 } // namespace BakedArt

@@ -36,18 +36,41 @@ int Extend(int index, int size, bool repeats)
     return repeats ? (index + size * BakedArt::Gutter) % size : Clamp(index, 0, size - 1);
 }
 
-/// Copies a sprite to its page, or to the band of it whose first row is `top`, and continues its edges into the
-/// gutter, so that filtering finds no seam.
-void Place(const Bitmap& pixels, const BakedSprite& sprite, Bitmap& page, int top)
+/// Unpacks a sprite's raster straight onto its page, or onto the band of it whose first row is `top`, and continues
+/// its edges into the gutter, so that filtering finds no seam. A picture that cannot be read is reported and drawn as
+/// nothing.
+void Place(const fs::path& folder, const BakedSprite& sprite, Bitmap& page, int top)
 {
-    const int width = pixels.Width();
-    for (int y = -BakedArt::Gutter; y < pixels.Height() + BakedArt::Gutter; ++y) {
-        const Pixel* source = &pixels.At(0, Extend(y, pixels.Height(), sprite.metrics.tileY));
-        Pixel* target = &page.At(sprite.pageX, sprite.pageY - top + y);
-        std::copy_n(source, width, target);
+    const int width = sprite.frame.width;
+    const int height = sprite.frame.height;
+    const auto rowAt = [&](int y) { return &page.At(sprite.pageX, sprite.pageY - top + y); };
+    try {
+        BakedArt::ReadRasterRows(
+            folder / sprite.rasterFile,
+            [&](const RasterFrame& frame) {
+                if (frame.width != width || frame.height != height) {
+                    throw ContentError(fmt::format("{} does not match the index", sprite.rasterFile));
+                }
+            },
+            rowAt);
+    } catch (const std::exception& error) {
+        Log::Error("Sprite '{}': {}", sprite.name, error.what());
+        for (int y = 0; y < height; ++y) {
+            std::fill_n(rowAt(y), width, Pixel());
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        Pixel* row = rowAt(y);
         for (int x = 1; x <= BakedArt::Gutter; ++x) {
-            target[-x] = source[Extend(-x, width, sprite.metrics.tileX)];
-            target[width - 1 + x] = source[Extend(width - 1 + x, width, sprite.metrics.tileX)];
+            row[-x] = row[Extend(-x, width, sprite.metrics.tileX)];
+            row[width - 1 + x] = row[Extend(width - 1 + x, width, sprite.metrics.tileX)];
+        }
+    }
+    // The rows of the gutter above and below are rows of the sprite, with their own gutters.
+    for (int y = -BakedArt::Gutter; y < height + BakedArt::Gutter; ++y) {
+        if (y < 0 || y >= height) {
+            const Pixel* source = rowAt(Extend(y, height, sprite.metrics.tileY));
+            std::copy_n(source - BakedArt::Gutter, width + 2 * BakedArt::Gutter, rowAt(y) - BakedArt::Gutter);
         }
     }
 }
@@ -61,7 +84,7 @@ void PlaceAll(const fs::path& folder, std::vector<const BakedSprite*> sprites, B
     std::ranges::stable_sort(sprites, std::ranges::greater(),
         [](const BakedSprite* sprite) { return static_cast<long>(sprite->frame.width) * sprite->frame.height; });
     ShareOut(sprites.size(), HelpersFor(sprites.size()),
-        [&](std::size_t i) { Place(ReadPixels(folder, *sprites[i]), *sprites[i], page, top); });
+        [&](std::size_t i) { Place(folder, *sprites[i], page, top); });
 }
 
 Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtIndex>& index, int number)

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 namespace tarnwick {
 namespace {
+
+namespace fs = std::filesystem;
 
 BakedSprite SpriteNamed(std::string name, int page, int x)
 {
@@ -82,6 +85,75 @@ TEST(BakedArtTest, ADamagedIndexIsAnError)
         std::ofstream(folder.Path() / "damaged.bin", std::ios::binary) << damaged;
         EXPECT_THROW(BakedArt::ReadIndex(folder.Path() / "damaged.bin"), std::runtime_error) << damaged;
     }
+}
+
+/// A raster whose pixels follow no pattern, so that its packed bytes span several reads; `rows` of them, whatever its
+/// frame says.
+Raster Noise(int width, int height, int rows)
+{
+    Raster raster{{.canvasWidth = width, .canvasHeight = height, .width = width, .height = height},
+        Bitmap(width, rows)};
+    std::uint32_t state = 12345;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            raster.pixels.At(x, y) = {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                static_cast<std::uint8_t>(state >> 8), static_cast<std::uint8_t>(y)};
+        }
+    }
+    return raster;
+}
+
+TEST(BakedArtTest, ARasterUnpacksRowByRowIntoWhereEachRowGoes)
+{
+    const ScratchFolder folder;
+    const fs::path file = folder.Path() / "noise.raster";
+    BakedArt::WriteRaster(file, Noise(201, 157, 157));
+    ASSERT_GT(fs::file_size(file), 1u << 16);
+
+    // Every other row of a wider picture, two pixels in.
+    Bitmap target(205, 2 * 157);
+    RasterFrame seen;
+    BakedArt::ReadRasterRows(file, [&](const RasterFrame& frame) { seen = frame; },
+        [&](int row) { return &target.At(2, 2 * row); });
+    EXPECT_EQ(seen.width, 201);
+    const Bitmap whole = BakedArt::ReadRaster(file).pixels;
+    for (int y = 0; y < 157; ++y) {
+        ASSERT_TRUE(std::equal(&whole.At(0, y), &whole.At(0, y) + 201, &target.At(2, 2 * y))) << y;
+        EXPECT_EQ(target.At(0, 2 * y).a, 0);
+        EXPECT_EQ(target.At(203, 2 * y).a, 0);
+        EXPECT_EQ(target.At(2, 2 * y + 1).a, 0);
+    }
+}
+
+TEST(BakedArtTest, ARasterThatEndsEarlyOrLateIsAnError)
+{
+    const ScratchFolder folder;
+    const fs::path whole = folder.Path() / "whole.raster";
+    BakedArt::WriteRaster(whole, Noise(90, 80, 80));
+    std::ifstream in(whole, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+
+    const fs::path damaged = folder.Path() / "damaged.raster";
+    const auto write = [&](const std::string& text) { std::ofstream(damaged, std::ios::binary) << text; };
+    const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+        {"cut short", [&] { write(bytes.substr(0, bytes.size() / 2)); }},
+        {"a row short", [&] { BakedArt::WriteRaster(damaged, Noise(90, 80, 79)); }},
+        {"a row over", [&] { BakedArt::WriteRaster(damaged, Noise(90, 80, 81)); }},
+        {"not packed", [&] { write(bytes.substr(0, sizeof(RasterFrame)) + std::string(9000, 'x')); }},
+    };
+    for (const auto& [name, make] : cases) {
+        make();
+        Bitmap target(90, 80);
+        EXPECT_THROW(BakedArt::ReadRasterRows(damaged, [](const RasterFrame&) {},
+                         [&](int row) { return &target.At(0, row); }),
+            std::runtime_error)
+            << name;
+    }
+    // What the check throws comes through.
+    EXPECT_THROW(BakedArt::ReadRasterRows(whole, [](const RasterFrame&) { throw std::logic_error("no"); },
+                     [](int) -> Pixel* { return nullptr; }),
+        std::logic_error);
 }
 
 } // namespace

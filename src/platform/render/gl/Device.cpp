@@ -73,6 +73,7 @@ Device::~Device()
 void Device::SetTarget(const Texture* target, const Rect& viewport)
 {
     glBindFramebuffer(GL_FRAMEBUFFER, target != nullptr ? m_textures.FramebufferOf(*target) : 0);
+    m_target = target;
     m_origin = glm::round(viewport.Min());
     m_size = glm::max(Vec2i(glm::round(viewport.Max())) - m_origin, 1);
     glViewport(m_origin.x, m_origin.y, m_size.x, m_size.y);
@@ -134,6 +135,9 @@ void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
     Upload(GL_ARRAY_BUFFER, list.vertices, m_vertexBytes);
     Upload(GL_ELEMENT_ARRAY_BUFFER, m_joined.order, m_indexBytes);
     if (list.usesStencil) {
+        if (m_target != nullptr) {
+            m_textures.AddStencil(*m_target);
+        }
         ApplyClip(std::nullopt);
         glClear(GL_STENCIL_BUFFER_BIT);
     }

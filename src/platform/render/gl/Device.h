@@ -66,6 +66,8 @@ private:
     GLuint m_fullSizeSampler = 0;
     /// Signalled once what was last sent is finished; null once it has been seen to be.
     GLsync m_sent = nullptr;
+    /// The texture drawn into, or null for the window.
+    const Texture* m_target = nullptr;
     Vec2i m_origin;
     Vec2i m_size;
 };

@@ -485,15 +485,25 @@ GLuint TextureCache::FramebufferOf(const Texture& texture)
 {
     Copy& copy = BoundCopyOf(texture);
     if (copy.framebuffer == 0) {
-        glGenRenderbuffers(1, &copy.stencil);
-        glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height());
         glGenFramebuffers(1, &copy.framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
     }
     return copy.framebuffer;
+}
+
+// In software a stencil of the window's size is 3.5 MB of the game's own memory, and only masks draw into one.
+void TextureCache::AddStencil(const Texture& texture)
+{
+    const auto found = m_copies.find(texture.m_id);
+    if (found == m_copies.end() || found->second.framebuffer == 0 || found->second.stencil != 0) {
+        return;
+    }
+    Copy& copy = found->second;
+    glGenRenderbuffers(1, &copy.stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, copy.stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, texture.Width(), texture.Height());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, copy.stencil);
 }
 
 void TextureCache::OpenLoader()
@@ -1110,6 +1120,7 @@ void TextureCache::FreeFramebuffer(Copy& copy)
         glDeleteFramebuffers(1, &copy.framebuffer);
         glDeleteRenderbuffers(1, &copy.stencil);
         copy.framebuffer = 0;
+        copy.stencil = 0;
     }
 }
 

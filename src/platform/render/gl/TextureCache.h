@@ -47,7 +47,10 @@ public:
     static bool HasMipmaps(const Texture& texture) { return static_cast<bool>(texture.m_load); }
     /// The finest mipmap level that the driver samples where a texture covers that many texels per pixel.
     int FinestLevelSampled(float texelsPerPixel) const;
+    /// The framebuffer that draws into a texture, made without a stencil: few pictures draw through masks.
     GLuint FramebufferOf(const Texture& texture);
+    /// Gives the framebuffer of a texture, bound, a stencil if it has none yet, to be cleared before it is used.
+    void AddStencil(const Texture& texture);
     /// Frees the copies of textures that are gone, and of those that can be loaded again and have long been idle, or
     /// have been idle a while when the copies hold more than their budget.
     void EndFrame();
