@@ -14,6 +14,8 @@
 #include "platform/render/SpriteAtlases.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/scene/FrameLoop.h"
+#include "platform/services/LinkService.h"
+#include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
 #include "platform/text/Fonts.h"
@@ -218,11 +220,16 @@ void StartToMainMenu(benchmark::State& state)
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = SteadyClock::now();
         Mark("the benchmark begins");
+        // As the game's own start does it, the log file, the link service and the sound device included.
         Fonts::BeginLoading();
         SpriteAtlases::BeginLoading();
+        Log::KeepInFile(folder.Path() / "tarnwick.log");
         Window window(EmptyWindow());
         Mark("the window is open");
         Engine engine({.virtualTime = false});
+        Services::Install(std::make_unique<DesktopLinkService>());
+        SoundSystem::Get().OpenDevice();
+        Mark("the sound device is open");
         const Ref<GameObject> watcher = GameObject::Create("MainMenuWatcher");
         DontDestroyOnLoad(watcher);
         SceneManager::SceneLoaded.Add(watcher, [&state, start](const std::string& scene, LoadSceneMode) {

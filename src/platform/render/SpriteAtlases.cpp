@@ -83,8 +83,7 @@ void PlaceAll(const fs::path& folder, std::vector<const BakedSprite*> sprites, B
     // other touches.
     std::ranges::stable_sort(sprites, std::ranges::greater(),
         [](const BakedSprite* sprite) { return static_cast<long>(sprite->frame.width) * sprite->frame.height; });
-    ShareOut(sprites.size(), HelpersFor(sprites.size()),
-        [&](std::size_t i) { Place(folder, *sprites[i], page, top); });
+    ShareOut(sprites.size(), HelpersFor(sprites.size()), [&](std::size_t i) { Place(folder, *sprites[i], page, top); });
 }
 
 Asset<Texture> MakePage(const fs::path& folder, const std::shared_ptr<const ArtIndex>& index, int number)

@@ -91,8 +91,8 @@ TEST(BakedArtTest, ADamagedIndexIsAnError)
 /// frame says.
 Raster Noise(int width, int height, int rows)
 {
-    Raster raster{{.canvasWidth = width, .canvasHeight = height, .width = width, .height = height},
-        Bitmap(width, rows)};
+    Raster raster{
+        {.canvasWidth = width, .canvasHeight = height, .width = width, .height = height}, Bitmap(width, rows)};
     std::uint32_t state = 12345;
     for (int y = 0; y < rows; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -114,8 +114,8 @@ TEST(BakedArtTest, ARasterUnpacksRowByRowIntoWhereEachRowGoes)
     // Every other row of a wider picture, two pixels in.
     Bitmap target(205, 2 * 157);
     RasterFrame seen;
-    BakedArt::ReadRasterRows(file, [&](const RasterFrame& frame) { seen = frame; },
-        [&](int row) { return &target.At(2, 2 * row); });
+    BakedArt::ReadRasterRows(
+        file, [&](const RasterFrame& frame) { seen = frame; }, [&](int row) { return &target.At(2, 2 * row); });
     EXPECT_EQ(seen.width, 201);
     const Bitmap whole = BakedArt::ReadRaster(file).pixels;
     for (int y = 0; y < 157; ++y) {
@@ -145,14 +145,15 @@ TEST(BakedArtTest, ARasterThatEndsEarlyOrLateIsAnError)
     for (const auto& [name, make] : cases) {
         make();
         Bitmap target(90, 80);
-        EXPECT_THROW(BakedArt::ReadRasterRows(damaged, [](const RasterFrame&) {},
-                         [&](int row) { return &target.At(0, row); }),
+        EXPECT_THROW(BakedArt::ReadRasterRows(
+                         damaged, [](const RasterFrame&) {}, [&](int row) { return &target.At(0, row); }),
             std::runtime_error)
             << name;
     }
     // What the check throws comes through.
-    EXPECT_THROW(BakedArt::ReadRasterRows(whole, [](const RasterFrame&) { throw std::logic_error("no"); },
-                     [](int) -> Pixel* { return nullptr; }),
+    EXPECT_THROW(
+        BakedArt::ReadRasterRows(
+            whole, [](const RasterFrame&) { throw std::logic_error("no"); }, [](int) -> Pixel* { return nullptr; }),
         std::logic_error);
 }
 
