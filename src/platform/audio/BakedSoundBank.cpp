@@ -1,5 +1,6 @@
 #include "platform/audio/SoundBank.h"
 
+#include "platform/content/BakedNumbers.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Files.h"
@@ -84,20 +85,8 @@ bool IsUnchanged(const Stamp& stamp)
 
 class Writer {
 public:
-    void Number(std::uint64_t value)
-    {
-        do {
-            const auto low = static_cast<std::uint8_t>(value & 0x7f);
-            value >>= 7;
-            out.push_back(static_cast<char>(value != 0 ? low | 0x80 : low));
-        } while (value != 0);
-    }
-    void Fixed(std::uint64_t value)
-    {
-        for (int byte = 0; byte < 8; ++byte) {
-            out.push_back(static_cast<char>((value >> (8 * byte)) & 0xff));
-        }
-    }
+    void Number(std::uint64_t value) { BakedNumbers::Append(out, value); }
+    void Fixed(std::uint64_t value) { BakedNumbers::AppendFixed(out, value); }
     void operator()(const std::string& text)
     {
         Number(text.size());
@@ -140,15 +129,11 @@ public:
 
     std::uint64_t Number()
     {
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const auto byte = static_cast<std::uint8_t>(Byte());
-            value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-            if ((byte & 0x80) == 0) {
-                return value;
-            }
+        const std::optional<std::uint64_t> value = BakedNumbers::Read([this] { return Byte(); });
+        if (!value) {
+            Damaged();
         }
-        Damaged();
+        return *value;
     }
     std::uint64_t Fixed()
     {

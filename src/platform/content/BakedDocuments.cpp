@@ -1,5 +1,6 @@
 #include "platform/content/BakedDocuments.h"
 
+#include "platform/content/BakedNumbers.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/content/Documents.h"
 #include "platform/content/Resources.h"
@@ -79,20 +80,8 @@ bool IsUnchanged(const fs::path& file, const Stamp& stamp)
 class Writer {
 public:
     void Bytes(std::string_view bytes) { m_out.append(bytes); }
-    void Number(std::uint64_t value)
-    {
-        do {
-            const auto low = static_cast<std::uint8_t>(value & 0x7f);
-            value >>= 7;
-            m_out.push_back(static_cast<char>(value != 0 ? low | 0x80 : low));
-        } while (value != 0);
-    }
-    void Fixed(std::uint64_t value)
-    {
-        for (int byte = 0; byte < 8; ++byte) {
-            m_out.push_back(static_cast<char>((value >> (8 * byte)) & 0xff));
-        }
-    }
+    void Number(std::uint64_t value) { BakedNumbers::Append(m_out, value); }
+    void Fixed(std::uint64_t value) { BakedNumbers::AppendFixed(m_out, value); }
     void Text(std::string_view text)
     {
         Number(text.size());
@@ -159,15 +148,11 @@ public:
 
     std::uint64_t Number()
     {
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const auto byte = static_cast<std::uint8_t>(Byte());
-            value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-            if ((byte & 0x80) == 0) {
-                return value;
-            }
+        const std::optional<std::uint64_t> value = BakedNumbers::Read([this] { return Byte(); });
+        if (!value) {
+            Damaged();
         }
-        Damaged();
+        return *value;
     }
     std::uint64_t Fixed()
     {

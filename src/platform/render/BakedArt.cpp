@@ -1,5 +1,7 @@
 #include "platform/render/BakedArt.h"
 
+#include "platform/content/BakedNumbers.h"
+
 #include <bit>
 #include <fmt/core.h>
 #include <fstream>
@@ -79,14 +81,7 @@ public:
         Number(text.size());
         out.append(text);
     }
-    void Number(std::uint64_t value)
-    {
-        do {
-            const auto low = static_cast<std::uint8_t>(value & 0x7f);
-            value >>= 7;
-            out.push_back(static_cast<char>(value != 0 ? low | 0x80 : low));
-        } while (value != 0);
-    }
+    void Number(std::uint64_t value) { BakedNumbers::Append(out, value); }
 
     std::string out;
 };
@@ -148,15 +143,9 @@ public:
 private:
     std::uint64_t Number()
     {
-        std::uint64_t value = 0;
-        for (int shift = 0; shift < 64; shift += 7) {
-            const auto byte = static_cast<std::uint8_t>(Byte());
-            value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
-            if ((byte & 0x80) == 0)
-                return value;
-        }
-        m_isGood = false;
-        return 0;
+        const std::optional<std::uint64_t> value = BakedNumbers::Read([this] { return Byte(); });
+        m_isGood = m_isGood && value.has_value();
+        return value.value_or(0);
     }
     char Byte()
     {
