@@ -108,6 +108,14 @@ std::string ShotsOf(std::string_view level)
     return fmt::format("shots {}\nwait settled", LevelPlay::PlayFile(level).string());
 }
 
+/// How the level's stored shots end when it is started alone and nothing is drawn: its outcome and its state hash.
+std::pair<std::string, std::string> PlainEnd(std::string_view level)
+{
+    Driver driver;
+    driver.Run(fmt::format("level {}\n{}", level, ShotsOf(level)));
+    return {Outcome(driver), driver.Report().At("hash").Dump()};
+}
+
 // A level's first start begins as in a fresh run, whatever the level before it left: its pooled and warmed-up effects
 // would draw other cosmetic numbers, the waiting birds would hop otherwise, and the solver's bounds, which remember
 // the hops, would order the blocks' contacts otherwise. Here the stored play lost the level so, in one step at 6.9 s.
@@ -115,18 +123,11 @@ TEST(LevelAfterAnotherTest, EndsAsAfterAFreshStartToTheLastBit)
 {
     constexpr std::string_view Before = "Levels/SpaceHog/AstroTrough";
     constexpr std::string_view Level = "Levels/SpaceHog/GravityWell";
-    std::string fresh;
-    Json freshHash;
-    {
-        Driver driver;
-        driver.Run(fmt::format("level {}\n{}", Level, ShotsOf(Level)));
-        fresh = Outcome(driver);
-        freshHash = driver.Report().At("hash");
-    }
+    const auto [fresh, freshHash] = PlainEnd(Level);
     Driver driver;
     driver.Run(fmt::format("level {0}\n{1}\nlevel {2}\n{3}", Before, ShotsOf(Before), Level, ShotsOf(Level)));
     EXPECT_EQ(Outcome(driver), fresh);
-    EXPECT_EQ(driver.Report().At("hash").Dump(), freshHash.Dump());
+    EXPECT_EQ(driver.Report().At("hash").Dump(), freshHash);
     EXPECT_THAT(fresh, testing::HasSubstr("stars=3"));
 }
 
@@ -135,14 +136,7 @@ TEST(LevelAfterAnotherTest, EndsAsAfterAFreshStartToTheLastBit)
 TEST(DrawingAndSoundTest, AStoredPlayEndsTheSameWithAndWithoutThem)
 {
     for (const std::string_view level : {"Levels/BrambleMeadow/Level22", "Levels/WindmillHills/Level256"}) {
-        std::string bare;
-        Json bareHash;
-        {
-            Driver driver;
-            driver.Run(fmt::format("level {}\n{}", level, ShotsOf(level)));
-            bare = Outcome(driver);
-            bareHash = driver.Report().At("hash");
-        }
+        const auto [bare, bareHash] = PlainEnd(level);
         Driver driver;
         SoundSystem::Get().StartRecording();
         int pictures = 0;
@@ -155,7 +149,7 @@ TEST(DrawingAndSoundTest, AStoredPlayEndsTheSameWithAndWithoutThem)
         driver.Run(fmt::format("level {}\n{}", level, ShotsOf(level)));
         EXPECT_GT(pictures, 100) << level;
         EXPECT_EQ(Outcome(driver), bare) << level;
-        EXPECT_EQ(driver.Report().At("hash").Dump(), bareHash.Dump()) << level;
+        EXPECT_EQ(driver.Report().At("hash").Dump(), bareHash) << level;
     }
 }
 

@@ -120,44 +120,14 @@ public:
 };
 
 /// Reads what `Writer` wrote; a damaged file throws.
-class Reader {
+class Reader : public BakedNumbers::Cursor {
 public:
     explicit Reader(std::string_view bytes)
-        : m_rest(bytes)
+        : Cursor(bytes, "the baked sound bank is damaged")
     {
     }
 
-    std::uint64_t Number()
-    {
-        const std::optional<std::uint64_t> value = BakedNumbers::Read([this] { return Byte(); });
-        if (!value) {
-            Damaged();
-        }
-        return *value;
-    }
-    std::uint64_t Fixed()
-    {
-        std::uint64_t value = 0;
-        for (int byte = 0; byte < 8; ++byte) {
-            value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(Byte())) << (8 * byte);
-        }
-        return value;
-    }
-    /// A count of things that each take at least a byte, so that a damaged count reserves no more than the file holds.
-    std::size_t Count()
-    {
-        const std::uint64_t count = Number();
-        if (count > m_rest.size()) {
-            Damaged();
-        }
-        return static_cast<std::size_t>(count);
-    }
-    void operator()(std::string& text)
-    {
-        const std::size_t size = Count();
-        text.assign(m_rest.substr(0, size));
-        m_rest.remove_prefix(size);
-    }
+    void operator()(std::string& text) { text.assign(Take(Count())); }
     void operator()(float& value) { value = std::bit_cast<float>(Narrow()); }
     void operator()(Vec2& value)
     {
@@ -182,29 +152,8 @@ public:
             (*this)(map[key]);
         }
     }
-    bool AtEnd() const { return m_rest.empty(); }
-    std::string_view Take(std::size_t size)
-    {
-        if (size > m_rest.size()) {
-            Damaged();
-        }
-        const std::string_view taken = m_rest.substr(0, size);
-        m_rest.remove_prefix(size);
-        return taken;
-    }
-
-    [[noreturn]] static void Damaged() { throw ContentError("the baked sound bank is damaged"); }
 
 private:
-    char Byte()
-    {
-        if (m_rest.empty()) {
-            Damaged();
-        }
-        const char byte = m_rest.front();
-        m_rest.remove_prefix(1);
-        return byte;
-    }
     std::uint32_t Narrow()
     {
         const std::uint64_t value = Number();
@@ -213,8 +162,6 @@ private:
         }
         return static_cast<std::uint32_t>(value);
     }
-
-    std::string_view m_rest;
 };
 
 /// Each member of an action, in the order of the baked file.
@@ -326,7 +273,7 @@ std::optional<SoundBank> SoundBank::LoadBaked()
             bank.m_events[std::move(name)] = std::move(event);
         }
         if (!in.AtEnd()) {
-            Reader::Damaged();
+            in.Damaged();
         }
         return bank;
     } catch (const std::exception& error) {

@@ -138,40 +138,14 @@ private:
 };
 
 /// Reads what `Writer` wrote. A damaged file throws `ContentError`.
-class Reader {
+class Reader : public BakedNumbers::Cursor {
 public:
     Reader(const char* begin, const char* end)
-        : m_at(begin)
-        , m_end(end)
+        : Cursor(std::string_view(begin, static_cast<std::size_t>(end - begin)), "the baked documents are damaged")
     {
     }
 
-    std::uint64_t Number()
-    {
-        const std::optional<std::uint64_t> value = BakedNumbers::Read([this] { return Byte(); });
-        if (!value) {
-            Damaged();
-        }
-        return *value;
-    }
-    std::uint64_t Fixed()
-    {
-        Need(8);
-        std::uint64_t value = 0;
-        for (int byte = 0; byte < 8; ++byte) {
-            value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(m_at[byte])) << (8 * byte);
-        }
-        m_at += 8;
-        return value;
-    }
-    std::string_view Text()
-    {
-        const std::uint64_t size = Number();
-        Need(size);
-        const std::string_view text(m_at, size);
-        m_at += size;
-        return text;
-    }
+    std::string_view Text() { return Take(Number()); }
     Json Value(int depth = 0)
     {
         constexpr int MaxDepth = 256;
@@ -217,32 +191,6 @@ public:
         }
         Damaged();
     }
-    const char* At() const { return m_at; }
-    bool AtEnd() const { return m_at == m_end; }
-
-private:
-    [[noreturn]] static void Damaged() { throw ContentError("the baked documents are damaged"); }
-    void Need(std::uint64_t size) const
-    {
-        if (size > static_cast<std::uint64_t>(m_end - m_at)) {
-            Damaged();
-        }
-    }
-    char Byte()
-    {
-        Need(1);
-        return *m_at++;
-    }
-    /// A count of items, each of which takes at least a byte.
-    std::uint64_t Count()
-    {
-        const std::uint64_t count = Number();
-        Need(count);
-        return count;
-    }
-
-    const char* m_at;
-    const char* m_end;
 };
 
 /// A resource path that some document read while it expanded: the file that it was, or a family's member.

@@ -3,9 +3,12 @@
 // Whole numbers as the baked files hold them: seven bits a byte, the lowest first, the high bit set on every byte but
 // the last; and fixed ones as eight bytes, the lowest first.
 
+#include "platform/content/Resources.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarnwick::BakedNumbers {
 
@@ -39,5 +42,70 @@ std::optional<std::uint64_t> Read(NextByte&& nextByte)
     }
     return std::nullopt;
 }
+
+/// Reads a baked file's bytes in order. A file that ends too soon, or holds a number past 64 bits, throws
+/// `ContentError` with the message it was given.
+class Cursor {
+public:
+    Cursor(std::string_view bytes, const char* damagedMessage)
+        : m_rest(bytes)
+        , m_damagedMessage(damagedMessage)
+    {
+    }
+
+    char Byte()
+    {
+        Need(1);
+        const char byte = m_rest.front();
+        m_rest.remove_prefix(1);
+        return byte;
+    }
+    std::uint64_t Number()
+    {
+        const std::optional<std::uint64_t> value = Read([this] { return Byte(); });
+        if (!value) {
+            Damaged();
+        }
+        return *value;
+    }
+    std::uint64_t Fixed()
+    {
+        Need(8);
+        std::uint64_t value = 0;
+        for (int byte = 0; byte < 8; ++byte) {
+            value |= static_cast<std::uint64_t>(static_cast<std::uint8_t>(m_rest[byte])) << (8 * byte);
+        }
+        m_rest.remove_prefix(8);
+        return value;
+    }
+    std::string_view Take(std::uint64_t size)
+    {
+        Need(size);
+        const std::string_view taken = m_rest.substr(0, size);
+        m_rest.remove_prefix(size);
+        return taken;
+    }
+    /// A count of things that each take at least a byte, so that a damaged count asks for no more than the file holds.
+    std::size_t Count()
+    {
+        const std::uint64_t count = Number();
+        Need(count);
+        return static_cast<std::size_t>(count);
+    }
+    const char* At() const { return m_rest.data(); }
+    bool AtEnd() const { return m_rest.empty(); }
+    [[noreturn]] void Damaged() const { throw ContentError(m_damagedMessage); }
+
+private:
+    void Need(std::uint64_t size) const
+    {
+        if (size > m_rest.size()) {
+            Damaged();
+        }
+    }
+
+    std::string_view m_rest;
+    const char* m_damagedMessage;
+};
 
 } // namespace tarnwick::BakedNumbers
