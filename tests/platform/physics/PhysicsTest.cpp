@@ -368,6 +368,77 @@ TEST_F(PhysicsTest, EachKindOfFilterLetsASleepingBodyFallThrough)
     }
 }
 
+TEST_F(PhysicsTest, AWorldAsleepIsLeftAloneUntilABodyIsWokenOrAJointKeepsTwoSleepersApart)
+{
+    // Steps with every body asleep change nothing, so the ones that follow a change must still see it.
+    const std::vector<std::function<void(const Thing&, const Thing&)>> changes{
+        [](const Thing&, const Thing& top) { top.body->SetLinearVelocity({3.0f, 0.0f}); },
+        [](const Thing&, const Thing& top) { top.body->AddForce({400.0f, 0.0f}, ForceMode2D::Impulse); },
+        [](const Thing&, const Thing& top) {
+            top.body->WakeUp();
+            top.body->AddForce({0.0f, 300.0f}, ForceMode2D::Impulse);
+        },
+    };
+    for (const auto& change : changes) {
+        const Thing ground = Ground();
+        const Thing bottom = Box({0.0f, 0.5f});
+        const Thing top = Box({0.0f, 1.5f});
+        Steps(90);
+        ASSERT_TRUE(top.body->IsSleeping() && bottom.body->IsSleeping());
+        const Vec2 rested = top.body->Position();
+        Steps(30);
+        ASSERT_EQ(top.body->Position(), rested);
+        change(bottom, top);
+        Steps(3);
+        EXPECT_GT(Distance(top.body->Position(), rested), 0.01f);
+        DestroyImmediate(top.object);
+        DestroyImmediate(bottom.object);
+        DestroyImmediate(ground.object);
+    }
+
+    // A weld that keeps its bodies from colliding ends their contact.
+    Ground();
+    const Thing bottom = Box({0.0f, 0.5f});
+    const Thing top = Box({0.0f, 1.5f});
+    Steps(120);
+    ASSERT_TRUE(top.body->IsSleeping() && bottom.body->IsSleeping());
+    ASSERT_EQ(top.heard->log, "E");
+    const Ref<FixedJoint2D> weld = top.object->AddComponent<FixedJoint2D>();
+    weld->SetConnectedBody(bottom.body);
+    Steps(2);
+    EXPECT_EQ(top.heard->log, "EX");
+}
+
+TEST_F(PhysicsTest, AStepOfAnotherLengthWhileEveryBodySleepsCountsWhenOneWakes)
+{
+    // The solver carries its contacts' pushes from one step to the next in proportion to the steps' lengths, so a
+    // sleeping stack stepped once for longer moves on as it does beside a body that never sleeps.
+    const auto wokenStack = [](bool withRestlessBody) {
+        const Thing ground = Ground();
+        const Thing bottom = Box({0.0f, 0.5f});
+        const Thing top = Box({0.0f, 1.5f});
+        std::optional<Thing> restless;
+        if (withRestlessBody) {
+            restless = Box({80.0f, 0.5f});
+            restless->body->SetSleepMode(RigidbodySleepMode2D::NeverSleep);
+        }
+        Steps(120);
+        EXPECT_TRUE(top.body->IsSleeping());
+        Physics2D::Simulate(3.0f * StepSeconds);
+        top.body->SetLinearVelocity({2.0f, 0.0f});
+        Steps(20);
+        const std::pair poses{top.body->Position(), bottom.body->Position()};
+        for (const Thing& thing : {ground, bottom, top}) {
+            DestroyImmediate(thing.object);
+        }
+        if (restless) {
+            DestroyImmediate(restless->object);
+        }
+        return poses;
+    };
+    EXPECT_EQ(wokenStack(false), wokenStack(true));
+}
+
 TEST_F(PhysicsTest, ATallTowerStandsWhereItWasBuiltAndSleepsUntilGravityChanges)
 {
     Ground();

@@ -74,6 +74,8 @@ void PhysicsWorld::Renew()
     m_ground = m_solver->CreateBody(&definition);
     m_isUsed = false;
     m_asleepRevision = ~std::uint64_t{0};
+    m_solverRevision = ~std::uint64_t{0};
+    m_solverSeconds = 0.0f;
     ApplySettings();
 }
 
@@ -185,7 +187,15 @@ void PhysicsWorld::Simulate(float seconds)
         }
     }
 
-    m_solver->Step(seconds, settings.velocityIterations, settings.positionIterations);
+    // With every body asleep the solver's step changes nothing: it walks its bodies and contacts to find none awake.
+    // Only a contact that waits to be filtered again has anything to do then, and only a change that moves the sleep
+    // revision marks one; a step of another length would leave its length behind for the next.
+    const bool leavesSolverAsItIs = isStill && SleepRevision() == m_solverRevision && seconds == m_solverSeconds;
+    if (!leavesSolverAsItIs) {
+        m_solverRevision = SleepRevision();
+        m_solverSeconds = seconds;
+        m_solver->Step(seconds, settings.velocityIterations, settings.positionIterations);
+    }
     if (!isStill) {
         MarkBodiesMoved();
     }

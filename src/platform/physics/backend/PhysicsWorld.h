@@ -116,6 +116,9 @@ private:
     bool m_isBodyOrderStale = false;
     bool m_isSimulating = false;
     bool m_isUsed = false;
+    /// The sleep revision just before the solver's latest step, and that step's length.
+    std::uint64_t m_solverRevision = ~std::uint64_t{0};
+    float m_solverSeconds = 0.0f;
 };
 
 } // namespace tarnwick
