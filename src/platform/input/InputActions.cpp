@@ -5,6 +5,7 @@
 #include "platform/scene/FrameLoop.h"
 
 #include <set>
+#include <unordered_map>
 
 namespace tarnwick {
 namespace {
@@ -21,9 +22,17 @@ struct ActionSet {
                 actions.emplace_back(map, name, bindings);
             }
         }
+        // The list is complete: the names the index keeps stay where they are.
+        for (std::size_t index = 0; index < actions.size(); ++index) {
+            byName.try_emplace(actions[index].Name(), index);
+        }
     }
+    ActionSet(const ActionSet&) = delete;
+    ActionSet& operator=(const ActionSet&) = delete;
 
     std::vector<InputAction> actions;
+    /// The first action of each name. The game asks for actions by name dozens of times a frame.
+    std::unordered_map<std::string_view, std::size_t> byName;
     std::set<std::string, std::less<>> disabledMaps;
     bool keyboardCaptured = false;
 };
@@ -56,8 +65,15 @@ Vec2 ValueOf(const InputBinding& binding)
 
 void PollActions()
 {
+    // The actions come map by map, so each map is looked up once.
+    const std::string* map = nullptr;
+    bool enabled = true;
     for (InputAction& action : actionSet->actions) {
-        action.Poll(InputActions::IsMapEnabled(action.Map()));
+        if (map == nullptr || action.Map() != *map) {
+            map = &action.Map();
+            enabled = InputActions::IsMapEnabled(*map);
+        }
+        action.Poll(enabled);
     }
 }
 
@@ -109,11 +125,11 @@ namespace InputActions {
 
 const InputAction& Find(std::string_view name)
 {
-    const auto action = std::ranges::find(actionSet->actions, name, &InputAction::Name);
-    if (action == actionSet->actions.end()) {
+    const auto action = actionSet->byName.find(name);
+    if (action == actionSet->byName.end()) {
         throw ContentError(fmt::format("Settings/InputActions: there is no action \"{}\"", name));
     }
-    return *action;
+    return actionSet->actions[action->second];
 }
 
 void SetMapEnabled(std::string_view map, bool enabled)
@@ -127,7 +143,7 @@ void SetMapEnabled(std::string_view map, bool enabled)
 
 bool IsMapEnabled(std::string_view map)
 {
-    return !actionSet->disabledMaps.contains(map);
+    return actionSet->disabledMaps.empty() || !actionSet->disabledMaps.contains(map);
 }
 
 void SetKeyboardCaptured(bool captured)
