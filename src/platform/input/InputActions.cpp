@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
 
+#include <array>
 #include <set>
 #include <unordered_map>
 
@@ -33,6 +34,13 @@ struct ActionSet {
     std::vector<InputAction> actions;
     /// The first action of each name. The game asks for actions by name dozens of times a frame.
     std::unordered_map<std::string_view, std::size_t> byName;
+    /// The last action found for names that lay at these addresses: the game names actions by constants, so most
+    /// look-ups find theirs here. The name is compared all the same, since the text at an address can change.
+    struct Remembered {
+        const char* name = nullptr;
+        std::size_t index = 0;
+    };
+    std::array<Remembered, 64> remembered;
     std::set<std::string, std::less<>> disabledMaps;
     bool keyboardCaptured = false;
 };
@@ -125,11 +133,18 @@ namespace InputActions {
 
 const InputAction& Find(std::string_view name)
 {
-    const auto action = actionSet->byName.find(name);
-    if (action == actionSet->byName.end()) {
+    ActionSet& set = *actionSet;
+    ActionSet::Remembered& remembered
+        = set.remembered[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % set.remembered.size()];
+    if (remembered.name == name.data() && set.actions[remembered.index].Name() == name) {
+        return set.actions[remembered.index];
+    }
+    const auto action = set.byName.find(name);
+    if (action == set.byName.end()) {
         throw ContentError(fmt::format("Settings/InputActions: there is no action \"{}\"", name));
     }
-    return actionSet->actions[action->second];
+    remembered = {name.data(), action->second};
+    return set.actions[action->second];
 }
 
 void SetMapEnabled(std::string_view map, bool enabled)
