@@ -16,14 +16,35 @@ constexpr std::string_view CoreFolder = "Content/core";
 constexpr std::string_view BrandsFolder = "Content/Brands";
 constexpr std::string_view ThemeAsset = "ThemeData";
 
-std::string BundleOf(const std::string& path)
+/// A brand's templates lie in its own folder, the third of their path.
+std::string_view BundleOf(std::string_view path)
 {
-    return path.starts_with(BrandsFolder) ? Strings::Split(path, '/').at(2) : std::string(BundleManager::CoreBundle);
+    if (!path.starts_with(BrandsFolder)) {
+        return BundleManager::CoreBundle;
+    }
+    std::size_t start = 0;
+    for (int slash = 0; slash < 2; ++slash) {
+        start = path.find('/', start);
+        if (start == std::string_view::npos) {
+            throw std::out_of_range(fmt::format("{} lies in no brand's folder", path));
+        }
+        ++start;
+    }
+    return path.substr(start, path.find('/', start) - start);
 }
 
+/// "bundle/name" in lower case. Every template's key is made as the game starts, so without a formatter.
 std::string KeyOf(std::string_view bundleName, std::string_view assetName)
 {
-    return Strings::ToLower(fmt::format("{}/{}", bundleName, assetName));
+    std::string key;
+    key.reserve(bundleName.size() + 1 + assetName.size());
+    key.append(bundleName).append(1, '/').append(assetName);
+    for (char& letter : key) {
+        if (letter >= 'A' && letter <= 'Z') {
+            letter = static_cast<char>(letter - 'A' + 'a');
+        }
+    }
+    return key;
 }
 
 /// What was noted about the bundles does not hold on another platform.
@@ -58,12 +79,14 @@ void BundleManager::IndexTemplates()
 {
     m_templatePaths.clear();
     for (const std::string_view folder : {CoreFolder, BrandsFolder}) {
-        for (const std::string& path : Resources::List(folder)) {
-            const std::string key = KeyOf(BundleOf(path), path.substr(path.rfind('/') + 1));
-            if (m_templatePaths.contains(key)) {
-                Log::Error("Duplicate template found: {}", key);
+        std::vector<std::string> paths = Resources::List(folder);
+        m_templatePaths.reserve(m_templatePaths.size() + paths.size());
+        for (std::string& path : paths) {
+            std::string key = KeyOf(BundleOf(path), std::string_view(path).substr(path.rfind('/') + 1));
+            if (const auto [entry, isNew] = m_templatePaths.try_emplace(std::move(key)); isNew) {
+                entry->second = std::move(path);
             } else {
-                m_templatePaths[key] = path;
+                Log::Error("Duplicate template found: {}", entry->first);
             }
         }
     }
@@ -71,9 +94,9 @@ void BundleManager::IndexTemplates()
 
 Ref<GameObject> BundleManager::FindInBundle(std::string_view assetName, std::string_view bundleName) const
 {
-    const std::string* path = m_templatePaths.Find(KeyOf(bundleName, assetName));
+    const auto path = m_templatePaths.find(KeyOf(bundleName, assetName));
     try {
-        return path != nullptr ? FindTemplate(*path) : nullptr;
+        return path != m_templatePaths.end() ? FindTemplate(path->second) : nullptr;
     } catch (const ContentError& error) {
         Log::Error(error.what());
         return {};

@@ -5,6 +5,8 @@
 #include "platform/content/Resources.h"
 #include "platform/core/OrderedMap.h"
 
+#include <unordered_map>
+
 namespace tarnwick {
 
 class ThemeDefinition;
@@ -49,7 +51,7 @@ private:
     /// Makes every look-up fail.
     bool m_editorForceAssetBundleUsage = false;
     /// From "bundle/name" in lower case to the resource path.
-    OrderedMap<std::string, std::string> m_templatePaths;
+    std::unordered_map<std::string, std::string> m_templatePaths;
     bool m_loadingComplete = false;
 };
 

@@ -146,7 +146,16 @@ public:
     }
 
     std::string_view Text() { return Take(Number()); }
-    Json Value(int depth = 0)
+    Json Value()
+    {
+        Json value;
+        ReadInto(value, 0);
+        return value;
+    }
+
+private:
+    /// Items and members are read where they are to stay, so that no value is moved into its place.
+    void ReadInto(Json& value, int depth)
     {
         constexpr int MaxDepth = 256;
         if (depth > MaxDepth) {
@@ -154,39 +163,46 @@ public:
         }
         switch (static_cast<Tag>(Byte())) {
         case Tag::Null:
-            return {};
+            return;
         case Tag::False:
-            return false;
+            value = false;
+            return;
         case Tag::True:
-            return true;
+            value = true;
+            return;
         case Tag::Integer: {
             const std::uint64_t zigzag = Number();
-            return static_cast<std::int64_t>((zigzag >> 1) ^ (~(zigzag & 1) + 1));
+            value = static_cast<std::int64_t>((zigzag >> 1) ^ (~(zigzag & 1) + 1));
+            return;
         }
         case Tag::Real:
-            return std::bit_cast<double>(Fixed());
+            value = std::bit_cast<double>(Fixed());
+            return;
         case Tag::String:
-            return Json(Text());
+            value = Json(Text());
+            return;
         case Tag::Array: {
             const std::uint64_t count = Count();
-            Json array = Json::Array();
-            std::vector<Json>& items = array.Items();
+            value = Json::Array();
+            std::vector<Json>& items = value.Items();
             items.reserve(count);
             for (std::uint64_t item = 0; item < count; ++item) {
-                items.push_back(Value(depth + 1));
+                ReadInto(items.emplace_back(), depth + 1);
             }
-            return array;
+            return;
         }
         case Tag::Object: {
             const std::uint64_t count = Count();
-            Json object = Json::Object();
-            std::vector<Json::Member>& members = object.Members();
+            value = Json::Object();
+            std::vector<Json::Member>& members = value.Members();
             members.reserve(count);
             for (std::uint64_t member = 0; member < count; ++member) {
-                std::string key(Text());
-                members.emplace_back(std::move(key), Value(depth + 1));
+                const std::string_view key = Text();
+                ReadInto(members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>())
+                             .second,
+                    depth + 1);
             }
-            return object;
+            return;
         }
         }
         Damaged();

@@ -6,9 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Strings.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <typeindex>
 
@@ -280,19 +280,27 @@ bool Exists(std::string_view path)
 std::vector<std::string> List(std::string_view folder)
 {
     const std::string prefix = std::string(folder) + (folder.empty() || folder.ends_with('/') ? "" : "/");
-    std::set<std::string> paths;
+    // Each source is in order already, so only paths from more than one need sorting and each once.
+    std::vector<std::string> paths;
+    int sources = 0;
     const auto collect = [&](const auto& entries) {
+        const std::size_t before = paths.size();
         for (auto entry = entries.lower_bound(prefix); entry != entries.end() && entry->first.starts_with(prefix);
              ++entry) {
             if (!entry->first.ends_with(FamilySuffix)) {
-                paths.insert(entry->first);
+                paths.push_back(entry->first);
             }
         }
+        sources += paths.size() > before ? 1 : 0;
     };
     collect(TheCatalogue().files);
     collect(TheCatalogue().familyMembers);
     collect(caches->defined);
-    return {paths.begin(), paths.end()};
+    if (sources > 1) {
+        std::ranges::sort(paths);
+        paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+    }
+    return paths;
 }
 
 std::optional<std::string> LoadText(std::string_view path)

@@ -4,7 +4,9 @@
 #include "platform/input/Input.h"
 #include "platform/scene/FrameLoop.h"
 
+#include <array>
 #include <set>
+#include <unordered_map>
 
 namespace tarnwick {
 namespace {
@@ -21,9 +23,24 @@ struct ActionSet {
                 actions.emplace_back(map, name, bindings);
             }
         }
+        // The list is complete: the names the index keeps stay where they are.
+        for (std::size_t index = 0; index < actions.size(); ++index) {
+            byName.try_emplace(actions[index].Name(), index);
+        }
     }
+    ActionSet(const ActionSet&) = delete;
+    ActionSet& operator=(const ActionSet&) = delete;
 
     std::vector<InputAction> actions;
+    /// The first action of each name. The game asks for actions by name dozens of times a frame.
+    std::unordered_map<std::string_view, std::size_t> byName;
+    /// The last action found for names that lay at these addresses: the game names actions by constants, so most
+    /// look-ups find theirs here. The name is compared all the same, since the text at an address can change.
+    struct Remembered {
+        const char* name = nullptr;
+        std::size_t index = 0;
+    };
+    std::array<Remembered, 64> remembered;
     std::set<std::string, std::less<>> disabledMaps;
     bool keyboardCaptured = false;
 };
@@ -56,8 +73,15 @@ Vec2 ValueOf(const InputBinding& binding)
 
 void PollActions()
 {
+    // The actions come map by map, so each map is looked up once.
+    const std::string* map = nullptr;
+    bool enabled = true;
     for (InputAction& action : actionSet->actions) {
-        action.Poll(InputActions::IsMapEnabled(action.Map()));
+        if (map == nullptr || action.Map() != *map) {
+            map = &action.Map();
+            enabled = InputActions::IsMapEnabled(*map);
+        }
+        action.Poll(enabled);
     }
 }
 
@@ -109,11 +133,18 @@ namespace InputActions {
 
 const InputAction& Find(std::string_view name)
 {
-    const auto action = std::ranges::find(actionSet->actions, name, &InputAction::Name);
-    if (action == actionSet->actions.end()) {
+    ActionSet& set = *actionSet;
+    ActionSet::Remembered& remembered
+        = set.remembered[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % set.remembered.size()];
+    if (remembered.name == name.data() && set.actions[remembered.index].Name() == name) {
+        return set.actions[remembered.index];
+    }
+    const auto action = set.byName.find(name);
+    if (action == set.byName.end()) {
         throw ContentError(fmt::format("Settings/InputActions: there is no action \"{}\"", name));
     }
-    return *action;
+    remembered = {name.data(), action->second};
+    return set.actions[action->second];
 }
 
 void SetMapEnabled(std::string_view map, bool enabled)
@@ -127,7 +158,7 @@ void SetMapEnabled(std::string_view map, bool enabled)
 
 bool IsMapEnabled(std::string_view map)
 {
-    return !actionSet->disabledMaps.contains(map);
+    return actionSet->disabledMaps.empty() || !actionSet->disabledMaps.contains(map);
 }
 
 void SetKeyboardCaptured(bool captured)
