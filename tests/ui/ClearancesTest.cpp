@@ -148,5 +148,33 @@ TEST_P(RingBadgesTest, APlanetsBadgeCoversNoOtherPlanetsNameOrCounts)
 INSTANTIATE_TEST_SUITE_P(Lobby, RingBadgesTest, testing::ValuesIn(Rings()),
     [](const testing::TestParamInfo<Ring>& info) { return info.param.name; });
 
+// The trail's magician stands beside its card, between the button that claims the costume and the booths' tabs.
+TEST(TrailHostTest, TheMagicianStandsClearOfTheClaimButtonAndTheTabs)
+{
+    Driver driver({.size = {1280, 720}});
+    driver.Run("login\nprogress 1 15 3\nscene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\n"
+               "click Carnival\nwait scene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\n"
+               "click CarnivalIntroductionPopup/Ok\nwait closed CarnivalIntroductionPopup\nwait 1\n"
+               "click DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 2");
+    const std::string tabs = "DailyChallengeLobbyPopup(Clone)/Content/Tabs/";
+    const std::vector<std::string> others = {"VudiriRidozPopup(Clone)/Content/Card/Rosk/Claim", tabs + "Wheel",
+        tabs + "VudiriRidoz", tabs + "SpaceHog", tabs + "BirdToss", tabs + "Shop"};
+    for (const Vec2i& size : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+        for (const char* part : {"Body", "Head"}) {
+            const Rect magician
+                = ScreenBox(GameObject::Find(fmt::format("VudiriRidozPopup(Clone)/Content/Host/Magician/{}", part)));
+            ASSERT_GT(magician.width, 0.0f) << part;
+            for (const std::string& other : others) {
+                const Rect box = ScreenBox(GameObject::Find(other));
+                ASSERT_GT(box.width, 0.0f) << other;
+                EXPECT_FALSE(magician.Overlaps(box)) << "the magician's " << part << " on " << other;
+            }
+        }
+    }
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
 } // namespace
 } // namespace tarnwick
