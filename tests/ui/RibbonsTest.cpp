@@ -62,6 +62,11 @@ std::vector<Stack> Stacks()
         {"GoldenEggsPageOpened", JourneyThrough("GoldenEggs.play", "wait popup GoldenEggsPage3UnlockPopup", "wait 1.2"),
             "GoldenEggsLevelSelectPopup(Clone)/Content/Heading", "GoldenEggsPage3UnlockPopup(Clone)/Content/Card/Title",
             "GoldenEggsPage3UnlockPopup(Clone)/Content/Card"},
+        // The golden island's lesson over its map.
+        {"DailyMapLesson",
+            JourneyThrough("WholeGame13DailyLevels.play", "wait popup RandomLevelMapTutorialPopup", "wait 1"),
+            "DadaruRavudeLobbyMenuPopup(Clone)/Content/Heading",
+            "RandomLevelMapTutorialPopup(Clone)/Content/Card/Title", "RandomLevelMapTutorialPopup(Clone)/Content/Card"},
     };
 }
 
