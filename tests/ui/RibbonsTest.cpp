@@ -27,6 +27,8 @@ std::vector<Stack> Stacks()
     const std::string grid = "login\nprogress 1 12 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\n";
     const std::string shop = "login\nprogress 1 12 3\nscene LobbyScene\nwait scene LobbyScene\nwait 2\n"
                              "click SmallRoundButtonsPopup/Shop\nwait popup NewShopPopup\nwait 1\n";
+    const std::string winterBoard = "WeeklyQuestMenuPopup(Clone)/Content/Title";
+    const std::string eggHuntBoard = "EggHuntMenuPopup(Clone)/Content/Title";
     return {
         {"ShopPurchase", shop + "click Mallet\nwait popup NewShopConfirmationPopup\nwait 1",
             "NewShopPopup(Clone)/Content/Title", "NewShopConfirmationPopup(Clone)/Content/Card/Title",
@@ -43,6 +45,28 @@ std::vector<Stack> Stacks()
             "MessageDialogPopup(Clone)/Content/Card/Title", "MessageDialogPopup(Clone)/Content/Card"},
         {"CompetitionReward", CompetitionRewardScript(), "LeaderboardViewPopup(Clone)/Content/Title",
             "LeaderboardsRewardPopup(Clone)/Content/Background/Title", ""},
+        // The events' boards, under their lessons, gifts and notices.
+        {"WinterWelcome", JourneyThrough("WinterEvent.play", "wait popup WinterEventIntroductionPopup", "wait 1"),
+            winterBoard, "WinterEventIntroductionPopup(Clone)/Content/Card/Title",
+            "WinterEventIntroductionPopup(Clone)/Content/Card"},
+        {"WinterGift", JourneyThrough("WinterEvent.play", "wait popup WeeklyChallengeGiftAnimationPopup", "wait 2"),
+            winterBoard, "WeeklyChallengeGiftAnimationPopup(Clone)/Content/Card/Title",
+            "WeeklyChallengeGiftAnimationPopup(Clone)/Content/Card"},
+        {"WinterEnd", JourneyUntil("WinterEvent.play", "The four quests are done") + "show WinterEventEndPopup\nwait 1",
+            winterBoard, "WinterEventEndPopup(Clone)/Content/Card/Title", "WinterEventEndPopup(Clone)/Content/Card"},
+        {"EggHuntWelcome", JourneyThrough("EggHunt.play", "wait popup EggHuntEventTutorialPopup", "wait 2"),
+            eggHuntBoard, "EggHuntEventTutorialPopup(Clone)/Content/Card/Title",
+            "EggHuntEventTutorialPopup(Clone)/Content/Card"},
+        {"CostumeInfo", JourneyThrough("EggHunt.play", "wait popup ChallengeCostumeInfoPopup", "wait 1"), eggHuntBoard,
+            "ChallengeCostumeInfoPopup(Clone)/Content/Card/Title", "ChallengeCostumeInfoPopup(Clone)/Content/Card"},
+        {"GoldenEggsPageOpened", JourneyThrough("GoldenEggs.play", "wait popup GoldenEggsPage3UnlockPopup", "wait 1.2"),
+            "GoldenEggsLevelSelectPopup(Clone)/Content/Heading", "GoldenEggsPage3UnlockPopup(Clone)/Content/Card/Title",
+            "GoldenEggsPage3UnlockPopup(Clone)/Content/Card"},
+        // The golden island's lesson over its map.
+        {"DailyMapLesson",
+            JourneyThrough("WholeGame13DailyLevels.play", "wait popup RandomLevelMapTutorialPopup", "wait 1"),
+            "DadaruRavudeLobbyMenuPopup(Clone)/Content/Heading",
+            "RandomLevelMapTutorialPopup(Clone)/Content/Card/Title", "RandomLevelMapTutorialPopup(Clone)/Content/Card"},
     };
 }
 

@@ -1,6 +1,4 @@
 #include "drive/Driver.h"
-#include "platform/storage/Files.h"
-#include "support/EngineTest.h"
 #include "support/Journeys.h"
 #include "support/Languages.h"
 
@@ -18,27 +16,6 @@ struct Screen {
     /// quick turns, and the popup must still be there at the end.
     std::string fleeting = {};
 };
-
-/// A journey's script up to the comment that begins with `stop`; without that comment, a line that the driver refuses
-/// and shows.
-std::string JourneyUntil(std::string_view journey, std::string_view stop)
-{
-    const std::string script = Files::Read(SourceFolder() / "tests/journeys" / journey);
-    const std::size_t end = script.find(fmt::format("\n# {}", stop));
-    return end != std::string::npos ? script.substr(0, end + 1)
-                                    : fmt::format("{} has no comment \"{}\"", journey, stop);
-}
-
-/// A journey's script through its first line that reads `last`, then `then`; without that line, a line that the
-/// driver refuses and shows.
-std::string JourneyThrough(std::string_view journey, std::string_view last, std::string_view then)
-{
-    const std::string script = "\n" + Files::Read(SourceFolder() / "tests/journeys" / journey);
-    const std::string wanted = fmt::format("\n{}\n", last);
-    const std::size_t found = script.find(wanted);
-    return found != std::string::npos ? script.substr(1, found + wanted.size() - 1) + std::string(then)
-                                      : fmt::format("{} has no line \"{}\"", journey, last);
-}
 
 /// The screens that the popups opened empty leave out: lobbies with their pages filled, results with their scores.
 std::vector<Screen> Screens()
