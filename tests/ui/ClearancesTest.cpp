@@ -81,6 +81,26 @@ TEST_P(BesideTheCardTest, StandsWithinTheScreenAndClearOfTheCardAndItsRibbon)
 INSTANTIATE_TEST_SUITE_P(Screen, BesideTheCardTest, testing::ValuesIn(Besides()),
     [](const testing::TestParamInfo<Beside>& info) { return info.param.name; });
 
+// Beside a daily level's result the coin counter turns its coin to the slip's right end, and the amount, however long,
+// keeps to the paper left of it.
+TEST(CoinCounterTest, TheAmountBesideADailyResultStaysClearOfItsCoin)
+{
+    Driver driver({.size = {1280, 720}});
+    driver.Run(Besides().front().script);
+    for (const Vec2i& size : Shapes) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+        const Rect amount
+            = ScreenBox(GameObject::Find("CoinsPopup(Clone)/Content/Panel/Coins/Text_BG/Coins_Amount_Text"));
+        const Rect coin = ScreenBox(GameObject::Find("CoinsPopup(Clone)/Content/Panel/Coins/Coin_Icon"));
+        ASSERT_GT(amount.width, 0.0f);
+        ASSERT_GT(coin.width, 0.0f);
+        EXPECT_LT(amount.x, coin.x) << "the coin stands at the slip's right end";
+        EXPECT_FALSE(amount.Overlaps(coin)) << "the amount runs under the coin";
+    }
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
 /// A lobby of planets on a ring, the way there, and its ring.
 struct Ring {
     std::string name;

@@ -29,6 +29,7 @@ std::vector<Stack> Stacks()
                              "click SmallRoundButtonsPopup/Shop\nwait popup NewShopPopup\nwait 1\n";
     const std::string winterBoard = "WeeklyQuestMenuPopup(Clone)/Content/Title";
     const std::string eggHuntBoard = "EggHuntMenuPopup(Clone)/Content/Title";
+    const std::string dailyResult = "PostGameCompleteRandomLevelPopup(Clone)/Content/Card/Title";
     return {
         {"ShopPurchase", shop + "click Mallet\nwait popup NewShopConfirmationPopup\nwait 1",
             "NewShopPopup(Clone)/Content/Title", "NewShopConfirmationPopup(Clone)/Content/Card/Title",
@@ -67,6 +68,15 @@ std::vector<Stack> Stacks()
             JourneyThrough("WholeGame13DailyLevels.play", "wait popup RandomLevelMapTutorialPopup", "wait 1"),
             "DadaruRavudeLobbyMenuPopup(Clone)/Content/Heading",
             "RandomLevelMapTutorialPopup(Clone)/Content/Card/Title", "RandomLevelMapTutorialPopup(Clone)/Content/Card"},
+        // A daily level's result, beside its wheel, under the wheel's lesson and the question before leaving it.
+        {"DailyWheelLesson",
+            JourneyThrough("WholeGame13DailyLevels.play", "wait popup RandomLevelSpinWheelTutorialPopup", "wait 1"),
+            dailyResult, "RandomLevelSpinWheelTutorialPopup(Clone)/Content/Card/Title",
+            "RandomLevelSpinWheelTutorialPopup(Clone)/Content/Card"},
+        {"DailyWheelLeave",
+            JourneyThrough("GoldenIslandDaily.play", "wait popup RandomLevelWinScreenExitPopup", "wait 1"), dailyResult,
+            "RandomLevelWinScreenExitPopup(Clone)/Content/Card/Title",
+            "RandomLevelWinScreenExitPopup(Clone)/Content/Card"},
     };
 }
 

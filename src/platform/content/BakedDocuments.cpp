@@ -198,8 +198,8 @@ private:
             members.reserve(count);
             for (std::uint64_t member = 0; member < count; ++member) {
                 const std::string_view key = Text();
-                ReadInto(members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>())
-                             .second,
+                ReadInto(
+                    members.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::tuple<>()).second,
                     depth + 1);
             }
             return;

@@ -16,9 +16,10 @@ namespace {
 constexpr Vec2 TopRight{1.0f, 1.0f};
 constexpr Vec2 TopLeft{0.0f, 1.0f};
 
-// The inside of the coin counter on the screen of a won random level.
-constexpr Vec2 AmountPosition{129.0f, -1.06f};
-constexpr float AmountWidth = 200.0f;
+// The inside of the coin counter on the screen of a won random level, the coin at its right end: the amount keeps
+// to the slip's left of the coin, shrinking there if it must.
+constexpr Vec2 AmountPosition{98.0f, -1.06f};
+constexpr float AmountWidth = 136.0f;
 constexpr Vec2 CoinIconPosition{223.185f, 0.0f};
 
 void MoveToTopRight(RectTransform& rect, Vec2 position)

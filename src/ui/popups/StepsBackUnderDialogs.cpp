@@ -15,8 +15,10 @@ void StepsBackUnderDialogs::LateUpdate()
     if (!group) {
         return;
     }
+    // A message dialog, a question or a lesson over the screen: each has a card with a ribbon on it.
     const Ref<Popup> top = PopupHost::TopmostPopup();
-    const bool underDialog = top && top.As<MessageDialogPopup>() && top != GetComponentInParent<Popup>();
+    const bool underDialog = top && top != GetComponentInParent<Popup>()
+        && (top.As<MessageDialogPopup>() || top->GetTransform()->Find("Content/Card/Title"));
     group->SetAlpha(underDialog ? 0.0f : 1.0f);
 }
 

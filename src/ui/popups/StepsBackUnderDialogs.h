@@ -4,9 +4,9 @@
 
 namespace tarnwick {
 
-/// The ribbon of a screen that has no card round it, such as a reward on rays of light. A message dialog over the
-/// screen would half cover it with a ribbon of its own, so it steps back, through its canvas group, until the dialog
-/// has gone.
+/// The ribbon of a screen that a dialog may open over, such as a reward on rays of light or a result beside a wheel.
+/// A dialog's card over the screen would half cover it with a ribbon of its own, so it steps back, through its canvas
+/// group, until the dialog has gone.
 class StepsBackUnderDialogs final : public Component {
 private:
     void LateUpdate() override;

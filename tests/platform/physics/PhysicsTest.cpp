@@ -372,8 +372,12 @@ TEST_F(PhysicsTest, AWorldAsleepIsLeftAloneUntilABodyIsWokenOrAJointKeepsTwoSlee
 {
     // Steps with every body asleep change nothing, so the ones that follow a change must still see it.
     const std::vector<std::function<void(const Thing&, const Thing&)>> changes{
-        [](const Thing&, const Thing& top) { top.body->SetLinearVelocity({3.0f, 0.0f}); },
-        [](const Thing&, const Thing& top) { top.body->AddForce({400.0f, 0.0f}, ForceMode2D::Impulse); },
+        [](const Thing&, const Thing& top) {
+            top.body->SetLinearVelocity({3.0f, 0.0f});
+        },
+        [](const Thing&, const Thing& top) {
+            top.body->AddForce({400.0f, 0.0f}, ForceMode2D::Impulse);
+        },
         [](const Thing&, const Thing& top) {
             top.body->WakeUp();
             top.body->AddForce({0.0f, 300.0f}, ForceMode2D::Impulse);
