@@ -277,11 +277,13 @@ void StoredPlayFrames(benchmark::State& state)
     // A player's window draws with what the loader's threads have finished; `TARNWICK_BENCH_STEADY_PICTURES` has
     // each frame wait for them, as the driver's pictures do.
     Graphics::SetSteadyPictures(std::getenv("TARNWICK_BENCH_STEADY_PICTURES") != nullptr);
+    // Counting the pixels makes every draw call wait for the rasteriser, so such a run's times say nothing.
+    Graphics::SetCountingPixels(std::getenv("TARNWICK_BENCH_COUNT_PIXELS") != nullptr);
     std::ofstream frameLog;
     if (const char* file = std::getenv("TARNWICK_BENCH_FRAME_LOG")) {
         frameLog.open(file);
-        frameLog
-            << "level frame frameMs updateMs drawMs drawThreadMs frameThreadMs drawables drawCalls triangles waitMs\n";
+        frameLog << "level frame frameMs updateMs drawMs drawThreadMs frameThreadMs drawables drawCalls triangles "
+                    "waitMs pixels blendedPixels\n";
     }
     for ([[maybe_unused]] auto iteration : state) {
         for (const std::string& level : SampledPlays()) {
@@ -309,11 +311,12 @@ void StoredPlayFrames(benchmark::State& state)
                     const double nowThread = ThreadSeconds();
                     if (frameLog.is_open()) {
                         const DrawStatistics& statistics = Graphics::Statistics();
-                        frameLog << fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {} {} {:.3f}\n", level,
-                            play.size() - 1, play.back() * 1e3, Duration(drawing - drawn).count() * 1e3,
+                        frameLog << fmt::format("{} {} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {} {} {:.3f} {} {}\n",
+                            level, play.size() - 1, play.back() * 1e3, Duration(drawing - drawn).count() * 1e3,
                             Duration(now - drawing).count() * 1e3, (nowThread - drawingThread) * 1e3,
                             (nowThread - previousThread) * 1e3, statistics.drawables, statistics.drawCalls,
-                            statistics.triangles, Duration(shown - waiting).count() * 1e3);
+                            statistics.triangles, Duration(shown - waiting).count() * 1e3, statistics.pixels,
+                            statistics.blendedPixels);
                     }
                     drawn = now;
                     previousThread = nowThread;
@@ -336,6 +339,7 @@ void StoredPlayFrames(benchmark::State& state)
         }
     }
     Graphics::SetSteadyPictures(true);
+    Graphics::SetCountingPixels(false);
     const auto over = std::ranges::count_if(frames, [](double frame) { return frame > FrameBudgetSeconds; });
     state.counters["frames"] = static_cast<double>(frames.size());
     state.counters["p50Ms"] = Percentile(frames, 0.5) * 1e3;

@@ -66,6 +66,8 @@ public:
 
     bool WaitUntilFinished(double seconds) { return m_device.WaitUntilFinished(seconds); }
 
+    void SetCountingPixels(bool counting) { m_device.SetCountingPixels(counting); }
+
 private:
     /// One thing that the driver is asked to do, in the order painted.
     struct Step {
@@ -220,12 +222,14 @@ private:
 FrameComposer* composer = nullptr;
 DrawStatistics latestStatistics;
 bool steadyPictures = true;
+bool countingPixels = false;
 
 FrameComposer& Composer()
 {
     if (composer == nullptr) {
         EnsureGlContext();
         composer = new FrameComposer();
+        composer->SetCountingPixels(countingPixels);
         // Made with the first picture, which takes long anyway, rather than in a frame of play that first asks for a
         // page ahead.
         TextureCache::OpenLoader();
@@ -305,6 +309,14 @@ void DrawOffscreen()
 const DrawStatistics& Statistics()
 {
     return latestStatistics;
+}
+
+void SetCountingPixels(bool counting)
+{
+    countingPixels = counting;
+    if (composer != nullptr) {
+        composer->SetCountingPixels(counting);
+    }
 }
 
 void SetSteadyPictures(bool steady)

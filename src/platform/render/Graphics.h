@@ -15,6 +15,10 @@ struct DrawStatistics {
     int drawCalls = 0;
     int triangles = 0;
     int drawables = 0;
+    /// The pixels that the draw calls filled and, of those, the ones blended with what lay beneath, counted only while
+    /// `Graphics::SetCountingPixels` says so.
+    std::int64_t pixels = 0;
+    std::int64_t blendedPixels = 0;
 };
 
 /// Makes pictures of all cameras and overlays at the screen's size. Call it between `Engine::BeginFrame` and
@@ -47,6 +51,9 @@ void PaintOffscreen();
 void DrawOffscreen();
 
 const DrawStatistics& Statistics();
+/// Counts the pixels that each draw call fills into the statistics, which makes every call wait for the rasteriser, so
+/// that what a picture costs can be compared where the clock is no guide. Off unless set so.
+void SetCountingPixels(bool counting);
 
 /// Under virtual time pictures wait for the work that other threads do for them (a page's finer copy, a large
 /// sprite's outline, pages put together ahead), so that they are the same however busy the machine. Without steady

@@ -184,6 +184,46 @@ TEST_F(RenderingTest, TintsAndAdditiveBlendingShareOneCallAndUnseenSpritesCostNo
     EXPECT_EQ(Graphics::Statistics().triangles, 4);
 }
 
+// Plain colour is drawn without sampling the white texture, and must look as colour sampled from a white texel does,
+// in every blend, translucent or not, over what lies beneath.
+TEST_F(RenderingTest, PlainColourLooksAsTheSameColourSampledFromAWhiteTexel)
+{
+    const Asset<Sprite> texel = Sprite::Create(Texture::FromBitmap(Bitmap(1, 1, {255, 255, 255, 255})));
+    std::vector<Ref<SpriteRenderer>> squares;
+    const std::array colors{"#80c0ff", "#ff4010a0", "#30e06040", "#ffffff10", "#202020c8"};
+    for (std::size_t i = 0; i < colors.size(); ++i) {
+        squares.push_back(Square(colors[i], static_cast<int>(i)));
+        squares.back()->GetTransform()->SetLocalPosition(Vec2(static_cast<float>(i) * 1.3f - 3.0f, 0.4f * i));
+    }
+    squares[2]->OwnMaterial().blend = BlendMode::Additive;
+    squares[3]->OwnMaterial().blend = BlendMode::Multiply;
+    Look();
+    const Bitmap plain = m_picture;
+    for (const Ref<SpriteRenderer>& square : squares) {
+        square->SetSprite(texel);
+    }
+    Look();
+    EXPECT_TRUE(plain == m_picture);
+}
+
+TEST_F(RenderingTest, CountsThePixelsFilledOnScreenAndThoseBlendedOnlyWhenAsked)
+{
+    // Four units of the camera's 20 x 10 on a 400 x 200 picture: 80 pixels a side.
+    Square("#f00");
+    Square("#00ff0088", 1)->GetTransform()->SetLocalPosition(Vec2(10, 0));
+    Square("#00f", 2)->OwnMaterial().blend = BlendMode::Opaque;
+    Look();
+    EXPECT_EQ(Graphics::Statistics().pixels, 0);
+
+    Graphics::SetCountingPixels(true);
+    Look();
+    Graphics::SetCountingPixels(false);
+    // The second square is half off the picture; the third is opaque and hides the first.
+    EXPECT_EQ(Graphics::Statistics().pixels, 80 * 80 + 40 * 80 + 80 * 80);
+    EXPECT_EQ(Graphics::Statistics().blendedPixels, 80 * 80 + 40 * 80);
+    EXPECT_EQ(Center(), "#00f");
+}
+
 // Two textures drawn in turn, as a row of buttons draws its faces and labels: squares that lie apart share a call with
 // the last one of their texture, and those that overlap keep their order.
 TEST_F(RenderingTest, DrawsApartInTheSameStateShareACallAndOverlapsKeepTheirOrder)

@@ -64,6 +64,9 @@ Device::~Device()
     if (m_sent != nullptr) {
         glDeleteSync(m_sent);
     }
+    if (m_pixelQuery != 0) {
+        glDeleteQueries(1, &m_pixelQuery);
+    }
     glDeleteSamplers(1, &m_fullSizeSampler);
     glDeleteBuffers(1, &m_indexBuffer);
     glDeleteBuffers(1, &m_vertexBuffer);
@@ -155,7 +158,22 @@ void Device::Draw(const DrawList& list, float time, DrawStatistics& statistics)
         ApplyClip(state.clip);
         ApplyMask(state.maskLevel, state.maskStep);
         const auto count = static_cast<GLsizei>(call.count);
+        if (m_countsPixels) {
+            if (m_pixelQuery == 0) {
+                glGenQueries(1, &m_pixelQuery);
+            }
+            glBeginQuery(GL_SAMPLES_PASSED, m_pixelQuery);
+        }
         glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(call.firstIndex * sizeof(std::uint32_t)));
+        if (m_countsPixels) {
+            glEndQuery(GL_SAMPLES_PASSED);
+            GLuint64 filled = 0;
+            glGetQueryObjectui64v(m_pixelQuery, GL_QUERY_RESULT, &filled);
+            statistics.pixels += static_cast<std::int64_t>(filled);
+            if (state.blend != BlendMode::Opaque && state.maskStep == 0) {
+                statistics.blendedPixels += static_cast<std::int64_t>(filled);
+            }
+        }
         ++statistics.drawCalls;
         statistics.triangles += count / 3;
     }
@@ -218,9 +236,12 @@ int Device::FinestLevelSampled(const DrawList& list, const DrawCall& call) const
 const Program& Device::ProgramFor(const DrawState& state)
 {
     const Shader* shader = state.material != nullptr ? state.material->shader.get() : nullptr;
-    const Program::Variant variant{shader, state.isGlyph, state.maskStep != 0};
+    // Plain colour, which the built-in shading draws from the white texture, needs no sampling, about half of what a
+    // large veil's pixels cost the software rasteriser; the picture is the same, since the texel is 1.
+    const bool isPlain = shader == nullptr && !state.isGlyph && state.texture == Texture::White().get();
+    const Program::Variant variant{shader, state.isGlyph, state.maskStep != 0, isPlain};
     if (m_applied.program != nullptr && m_applied.shader == shader && m_applied.isGlyph == variant.isGlyph
-        && m_applied.writesMask == variant.writesMask) {
+        && m_applied.writesMask == variant.writesMask && m_applied.isPlain == isPlain) {
         return *m_applied.program;
     }
     const auto found
@@ -229,6 +250,7 @@ const Program& Device::ProgramFor(const DrawState& state)
     m_applied.shader = shader;
     m_applied.isGlyph = variant.isGlyph;
     m_applied.writesMask = variant.writesMask;
+    m_applied.isPlain = isPlain;
     m_applied.program = &program;
     return program;
 }

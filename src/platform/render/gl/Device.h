@@ -29,6 +29,8 @@ public:
     void Send();
     /// Waits at most that many seconds for what was last sent to be finished; whether it is, or nothing was sent.
     bool WaitUntilFinished(double seconds);
+    /// Whether each draw call counts the pixels that it fills, waiting for the rasteriser to know.
+    void SetCountingPixels(bool counting) { m_countsPixels = counting; }
 
 private:
     /// What the context was last set to, so that a batch sets only what differs from the one before.
@@ -36,6 +38,7 @@ private:
         const Shader* shader = nullptr;
         bool isGlyph = false;
         bool writesMask = false;
+        bool isPlain = false;
         const Program* program = nullptr;
         /// The program in use. Programs live as long as the device, so this one is kept across lists.
         const Program* current = nullptr;
@@ -64,6 +67,8 @@ private:
     std::size_t m_vertexBytes = 0;
     std::size_t m_indexBytes = 0;
     GLuint m_fullSizeSampler = 0;
+    bool m_countsPixels = false;
+    GLuint m_pixelQuery = 0;
     /// Signalled once what was last sent is finished; null once it has been seen to be.
     GLsync m_sent = nullptr;
     /// The texture drawn into, or null for the window.

@@ -10,6 +10,7 @@
 #define TARNWICK_GL_FUNCTIONS(X)                                                                                       \
     X(glActiveTexture)                                                                                                 \
     X(glAttachShader)                                                                                                  \
+    X(glBeginQuery)                                                                                                    \
     X(glBindBuffer)                                                                                                    \
     X(glBindFramebuffer)                                                                                               \
     X(glBindRenderbuffer)                                                                                              \
@@ -31,6 +32,7 @@
     X(glDeleteBuffers)                                                                                                 \
     X(glDeleteFramebuffers)                                                                                            \
     X(glDeleteProgram)                                                                                                 \
+    X(glDeleteQueries)                                                                                                 \
     X(glDeleteRenderbuffers)                                                                                           \
     X(glDeleteSamplers)                                                                                                \
     X(glDeleteShader)                                                                                                  \
@@ -41,6 +43,7 @@
     X(glDrawElements)                                                                                                  \
     X(glEnable)                                                                                                        \
     X(glEnableVertexAttribArray)                                                                                       \
+    X(glEndQuery)                                                                                                      \
     X(glFenceSync)                                                                                                     \
     X(glFinish)                                                                                                        \
     X(glFlush)                                                                                                         \
@@ -48,6 +51,7 @@
     X(glFramebufferTexture2D)                                                                                          \
     X(glGenBuffers)                                                                                                    \
     X(glGenFramebuffers)                                                                                               \
+    X(glGenQueries)                                                                                                    \
     X(glGenRenderbuffers)                                                                                              \
     X(glGenSamplers)                                                                                                   \
     X(glGenTextures)                                                                                                   \
@@ -55,6 +59,7 @@
     X(glGetActiveUniform)                                                                                              \
     X(glGetProgramInfoLog)                                                                                             \
     X(glGetProgramiv)                                                                                                  \
+    X(glGetQueryObjectui64v)                                                                                           \
     X(glGetShaderInfoLog)                                                                                              \
     X(glGetShaderiv)                                                                                                   \
     X(glGetString)                                                                                                     \
@@ -103,6 +108,8 @@ const Functions& Loaded();
 #define glActiveTexture (*::tarnwick::Gl::Loaded().glActiveTexture_)
 #undef glAttachShader
 #define glAttachShader (*::tarnwick::Gl::Loaded().glAttachShader_)
+#undef glBeginQuery
+#define glBeginQuery (*::tarnwick::Gl::Loaded().glBeginQuery_)
 #undef glBindBuffer
 #define glBindBuffer (*::tarnwick::Gl::Loaded().glBindBuffer_)
 #undef glBindFramebuffer
@@ -145,6 +152,8 @@ const Functions& Loaded();
 #define glDeleteFramebuffers (*::tarnwick::Gl::Loaded().glDeleteFramebuffers_)
 #undef glDeleteProgram
 #define glDeleteProgram (*::tarnwick::Gl::Loaded().glDeleteProgram_)
+#undef glDeleteQueries
+#define glDeleteQueries (*::tarnwick::Gl::Loaded().glDeleteQueries_)
 #undef glDeleteRenderbuffers
 #define glDeleteRenderbuffers (*::tarnwick::Gl::Loaded().glDeleteRenderbuffers_)
 #undef glDeleteSamplers
@@ -165,6 +174,8 @@ const Functions& Loaded();
 #define glEnable (*::tarnwick::Gl::Loaded().glEnable_)
 #undef glEnableVertexAttribArray
 #define glEnableVertexAttribArray (*::tarnwick::Gl::Loaded().glEnableVertexAttribArray_)
+#undef glEndQuery
+#define glEndQuery (*::tarnwick::Gl::Loaded().glEndQuery_)
 #undef glFenceSync
 #define glFenceSync (*::tarnwick::Gl::Loaded().glFenceSync_)
 #undef glFinish
@@ -179,6 +190,8 @@ const Functions& Loaded();
 #define glGenBuffers (*::tarnwick::Gl::Loaded().glGenBuffers_)
 #undef glGenFramebuffers
 #define glGenFramebuffers (*::tarnwick::Gl::Loaded().glGenFramebuffers_)
+#undef glGenQueries
+#define glGenQueries (*::tarnwick::Gl::Loaded().glGenQueries_)
 #undef glGenRenderbuffers
 #define glGenRenderbuffers (*::tarnwick::Gl::Loaded().glGenRenderbuffers_)
 #undef glGenSamplers
@@ -193,6 +206,8 @@ const Functions& Loaded();
 #define glGetProgramInfoLog (*::tarnwick::Gl::Loaded().glGetProgramInfoLog_)
 #undef glGetProgramiv
 #define glGetProgramiv (*::tarnwick::Gl::Loaded().glGetProgramiv_)
+#undef glGetQueryObjectui64v
+#define glGetQueryObjectui64v (*::tarnwick::Gl::Loaded().glGetQueryObjectui64v_)
 #undef glGetShaderInfoLog
 #define glGetShaderInfoLog (*::tarnwick::Gl::Loaded().glGetShaderInfoLog_)
 #undef glGetShaderiv

@@ -39,6 +39,8 @@ out vec4 fragment;
 )";
 
 constexpr std::string_view SpriteSampling = "vec4 picture() { return texture(uTexture, vUv); }\n";
+// The white texture's one texel, which is all that sampling it gives.
+constexpr std::string_view PlainSampling = "vec4 picture() { return vec4(1.0); }\n";
 
 // The field changes by 1/24 for each texel. The ramp is about a pixel wide, but never narrower than the steps of the
 // field's eight bits, which would show on large text.
@@ -79,8 +81,11 @@ std::string Attach(GLuint program, GLenum stage, std::string_view source)
 /// Returns 0 when it fails.
 GLuint Link(std::string_view name, std::string_view shading, const Program::Variant& variant)
 {
-    const std::string fragmentSource = fmt::format("{}{}#line 1\n{}{}", FragmentInputs,
-        variant.isGlyph ? GlyphSampling : SpriteSampling, shading, variant.writesMask ? MaskOutput : ColourOutput);
+    const std::string_view sampling = variant.isGlyph ? GlyphSampling
+        : variant.isPlain                             ? PlainSampling
+                                                      : SpriteSampling;
+    const std::string fragmentSource = fmt::format(
+        "{}{}#line 1\n{}{}", FragmentInputs, sampling, shading, variant.writesMask ? MaskOutput : ColourOutput);
     const GLuint program = glCreateProgram();
     const std::string complaints
         = Attach(program, GL_VERTEX_SHADER, VertexSource) + Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
@@ -133,6 +138,7 @@ Program::Program(const Variant& variant)
     : m_shaderSource(SourceOf(variant.shader))
     , m_isGlyph(variant.isGlyph)
     , m_writesMask(variant.writesMask)
+    , m_isPlain(variant.isPlain)
 {
     if (variant.shader != nullptr) {
         m_name = Link(variant.shader->name + ".glsl", variant.shader->source, variant);
@@ -154,7 +160,7 @@ Program::~Program()
 
 bool Program::Serves(const Variant& variant) const
 {
-    return m_isGlyph == variant.isGlyph && m_writesMask == variant.writesMask
+    return m_isGlyph == variant.isGlyph && m_writesMask == variant.writesMask && m_isPlain == variant.isPlain
         && m_shaderSource == SourceOf(variant.shader);
 }
 

@@ -16,6 +16,8 @@ public:
         const Shader* shader;
         bool isGlyph;
         bool writesMask;
+        /// Plain colour, from the white texture: the picture is white everywhere, so the program samples nothing.
+        bool isPlain = false;
     };
 
     /// The values that the engine gives every shader.
@@ -49,6 +51,7 @@ private:
     std::string m_shaderSource;
     bool m_isGlyph;
     bool m_writesMask;
+    bool m_isPlain;
     GLuint m_name = 0;
     GLint m_worldToClip;
     GLint m_viewportSize;
