@@ -5,11 +5,28 @@
 #include "support/EngineTest.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include <functional>
 
 #include <string>
 #include <string_view>
 
 namespace tarnwick {
+
+/// Plays `script` in a 1280 x 720 window, then turns the window into each shape from four-thirds to ultra-wide and
+/// runs `check` in each; the driver must have met no error on the way.
+inline void AtEveryShape(const std::string& script, const std::function<void()>& check)
+{
+    Driver driver({.size = {1280, 720}});
+    driver.Run(script);
+    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+        check();
+    }
+    EXPECT_EQ(driver.Errors(), 0);
+}
 
 /// A journey's script up to the comment that begins with `stop`; without that comment, a line that the driver refuses
 /// and shows.

@@ -9,8 +9,6 @@
 namespace tarnwick {
 namespace {
 
-const std::array<Vec2i, 3> Shapes = {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)};
-
 /// A counter or panel that a result or a reward brings up beside its card, the way there, and the card.
 struct Beside {
     std::string name;
@@ -59,11 +57,7 @@ class BesideTheCardTest : public testing::TestWithParam<Beside> {};
 TEST_P(BesideTheCardTest, StandsWithinTheScreenAndClearOfTheCardAndItsRibbon)
 {
     const Beside& beside = GetParam();
-    Driver driver({.size = {1280, 720}});
-    driver.Run(beside.script);
-    for (const Vec2i& size : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+    AtEveryShape(beside.script, [&] {
         const Rect screen = ScreenBox(GameObject::Find(beside.popup));
         const Rect card = ScreenBox(GameObject::Find(beside.popup + "/Content/Card"))
                               .Union(ScreenBox(GameObject::Find(beside.popup + "/Content/Card/Title")));
@@ -74,8 +68,7 @@ TEST_P(BesideTheCardTest, StandsWithinTheScreenAndClearOfTheCardAndItsRibbon)
             EXPECT_TRUE(Inside(piece, screen)) << path << " leaves the screen";
             EXPECT_FALSE(piece.Overlaps(card)) << path << " stands on the card";
         }
-    }
-    EXPECT_EQ(driver.Errors(), 0);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, BesideTheCardTest, testing::ValuesIn(Besides()),
@@ -85,11 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Screen, BesideTheCardTest, testing::ValuesIn(Besides())
 // keeps to the paper left of it.
 TEST(CoinCounterTest, TheAmountBesideADailyResultStaysClearOfItsCoin)
 {
-    Driver driver({.size = {1280, 720}});
-    driver.Run(Besides().front().script);
-    for (const Vec2i& size : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+    AtEveryShape(Besides().front().script, [&] {
         const Rect amount
             = ScreenBox(GameObject::Find("CoinsPopup(Clone)/Content/Panel/Coins/Text_BG/Coins_Amount_Text"));
         const Rect coin = ScreenBox(GameObject::Find("CoinsPopup(Clone)/Content/Panel/Coins/Coin_Icon"));
@@ -97,8 +86,7 @@ TEST(CoinCounterTest, TheAmountBesideADailyResultStaysClearOfItsCoin)
         ASSERT_GT(coin.width, 0.0f);
         EXPECT_LT(amount.x, coin.x) << "the coin stands at the slip's right end";
         EXPECT_FALSE(amount.Overlaps(coin)) << "the amount runs under the coin";
-    }
-    EXPECT_EQ(driver.Errors(), 0);
+    });
 }
 
 /// A lobby of planets on a ring, the way there, and its ring.
@@ -134,11 +122,7 @@ class RingBadgesTest : public testing::TestWithParam<Ring> {};
 TEST_P(RingBadgesTest, APlanetsBadgeCoversNoOtherPlanetsNameOrCounts)
 {
     const Ring& ring = GetParam();
-    Driver driver({.size = {1280, 720}});
-    driver.Run(ring.script);
-    for (const Vec2i& size : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+    AtEveryShape(ring.script, [&] {
         const Ref<GameObject> ringObject = GameObject::Find(ring.ring);
         ASSERT_TRUE(ringObject) << ring.ring;
         int badges = 0;
@@ -161,8 +145,7 @@ TEST_P(RingBadgesTest, APlanetsBadgeCoversNoOtherPlanetsNameOrCounts)
             }
         }
         EXPECT_GT(badges, 0) << "no planet of " << ring.name << " has a badge to look at";
-    }
-    EXPECT_EQ(driver.Errors(), 0);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Lobby, RingBadgesTest, testing::ValuesIn(Rings()),
@@ -171,17 +154,15 @@ INSTANTIATE_TEST_SUITE_P(Lobby, RingBadgesTest, testing::ValuesIn(Rings()),
 // The trail's magician stands beside its card, between the button that claims the costume and the booths' tabs.
 TEST(TrailHostTest, TheMagicianStandsClearOfTheClaimButtonAndTheTabs)
 {
-    Driver driver({.size = {1280, 720}});
-    driver.Run("login\nprogress 1 15 3\nscene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\n"
-               "click Carnival\nwait scene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\n"
-               "click CarnivalIntroductionPopup/Ok\nwait closed CarnivalIntroductionPopup\nwait 1\n"
-               "click DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 2");
+    const std::string script
+        = "login\nprogress 1 15 3\nscene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\n"
+          "click Carnival\nwait scene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\n"
+          "click CarnivalIntroductionPopup/Ok\nwait closed CarnivalIntroductionPopup\nwait 1\n"
+          "click DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 2";
     const std::string tabs = "DailyChallengeLobbyPopup(Clone)/Content/Tabs/";
     const std::vector<std::string> others = {"VudiriRidozPopup(Clone)/Content/Card/Rosk/Claim", tabs + "Wheel",
         tabs + "VudiriRidoz", tabs + "SpaceHog", tabs + "BirdToss", tabs + "Shop"};
-    for (const Vec2i& size : Shapes) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+    AtEveryShape(script, [&] {
         for (const char* part : {"Body", "Head"}) {
             const Rect magician
                 = ScreenBox(GameObject::Find(fmt::format("VudiriRidozPopup(Clone)/Content/Host/Magician/{}", part)));
@@ -192,8 +173,7 @@ TEST(TrailHostTest, TheMagicianStandsClearOfTheClaimButtonAndTheTabs)
                 EXPECT_FALSE(magician.Overlaps(box)) << "the magician's " << part << " on " << other;
             }
         }
-    }
-    EXPECT_EQ(driver.Errors(), 0);
+    });
 }
 
 } // namespace

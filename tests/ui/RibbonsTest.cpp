@@ -104,11 +104,7 @@ class RibbonsTest : public testing::TestWithParam<Stack> {};
 TEST_P(RibbonsTest, APopupsRibbonNeitherRepeatsNorHalfCoversTheRibbonOfTheScreenBeneath)
 {
     const Stack& stack = GetParam();
-    Driver driver({.size = {1280, 720}});
-    driver.Run(stack.script);
-    for (const Vec2i& size : {Vec2i(1024, 768), Vec2i(1280, 720), Vec2i(1680, 720)}) {
-        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
-        driver.Run(fmt::format("resize {} {}\nwait 0.2", size.x, size.y));
+    AtEveryShape(stack.script, [&] {
         const Ref<GameObject> below = GameObject::Find(stack.below);
         const Ref<GameObject> above = GameObject::Find(stack.above);
         ASSERT_TRUE(below) << stack.below;
@@ -119,8 +115,7 @@ TEST_P(RibbonsTest, APopupsRibbonNeitherRepeatsNorHalfCoversTheRibbonOfTheScreen
         const bool hidden = Faded(below)
             || (!stack.card.empty() && Inside(lower, ScreenBox(GameObject::Find(stack.card)).Union(upper)));
         EXPECT_TRUE(hidden || !lower.Overlaps(upper)) << "the ribbon beneath shows half under the one above";
-    }
-    EXPECT_EQ(driver.Errors(), 0);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Screen, RibbonsTest, testing::ValuesIn(Stacks()),
