@@ -10,20 +10,19 @@ namespace tarnwick {
 
 namespace {
 
-b2Fixture* OriginalOf(b2Fixture* copy)
+b2Fixture* RealOf(b2Fixture* copy)
 {
     return reinterpret_cast<b2Fixture*>(copy->GetUserData().pointer);
 }
 
-/// Keeps apart what the original keeps apart, by asking its own filter.
+/// Keeps apart what the real world keeps apart, by asking its own filter.
 struct SameFilter final : b2ContactFilter {
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override
     {
-        return original != nullptr ? original->ShouldCollide(OriginalOf(a), OriginalOf(b))
-                                   : b2ContactFilter::ShouldCollide(a, b);
+        return real != nullptr ? real->ShouldCollide(RealOf(a), RealOf(b)) : b2ContactFilter::ShouldCollide(a, b);
     }
 
-    b2ContactFilter* original = nullptr;
+    b2ContactFilter* real = nullptr;
 };
 
 /// What tells one shape from another, since a freed fixture's memory is soon given to the next.
@@ -101,17 +100,17 @@ void CopyAnchors(Definition& definition, const Joint& joint)
 }
 
 /// The same joint between the copies of its bodies; null for a kind that the game does not make.
-b2Joint* CopyJoint(b2World& world, const b2Joint& original, b2Body* a, b2Body* b)
+b2Joint* CopyJoint(b2World& world, const b2Joint& real, b2Body* a, b2Body* b)
 {
     const auto finish = [&](b2JointDef& definition) {
         definition.bodyA = a;
         definition.bodyB = b;
-        definition.collideConnected = original.GetCollideConnected();
+        definition.collideConnected = real.GetCollideConnected();
         return world.CreateJoint(&definition);
     };
-    switch (original.GetType()) {
+    switch (real.GetType()) {
     case e_revoluteJoint: {
-        const auto& joint = static_cast<const b2RevoluteJoint&>(original);
+        const auto& joint = static_cast<const b2RevoluteJoint&>(real);
         b2RevoluteJointDef definition;
         CopyAnchors(definition, joint);
         definition.referenceAngle = joint.GetReferenceAngle();
@@ -124,7 +123,7 @@ b2Joint* CopyJoint(b2World& world, const b2Joint& original, b2Body* a, b2Body* b
         return finish(definition);
     }
     case e_prismaticJoint: {
-        const auto& joint = static_cast<const b2PrismaticJoint&>(original);
+        const auto& joint = static_cast<const b2PrismaticJoint&>(real);
         b2PrismaticJointDef definition;
         CopyAnchors(definition, joint);
         definition.localAxisA = joint.GetLocalAxisA();
@@ -138,7 +137,7 @@ b2Joint* CopyJoint(b2World& world, const b2Joint& original, b2Body* a, b2Body* b
         return finish(definition);
     }
     case e_distanceJoint: {
-        const auto& joint = static_cast<const b2DistanceJoint&>(original);
+        const auto& joint = static_cast<const b2DistanceJoint&>(real);
         b2DistanceJointDef definition;
         CopyAnchors(definition, joint);
         definition.length = joint.GetLength();
@@ -149,7 +148,7 @@ b2Joint* CopyJoint(b2World& world, const b2Joint& original, b2Body* a, b2Body* b
         return finish(definition);
     }
     case e_weldJoint: {
-        const auto& joint = static_cast<const b2WeldJoint&>(original);
+        const auto& joint = static_cast<const b2WeldJoint&>(real);
         b2WeldJointDef definition;
         CopyAnchors(definition, joint);
         definition.referenceAngle = joint.GetReferenceAngle();
@@ -163,17 +162,17 @@ b2Joint* CopyJoint(b2World& world, const b2Joint& original, b2Body* a, b2Body* b
 }
 
 /// What the game changes on a joint while it lives.
-void CopyMotor(const b2Joint& original, b2Joint& copy)
+void CopyMotor(const b2Joint& real, b2Joint& copy)
 {
-    if (original.GetType() == e_revoluteJoint) {
-        const auto& from = static_cast<const b2RevoluteJoint&>(original);
+    if (real.GetType() == e_revoluteJoint) {
+        const auto& from = static_cast<const b2RevoluteJoint&>(real);
         auto& to = static_cast<b2RevoluteJoint&>(copy);
         if (to.GetMotorSpeed() != from.GetMotorSpeed() || to.IsMotorEnabled() != from.IsMotorEnabled()) {
             to.EnableMotor(from.IsMotorEnabled());
             to.SetMotorSpeed(from.GetMotorSpeed());
         }
-    } else if (original.GetType() == e_prismaticJoint) {
-        const auto& from = static_cast<const b2PrismaticJoint&>(original);
+    } else if (real.GetType() == e_prismaticJoint) {
+        const auto& from = static_cast<const b2PrismaticJoint&>(real);
         auto& to = static_cast<b2PrismaticJoint&>(copy);
         if (to.GetMotorSpeed() != from.GetMotorSpeed() || to.IsMotorEnabled() != from.IsMotorEnabled()) {
             to.EnableMotor(from.IsMotorEnabled());
@@ -192,22 +191,22 @@ struct BareCopy::State {
     };
 
     explicit State(b2World& from)
-        : original(from)
+        : real(from)
         , world(from.GetGravity())
     {
-        filter.original = from.GetContactManager().m_contactFilter;
+        filter.real = from.GetContactManager().m_contactFilter;
         world.SetContactFilter(&filter);
     }
 
     void CopySettings()
     {
-        if (world.GetGravity() != original.GetGravity()) {
-            world.SetGravity(original.GetGravity());
+        if (world.GetGravity() != real.GetGravity()) {
+            world.SetGravity(real.GetGravity());
         }
-        world.SetAllowSleeping(original.GetAllowSleeping());
-        world.SetWarmStarting(original.GetWarmStarting());
-        world.SetContinuousPhysics(original.GetContinuousPhysics());
-        world.SetSubStepping(original.GetSubStepping());
+        world.SetAllowSleeping(real.GetAllowSleeping());
+        world.SetWarmStarting(real.GetWarmStarting());
+        world.SetContinuousPhysics(real.GetContinuousPhysics());
+        world.SetSubStepping(real.GetSubStepping());
     }
 
     void CopyFixtures(const b2Body& from, Body& body)
@@ -282,7 +281,7 @@ struct BareCopy::State {
         for (auto& [from, body] : bodies) {
             body.seen = false;
         }
-        for (b2Body* from = original.GetBodyList(); from != nullptr; from = from->GetNext()) {
+        for (b2Body* from = real.GetBodyList(); from != nullptr; from = from->GetNext()) {
             Body& body = bodies[from];
             body.seen = true;
             if (body.copy == nullptr) {
@@ -303,7 +302,7 @@ struct BareCopy::State {
     void CopyJoints()
     {
         std::unordered_map<const b2Joint*, b2Joint*> kept;
-        for (b2Joint* from = original.GetJointList(); from != nullptr; from = from->GetNext()) {
+        for (b2Joint* from = real.GetJointList(); from != nullptr; from = from->GetNext()) {
             const auto found = joints.find(from);
             b2Joint* copy = found != joints.end() ? found->second : nullptr;
             if (copy != nullptr
@@ -327,15 +326,15 @@ struct BareCopy::State {
         joints = std::move(kept);
     }
 
-    b2World& original;
+    b2World& real;
     b2World world;
     SameFilter filter;
     std::unordered_map<const b2Body*, Body> bodies;
     std::unordered_map<const b2Joint*, b2Joint*> joints;
 };
 
-BareCopy::BareCopy(b2World& original)
-    : m_state(std::make_unique<State>(original))
+BareCopy::BareCopy(b2World& real)
+    : m_state(std::make_unique<State>(real))
 {
     Synchronise();
 }

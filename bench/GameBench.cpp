@@ -31,6 +31,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -189,6 +190,25 @@ void PrintTimelineFrame()
 }
 const FrameHook printTimelineFrame(FramePhase::Cleanup, PrintTimelineFrame, 1000);
 
+/// The start ends with the main menu's first picture finished, as the empty window's ends with its one frame shown.
+/// The menu loads at the end of a frame, after that frame's drawing, so its first picture is the next frame's.
+struct MenuPicture {
+    bool isLoaded = false;
+    int framesEnded = 0;
+    std::function<void()> finished;
+};
+MenuPicture menuPicture;
+
+void WatchForMenuPicture()
+{
+    if (menuPicture.isLoaded && ++menuPicture.framesEnded == 2) {
+        Graphics::WaitForPicture();
+        Mark("the main menu's first picture is finished");
+        menuPicture.finished();
+    }
+}
+const FrameHook watchForMenuPicture(FramePhase::Cleanup, WatchForMenuPicture, 1001);
+
 WindowOptions EmptyWindow()
 {
     return {.title = "Tarnwick", .applicationId = "tarnwick"};
@@ -200,8 +220,8 @@ std::string ReadFile(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// From nothing to the main menu's load for a player who has played before, with a key held down that skips the
-/// logos, as the game starts: a real window, real time, paced frames. Closing the game is not counted.
+/// From nothing to the main menu's first picture for a player who has played before, with a key held down that skips
+/// the logos, as the game starts: a real window, real time, paced frames. Closing the game is not counted.
 /// TARNWICK_BENCH_DATA names a data folder where the first sitting has been played (bench/figures makes one).
 /// TARNWICK_BENCH_LAUNCH, the launch in seconds since the epoch, counts the process's own start too, as the empty
 /// window's program does (tools/empty-window).
@@ -232,18 +252,20 @@ void StartToMainMenu(benchmark::State& state)
         Mark("the sound device is open");
         const Ref<GameObject> watcher = GameObject::Create("MainMenuWatcher");
         DontDestroyOnLoad(watcher);
-        SceneManager::SceneLoaded.Add(watcher, [&state, start](const std::string& scene, LoadSceneMode) {
+        menuPicture = {.finished = [&state, start] {
+            state.SetIterationTime(SecondsSinceLaunch().value_or(Duration(SteadyClock::now() - start).count()));
+            Application::Quit();
+        }};
+        SceneManager::SceneLoaded.Add(watcher, [](const std::string& scene, LoadSceneMode) {
             Mark(fmt::format("scene {} loaded", scene));
-            if (scene == "MainMenuScene") {
-                state.SetIterationTime(SecondsSinceLaunch().value_or(Duration(SteadyClock::now() - start).count()));
-                Application::Quit();
-            }
+            menuPicture.isLoaded = menuPicture.isLoaded || scene == "MainMenuScene";
         });
         InputFeed::Set(Key::Space, true);
         StartApplication();
         Mark("the application is started");
         window.Run(engine);
     }
+    menuPicture = {};
     state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;
     DataFolder::SetPath({});
     state.counters["peakMB"] = PeakMegabytes();

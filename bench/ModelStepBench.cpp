@@ -109,6 +109,7 @@ void StoredPlaySteps(benchmark::State& state, const std::string& level)
     state.counters["steps"] = static_cast<double>(busy.model.size());
     state.counters["p50xBare"] = Percentile(busy.model, 0.5) / Percentile(busy.bare, 0.5);
     state.counters["p99xBare"] = Percentile(busy.model, 0.99) / Percentile(busy.bare, 0.99);
+    state.counters["worstxBare"] = Percentile(busy.model, 1.0) / Percentile(busy.bare, 1.0);
     state.counters["asleepSteps"] = static_cast<double>(asleep.model.size());
     if (!asleep.model.empty()) {
         state.counters["asleepModelP50Us"] = Percentile(asleep.model, 0.5) * 1e6;

@@ -39,6 +39,18 @@ void MainMenuLobbyPopup::OnDestroy()
     GameEvents::Lobby::MainMenuClosed.Raise();
 }
 
+void MainMenuLobbyPopup::PrepareArt()
+{
+    PopupHost::PrepareArt<MainMenuLobbyPopup>();
+    PopupHost::PrepareArt<CoinsPopup>();
+    PopupHost::PrepareArt<MainMenuButtonsPopup>();
+    PopupHost::PrepareArt<SmallRoundButtonsPopup>();
+    if (!XpromoPopup::StoreLink().empty()) {
+        PopupHost::PrepareArt<XpromoButtonPopup>();
+    }
+    PopupHost::PrepareArt<PlayerAvatarPopup>();
+}
+
 void MainMenuLobbyPopup::Describe(Fields& fields)
 {
     LobbyMenuPopup::Describe(fields);

@@ -10,6 +10,10 @@ class ShowGlobalLeaderboard;
 /// The title screen. It opens the popups that make up the main menu, and turns "back" into the exit prompt.
 class MainMenuLobbyPopup final : public LobbyMenuPopup {
 public:
+    /// Starts putting together, on other threads, the art of the lobby and of the popups that it opens, for a main
+    /// menu soon to be shown: its first frame then only hands their pages to the driver.
+    static void PrepareArt();
+
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
     bool OnBackButtonPressed() override;

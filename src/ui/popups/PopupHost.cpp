@@ -4,6 +4,7 @@
 #include "framework/runtime/RoutineRunner.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dropdown.h"
@@ -70,6 +71,14 @@ void PopupHost::Describe(Fields& fields)
 Ref<Popup> PopupHost::ShowByName(std::string_view type, std::any content, Ref<GameObject> previousSelected)
 {
     return Instance()->ShowPopup(type, std::move(content), true, previousSelected);
+}
+
+void PopupHost::PrepareArtByName(std::string_view type)
+{
+    const Ref<PopupHost> host = Instance();
+    if (const std::string* path = host ? host->m_popupTemplates.Find(type) : nullptr) {
+        Graphics::PrepareArtOf(*LoadTemplate(*path));
+    }
 }
 
 std::vector<Ref<Popup>> PopupHost::VisiblePopups()

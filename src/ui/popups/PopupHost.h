@@ -54,6 +54,14 @@ public:
         return open ? open : Show<T>(std::move(content));
     }
     static Ref<Popup> ShowByName(std::string_view type, std::any content = {}, Ref<GameObject> previousSelected = {});
+    /// Starts putting together, on other threads, the art of a popup that is soon to be shown, so that the frame that
+    /// first draws it only hands its pages to the driver (`Graphics::PrepareArtOf`).
+    template <class T>
+    static void PrepareArt()
+    {
+        PrepareArtByName(TypeName<T>());
+    }
+    static void PrepareArtByName(std::string_view type);
 
     /// The lowest popup that is a `T` or derives from it. A closing popup counts until it has gone.
     template <class T>

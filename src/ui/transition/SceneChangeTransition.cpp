@@ -5,6 +5,7 @@
 #include "cloud/SyncAfterConnectivity.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/BirdIslandController.h"
+#include "menus/main/MainMenuLobbyPopup.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
@@ -218,6 +219,10 @@ void SceneChangeTransition::ChooseLook(SceneTag sceneTag)
 void SceneChangeTransition::BeginChange(SceneTag sceneTag, bool blockerOverlayEnabled)
 {
     PopupHost::GetOrShow<FullscreenInputBlockerPopup>()->SetOverlayActive(blockerOverlayEnabled);
+    if (sceneTag == SceneTag::MainMenu) {
+        // The main menu's first frame draws its lobby, whose pages are put together while the cover closes.
+        MainMenuLobbyPopup::PrepareArt();
+    }
     OnSceneChangeStart.Raise(sceneTag);
 }
 
