@@ -1,13 +1,17 @@
 #include "menus/main/MainMenuLobbyPopup.h"
 
+#include "cloud/VuzController.h"
 #include "features/events/LeaderboardWidgets.h"
 #include "framework/components/VisualizationConfig.h"
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/leaderboard/LeaderboardPopup.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/main/ExitGamePromptPopup.h"
 #include "menus/main/MainMenuButtonsPopup.h"
+#include "menus/main/MainMenuPlayButton.h"
+#include "menus/main/WhatsNewPopup.h"
 #include "menus/main/XpromoPopups.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -49,6 +53,12 @@ void MainMenuLobbyPopup::PrepareArt()
         PopupHost::PrepareArt<XpromoButtonPopup>();
     }
     PopupHost::PrepareArt<PlayerAvatarPopup>();
+    MainMenuPlayButton::PrepareArt();
+    PopupHost::PrepareArt<LeaderboardPopup>();
+    if (const Ref<VuzController> cloud = VuzController::Find();
+        cloud && cloud->SelectedProfile() && WhatsNewPopup::ShouldShow()) {
+        PopupHost::PrepareArt<WhatsNewPopup>();
+    }
 }
 
 void MainMenuLobbyPopup::Describe(Fields& fields)

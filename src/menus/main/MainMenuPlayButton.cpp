@@ -8,6 +8,8 @@
 #include "menus/episodes/PlayNowLevelQuery.h"
 #include "menus/main/EntryButtons.h"
 #include "platform/Engine.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "ui/focus/EventSystemManager.h"
 #include "view/scenery/MirrorWorldEffectUI.h"
@@ -54,6 +56,17 @@ void MainMenuPlayButton::Describe(Fields& fields)
     fields.Add("m_featherView", m_featherView);
     fields.Add("m_featherPercentage", m_featherPercentage);
     fields.Add("m_featherFill", m_featherFill);
+}
+
+void MainMenuPlayButton::PrepareArt()
+{
+    const PlayNowLevelQuery query;
+    const EvaluateResult next = LevelToPlayEvaluator(query).Evaluate();
+    // From the mipmap level at which a window of 1280 x 720 first draws it.
+    constexpr int CardLevel = 1;
+    if (const Asset<Sprite> card = EpisodeController::Instance()->UIData().GetContinueCard(next.Episode)) {
+        Graphics::PrepareAhead(*card, CardLevel);
+    }
 }
 
 void MainMenuPlayButton::Awake()

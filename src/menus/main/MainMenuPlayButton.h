@@ -15,6 +15,9 @@ class MainMenuPlayButton final : public ButtonBase {
 public:
     /// 0..100, and 0 for a limit below 1.
     static float FeatherPercentage(int score, int limit);
+    /// Starts putting together, on other threads, the card of the episode that the button will show, which it picks as
+    /// it wakes and so no template names.
+    static void PrepareArt();
 
     void Describe(Fields& fields) override;
     void OnClick() override;
