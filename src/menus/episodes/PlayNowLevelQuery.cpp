@@ -144,6 +144,9 @@ bool PlayNowLevelQuery::IsLastLevelOfEpisode(int episodeId, int level) const
 
 int PlayNowLevelQuery::EagleScoreLimit(int episodeId, int level) const
 {
+    if (!m_readsLevels) {
+        return 0;
+    }
     try {
         const LevelData data = BirdIslandController::Instance()->GetLevelData(episodeId, level);
         return data.scores ? data.scores->eagleScore : 0;

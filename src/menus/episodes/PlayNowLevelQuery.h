@@ -10,6 +10,15 @@ public:
     /// The space stars at which the entry to the mirror worlds opens.
     static constexpr int SpaceStarsRequired = 200;
 
+    PlayNowLevelQuery() = default;
+    /// One that reads no level, and so selects no episode: its eagle score limits are all 0. For looking ahead at where
+    /// the player will go, as long as the eagle's feathers do not matter.
+    struct WithoutLevels {};
+    explicit PlayNowLevelQuery(WithoutLevels)
+        : m_readsLevels(false)
+    {
+    }
+
     LastPlayedLevel LastPlayed() const override;
     int CurrentStars() const override;
     std::pair<int, int> OldPlayerLastPlayed() const override;
@@ -27,6 +36,9 @@ public:
     bool IsLastLevelOfEpisode(int episodeId, int level) const override;
     /// Selects the episode, since it has to read the level.
     int EagleScoreLimit(int episodeId, int level) const override;
+
+private:
+    bool m_readsLevels = true;
 };
 
 } // namespace tarnwick

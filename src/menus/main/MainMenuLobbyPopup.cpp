@@ -15,6 +15,7 @@
 #include "menus/main/XpromoPopups.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/avatars/PlayerAvatarPopup.h"
@@ -45,6 +46,10 @@ void MainMenuLobbyPopup::OnDestroy()
 
 void MainMenuLobbyPopup::PrepareArt()
 {
+    // Pictures that wait for the loader gain nothing from it.
+    if (Graphics::HasSteadyPictures()) {
+        return;
+    }
     PopupHost::PrepareArt<MainMenuLobbyPopup>();
     PopupHost::PrepareArt<CoinsPopup>();
     PopupHost::PrepareArt<MainMenuButtonsPopup>();

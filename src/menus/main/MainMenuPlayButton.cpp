@@ -60,7 +60,8 @@ void MainMenuPlayButton::Describe(Fields& fields)
 
 void MainMenuPlayButton::PrepareArt()
 {
-    const PlayNowLevelQuery query;
+    // Only the episode matters here, and reading a level would select its episode while the scene before still runs.
+    const PlayNowLevelQuery query(PlayNowLevelQuery::WithoutLevels{});
     const EvaluateResult next = LevelToPlayEvaluator(query).Evaluate();
     // From the mipmap level at which a window of 1280 x 720 first draws it.
     constexpr int CardLevel = 1;

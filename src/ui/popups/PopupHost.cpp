@@ -75,6 +75,9 @@ Ref<Popup> PopupHost::ShowByName(std::string_view type, std::any content, Ref<Ga
 
 void PopupHost::PrepareArtByName(std::string_view type)
 {
+    if (Graphics::HasSteadyPictures()) {
+        return;
+    }
     const Ref<PopupHost> host = Instance();
     if (const std::string* path = host ? host->m_popupTemplates.Find(type) : nullptr) {
         Graphics::PrepareArtOf(*LoadTemplate(*path));

@@ -220,8 +220,13 @@ void SceneChangeTransition::BeginChange(SceneTag sceneTag, bool blockerOverlayEn
 {
     PopupHost::GetOrShow<FullscreenInputBlockerPopup>()->SetOverlayActive(blockerOverlayEnabled);
     if (sceneTag == SceneTag::MainMenu) {
-        // The main menu's first frame draws its lobby, whose pages are put together while the cover closes.
-        MainMenuLobbyPopup::PrepareArt();
+        // The main menu's first frame draws its lobby, whose pages are put together while the cover closes. It only
+        // saves time, so nothing that goes wrong in it may stop the change.
+        try {
+            MainMenuLobbyPopup::PrepareArt();
+        } catch (...) {
+            Log::CurrentException("Preparing the main menu's art");
+        }
     }
     OnSceneChangeStart.Raise(sceneTag);
 }
