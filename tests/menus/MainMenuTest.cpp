@@ -2,6 +2,7 @@
 #include "menus/common/IntroductionPopups.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
+#include "menus/episodes/PlayNowLevelQuery.h"
 #include "menus/grid/BirdIslandLevelButtonSpawner.h"
 #include "menus/grid/BirdIslandLevelButtonView.h"
 #include "menus/main/MainMenuButtonsPopup.h"
@@ -64,6 +65,24 @@ TEST_F(MenusTest, PlayOffersAndStartsTheNextLevel)
     EXPECT_EQ(TextAt("Number/Label"), "3");
     m_game->Run("click MainMenuButtonsPopup/Play\nwait scene GameScene");
     EXPECT_EQ(GameController::LastLevelPlayed(), 3);
+}
+
+// The main menu's art is looked for while the scene before still runs, which reads the selected episode.
+TEST_F(MenusTest, LookingAheadAtThePlayButtonSelectsNoEpisode)
+{
+    const Ref<BirdIslandController> islands = BirdIslandController::Instance();
+    const int first = GameController::Instance()->FirstEpisodeId();
+    const int other = PlayNowLevelQuery().EpisodeIds().back();
+    ASSERT_NE(other, first);
+    islands->SetEpisodeByIndex(other);
+    EXPECT_EQ(PlayNowLevelQuery(PlayNowLevelQuery::WithoutLevels{}).EagleScoreLimit(first, 1), 0);
+    EXPECT_EQ(islands->EpisodeID(), other);
+    // A query that reads the level has it selected, which is why the look ahead does not read it.
+    PlayNowLevelQuery().EagleScoreLimit(first, 1);
+    EXPECT_EQ(islands->EpisodeID(), first);
+    islands->SetEpisodeByIndex(other);
+    MainMenuPlayButton::PrepareArt();
+    EXPECT_EQ(islands->EpisodeID(), other);
 }
 
 TEST_F(MenusTest, BackAsksBeforeLeavingAndGivesTheFocusBack)
