@@ -122,14 +122,28 @@ void LeaderboardSelfEntry::ShowScore(const LeaderboardEntry& entry)
     m_IsFilled = true;
 }
 
-void ShowGlobalLeaderboard::Show()
+namespace {
+
+/// The device's profiles by their total scores; none where there is no leaderboard to show.
+std::vector<LeaderboardEntryInfo> GlobalEntries()
 {
     const Ref<VuzController> cloud = VuzController::Find();
-    if (!cloud) {
-        return;
+    return cloud ? LevelLeaderboardManager::GetPlayersTotalScore(cloud->ListedProfiles())
+                 : std::vector<LeaderboardEntryInfo>{};
+}
+
+} // namespace
+
+void ShowGlobalLeaderboard::PrepareArt()
+{
+    if (!GlobalEntries().empty()) {
+        PopupHost::PrepareArt<LeaderboardPopup>();
     }
-    const std::vector<LeaderboardEntryInfo> entries
-        = LevelLeaderboardManager::GetPlayersTotalScore(cloud->ListedProfiles());
+}
+
+void ShowGlobalLeaderboard::Show()
+{
+    const std::vector<LeaderboardEntryInfo> entries = GlobalEntries();
     if (entries.empty()) {
         return;
     }

@@ -39,6 +39,8 @@ private:
 class ShowGlobalLeaderboard final : public Component {
 public:
     void Show();
+    /// Starts putting together the art of the leaderboard that `Show` would open, if it would open one.
+    static void PrepareArt();
 };
 
 } // namespace tarnwick

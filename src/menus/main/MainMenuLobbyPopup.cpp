@@ -1,21 +1,17 @@
 #include "menus/main/MainMenuLobbyPopup.h"
 
-#include "cloud/VuzController.h"
 #include "features/events/LeaderboardWidgets.h"
 #include "framework/components/VisualizationConfig.h"
 #include "framework/reminders/ReminderNotificationController.h"
 #include "framework/shell/GameEvents.h"
-#include "hud/leaderboard/LeaderboardPopup.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
 #include "menus/episodes/EpisodeController.h"
 #include "menus/main/ExitGamePromptPopup.h"
 #include "menus/main/MainMenuButtonsPopup.h"
 #include "menus/main/MainMenuPlayButton.h"
-#include "menus/main/WhatsNewPopup.h"
 #include "menus/main/XpromoPopups.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
-#include "platform/render/Graphics.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "ui/avatars/PlayerAvatarPopup.h"
@@ -44,26 +40,20 @@ void MainMenuLobbyPopup::OnDestroy()
     GameEvents::Lobby::MainMenuClosed.Raise();
 }
 
+// The same popups as `Init` opens.
 void MainMenuLobbyPopup::PrepareArt()
 {
-    // Pictures that wait for the loader gain nothing from it.
-    if (Graphics::HasSteadyPictures()) {
-        return;
-    }
     PopupHost::PrepareArt<MainMenuLobbyPopup>();
     PopupHost::PrepareArt<CoinsPopup>();
     PopupHost::PrepareArt<MainMenuButtonsPopup>();
+    // The buttons' play button shows the card of an episode that it picks as it wakes.
+    MainMenuPlayButton::PrepareArt();
+    ShowGlobalLeaderboard::PrepareArt();
     PopupHost::PrepareArt<SmallRoundButtonsPopup>();
     if (!XpromoPopup::StoreLink().empty()) {
         PopupHost::PrepareArt<XpromoButtonPopup>();
     }
     PopupHost::PrepareArt<PlayerAvatarPopup>();
-    MainMenuPlayButton::PrepareArt();
-    PopupHost::PrepareArt<LeaderboardPopup>();
-    if (const Ref<VuzController> cloud = VuzController::Find();
-        cloud && cloud->SelectedProfile() && WhatsNewPopup::ShouldShow()) {
-        PopupHost::PrepareArt<WhatsNewPopup>();
-    }
 }
 
 void MainMenuLobbyPopup::Describe(Fields& fields)
@@ -72,6 +62,7 @@ void MainMenuLobbyPopup::Describe(Fields& fields)
     fields.Add("m_showGlobalLeaderboard", m_showGlobalLeaderboard);
 }
 
+// `PrepareArt` lists the popups opened here.
 void MainMenuLobbyPopup::Init(Ref<PopupHost> host, std::any content)
 {
     LobbyMenuPopup::Init(host, std::move(content));

@@ -13,6 +13,7 @@
 #include "menus/settings/LinkPopups.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/render/Graphics.h"
 #include "server/IConnectionMethods.h"
 #include "server/NetworkProvider.h"
 #include "server/analytics/AnalyticsController.h"
@@ -29,6 +30,24 @@ constexpr float InvitationDelay = 0.5f;
 constexpr int FailuresBeforeDialog = 3;
 
 } // namespace
+
+void MainMenuRoot::PrepareArt()
+{
+    // Pictures that wait for the loader gain nothing from it.
+    if (Graphics::HasSteadyPictures()) {
+        return;
+    }
+    MainMenuLobbyPopup::PrepareArt();
+    // The first of the popups that `OnStart` may show over the lobby, which read the player's profile.
+    if (const Ref<VuzController> cloud = VuzController::Find(); !cloud || !cloud->SelectedProfile()) {
+        return;
+    }
+    if (EggHuntEndPopup::ShouldShow()) {
+        PopupHost::PrepareArt<EggHuntEndPopup>();
+    } else if (WhatsNewPopup::ShouldShow()) {
+        PopupHost::PrepareArt<WhatsNewPopup>();
+    }
+}
 
 void MainMenuRoot::OnStart()
 {

@@ -5,7 +5,7 @@
 #include "cloud/SyncAfterConnectivity.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/BirdIslandController.h"
-#include "menus/main/MainMenuLobbyPopup.h"
+#include "menus/roots/MainMenuRoot.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
@@ -223,7 +223,7 @@ void SceneChangeTransition::BeginChange(SceneTag sceneTag, bool blockerOverlayEn
         // The main menu's first frame draws its lobby, whose pages are put together while the cover closes. It only
         // saves time, so nothing that goes wrong in it may stop the change.
         try {
-            MainMenuLobbyPopup::PrepareArt();
+            MainMenuRoot::PrepareArt();
         } catch (...) {
             Log::CurrentException("Preparing the main menu's art");
         }
