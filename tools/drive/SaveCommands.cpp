@@ -3,8 +3,6 @@
 #include "cloud/VuzController.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
 #include "drive/Driver.h"
-#include "features/shop/EpisodeMilestonesController.h"
-#include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/CreatePersistentObject.h"
 #include "hud/tutorials/HowToPlayPopups.h"
@@ -19,6 +17,7 @@
 #include "server/TournamentNetworkHandler.h"
 #include "server/analytics/AnalyticsController.h"
 #include "server/login/GameServerLogin.h"
+#include "server/login/LoginController.h"
 #include "vudid/eagle/ZephrokController.h"
 
 namespace tarnwick {
@@ -168,9 +167,8 @@ void LogInWithThrowAwayProfile(Driver& driver)
         = GameServerLogin::InitialLoginAsync([] { AnalyticsController::Instance()->StartNewSession({}); },
             [](const ManagedError::ErrorData& error) { Log::Error("The login failed: {}", error.ToString()); });
     driver.WaitUntil("the login", [&] { return login.IsDone(); });
+    LoginController::SynchronizeFeatures();
     ZephrokController::Instance()->Initialize({});
-    EpisodeMilestonesController::Instance()->Synchronize();
-    HolidayCalendarController::Instance()->Synchronize({}, 3);
     MarkTutorialsSeen(*Profile());
     BundleManager::Instance()->SetLoadingComplete();
 }
