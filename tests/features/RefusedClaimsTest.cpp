@@ -1,8 +1,15 @@
 #include "drive/Driver.h"
+#include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/VudiriRidozLevelButtonSpawner.h"
+#include "features/carnival/VudiriRidozRewardsController.h"
 #include "features/events/EggHuntRewardPopup.h"
 #include "features/events/EggHuntWeekPage.h"
 #include "features/shop/BirdIslandRewardClaimPopup.h"
+#include "hud/results/PostGameCompleteDailyChallengePopup.h"
 #include "features/shop/HolidayCalendarRewardPopup.h"
+#include "menus/lobbies/VudiriRidozButtons.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/TextLabel.h"
 #include "platform/Engine.h"
 #include "platform/storage/DataFolder.h"
 #include "support/Journeys.h"
@@ -99,6 +106,71 @@ TEST(RefusedClaimsTest, AnEggHuntBundleStaysUnclaimedOnItsPage)
     driver.Run("click EggHuntMenuPopup/Week1/First/Three\nwait popup EggHuntRewardPopup\nwait 3\n"
                "click EggHuntRewardPopup/Claim\nwait closed EggHuntRewardPopup\nexpect powerups has ,BirdFood=5,");
     EXPECT_TRUE(element->IsClaimed());
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// A goal of the magician's trail whose claim cannot be saved is not claimed: its button shows it to claim still, the
+// player is told, and the next press claims it.
+TEST(RefusedClaimsTest, ATrailGoalStaysToClaimOnItsButton)
+{
+    Driver driver;
+    driver.Run(JourneyThrough(
+        "WholeGame6Carnival.play", "click Host/Next\nwait 1\nclick Host/Next\nwait 1\nclick Host/Next\nwait 1", ""));
+    driver.Run("progress 23 5 3\nclick DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nwait 1\n"
+               "click DailyChallengeLobbyPopup/VudiriRidoz\nwait popup VudiriRidozPopup\nwait 2\nmark tickets");
+    const Ref<VudiriRidozLevelButtonSpawner> map = VudiriRidozLevelButtonSpawner::Instance();
+    const Ref<VudiriRidozRewardButtonView> button = map->RewardButtons().at(0);
+    ASSERT_FALSE(button->MaxClaimed());
+    {
+        const BlockedWrites blocked("vudiriRidozLog");
+        const Log::Capture log;
+        map->OnRewardButtonClicked(button);
+        driver.Run("wait 2");
+    }
+    EXPECT_EQ(button->LevelSetState().state, 0);
+    EXPECT_EQ(VudiriRidozRewardsController::Instance()->GetLevelSetState(1).state, 0);
+    driver.Run("expect tickets gained 0");
+    ASSERT_TRUE(PopupHost::IsOpen<MessageDialogPopup>());
+    driver.Run("click MessageDialogPopup/Right\nwait closed MessageDialogPopup\nwait 1");
+
+    map->OnRewardButtonClicked(button);
+    driver.Run("wait 2");
+    EXPECT_EQ(button->LevelSetState().state, 1);
+    EXPECT_EQ(VudiriRidozRewardsController::Instance()->GetLevelSetState(1).state, 1);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// The bird toss pays for the first three levels of a day; a day that the server gives a fourth has it pay nothing, and
+// its result says no tickets were won.
+TEST(BirdTossPayTest, ADaysFourthLevelPaysNoTickets)
+{
+    const std::string journey = Files::Read(SourceFolder() / "tests/journeys/WholeGame12BirdToss.play");
+    const auto between = [&journey](std::string_view from, std::string_view to) {
+        const std::size_t start = journey.find(from);
+        return journey.substr(start, journey.find(to, start) - start);
+    };
+    Driver driver;
+    driver.Run(JourneyThrough("WholeGame12BirdToss.play", "drag 540 520 760 520\nwait 6", ""));
+    // 27 April with a fourth level, which another day's stored play wins.
+    const Ref<DailyChallengeController> tosses = DailyChallengeController::Instance();
+    std::vector<ServerResponse::DailyChallenge> days = *tosses->DailyChallengeData();
+    const auto day = std::ranges::find(days, 10000, &ServerResponse::DailyChallenge::Id);
+    ASSERT_NE(day, days.end());
+    day->Levels.push_back({"Levels/BirdToss/CoconutShy", day->Levels.front().Theme});
+    tosses->SetDailyChallengeData(days);
+
+    driver.Run(between("click DailyChallengeLobbyPopup/BirdToss", "# The next day comes"));
+    const int tickets = driver.Report().At("tickets").AsInt();
+    driver.Run("click PostGameCompleteDailyChallengePopup/Next\nwait scene GameScene\nwait ready\nexpect level == CoconutShy\n"
+               "shots tests/plays/BirdToss/CoconutShy.play\nwait settled\nwait popup PostGameCompleteDailyChallengePopup\n"
+               "wait 3");
+    EXPECT_EQ(tosses->LastTicketsGained(), 0);
+    const Ref<PostGameCompleteDailyChallengePopup> result = PopupHost::Get<PostGameCompleteDailyChallengePopup>();
+    ASSERT_TRUE(result);
+    const Ref<Transform> won = result->GetTransform()->Find("Content/Card/Tickets/Count");
+    ASSERT_TRUE(won);
+    EXPECT_FALSE(won->GetGameObject()->ActiveInHierarchy());
+    EXPECT_EQ(driver.Report().At("ticketsShown").AsInt(), tickets);
     EXPECT_EQ(driver.Errors(), 0);
 }
 
