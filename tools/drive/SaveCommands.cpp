@@ -149,7 +149,10 @@ const DriverCommand failStore(
 const DriverCommand stallStore(
     "store stall", "[CALLS]", "make it not answer; CALLS: Data, UserId, Zones, Loads, Writes", StallStore);
 const DriverCommand mendStore("store mend", "", "let it answer again", MendStore);
-const DriverCommand logIn("login", "", "select a throw-away profile, so that a menu's scene can be opened", LogIn);
+const DriverCommand logIn("login", "",
+    "select a throw-away profile, so that a menu's scene can be opened; its features synchronise as at a start, and a "
+    "restart finds it again",
+    LogIn);
 const DriverCommand unsee("unsee", "CARD",
     "forget that the profile has seen a tutorial card, such as SpaceHog, or clear a flag of the profile", Unsee);
 const DriverCommand progress("progress", "EPISODE LEVELS STARS [destruction]",
