@@ -93,7 +93,8 @@ TEST_F(CarnivalShopTest, AfterASpinTheWheelWaitsForTheNextDayAndThenSpinsAgain)
     EXPECT_TRUE(part("Reward")->ActiveInHierarchy());
     EXPECT_NEAR(part("Overlay")->GetComponent<Image>()->GetColor().a, 0.65f, 0.01f);
     // From 12:00 and a few seconds of spinning, about twelve hours are left.
-    EXPECT_EQ(part("Cooldown")->GetTransform()->Find("Time")->GetGameObject()->GetComponent<TextLabel>()->Text().substr(0, 3),
+    EXPECT_EQ(
+        part("Cooldown")->GetTransform()->Find("Time")->GetGameObject()->GetComponent<TextLabel>()->Text().substr(0, 3),
         "11h");
     ASSERT_EQ(FortuneWheelController::Instance()->RewardLog()->size(), 1u);
 

@@ -109,7 +109,8 @@ TEST(CompetitionRewardTest, ARefusedClaimKeepsThePrizesInTheChestToClaimAgain)
         const auto& logs = LeaderboardsController::Instance()->RewardLogs();
         return logs ? std::ssize(*logs) : 0;
     };
-    const std::filesystem::path staged = DataFolder::Path() / "CloudKitBridge/private/Staging/leaderboardsRewardLog.new";
+    const std::filesystem::path staged
+        = DataFolder::Path() / "CloudKitBridge/private/Staging/leaderboardsRewardLog.new";
     std::filesystem::create_directories(staged / "obstacle");
     {
         const Log::Capture log;

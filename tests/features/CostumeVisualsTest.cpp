@@ -100,8 +100,8 @@ TEST_F(CostumePosesTest, ABirdShowsEachOfItsPosesInTurnAndItsSwollenOneAtItsOwnS
     const auto index = special - poses.begin();
     Play(fmt::format("wait {}", BirdSkinSpriteLoop::SecondsPerPose * static_cast<float>(index) + 0.1f));
     const float puffed = m_bird->GetComponent<PufferBase>()->PuffedRadius();
-    EXPECT_NEAR(renderer->GetTransform()->LocalScale().x, m_bird->GetComponent<CircleCollider2D>()->Radius() / puffed,
-        1e-4f);
+    EXPECT_NEAR(
+        renderer->GetTransform()->LocalScale().x, m_bird->GetComponent<CircleCollider2D>()->Radius() / puffed, 1e-4f);
     Play(fmt::format("wait {}", BirdSkinSpriteLoop::SecondsPerPose));
     EXPECT_EQ(renderer->GetTransform()->LocalScale().x, 1.0f);
 }
@@ -120,9 +120,11 @@ TEST_F(CostumePosesTest, ARuntWearsItsSixPosesOfTheCostumeAndSaysOnceWhichItKeep
     EXPECT_EQ(animator->GetSprite(BirdSprites::Sprite), dressed);
     EXPECT_EQ(animator->GetSprite(BirdSprites::SpriteBlink), blink);
     const std::vector<std::string> warnings = log.Messages(Log::Level::Warning);
-    EXPECT_EQ(std::ranges::count_if(warnings, [](const std::string& text) {
-        return text.starts_with("Unexpected Lyvesh sprite keys") && text.find("spriteBlink") != std::string::npos;
-    }),
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                  [](const std::string& text) {
+                      return text.starts_with("Unexpected Lyvesh sprite keys")
+                          && text.find("spriteBlink") != std::string::npos;
+                  }),
         1);
 }
 

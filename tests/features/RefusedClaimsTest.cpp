@@ -5,13 +5,13 @@
 #include "features/events/EggHuntRewardPopup.h"
 #include "features/events/EggHuntWeekPage.h"
 #include "features/shop/BirdIslandRewardClaimPopup.h"
-#include "hud/results/PostGameCompleteDailyChallengePopup.h"
 #include "features/shop/HolidayCalendarRewardPopup.h"
+#include "hud/results/PostGameCompleteDailyChallengePopup.h"
 #include "menus/lobbies/VudiriRidozButtons.h"
-#include "platform/storage/Files.h"
-#include "platform/ui/TextLabel.h"
 #include "platform/Engine.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Files.h"
+#include "platform/ui/TextLabel.h"
 #include "support/Journeys.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
@@ -89,7 +89,8 @@ TEST(RefusedClaimsTest, ACalendarDayShowsNoRewardAndOpensAgain)
 TEST(RefusedClaimsTest, AnEggHuntBundleStaysUnclaimedOnItsPage)
 {
     Driver driver;
-    driver.Run(JourneyThrough("EggHunt.play", "click EggHuntMenuPopup/Week1/First/Three", "wait popup EggHuntRewardPopup\nwait 3"));
+    driver.Run(JourneyThrough(
+        "EggHunt.play", "click EggHuntMenuPopup/Week1/First/Three", "wait popup EggHuntRewardPopup\nwait 3"));
     ClaimRefused(driver, "eventRewardLog", "click EggHuntRewardPopup/Claim");
     EXPECT_FALSE(PopupHost::IsOpen<EggHuntRewardPopup>());
     const std::vector<Ref<EggHuntRewardElement>> elements = GameObject::FindObjectsOfType<EggHuntRewardElement>();
@@ -161,9 +162,10 @@ TEST(BirdTossPayTest, ADaysFourthLevelPaysNoTickets)
 
     driver.Run(between("click DailyChallengeLobbyPopup/BirdToss", "# The next day comes"));
     const int tickets = driver.Report().At("tickets").AsInt();
-    driver.Run("click PostGameCompleteDailyChallengePopup/Next\nwait scene GameScene\nwait ready\nexpect level == CoconutShy\n"
-               "shots tests/plays/BirdToss/CoconutShy.play\nwait settled\nwait popup PostGameCompleteDailyChallengePopup\n"
-               "wait 3");
+    driver.Run(
+        "click PostGameCompleteDailyChallengePopup/Next\nwait scene GameScene\nwait ready\nexpect level == CoconutShy\n"
+        "shots tests/plays/BirdToss/CoconutShy.play\nwait settled\nwait popup PostGameCompleteDailyChallengePopup\n"
+        "wait 3");
     EXPECT_EQ(tosses->LastTicketsGained(), 0);
     const Ref<PostGameCompleteDailyChallengePopup> result = PopupHost::Get<PostGameCompleteDailyChallengePopup>();
     ASSERT_TRUE(result);

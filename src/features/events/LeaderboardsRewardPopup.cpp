@@ -226,12 +226,14 @@ void LeaderboardsRewardPopup::ClaimLogic()
     SetButtonComponentsEnabled(false);
     AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Claim");
     // The prizes fly off only once they are the player's; a refused claim leaves the chest offered as it was.
-    LeaderboardsController::Instance()->SaveReward(m_weekId, m_rewardData, Guarded(this, [this] {
-        Tweens::Alpha(m_claimButton, 0.0f, m_animationTime)
-            .SetDelay(m_tweenItemDelay)
-            .Unscaled()
-            .OnComplete(this, &LeaderboardsRewardPopup::TweenOutItemPanel);
-    }),
+    LeaderboardsController::Instance()->SaveReward(m_weekId, m_rewardData,
+        Guarded(this,
+            [this] {
+                Tweens::Alpha(m_claimButton, 0.0f, m_animationTime)
+                    .SetDelay(m_tweenItemDelay)
+                    .Unscaled()
+                    .OnComplete(this, &LeaderboardsRewardPopup::TweenOutItemPanel);
+            }),
         Guarded(this, [this](const ManagedError::ErrorData&) {
             SetButtonComponentsEnabled(true);
             EventSystemManager::SetButtonActiveForGamePad(m_claimButton->GetGameObject());

@@ -37,8 +37,8 @@ public:
         Callback<> onPurchaseSuccess, Callback<> onPurchaseCanceled,
         DynamicShopNetworkHandler::FailAction onPurchaseFailed = {});
     /// Buys at once.
-    void PurchaseItemWithVirtualCurrency(const ShopItemData& data, Callback<> onSuccessAction,
-        DynamicShopNetworkHandler::FailAction onFailAction = {});
+    void PurchaseItemWithVirtualCurrency(
+        const ShopItemData& data, Callback<> onSuccessAction, DynamicShopNetworkHandler::FailAction onFailAction = {});
 
     const ShopUIData& ShopIcons() const;
     const DynamicShopNetworkHandler& NetworkHandler() const { return m_networkHandler; }
