@@ -233,6 +233,20 @@ TEST_F(MenusTest, AForgottenEpisodeOrAMissingLevelLeavesTheMainMenuWorking)
     m_game->Run("click Map\nwait scene AreasMenuScene");
 }
 
+// Reached directly, as a tool may, the menus that read the player's progress say what they lack instead of crashing.
+TEST_F(MenusTest, AMenuOpenedBeforeTheGameHasLoadedSaysWhatItLacks)
+{
+    Launch();
+    for (const auto& [scene, menu] : {std::pair{"MainMenuScene", "The main menu"}, {"BirdIslandScene", "The main menu"},
+             {"DailyChallengeLobbyScene", "The carnival"}, {"LeaderboardLobbyScene", "The leaderboard"}}) {
+        const Log::Capture log;
+        Open(scene);
+        EXPECT_TRUE(log.Contains(Log::Level::Error,
+            std::string(menu) + " cannot open before the game has loaded: no profile is selected"))
+            << scene;
+    }
+}
+
 TEST_F(MenusTest, IntroductionsCountAsSeenAtTheirOwnMomentsAndGiveTheInputBack)
 {
     Open("MainMenuScene");
