@@ -274,6 +274,28 @@ TEST(LevelLeftBehindTest, ALevelWhoseSceneWasReplacedEndsSoThatTheNextOneStarts)
     EXPECT_TRUE(log.Messages(Log::Level::Error).empty());
 }
 
+TEST(RightToLeftMenusTest, InArabicTheMainMenuAndThePauseMenuChangeSides)
+{
+    Driver game;
+    const auto x = [](std::string_view path) {
+        const Ref<GameObject> found = GameObject::Find(path);
+        EXPECT_TRUE(found) << path;
+        return found ? found->GetTransform()->Position().x : 0.0f;
+    };
+    game.Run("login\nprogress 1 3 3\nscene MainMenuScene\nwait 1.5");
+    const float middle = x("Map");
+    ASSERT_LT(x("GoldenEggs"), x("Carnival"));
+    ASSERT_LT(x("EventButton"), middle);
+    game.Run("language ar\nscene MainMenuScene\nwait 1.5");
+    EXPECT_GT(x("GoldenEggs"), x("Carnival"));
+    EXPECT_GT(x("EventButton"), middle);
+    // The corner's button stays clear of the other popups' corners.
+    EXPECT_GT(x("Exit"), middle);
+
+    game.Run("level Levels/BrambleMeadow/Level5\nwait ready\nclick PauseButtonPopup/Pause\nwait popup PauseMenu\nwait 1");
+    EXPECT_GT(x("Resume"), x("Portrait"));
+}
+
 // Reached directly, as a tool may, the menus that read the player's progress say what they lack instead of crashing.
 TEST_F(MenusTest, AMenuOpenedBeforeTheGameHasLoadedSaysWhatItLacks)
 {
