@@ -223,18 +223,20 @@ std::string ReadFile(const std::filesystem::path& file)
 }
 
 /// Starts the game as a player who has played before, and ends it `framesToWait` frames after the main menu's scene
-/// has loaded, calling `finished` with the seconds since the start first.
-void StartAndStayAtTheMainMenu(benchmark::State& state, int framesToWait, const std::function<void(double)>& finished)
+/// has loaded, calling `finished` with the seconds since the start first. Gives the thread's processor seconds at the
+/// start, after the data folder has been copied.
+double StartAndStayAtTheMainMenu(benchmark::State& state, int framesToWait, const std::function<void(double)>& finished)
 {
     const char* played = std::getenv("TARNWICK_BENCH_DATA");
     if (played == nullptr) {
         state.SkipWithError("TARNWICK_BENCH_DATA names no data folder");
-        return;
+        return ThreadSeconds();
     }
     const ScratchFolder folder;
     std::filesystem::copy(played, folder.Path(), std::filesystem::copy_options::recursive);
     Log::SetConsoleLevel(Log::Level::Error);
     DataFolder::SetPath(folder.Path());
+    const double threadStart = ThreadSeconds();
     for ([[maybe_unused]] auto iteration : state) {
         const auto start = SteadyClock::now();
         Mark("the benchmark begins");
@@ -267,6 +269,7 @@ void StartAndStayAtTheMainMenu(benchmark::State& state, int framesToWait, const 
     }
     menuPicture = {};
     DataFolder::SetPath({});
+    return threadStart;
 }
 
 /// From nothing to the main menu's first picture for a player who has played before, with a key held down that skips
@@ -276,8 +279,8 @@ void StartAndStayAtTheMainMenu(benchmark::State& state, int framesToWait, const 
 /// window's program does (tools/empty-window).
 void StartToMainMenu(benchmark::State& state)
 {
-    const double threadStart = ThreadSeconds();
-    StartAndStayAtTheMainMenu(state, 2, [&state](double seconds) { state.SetIterationTime(seconds); });
+    const double threadStart
+        = StartAndStayAtTheMainMenu(state, 2, [&state](double seconds) { state.SetIterationTime(seconds); });
     state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;
     state.counters["peakMB"] = PeakMegabytes();
 }
