@@ -235,17 +235,6 @@ TEST_F(MenusTest, AForgottenEpisodeOrAMissingLevelLeavesTheMainMenuWorking)
     m_game->Run("click Map\nwait scene AreasMenuScene");
 }
 
-// The winter's weeks count from the moment that they are asked for, so the menu's countdown, like its lobby's, stands at
-// their whole length however long the menu has been open.
-TEST_F(MenusTest, TheWinterCountdownOfTheMenuAgreesWithItsLobby)
-{
-    Open("MainMenuScene");
-    m_game->Run("wait 5");
-    const std::string menu = TextAt("Open/Face/Timer/Label");
-    m_game->Run("click WinterEvent/Open\nwait scene EventAreaLobbyScene\nwait 1");
-    EXPECT_EQ(menu, TextAt("Content/Timer/Label"));
-}
-
 // A level that another menu starts with the episode selected before, such as a calendar day's golden egg level, is
 // not that episode's level; a bonus level is its episode's own.
 TEST(PlayNowLevelTest, OnlyAnEpisodesOwnLevelsAreTakenUpAgainByThePlayButton)

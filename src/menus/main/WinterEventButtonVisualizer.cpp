@@ -180,10 +180,8 @@ Routine WinterEventButtonVisualizer::ShowEventEndingTimer(std::string eventId)
         co_return;
     }
     eventEndingTimer->SetActive(true);
-    // The end is asked for again at every tick, as the event's own screen asks for it when it opens, so that the two
-    // agree: the event's weeks count from the moment they are asked for.
-    for (DateTime end = endsAt; end > WallClock::Now(); end = EventController::Instance()->EventEndDate(eventId)) {
-        eventEndingTimerText->SetText(TimeUtil::FormatTimeLeftVerbose(end - WallClock::Now()));
+    while (endsAt > WallClock::Now()) {
+        eventEndingTimerText->SetText(TimeUtil::FormatTimeLeftVerbose(endsAt - WallClock::Now()));
         co_await RealSecondsOrNewLanguage(TickSeconds);
     }
     if (EventSystemManager::CurrentSelectedSceneObject() == GetGameObject()) {
