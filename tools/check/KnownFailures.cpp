@@ -20,11 +20,11 @@ KnownFailures::KnownFailures(std::filesystem::path toolsFile)
     }
 }
 
-int KnownFailures::ReportPassing(const std::set<std::string>& failed) const
+int KnownFailures::ReportPassing(const std::set<std::string>& failed, const std::vector<std::string>& checked) const
 {
     int passing = 0;
     for (const std::string& level : m_levels) {
-        if (!failed.contains(level)) {
+        if (!failed.contains(level) && std::ranges::count(checked, level) > 0) {
             Log::Error("{} passes now: take it off {}", level, m_file.filename().string());
             ++passing;
         }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -17,8 +18,8 @@ public:
     const std::set<std::string>& Levels() const { return m_levels; }
     const std::filesystem::path& File() const { return m_file; }
 
-    /// Logs an error for each listed level that is not among those that failed; gives their number.
-    int ReportPassing(const std::set<std::string>& failed) const;
+    /// Logs an error for each listed level that was checked and did not fail; gives their number.
+    int ReportPassing(const std::set<std::string>& failed, const std::vector<std::string>& checked) const;
     /// Writes the file again with those levels, keeping its comments.
     void Write(const std::set<std::string>& failed) const;
 

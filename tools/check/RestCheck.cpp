@@ -87,7 +87,7 @@ void CheckLevelsAtRest()
     if (TheCheckOptions().writeLists) {
         known.Write(failed);
     } else {
-        known.ReportPassing(failed);
+        known.ReportPassing(failed, levels);
     }
 }
 
