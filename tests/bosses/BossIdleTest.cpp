@@ -20,11 +20,15 @@ TEST_P(BossIdleTest, ABossLeftAloneDoesNotBeatItself)
     driver.Run(fmt::format("level {}\nwait ready\nwait {}", GetParam(), IdleSeconds));
     const Json report = driver.Report();
     EXPECT_NE(report.At("endReason").Dump(), R"("GoalsCompleted")");
-    EXPECT_GT(report.At("goalsLeft").AsInt(), 0);
+    if (report.At("endReason").IsNull()) {
+        // Still running, so the boss is still there to beat; a stage lost meanwhile, such as the middle phase's
+        // when the missile pigs have carried off every clam, has no goal left to count.
+        EXPECT_GT(report.At("goalsLeft").AsInt(), 0);
+    }
     EXPECT_EQ(report.At("errors").Dump(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Level, BossIdleTest, testing::ValuesIn(BossLevels), BossLevelName);
+INSTANTIATE_TEST_SUITE_P(Level, BossIdleTest, testing::ValuesIn(BossStages()), BossLevelName);
 
 } // namespace
 } // namespace tarnwick

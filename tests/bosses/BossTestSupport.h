@@ -13,6 +13,7 @@
 #include <numbers>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -42,6 +43,33 @@ inline constexpr std::array<const char*, 23> BossLevels = {
     "Levels/MoonlightMayhem/MoonlightMayham_Level_BossP2",
     "Levels/LanternHollow/SilentFlight_Level_Boss",
 };
+
+/// The stages of the fights played over several levels in a row, each a boss stage of its own.
+inline constexpr std::array<const char*, 15> StagedBossLevels = {
+    "Levels/MoonlightMayhem/MoonlightMayham_Level_BossP1",
+    "Levels/DangerZone/level_FinalBossPart1",
+    "Levels/DangerZone/level_FinalBossPart2",
+    "Levels/DangerZone/level_FinalBossPart3",
+    "Levels/DangerZone/level_FinalBossPart4",
+    "Levels/DangerZone/level_FinalBossPart5",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_01",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_02",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_03",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_04",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_05",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_06",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_07",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_08",
+    "Levels/PortalClamity/PortalClamity_level_multiphase_09",
+};
+
+/// Every boss stage: the boss levels and each stage of the staged fights.
+inline std::vector<const char*> BossStages()
+{
+    std::vector<const char*> stages(BossLevels.begin(), BossLevels.end());
+    stages.insert(stages.end(), StagedBossLevels.begin(), StagedBossLevels.end());
+    return stages;
+}
 
 /// A table row's name: the level's file name.
 inline std::string BossLevelName(const testing::TestParamInfo<const char*>& level)

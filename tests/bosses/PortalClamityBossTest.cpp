@@ -121,7 +121,8 @@ TEST_F(PortalClamityBossTest, RestartingAStageWhoseNextPhaseWasChosenWithoutPort
 TEST_F(PortalClamityBossTest, WithEveryBirdFiredARandomPortalIsChosenHalfASecondAfterTheLastBeganToOpen)
 {
     StartPhase(2);
-    for (int bird = 0; bird < 4; ++bird) {
+    const int birds = m_driver.Report()["birdsLeft"].AsInt();
+    for (int bird = 0; bird < birds; ++bird) {
         m_driver.Run("sling 180 1\nwait 1.5\n");
     }
     BreakGoals();
@@ -138,7 +139,8 @@ TEST_F(PortalClamityBossTest, WithEveryBirdFiredARandomPortalIsChosenHalfASecond
 TEST_F(PortalClamityBossTest, ALastBirdThatMissesEveryPortalLeavesTheChoiceToChanceSixSecondsAfterItsLaunch)
 {
     StartPhase(2);
-    for (int bird = 0; bird < 3; ++bird) {
+    const int birds = m_driver.Report()["birdsLeft"].AsInt();
+    for (int bird = 0; bird + 1 < birds; ++bird) {
         m_driver.Run("sling 180 1\nwait 1.5\n");
     }
     BreakGoals();
@@ -153,7 +155,8 @@ TEST_F(PortalClamityBossTest, ALastBirdThatMissesEveryPortalLeavesTheChoiceToCha
 TEST_F(PortalClamityBossTest, LeavingTheStageWhileThePortalsOpenDropsThePendingRandomChoice)
 {
     StartPhase(2);
-    for (int bird = 0; bird < 4; ++bird) {
+    const int birds = m_driver.Report()["birdsLeft"].AsInt();
+    for (int bird = 0; bird < birds; ++bird) {
         m_driver.Run("sling 180 1\nwait 1.5\n");
     }
     BreakGoals();

@@ -43,6 +43,21 @@ TEST_F(CameraTest, WidestViewHoldsBothFramingsAndStandsOnTheirBottomAtAnyShape)
     }
 }
 
+// A framing is a 4:3 box: a narrower screen shows all of its width, and more above and below, rather than cutting off
+// its sides, where a boss may come to rest.
+TEST_F(CameraTest, ANarrowerScreenKeepsTheWholeWidthOfAFraming)
+{
+    m_driver.Run("resize 1024 768\nwait 1.5");
+    const Rect framed = m_camera->CastleBounds();
+    for (const char* size : {"1280 1024", "1024 1024"}) {
+        m_driver.Run(fmt::format("resize {}\nwait 1.5", size));
+        const Rect shown = m_camera->CastleBounds();
+        EXPECT_NEAR(shown.width, framed.width, 0.01f) << size;
+        EXPECT_NEAR(shown.Center().x, framed.Center().x, 0.01f) << size;
+        EXPECT_GT(shown.height, framed.height) << size;
+    }
+}
+
 TEST_F(CameraTest, AResizeWhileZoomedInKeepsTheViewThatWasShown)
 {
     m_driver.Run("scroll 20\nwait 1\nkey A 2\nwait 1");

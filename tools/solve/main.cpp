@@ -81,15 +81,23 @@ void StorePlay(const std::string& level, const std::string& script)
     file << script << std::flush;
 }
 
+constexpr const char* FinishAndExpectAWin = "wait finished\nexpect endReason == GoalsCompleted\n";
+/// A shot from the slingshot into the portal beside it that the portal boss's stages open once they are won.
+constexpr const char* IntoAPortal = "wait 3\nsling 56 0.6\n";
+
 bool Solve(const std::string& level, const Request& request)
 {
     const auto start = std::chrono::steady_clock::now();
     SearchOptions search = request.search;
     search.mustTap |= StoredPlayTaps(level);
     const std::optional<Solution> solution = SolveLevel(level, search);
-    const std::string script
-        = solution ? ScriptOf(level, solution->line) + "wait finished\nexpect endReason == GoalsCompleted\n" : "";
+    std::string script = solution ? ScriptOf(level, solution->line) + FinishAndExpectAWin : "";
     Json report = solution ? Replay(script) : Json();
+    if (solution && report.IsNull()) {
+        // A stage of the portal boss ends only when a spare bird chooses the next phase.
+        script = ScriptOf(level, solution->line) + IntoAPortal + FinishAndExpectAWin;
+        report = Replay(script);
+    }
     if (report.IsNull()) {
         fmt::print("{}: NO WIN FOUND\n", level);
         return false;

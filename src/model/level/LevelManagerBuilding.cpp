@@ -2,6 +2,7 @@
 #include "framework/runtime/RoutineRunner.h"
 #include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
+#include "model/characters/PigAnimator.h"
 #include "model/factory/BlockFactory.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
@@ -233,6 +234,10 @@ bool LevelManager::CreateThemeSprites()
             DestroyImmediate(collider);
         }
         DestroyImmediate(block->Body());
+        // Nor does a pig's picture move, so its face has no body to follow.
+        for (const Ref<PigAnimator>& face : block->GetComponentsInChildren<PigAnimator>(Inactive::Include)) {
+            DestroyImmediate(face);
+        }
     }
     return succeeded;
 }

@@ -29,8 +29,12 @@ void SetAspectRatio(float aspect)
 
 Rect CalculateBoundsForStartingCamera(const CameraData& data, float aspect)
 {
-    const float height = data.stretch == CameraStretch::Horizontal ? std::abs(data.Top() - data.Bottom())
-                                                                   : std::abs(data.Right() - data.Left()) / aspect;
+    // A framing keeps its height on wider screens; a screen narrower than the framing keeps its width instead, so that
+    // what the framing holds stays in sight on every shape.
+    const float framedHeight = std::abs(data.Top() - data.Bottom());
+    const float heightForWidth = std::abs(data.Right() - data.Left()) / aspect;
+    const float height
+        = data.stretch == CameraStretch::Horizontal ? std::max(framedHeight, heightForWidth) : heightForWidth;
     Rect bounds = Rect::FromCenter({data.px, data.py}, {height * aspect, height});
     switch (data.anchor) {
     case CameraAnchor::Left:

@@ -1,0 +1,119 @@
+#include "bosses/BossTestSupport.h"
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace tarnwick {
+namespace {
+
+/// More than any boss stage has birds.
+constexpr int MaxShots = 40;
+
+using BossStageTest = testing::TestWithParam<const char*>;
+
+// A boss stage is won by beating its boss: the stored play does it, and earns the three stars that a good fight
+// deserves.
+TEST_P(BossStageTest, TheStoredPlayWinsWithThreeStars)
+{
+    Driver driver;
+    driver.RunFile(LevelPlay::PlayFile(GetParam()));
+    const Json report = driver.Report();
+    EXPECT_EQ(report.At("endReason").Dump(), R"("GoalsCompleted")");
+    EXPECT_GE(report.At("stars").AsInt(), 3);
+}
+
+// Only the player beats a boss: a player who shoots every bird away from the fight loses the stage.
+TEST_P(BossStageTest, EveryBirdShotBackwardsLoses)
+{
+    Driver driver;
+    driver.Run(fmt::format("level {}\nwait ready", GetParam()));
+    for (int shot = 0; shot < MaxShots; ++shot) {
+        driver.Run("sling 180 1");
+        const Json report = driver.Report();
+        if (!report.At("endReason").IsNull() || report.At("birdsLeft").AsInt() == 0) {
+            break;
+        }
+        driver.Run("wait ready");
+    }
+    driver.Run("wait finished");
+    const Json report = driver.Report();
+    EXPECT_NE(report.At("endReason").Dump(), R"("GoalsCompleted")");
+    EXPECT_EQ(report.At("errors").Dump(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Level, BossStageTest, testing::ValuesIn(BossStages()), BossLevelName);
+
+// The drones, the mosquitoes and the missile pigs are judged on the live screen, and the miner's ship comes to rest
+// near the edge of the view: their stages are won on the narrowest and the widest screens a player may have.
+TEST(BossScreenShapesTest, TheStagesJudgedOnTheScreenAreWonFrom5By4To21By9)
+{
+    for (const std::string_view level : {"Levels/DangerZone/level_FinalBossPart1",
+             "Levels/PortalClamity/PortalClamity_level_multiphase_05", "Levels/VoziDereve/level_Miner20",
+             "Levels/VoziDereve/level_Miner40", "Levels/WindmillHills/Level_MSM2_30"}) {
+        for (const Vec2i& size : {Vec2i{1280, 1024}, Vec2i{2560, 1080}}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", level, size.x, size.y));
+            Driver driver({.size = size});
+            driver.RunFile(LevelPlay::PlayFile(level));
+            EXPECT_EQ(driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
+        }
+    }
+}
+
+/// The driver scripts that show the bosses at work, sorted by path.
+std::vector<std::filesystem::path> BossScripts()
+{
+    std::vector<std::filesystem::path> scripts;
+    for (const char* folder : {"tests/bosses/scripts", "tests/bosses/shows"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(SourceFolder() / folder)) {
+            if (entry.path().extension() == ".drive") {
+                scripts.push_back(entry.path());
+            }
+        }
+    }
+    std::ranges::sort(scripts);
+    return scripts;
+}
+
+std::string ScriptName(const testing::TestParamInfo<std::filesystem::path>& script)
+{
+    return script.param.parent_path().filename().string() + "_" + script.param.stem().string();
+}
+
+/// Replaces every `from` in a text.
+std::string Replaced(std::string text, std::string_view from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+using BossScriptTest = testing::TestWithParam<std::filesystem::path>;
+
+// The scripts that show each boss's mechanics still play through, every wait and expectation met; their pictures go
+// to a folder of the test's own.
+TEST_P(BossScriptTest, PlaysThrough)
+{
+    const std::filesystem::path pictures = std::filesystem::temp_directory_path()
+        / fmt::format("tarnwick-boss-scripts-{}", ScriptName({GetParam(), 0}));
+    std::filesystem::create_directories(pictures);
+    std::ifstream file(GetParam());
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string script = Replaced(text.str(), "build/shots/", pictures.string() + "/");
+    script = Replaced(std::move(script), "build/shows/", pictures.string() + "/");
+    Driver driver;
+    driver.Run(script);
+    EXPECT_EQ(driver.Report().At("errors").Dump(), "0");
+    std::filesystem::remove_all(pictures);
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, BossScriptTest, testing::ValuesIn(BossScripts()), ScriptName);
+
+} // namespace
+} // namespace tarnwick
