@@ -771,8 +771,18 @@ void CachingCloudKitConnector::LoadGames(Callback<const SavedGames&> success, Cl
 void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::string& content,
     Callback<double> success, CloudErrorCallback error, CloudErrorCallback pendingOpError)
 {
-    const SavedGame game{saveName, NowInWholeSeconds(), content};
-    if (!CanUseDocuments(error) || !HaveValidNames({game}, error)) {
+    SaveGames({{saveName, 0, content}}, success, error, pendingOpError);
+}
+
+void CachingCloudKitConnector::SaveGames(
+    const SavedGames& games, Callback<double> success, CloudErrorCallback error, CloudErrorCallback pendingOpError)
+{
+    const double now = NowInWholeSeconds();
+    SavedGames stamped;
+    for (const SavedGame& game : games) {
+        stamped.push_back({game.name, now, game.content});
+    }
+    if (!CanUseDocuments(error) || !HaveValidNames(stamped, error)) {
         return;
     }
     const std::string zone = m_selectedZone->name;
@@ -780,22 +790,27 @@ void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::
     // Offline, a document new to a zone that was synchronised may have been lost from the disk: the zone's next
     // selection online merges it with the cloud's copy, which a push would overwrite.
     const CachedZoneInfo* cached = FindCachedZone(zone);
-    const bool mayBeLost = !m_cloud->IsServiceReachable() && cached && cached->LastSync > 0
-        && !FindGame(m_cachedGames, saveName) && !m_cache->WasDeleted(zone, saveName);
+    const auto isNewHere = [&](const SavedGame& game) {
+        return !FindGame(m_cachedGames, game.name) && !m_cache->WasDeleted(zone, game.name);
+    };
+    const bool mayBeLost
+        = !m_cloud->IsServiceReachable() && cached && cached->LastSync > 0 && std::ranges::any_of(stamped, isNewHere);
     const auto write = [&] {
         if (mayBeLost) {
             m_cache->SetNeedsRefill(zone);
         }
-        m_cache->WriteDocument(zone, game);
+        m_cache->WriteDocuments(zone, stamped);
     };
     // A cache that cannot be written keeps the change for this run, and the cloud for good.
     if (!m_cache->IsReadOnly() && !WriteCache(write, error)) {
         return;
     }
-    PutGame(m_cachedGames, game);
-    ++m_localChanges;
-    m_uploads->Add({UploadQueue::CloudOperation::Save, zone, game, pendingOpError});
-    success(game.modificationDate);
+    for (const SavedGame& game : stamped) {
+        PutGame(m_cachedGames, game);
+        ++m_localChanges;
+        m_uploads->Add({UploadQueue::CloudOperation::Save, zone, game, pendingOpError});
+    }
+    success(now);
 }
 
 /// The cache keeps the dates of the cloud's copies itself, so an upload never replaces a newer one.

@@ -14,6 +14,8 @@ public:
     /// The coins for raising a level from one number of stars to another.
     static int CoinsReceived(int tournamentId, int newScoreLevel, int oldScoreLevel);
 
+    void InOneStep(const std::function<void()>& calls) override { m_documents.InOneStep(calls); }
+
     // Inventory and shop
     void UseItem(Answer<ServerResponse::Inventory> success, FailCallback fail,
         const PowerupRequest::RequestBody& requestBody) override;

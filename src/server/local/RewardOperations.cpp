@@ -43,28 +43,16 @@ void GiveBatch(GatedStep& step, const Batch& batch)
     change.Save(InventoryChange::Announce::Yes);
 }
 
-/// Where a log's save goes among the saves of the items that its change gives.
-enum class LogSaved {
-    /// Ahead of them, and put back when they cannot be saved.
-    First,
-    /// After them: for items that are owned once, which a second claim after a lost log gives no more of.
-    Last,
-};
-
 /// The frame of every change to a log: `change` edits the log, and gives the items or refuses the claim.
-/// The log and the items are saved so that a claim is neither lost nor paid twice.
+/// The log and the items are saved in one step, so that a claim is neither lost nor paid twice.
 template <class Record, class Change>
 void ChangeLog(GameDocuments& documents, const char* label, const char* name, Answer<Record> success, FailCallback fail,
-    Change change, LogSaved order = LogSaved::First)
+    Change change)
 {
     documents.RunGated(CloudZone::Player, label, fail, [=](GatedStep& step) {
         Record log = step.Record<Record>(name);
         change(log, step);
-        if (order == LogSaved::First) {
-            step.SaveFirstAndUndoOnFailure(name, step.Overlaid(name, ToJson(log)));
-        } else {
-            step.Save(name, step.Overlaid(name, ToJson(log)));
-        }
+        step.Save(name, step.Overlaid(name, ToJson(log)));
         step.Then([success, log] { success(log); });
     });
 }
@@ -152,10 +140,7 @@ void DummyConnectionMethods::AddHolidayCalendarLog(
         }
         Give(step, reward.rewardType, static_cast<int>(*amount));
     };
-    // A costume is saved before the day that gives it, so a day is never claimed without its costume; a day whose
-    // claim was lost after the costume gives the costume once more, which changes nothing.
-    const LogSaved order = reward.rewardType == "Costume" ? LogSaved::Last : LogSaved::First;
-    ChangeLog(m_documents, "AddHolidayCalendarLog", DocumentNames::HolidayCalendarLog, success, fail, claim, order);
+    ChangeLog(m_documents, "AddHolidayCalendarLog", DocumentNames::HolidayCalendarLog, success, fail, claim);
 }
 
 void DummyConnectionMethods::AddVudiriRidozLog(
