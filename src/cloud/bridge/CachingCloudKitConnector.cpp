@@ -444,27 +444,53 @@ void CachingCloudKitConnector::SelectOnline(const ZoneInfo& cloudZone, Callback<
         cloudZone, [this, selection] { VerifyCachedDocuments(selection); }, failed);
 }
 
-/// Keeps a garbled document from being played on, merged, or pushed over the cloud's sound one.
+/// Keeps a garbled document from being played on, merged, or pushed over the cloud's sound one; and a garbled cloud
+/// copy of a sound cached one from staying so: it is kept aside, and the zone is pushed.
 void CachingCloudKitConnector::VerifyCachedDocuments(const Selection& selection)
 {
-    SavedGames suspects;
-    if (selection.cachedZone && m_isWellFormed) {
-        if (!ReadCache([&] { suspects = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
-            return;
-        }
-        std::erase_if(suspects, [this](const SavedGame& game) { return m_isWellFormed(game.name, game.content); });
-    }
-    if (suspects.empty()) {
+    if (!selection.cachedZone || !m_isWellFormed) {
         SynchronizeZone(selection);
         return;
     }
+    SavedGames suspects;
+    if (!ReadCache([&] { suspects = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
+        return;
+    }
+    std::erase_if(suspects, [this](const SavedGame& game) { return m_isWellFormed(game.name, game.content); });
 
     const auto compare = [=, this](const SavedGames& cloudGames) {
-        if (WriteCache([&] { SetAsideIllFormed(selection.Name(), cloudGames); }, selection.error)) {
+        const auto verify = [&] {
+            SetAsideIllFormed(selection.Name(), cloudGames);
+            SetAsideIllFormedCloudCopies(selection.Name(), cloudGames);
+        };
+        if (WriteCache(verify, selection.error)) {
             SynchronizeZone(selection);
         }
     };
-    m_cloud->LoadGames(compare, selection.error);
+    // Sound cached documents need no look at the cloud's to be played: the cloud's are checked when it answers.
+    const auto failed = [=, this](int code, const std::string& description) {
+        suspects.empty() ? SynchronizeZone(selection) : selection.error(code, description);
+    };
+    m_cloud->LoadGames(compare, failed);
+}
+
+void CachingCloudKitConnector::SetAsideIllFormedCloudCopies(const std::string& zone, const SavedGames& cloudGames)
+{
+    if (m_cache->IsReadOnly()) {
+        return;
+    }
+    const SavedGames cached = m_cache->ReadDocuments(zone);
+    for (const SavedGame& cloudGame : cloudGames) {
+        const SavedGame* game = FindGame(cached, cloudGame.name);
+        if (game == nullptr || m_isWellFormed(cloudGame.name, cloudGame.content)
+            || !m_isWellFormed(game->name, game->content)) {
+            continue;
+        }
+        Log::Warning("The cloud's copy of {} of zone {} is damaged, and is replaced by the cache's", game->name, zone);
+        m_cache->KeepDamagedCloudCopy(zone, cloudGame);
+        // A zone with unsent changes sends every document that differs from the cloud's.
+        m_cache->SetUnsentChanges(zone, true);
+    }
 }
 
 /// A document damaged in the cloud as well is set aside too, as a copy that nothing can give back, and the game

@@ -104,6 +104,7 @@ private:
     void SelectOnline(const ZoneInfo& cloudZone, Callback<> success, CloudErrorCallback error);
     void VerifyCachedDocuments(const Selection& selection);
     void SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames);
+    void SetAsideIllFormedCloudCopies(const std::string& zone, const SavedGames& cloudGames);
     void SynchronizeZone(const Selection& selection);
     void RefillFromCloud(const Selection& selection);
     /// `basis` are the cloud's copies that the cached documents were made from; without it, those found now that are

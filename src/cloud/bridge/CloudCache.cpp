@@ -247,6 +247,14 @@ void CloudCache::SetAsideDocument(const std::string& zone, const std::string& na
     SetAside(ZoneFolder(zone) / FileNameOf(name), zone);
 }
 
+void CloudCache::KeepDamagedCloudCopy(const std::string& zone, const SavedGame& cloudCopy)
+{
+    const fs::path staged = m_root / StagingFolder / (FileNameOf(cloudCopy.name) + ".cloud");
+    Write(staged, DocumentText(cloudCopy));
+    const fs::path aside = Files::SetAside(staged, m_root / DamagedFolder / ZoneFolder(zone).filename());
+    Log::Warning("The cloud's damaged copy of {} has been kept as {}", cloudCopy.name, aside.string());
+}
+
 bool CloudCache::NeedsRefill(const std::string& zone) const
 {
     std::error_code unreadable;

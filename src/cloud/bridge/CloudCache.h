@@ -20,7 +20,9 @@ namespace tarnwick {
 ///     Staging/                       files on their way into place
 ///     Journal/<zone>                 what the documents of a step that is being written held before it; a journal
 ///                                    found at Open belongs to a step that was cut short, and is played back
-///     Damaged/<zone>/<file>.damaged  a damaged file, set aside where nothing reads it
+///     Damaged/<zone>/<file>.damaged  a damaged file, set aside where nothing reads it; <file>.cloud.damaged is a
+///     damaged
+///                                    copy that the cloud held
 ///     Refill/<zone>                  lost a document to damage: its next selection online merges it with the cloud
 ///     corrupted                      the next Open drops what the cloud holds a copy of
 ///
@@ -54,6 +56,8 @@ public:
     /// Moves the document out of the zone, into the folder of damaged files, and has the zone refilled.
     /// `isOnlyCopy` tells that no copy elsewhere can give the document back.
     void SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy = false);
+    /// Keeps a damaged copy of the document that the cloud held, in the folder of damaged files.
+    void KeepDamagedCloudCopy(const std::string& zone, const SavedGame& cloudCopy);
     bool NeedsRefill(const std::string& zone) const;
     void SetRefilled(const std::string& zone);
     /// Makes the zone's next selection online merge it with the cloud's copy.

@@ -326,6 +326,73 @@ MilestonesRewardLog MergeMilestonesRewardLog(MilestonesRewardLog merged, const M
     return merged;
 }
 
+// A claim that either copy of a log holds stays claimed: a merge that dropped it would have it paid once more, since
+// what it paid is merged into the inventory.
+
+QuestsProgress MergeQuestsProgress(QuestsProgress merged, const QuestsProgress& cloud)
+{
+    for (const auto& [questId, theirs] : cloud.Progress) {
+        QuestProgress* own = merged.Progress.Find(questId);
+        if (own == nullptr) {
+            merged.Progress[questId] = theirs;
+            continue;
+        }
+        own->Count = std::max(own->Count, theirs.Count);
+        if (!own->Reward) {
+            own->Reward = theirs.Reward;
+        }
+    }
+    return merged;
+}
+
+LeaderboardsRewardLog MergeLeaderboardsRewardLog(LeaderboardsRewardLog merged, const LeaderboardsRewardLog& cloud)
+{
+    Unite(merged.Rewards, cloud.Rewards, &LeaderboardsRewardEntry::WeekId);
+    return merged;
+}
+
+EventsRewardLog MergeEventsRewardLog(EventsRewardLog merged, const EventsRewardLog& cloud)
+{
+    for (const auto& [bundleId, claimed] : cloud.Rewards) {
+        if (!merged.Rewards.contains(bundleId)) {
+            merged.Rewards[bundleId] = claimed;
+        }
+    }
+    return merged;
+}
+
+HolidayCalendarLog MergeHolidayCalendarLog(HolidayCalendarLog merged, const HolidayCalendarLog& cloud)
+{
+    Unite(merged.Claimed, cloud.Claimed, std::identity());
+    return merged;
+}
+
+SpaceHogLog MergeSpaceHogLog(SpaceHogLog merged, const SpaceHogLog& cloud)
+{
+    Unite(merged.Rewards, cloud.Rewards,
+        [](const SpaceHogReward& reward) { return std::pair(reward.ChallengeId, reward.RewardId); });
+    if (cloud.LastZapTimeStamp() > merged.LastZapTimeStamp()) {
+        merged.LastZapTimeStampStr = cloud.LastZapTimeStampStr;
+        merged.LastZapLevel = cloud.LastZapLevel;
+    }
+    return merged;
+}
+
+VudiriridozLog MergeVudiriridozLog(VudiriridozLog merged, const VudiriridozLog& cloud)
+{
+    Unite(merged.LevelSets, cloud.LevelSets, &VudiriridozLevelSet::id,
+        [](VudiriridozLevelSet& own, const VudiriridozLevelSet& other) {
+            own.state = std::max(own.state, other.state);
+        });
+    return merged;
+}
+
+/// Its entries only grow, and several may be alike, as the tickets of boxes: the copy that holds more is the later.
+FortuneWheelLog MergeFortuneWheelLog(FortuneWheelLog cached, const FortuneWheelLog& cloud)
+{
+    return cloud.Rewards.size() > cached.Rewards.size() ? cloud : cached;
+}
+
 PlayerProfile MergePlayerProfile(PlayerProfile newer, const PlayerProfile& older)
 {
     newer.TakeBestTotalsOf(older);
@@ -412,6 +479,13 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
         [&](const auto& ours, const auto& theirs) { return MergeEpisodesStateDocument(ours, theirs, scores); });
     merge.Add<Inventory>(DocumentNames::Inventory, MergeInventoryDocument);
     merge.Add<MilestonesRewardLog>(DocumentNames::MilestonesRewardLog, MergeMilestonesRewardLog, KeepCloudExtras::No);
+    merge.Add<QuestsProgress>(DocumentNames::QuestProgress, MergeQuestsProgress);
+    merge.Add<LeaderboardsRewardLog>(DocumentNames::LeaderboardsRewardLog, MergeLeaderboardsRewardLog);
+    merge.Add<EventsRewardLog>(DocumentNames::EventRewardLog, MergeEventsRewardLog);
+    merge.Add<HolidayCalendarLog>(DocumentNames::HolidayCalendarLog, MergeHolidayCalendarLog);
+    merge.Add<SpaceHogLog>(DocumentNames::SpaceHogLog, MergeSpaceHogLog);
+    merge.Add<VudiriridozLog>(DocumentNames::VudiriRidozLog, MergeVudiriridozLog);
+    merge.Add<FortuneWheelLog>(DocumentNames::FortuneLog, MergeFortuneWheelLog, KeepCloudExtras::No);
     SavedGames merged = merge.Finish();
     MergePaidStars(merged, cached.Games, cloud.Games);
     return merged;

@@ -90,8 +90,13 @@ void DummyConnectionMethods::ChangeEpisodesState(
 {
     m_documents.RunGated(CloudZone::Player, label, fail, [=, this](GatedStep& step) {
         Json document = step.Document(DocumentNames::EpisodesState).value_or(ToJson(EpisodesState()));
-        change(EpisodesState(), document);
-        step.Save(DocumentNames::EpisodesState, document);
+        BirdIslandEpisodesState memory = EpisodesState();
+        change(memory, document);
+        // The state in memory takes the change once it is saved, so that a failed save does not read as made.
+        step.Save(DocumentNames::EpisodesState, document, [this, change, document] {
+            Json saved = document;
+            change(EpisodesState(), saved);
+        });
         step.Then(success);
     });
 }

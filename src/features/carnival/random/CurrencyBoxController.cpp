@@ -98,7 +98,7 @@ void CurrencyBoxController::PayOut(const std::string& boxId)
             }
         },
         [](const ManagedError::ErrorData& error) {
-            Log::Warning("Failed to add ticket box reward: {}", error.errorMessage);
+            Log::Error("Failed to add ticket box reward: {}", error.errorMessage);
         });
 }
 
@@ -144,7 +144,14 @@ void CurrencyBoxController::SubmitAcquisition(IConnectionMethods& connection, co
                                                          m_isSubmitAcquisitionInProgress = false;
                                                          SubmitNext(false);
                                                      }),
-        Guarded(this, [this](const ManagedError::ErrorData& error) { OnSubmitAcquisitionFail(error); }), record);
+        Guarded(this,
+            [this, id = record.Id](const ManagedError::ErrorData& error) {
+                // Neither the payout nor the claim was saved, so the box pays when the level is played again.
+                m_payouts.erase(id);
+                std::erase_if(m_pendingAcquisitions, [&id](const Acquisition& claim) { return claim.Id == id; });
+                OnSubmitAcquisitionFail(error);
+            }),
+        record);
 }
 
 void CurrencyBoxController::OnSubmitAcquisitionFail(const ManagedError::ErrorData& error)
