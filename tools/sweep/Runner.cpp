@@ -260,6 +260,8 @@ Result Run(const Claim& claim, int every, bool damage)
         const auto again = InChild([&] {
             Session session(work, 3);
             session.LogIn();
+            // A claim made before is refused, which some claims log as an error.
+            const Log::Capture refusals;
             claim.claim(session.Game());
             session.Settle();
             return Written(session.Measure());
@@ -308,6 +310,7 @@ Result Run(const Claim& claim, int every, bool damage)
                 const auto found = InChild([&] {
                     Session session(work, 3);
                     session.LogIn();
+                    const Log::Capture refusals;
                     claim.claim(session.Game());
                     session.Settle();
                     return Written(session.Measure());

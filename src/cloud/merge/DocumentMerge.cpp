@@ -469,6 +469,73 @@ SavedGames BuildMergedPublicZoneGames(
     return merge.Finish();
 }
 
+namespace {
+
+/// The logs that keep a claim from being paid twice, each as an empty record.
+std::vector<std::pair<const char*, Json>> ClaimLogs()
+{
+    namespace Names = DocumentNames;
+    return {{Names::FortuneLog, ToJson(FortuneWheelLog())}, {Names::HolidayCalendarLog, ToJson(HolidayCalendarLog())},
+        {Names::SpaceHogLog, ToJson(SpaceHogLog())}, {Names::QuestProgress, ToJson(QuestsProgress())},
+        {Names::LeaderboardsRewardLog, ToJson(LeaderboardsRewardLog())},
+        {Names::EventRewardLog, ToJson(EventsRewardLog())},
+        {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())}};
+}
+
+/// A log that was there and that no side can read any more is not started anew as if nothing had been claimed.
+void MarkLostLogs(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
+{
+    const auto readable
+        = [](const SavedGame* game) { return game != nullptr && ReadsAsItsRecord(game->name, game->content); };
+    for (auto& [name, empty] : ClaimLogs()) {
+        const SavedGame* cachedLog = FindGame(cached, name);
+        const SavedGame* cloudLog = FindGame(cloud, name);
+        if (readable(cachedLog) || readable(cloudLog) || (cachedLog == nullptr && cloudLog == nullptr)) {
+            continue;
+        }
+        empty[LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
+        Log::Warning("{} cannot be read in either copy; none of the claims that it held is paid again", name);
+        EraseGame(merged, name);
+        merged.push_back({name, static_cast<double>(WallClock::UnixSeconds()), empty.Dump()});
+    }
+
+    // The episodes' state also keeps the claims of the daily levels' boxes and wheels. It starts as a new player's,
+    // whose stars the scores give back, and its daily levels' claims are marked lost.
+    const char* episodes = DocumentNames::EpisodesState;
+    const SavedGame* cachedState = FindGame(cached, episodes);
+    const SavedGame* cloudState = FindGame(cloud, episodes);
+    const std::string resource = std::string("Responses/") + episodes;
+    if (readable(cachedState) || readable(cloudState) || (cachedState == nullptr && cloudState == nullptr)
+        || !Resources::Exists(resource)) {
+        return;
+    }
+    Json state = Resources::LoadJson(resource);
+    state["randomLevelState"][LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
+    Log::Warning(
+        "{} cannot be read in either copy; the daily levels' claims of until now are not paid again", episodes);
+    EraseGame(merged, episodes);
+    merged.push_back({episodes, static_cast<double>(WallClock::UnixSeconds()), state.Dump()});
+}
+
+/// A copy that reads as its record is kept over one that does not, however new that one is.
+void PreferReadable(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
+{
+    for (SavedGame& game : merged) {
+        if (ReadsAsItsRecord(game.name, game.content)) {
+            continue;
+        }
+        for (const SavedGames* side : {&cached, &cloud}) {
+            const SavedGame* other = FindGame(*side, game.name);
+            if (other != nullptr && ReadsAsItsRecord(other->name, other->content)) {
+                game = *other;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
 SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const ConflictInfo& cloud)
 {
     ZoneMerge merge(cached, cloud);
@@ -487,6 +554,8 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
     merge.Add<VudiriridozLog>(DocumentNames::VudiriRidozLog, MergeVudiriridozLog);
     merge.Add<FortuneWheelLog>(DocumentNames::FortuneLog, MergeFortuneWheelLog, KeepCloudExtras::No);
     SavedGames merged = merge.Finish();
+    PreferReadable(merged, cached.Games, cloud.Games);
+    MarkLostLogs(merged, cached.Games, cloud.Games);
     MergePaidStars(merged, cached.Games, cloud.Games);
     return merged;
 }
