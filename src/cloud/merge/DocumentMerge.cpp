@@ -482,6 +482,20 @@ std::vector<std::pair<const char*, Json>> ClaimLogs()
         {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())}};
 }
 
+/// The earliest loss that a side's copy of a log is marked with, or `other`.
+std::optional<std::int64_t> LostAt(const SavedGame* game, const std::optional<std::int64_t>& other)
+{
+    if (game == nullptr || !ReadsAsItsRecord(game->name, game->content)) {
+        return other;
+    }
+    const Json tree = Json::Parse(game->content);
+    const Json* lostAt = tree.IsObject() ? tree.Find(LostAtKey) : nullptr;
+    if (lostAt == nullptr || !lostAt->IsNumber()) {
+        return other;
+    }
+    return other ? std::min(*other, lostAt->AsInt64()) : lostAt->AsInt64();
+}
+
 /// A log that was there and that no side can read any more is not started anew as if nothing had been claimed.
 void MarkLostLogs(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
 {
@@ -490,6 +504,14 @@ void MarkLostLogs(SavedGames& merged, const SavedGames& cached, const SavedGames
     for (auto& [name, empty] : ClaimLogs()) {
         const SavedGame* cachedLog = FindGame(cached, name);
         const SavedGame* cloudLog = FindGame(cloud, name);
+        // The mark of an earlier loss outlasts every merge, from whichever side it comes.
+        const std::optional<std::int64_t> marked = LostAt(cachedLog, LostAt(cloudLog, std::nullopt));
+        const auto kept = std::ranges::find(merged, std::string_view(name), &SavedGame::name);
+        if (marked && kept != merged.end() && readable(&*kept)) {
+            Json tree = Json::Parse(kept->content);
+            tree[LostAtKey] = *marked;
+            kept->content = tree.Dump();
+        }
         if (readable(cachedLog) || readable(cloudLog) || (cachedLog == nullptr && cloudLog == nullptr)) {
             continue;
         }
@@ -504,6 +526,23 @@ void MarkLostLogs(SavedGames& merged, const SavedGames& cached, const SavedGames
     const char* episodes = DocumentNames::EpisodesState;
     const SavedGame* cachedState = FindGame(cached, episodes);
     const SavedGame* cloudState = FindGame(cloud, episodes);
+    std::optional<std::int64_t> claimsLostAt;
+    for (const SavedGame* side : {cachedState, cloudState}) {
+        if (readable(side)) {
+            const Json tree = Json::Parse(side->content);
+            const Json* claims = tree.IsObject() ? tree.Find("randomLevelState") : nullptr;
+            const Json* lostAt = claims != nullptr && claims->IsObject() ? claims->Find(LostAtKey) : nullptr;
+            if (lostAt != nullptr && lostAt->IsNumber()) {
+                claimsLostAt = std::min(claimsLostAt.value_or(lostAt->AsInt64()), lostAt->AsInt64());
+            }
+        }
+    }
+    const auto keptState = std::ranges::find(merged, std::string_view(episodes), &SavedGame::name);
+    if (claimsLostAt && keptState != merged.end() && readable(&*keptState)) {
+        Json tree = Json::Parse(keptState->content);
+        tree["randomLevelState"][LostAtKey] = *claimsLostAt;
+        keptState->content = tree.Dump();
+    }
     const std::string resource = std::string("Responses/") + episodes;
     if (readable(cachedState) || readable(cloudState) || (cachedState == nullptr && cloudState == nullptr)
         || !Resources::Exists(resource)) {
@@ -547,11 +586,12 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
     merge.Add<Inventory>(DocumentNames::Inventory, MergeInventoryDocument);
     merge.Add<MilestonesRewardLog>(DocumentNames::MilestonesRewardLog, MergeMilestonesRewardLog, KeepCloudExtras::No);
     merge.Add<QuestsProgress>(DocumentNames::QuestProgress, MergeQuestsProgress);
-    merge.Add<LeaderboardsRewardLog>(DocumentNames::LeaderboardsRewardLog, MergeLeaderboardsRewardLog);
+    merge.Add<LeaderboardsRewardLog>(
+        DocumentNames::LeaderboardsRewardLog, MergeLeaderboardsRewardLog, KeepCloudExtras::No);
     merge.Add<EventsRewardLog>(DocumentNames::EventRewardLog, MergeEventsRewardLog);
     merge.Add<HolidayCalendarLog>(DocumentNames::HolidayCalendarLog, MergeHolidayCalendarLog);
-    merge.Add<SpaceHogLog>(DocumentNames::SpaceHogLog, MergeSpaceHogLog);
-    merge.Add<VudiriridozLog>(DocumentNames::VudiriRidozLog, MergeVudiriridozLog);
+    merge.Add<SpaceHogLog>(DocumentNames::SpaceHogLog, MergeSpaceHogLog, KeepCloudExtras::No);
+    merge.Add<VudiriridozLog>(DocumentNames::VudiriRidozLog, MergeVudiriridozLog, KeepCloudExtras::No);
     merge.Add<FortuneWheelLog>(DocumentNames::FortuneLog, MergeFortuneWheelLog, KeepCloudExtras::No);
     SavedGames merged = merge.Finish();
     PreferReadable(merged, cached.Games, cloud.Games);
