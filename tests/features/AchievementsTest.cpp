@@ -59,6 +59,20 @@ TEST_F(AchievementsTest, TheFirstLevelEarnsItsAchievementAndTheReminderOnce)
     EXPECT_EQ(Recorded().size(), 1u);
 }
 
+TEST_F(AchievementsTest, AchievementsEarnedTogetherShareOneReminder)
+{
+    // This level completes a map and is the last of its episode: two achievements at once.
+    Complete("Level264_t_Movie");
+    const std::vector<std::string> recorded = Recorded();
+    EXPECT_EQ(recorded, (std::vector<std::string>{"ach_popper", "ach_partycrashers"}));
+    EXPECT_EQ(std::ranges::count_if(PopupHost::VisiblePopups(),
+                  [](const Ref<Popup>& popup) { return popup.As<MessageDialogPopup>() != nullptr; }),
+        1);
+    PopupHost::Get<MessageDialogPopup>()->Close();
+    m_game->Frames(30);
+    EXPECT_FALSE(PopupHost::IsOpen<MessageDialogPopup>());
+}
+
 TEST_F(AchievementsTest, ThreeStarsOnEveryListedLevelCountEvenWithABonusLevelScored)
 {
     const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(1);

@@ -2,6 +2,7 @@
 #include "features/carnival/CarnivalShopButton.h"
 #include "features/carnival/DailyChallengeController.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SkinsController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
 #include "features/events/QuestController.h"
@@ -10,6 +11,8 @@
 #include "model/Inventory.h"
 #include "server/NetworkProvider.h"
 #include "support/SavesTest.h"
+#include "ui/popups/MessageDialogPopup.h"
+#include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
 
@@ -168,6 +171,35 @@ TEST_F(CarnivalLedgerTest, AFailedClaimLeavesTheRewardToClaimAgain)
     EXPECT_TRUE(spaceHog.IsRewardClaimed(SpaceHogController::RewardId::Last));
     EXPECT_EQ(sets.GetLevelSetState(1).state, 1);
     EXPECT_EQ(Tickets().GetTicketsAmount(), ticketsBefore + 8 + sets.TicketsGained());
+}
+
+// A costume whose purchase cannot be saved stays in the shop, unpaid, and the player is told; the confirmation stays to
+// try again.
+TEST_F(CarnivalLedgerTest, ARefusedCostumeSaysSoAndCanBeBoughtAgain)
+{
+    Server().AddFortuneWheelTickets(120, {}, {});
+    m_game->Frames(5);
+    FortuneWheelController::Instance()->Synchronize(nullptr, 0);
+    m_game->Run("progress 1 15 3\nscene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\n"
+                "wait 1\nclick DailyChallengeLobbyPopup/Shop\nwait popup CarnivalShopPopup\nwait 0.5\n"
+                "click CarnivalShopPopup/Regular/Item4\nwait popup ConfirmPurchasePopup\nwait 0.5");
+    const auto owned = [] {
+        const SkinsController::Status status = SkinsController::Instance()->GetSkinStatus("Skin_skin_blackbird_tophat");
+        return status == SkinsController::Status::Available || status == SkinsController::Status::Activated;
+    };
+    BlockWritesOf("getitems");
+    {
+        const Log::Capture log;
+        m_game->Run("click ConfirmPurchasePopup/Confirm\nwait 2");
+    }
+    BlockWritesOf("getitems", false);
+    EXPECT_FALSE(owned());
+    EXPECT_EQ(Tickets().GetTicketsAmount(), 120);
+    ASSERT_TRUE(PopupHost::IsOpen<MessageDialogPopup>());
+    m_game->Run("click MessageDialogPopup/Left\nwait closed MessageDialogPopup\nwait 0.5\n"
+                "click ConfirmPurchasePopup/Confirm\nwait 4");
+    EXPECT_TRUE(owned());
+    EXPECT_EQ(Tickets().GetTicketsAmount(), 60);
 }
 
 TEST_F(CarnivalLedgerTest, TicketsAreSpentOnlyOnceTheCloudIsBackOnline)

@@ -46,10 +46,11 @@ TEST(CarnivalRulesTest, TheDaysAfterTheConfiguredOnesTakeThemInTurn)
     EXPECT_EQ(DailyChallengeController::ChallengeOn({}, "11.01.2025"), std::nullopt);
 
     std::vector<int> strikes;
-    for (int count = 0; count <= 4; ++count) {
+    for (int count = 0; count <= 5; ++count) {
         strikes.push_back(DailyChallengeController::PointsForStrike(count));
     }
-    EXPECT_EQ(strikes, (std::vector{0, 1, 3, 6, 0}));
+    // Levels past a day's third pay nothing, and keep what the first three paid.
+    EXPECT_EQ(strikes, (std::vector{0, 1, 3, 6, 6, 6}));
 }
 
 TEST(CarnivalRulesTest, TheWheelOpensAgainAtTheNextUtcMidnight)

@@ -1,4 +1,6 @@
 #include "cloud/VuzController.h"
+#include "features/carnival/CarnivalWheelPopup.h"
+#include "features/carnival/FortuneWheel.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SkinsController.h"
 #include "framework/runtime/RoutineRunner.h"
@@ -6,7 +8,11 @@
 #include "hud/currency/CurrencyViews.h"
 #include "model/play/LevelTest.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/TextLabel.h"
 #include "server/NetworkProvider.h"
+#include "ui/popups/PopupHost.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 
@@ -64,6 +70,40 @@ TEST_F(CarnivalShopTest, ACostumeThatLacksASpriteKeepsTheBirdsOwnAndSaysSo)
     const std::vector<std::string> warnings = log.Messages(Log::Level::Warning);
     EXPECT_EQ(std::ranges::count(warnings, "Could not find a replacement sprite for Varn's spriteCollision"), 1);
     EXPECT_EQ(bird->BirdSkin()->skinID, "Partial");
+}
+
+// Right after its spin the wheel goes dark and counts down to the next UTC midnight, its button deaf; the next day
+// it spins again, as a game started afresh that day would.
+TEST_F(CarnivalShopTest, AfterASpinTheWheelWaitsForTheNextDayAndThenSpinsAgain)
+{
+    Play("login\nprogress 1 15 3\nscene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup");
+    Play("click CarnivalIntroductionPopup/Ok\nwait closed CarnivalIntroductionPopup\nwait 1");
+    const Ref<CarnivalWheelPopup> popup = PopupHost::Get<CarnivalWheelPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<FortuneWheel> wheel = popup->Wheel();
+    const Ref<Selectable> button = popup->ArrowButton()->GetComponent<Selectable>();
+    const auto part = [&](const char* name) { return wheel->GetTransform()->Find(name)->GetGameObject(); };
+    ASSERT_TRUE(wheel->Enabled());
+    EXPECT_TRUE(button->IsInteractable());
+
+    Play("click CarnivalWheelPopup/Spin\nwait 5");
+    EXPECT_FALSE(wheel->Enabled());
+    EXPECT_FALSE(button->IsInteractable());
+    EXPECT_TRUE(part("Cooldown")->ActiveInHierarchy());
+    EXPECT_TRUE(part("Reward")->ActiveInHierarchy());
+    EXPECT_NEAR(part("Overlay")->GetComponent<Image>()->GetColor().a, 0.65f, 0.01f);
+    // From 12:00 and a few seconds of spinning, about twelve hours are left.
+    EXPECT_EQ(
+        part("Cooldown")->GetTransform()->Find("Time")->GetGameObject()->GetComponent<TextLabel>()->Text().substr(0, 3),
+        "11h");
+    ASSERT_EQ(FortuneWheelController::Instance()->RewardLog()->size(), 1u);
+
+    Play("date 2026-05-05T08:00:00Z\nwait 1");
+    EXPECT_TRUE(wheel->Enabled());
+    EXPECT_TRUE(button->IsInteractable());
+    Play("click CarnivalWheelPopup/Spin\nwait 5\nexpect popups lacks MessageDialogPopup");
+    EXPECT_FALSE(wheel->Enabled());
+    EXPECT_EQ(FortuneWheelController::Instance()->RewardLog()->size(), 2u);
 }
 
 TEST_F(CarnivalShopTest, TheTicketCounterCountsATrailsTicketsOnce)

@@ -2,11 +2,14 @@
 #include "features/events/LeaderboardsController.h"
 #include "features/events/LeaderboardsRewardPopup.h"
 #include "platform/Engine.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextLabel.h"
 #include "support/Journeys.h"
 #include "support/Languages.h"
 #include "support/ScreenBoxes.h"
+#include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +94,45 @@ TEST(CompetitionBoardTest, InArabicThePrizesAndTheRowsOfTheBoardReadFromTheRight
     EXPECT_LT(middle("Avatar"), middle("Name"));
     EXPECT_LT(middle("Name"), middle("Score"));
     EXPECT_LT(middle("Score"), middle("Reward"));
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// A claim that cannot be saved tells the player so and gives nothing: the prizes stay in the open chest, nothing flies
+// off, and the chest is claimed once the save goes through.
+TEST(CompetitionRewardTest, ARefusedClaimKeepsThePrizesInTheChestToClaimAgain)
+{
+    constexpr auto Popup = "LeaderboardsRewardPopup(Clone)/Content/";
+    Driver driver({.size = {1280, 720}});
+    driver.Run(CompetitionRewardScript() + "click LeaderboardsRewardPopup/Open\nwait 3");
+    const int coins = driver.Report().At("coins").AsInt();
+    const auto claimed = [] {
+        const auto& logs = LeaderboardsController::Instance()->RewardLogs();
+        return logs ? std::ssize(*logs) : 0;
+    };
+    const std::filesystem::path staged
+        = DataFolder::Path() / "CloudKitBridge/private/Staging/leaderboardsRewardLog.new";
+    std::filesystem::create_directories(staged / "obstacle");
+    {
+        const Log::Capture log;
+        driver.Run("click LeaderboardsRewardPopup/Claim\nwait 3");
+    }
+    EXPECT_TRUE(PopupHost::IsOpen<LeaderboardsRewardPopup>());
+    ASSERT_TRUE(PopupHost::IsOpen<MessageDialogPopup>());
+    const Ref<GameObject> claim = GameObject::Find(fmt::format("{}Buttons/Claim", Popup));
+    ASSERT_TRUE(claim);
+    EXPECT_TRUE(claim->ActiveInHierarchy());
+    EXPECT_EQ(claim->GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    const Ref<GameObject> items = GameObject::Find(fmt::format("{}Items", Popup));
+    EXPECT_EQ(items->GetComponent<CanvasGroup>()->Alpha(), 1.0f);
+    EXPECT_EQ(items->GetTransform()->LocalScale().x, 1.0f);
+    EXPECT_EQ(claimed(), 0);
+    EXPECT_EQ(driver.Report().At("coins").AsInt(), coins);
+
+    std::filesystem::remove_all(staged);
+    driver.Run("click MessageDialogPopup/Left\nwait closed MessageDialogPopup\nclick LeaderboardsRewardPopup/Claim\n"
+               "wait closed LeaderboardsRewardPopup\nwait 1");
+    EXPECT_EQ(claimed(), 1);
+    EXPECT_GT(driver.Report().At("coins").AsInt(), coins);
     EXPECT_EQ(driver.Errors(), 0);
 }
 

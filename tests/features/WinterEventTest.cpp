@@ -14,6 +14,7 @@
 #include "server/ServerTimeManager.h"
 #include "server/TournamentNetworkHandler.h"
 #include "support/SavesTest.h"
+#include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
@@ -36,6 +37,37 @@ protected:
         Quests()->StartQuest(id);
         QuestController::Quest* quest = Quests()->GetQuest(id);
         quest->Count = quest->Target;
+    }
+
+    /// Claims the first week's quests, so that its page shows the week's levels.
+    static void ClaimFirstWeeksQuests()
+    {
+        WinterEventIntroductionPopup::SetIntroductionShown(true);
+        for (const char* id : {"winter_w1_levels", "winter_w1_wood", "winter_w1_stars", "winter_w1_boombox"}) {
+            Complete(id);
+            Quests()->GetQuest(id)->Claimed = true;
+        }
+    }
+
+    /// Three stars on each level of the first week, and `lastStars` on its fifth.
+    void SubmitFirstWeek(int lastStars)
+    {
+        const Ref<Quests::WeeklyChallengeController> challenge = Quests::WeeklyChallengeController::Instance();
+        int index = 0;
+        for (const auto& [file, level] : challenge->GetWeekLevels(1)) {
+            const int stars = index == Quests::WeeklyChallengeController::LevelsPerWeek - 1 ? lastStars : 3;
+            TournamentNetworkHandler::Instance()->SubmitScoreForTournament(
+                challenge->Config()->episodeId, stars, 0, 30000, false, {}, file, index, ScoreType::Normal);
+            m_game->Frames(2);
+            ++index;
+        }
+    }
+
+    Ref<Quests::WeeklyChallengeLevelsView> OpenQuestMenu()
+    {
+        EventLobbyMenuRoot::RequestEvent("winter_event");
+        m_game->Run("scene EventAreaLobbyScene\nwait popup WeeklyQuestMenuPopup\nwait 3");
+        return GameObject::FindObjectOfType<Quests::WeeklyChallengeLevelsView>();
     }
 };
 
@@ -159,31 +191,10 @@ TEST_F(WinterEventTest, TheChallengeCountsItsLevelsStarsAndAWeekOfQuestsRaisesTh
 
 TEST_F(WinterEventTest, TheGiftStaysShutShortOfAllStarsAndIsGoneOnceItsCostumeIsOwned)
 {
-    WinterEventIntroductionPopup::SetIntroductionShown(true);
-    for (const char* id : {"winter_w1_levels", "winter_w1_wood", "winter_w1_stars", "winter_w1_boombox"}) {
-        Complete(id);
-        Quests()->GetQuest(id)->Claimed = true;
-    }
+    ClaimFirstWeeksQuests();
     const Ref<Quests::WeeklyChallengeController> challenge = Quests::WeeklyChallengeController::Instance();
-    // Three stars on each level of the week, and `lastStars` on its fifth.
-    const auto submit = [&](int lastStars) {
-        int index = 0;
-        for (const auto& [file, level] : challenge->GetWeekLevels(1)) {
-            const int stars = index == Quests::WeeklyChallengeController::LevelsPerWeek - 1 ? lastStars : 3;
-            TournamentNetworkHandler::Instance()->SubmitScoreForTournament(
-                challenge->Config()->episodeId, stars, 0, 30000, false, {}, file, index, ScoreType::Normal);
-            m_game->Frames(2);
-            ++index;
-        }
-    };
-    const auto open = [&] {
-        EventLobbyMenuRoot::RequestEvent("winter_event");
-        m_game->Run("scene EventAreaLobbyScene\nwait popup WeeklyQuestMenuPopup\nwait 3");
-        return GameObject::FindObjectOfType<Quests::WeeklyChallengeLevelsView>();
-    };
-
-    submit(2);
-    Ref<Quests::WeeklyChallengeLevelsView> view = open();
+    SubmitFirstWeek(2);
+    Ref<Quests::WeeklyChallengeLevelsView> view = OpenQuestMenu();
     ASSERT_TRUE(view);
     EXPECT_EQ(challenge->WeekStarsObtained(1), 14);
     EXPECT_EQ(view->State(), Quests::GiftBoxState::Locked);
@@ -201,17 +212,42 @@ TEST_F(WinterEventTest, TheGiftStaysShutShortOfAllStarsAndIsGoneOnceItsCostumeIs
     m_game->Frames(30);
     EXPECT_FALSE(PopupHost::IsOpen<Quests::WeeklyChallengeGiftAnimationPopup>());
 
-    submit(3);
-    view = open();
+    SubmitFirstWeek(3);
+    view = OpenQuestMenu();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimable);
     view->GiftBoxButton()->OnClick();
     m_game->Run("wait popup WeeklyChallengeGiftAnimationPopup\nclick WeeklyChallengeGiftAnimationPopup/Later\nwait 2");
 
-    view = open();
+    view = OpenQuestMenu();
     ASSERT_TRUE(view);
     EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimed);
     EXPECT_FALSE(view->GiftButton()->ActiveInHierarchy());
+}
+
+TEST_F(WinterEventTest, AGiftThatCannotBeSavedSaysSoAndTheBoxOpensOnTheNextPress)
+{
+    ClaimFirstWeeksQuests();
+    SubmitFirstWeek(3);
+    const Ref<Quests::WeeklyChallengeLevelsView> view = OpenQuestMenu();
+    ASSERT_TRUE(view);
+    ASSERT_EQ(view->State(), Quests::GiftBoxState::Claimable);
+    BlockWritesOf("getitems");
+    {
+        const Log::Capture log;
+        view->GiftBoxButton()->OnClick();
+        m_game->Frames(30);
+    }
+    EXPECT_TRUE(PopupHost::IsOpen<MessageDialogPopup>());
+    EXPECT_FALSE(PopupHost::IsOpen<Quests::WeeklyChallengeGiftAnimationPopup>());
+    EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimable);
+    EXPECT_TRUE(view->GiftButton()->ActiveInHierarchy());
+
+    BlockWritesOf("getitems", false);
+    m_game->Run("click MessageDialogPopup/Left\nwait closed MessageDialogPopup");
+    view->GiftBoxButton()->OnClick();
+    m_game->Run("wait popup WeeklyChallengeGiftAnimationPopup");
+    EXPECT_EQ(view->State(), Quests::GiftBoxState::Claimed);
 }
 
 TEST_F(WinterEventTest, AWeekThatHasComeSaysItIsWaitingBehindTheIntroductionAndOpensAfterIt)

@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "features/carnival/FortuneWheelController.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -34,6 +35,31 @@ TEST(DriverTest, ComparesAKeyWithItsMark)
     EXPECT_THROW(driver.Run("expect xp gained 1"), ScriptFailure);
     EXPECT_THROW(driver.Run("expect powerups gained BoomBox=1"), ScriptFailure);
     EXPECT_THROW(driver.Run("expect powerups gained 1"), ScriptError);
+}
+
+// The throw-away profile is the game's like any other: a restart finds it with its progress, and its timed
+// features have read their logs, as after a real start.
+TEST(DriverTest, AGameStartedAgainAfterTheLoginPlaysTheSameProfile)
+{
+    Driver driver;
+    driver.Run("login\nprogress 1 15 3");
+    const Json player = driver.Report().At("player");
+    EXPECT_TRUE(FortuneWheelController::Instance()->IsSynchronized());
+    driver.Run("restart\nwait scene MainMenuScene\nexpect totalStars == 45");
+    EXPECT_EQ(driver.Report().At("player"), player);
+    EXPECT_TRUE(FortuneWheelController::Instance()->IsSynchronized());
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// Names between may be left out of a path; where several objects fit, the one that it names most closely is pressed:
+// the wheel's booth has a Spin button, and a Spin inside its wheel.
+TEST(DriverTest, PressesTheObjectThatAPathNamesMostClosely)
+{
+    Driver driver;
+    driver.Run("login\nprogress 1 15 3\nscene DailyChallengeLobbyScene\nwait popup CarnivalWheelPopup\n"
+               "click CarnivalIntroductionPopup/Ok\nwait closed CarnivalIntroductionPopup\nwait 1\n"
+               "click CarnivalWheelPopup/Spin\nwait 5");
+    EXPECT_EQ(FortuneWheelController::Instance()->RewardLog()->size(), 1u);
 }
 
 // A popup slides in after it opens; a press on its button while it is still moving would miss.

@@ -1,12 +1,13 @@
 #include "drive/SaveCommands.h"
 
+#include "app/StartUp.h"
 #include "cloud/VuzController.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "cloud/bridge/DummyConnector.h"
 #include "drive/Driver.h"
-#include "features/shop/EpisodeMilestonesController.h"
-#include "features/shop/HolidayCalendarController.h"
 #include "framework/shell/Constants.h"
 #include "framework/shell/CreatePersistentObject.h"
+#include "framework/shell/SettingsManager.h"
 #include "hud/tutorials/HowToPlayPopups.h"
 #include "hud/tutorials/TutorialsController.h"
 #include "menus/episodes/BirdIslandController.h"
@@ -14,15 +15,21 @@
 #include "model/Inventory.h"
 #include "model/bundles/BundleManager.h"
 #include "platform/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/services/LocalRecordStore.h"
 #include "platform/services/Services.h"
 #include "server/TournamentNetworkHandler.h"
 #include "server/analytics/AnalyticsController.h"
 #include "server/login/GameServerLogin.h"
+#include "server/login/LoginController.h"
+#include "ui/legal/LegalTermsPopup.h"
 #include "vudid/eagle/ZephrokController.h"
 
 namespace tarnwick {
 namespace {
+
+/// Whether the running game plays the throw-away profile, which lives in the memory of the game.
+EngineLocal<bool> playsThrowAwayProfile;
 
 void MarkTutorialsSeen(PlayerProfile& profile)
 {
@@ -142,7 +149,10 @@ const DriverCommand failStore(
 const DriverCommand stallStore(
     "store stall", "[CALLS]", "make it not answer; CALLS: Data, UserId, Zones, Loads, Writes", StallStore);
 const DriverCommand mendStore("store mend", "", "let it answer again", MendStore);
-const DriverCommand logIn("login", "", "select a throw-away profile, so that a menu's scene can be opened", LogIn);
+const DriverCommand logIn("login", "",
+    "select a throw-away profile, so that a menu's scene can be opened; its features synchronise as at a start, and a "
+    "restart finds it again",
+    LogIn);
 const DriverCommand unsee("unsee", "CARD",
     "forget that the profile has seen a tutorial card, such as SpaceHog, or clear a flag of the profile", Unsee);
 const DriverCommand progress("progress", "EPISODE LEVELS STARS [destruction]",
@@ -160,6 +170,10 @@ void LogInWithThrowAwayProfile(Driver& driver)
 {
     const Ref<VuzController> cloud = VuzController::Instance();
     CloudKitConnectorProvider::UseDummyConnectors();
+    *playsThrowAwayProfile = true;
+    // A player with a profile has accepted the terms, so that a restart goes on to the profile.
+    SettingsManager::Instance()->SetInt(
+        SettingsManager::Setting::TermsAndConditionsAccepted, LegalTermsPopup::TermsVersion);
     cloud->Connect(true);
     cloud->Login();
     driver.WaitUntil("a profile", [] { return Profile() != nullptr; });
@@ -168,11 +182,25 @@ void LogInWithThrowAwayProfile(Driver& driver)
         = GameServerLogin::InitialLoginAsync([] { AnalyticsController::Instance()->StartNewSession({}); },
             [](const ManagedError::ErrorData& error) { Log::Error("The login failed: {}", error.ToString()); });
     driver.WaitUntil("the login", [&] { return login.IsDone(); });
+    LoginController::SynchronizeFeatures();
     ZephrokController::Instance()->Initialize({});
-    EpisodeMilestonesController::Instance()->Synchronize();
-    HolidayCalendarController::Instance()->Synchronize({}, 3);
     MarkTutorialsSeen(*Profile());
     BundleManager::Instance()->SetLoadingComplete();
+}
+
+void RestartGame(Driver& driver)
+{
+    const bool keepsProfile = *playsThrowAwayProfile;
+    const DummyConnector::Zones saved = keepsProfile ? DummyConnector::StoredZones() : DummyConnector::Zones();
+    driver.Restart();
+    if (keepsProfile) {
+        // The game's own start reads the profile from what the last game saved, as it would from the store.
+        DummyConnector::RestoreZones(saved);
+        CloudKitConnectorProvider::UseDummyConnectors();
+        *playsThrowAwayProfile = true;
+    }
+    StartApplication();
+    driver.Frames();
 }
 
 } // namespace tarnwick

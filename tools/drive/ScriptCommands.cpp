@@ -2,6 +2,7 @@
 
 #include "app/StartUp.h"
 #include "drive/Driver.h"
+#include "drive/SaveCommands.h"
 #include "platform/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
@@ -18,10 +19,9 @@ void Boot(Driver& driver, const Arguments&)
     driver.Frames();
 }
 
-void Restart(Driver& driver, const Arguments& arguments)
+void Restart(Driver& driver, const Arguments&)
 {
-    driver.Restart();
-    Boot(driver, arguments);
+    RestartGame(driver);
 }
 
 void WaitSeconds(Driver& driver, const Arguments& arguments)

@@ -32,25 +32,37 @@ std::string PlainName(const SceneObject& object)
     return Strings::Replace(object.ObjectName(), "(Clone)", "");
 }
 
-/// The last name is the object's own; the others are those of some of its ancestors, in order.
-bool Matches(Ref<Transform> node, std::vector<std::string> names)
+/// The last name is the object's own; the others are those of some of its ancestors, in order. The answer is how
+/// many generations the names span, which is fewest for the object that the path names most closely.
+std::optional<int> Matches(Ref<Transform> node, std::vector<std::string> names)
 {
     if (PlainName(*node) != names.back()) {
-        return false;
+        return std::nullopt;
     }
-    for (; node && !names.empty(); node = node->Parent()) {
+    int generations = 0;
+    for (; node && !names.empty(); node = node->Parent(), ++generations) {
         if (PlainName(*node) == names.back()) {
             names.pop_back();
         }
     }
-    return names.empty();
+    return names.empty() ? std::optional(generations) : std::nullopt;
 }
 
+/// The objects that the path names, the closest first: "Popup/Spin" is the popup's own Spin before one of its wheel.
 std::vector<Ref<RectTransform>> FindRects(std::string_view path)
 {
     const std::vector<std::string> names = Strings::Split(Strings::Replace(path, "(Clone)", ""), '/');
-    std::vector<Ref<RectTransform>> rects = GameObject::FindObjectsOfType<RectTransform>();
-    std::erase_if(rects, [&](const Ref<RectTransform>& rect) { return !Matches(rect, names); });
+    std::vector<std::pair<int, Ref<RectTransform>>> found;
+    for (const Ref<RectTransform>& rect : GameObject::FindObjectsOfType<RectTransform>()) {
+        if (const std::optional<int> generations = Matches(rect, names)) {
+            found.emplace_back(*generations, rect);
+        }
+    }
+    std::ranges::stable_sort(found, {}, &std::pair<int, Ref<RectTransform>>::first);
+    std::vector<Ref<RectTransform>> rects;
+    for (const auto& [generations, rect] : found) {
+        rects.push_back(rect);
+    }
     return rects;
 }
 

@@ -26,6 +26,8 @@ public:
     bool IsActivatedOnDestroy() const override { return false; }
 
     State CurrentState() const { return m_progress.state; }
+    /// World units.
+    float PuffedRadius() const { return m_tuning.puffedRadius; }
 
     /// How a puffer swells and shrinks; the egg hunt's puffing block uses it too. Times are in seconds.
     struct Tuning {

@@ -10,7 +10,7 @@ namespace {
 constexpr const char* SeededZone = "public_zone";
 
 struct Store {
-    std::map<std::string, SavedGames> zones{{SeededZone, {}}};
+    DummyConnector::Zones zones{{SeededZone, {}}};
 };
 
 EngineLocal<Store> store;
@@ -27,6 +27,16 @@ DummyConnector::DummyConnector(const std::vector<std::string>& achievementIds)
 void DummyConnector::ResetStore(const SavedGames& publicDocuments)
 {
     store->zones = {{SeededZone, publicDocuments}};
+}
+
+DummyConnector::Zones DummyConnector::StoredZones()
+{
+    return store->zones;
+}
+
+void DummyConnector::RestoreZones(Zones zones)
+{
+    store->zones = std::move(zones);
 }
 
 SavedGames* DummyConnector::SelectedDocuments() const

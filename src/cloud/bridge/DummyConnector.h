@@ -2,6 +2,8 @@
 
 #include "cloud/bridge/ICloudKitConnector.h"
 
+#include <map>
+
 namespace tarnwick {
 
 /// Keeps every zone in memory, in one store that all its instances share, and answers inside each call.
@@ -10,8 +12,13 @@ class DummyConnector final : public ICloudKitConnector {
 public:
     explicit DummyConnector(const std::vector<std::string>& achievementIds = {});
 
+    using Zones = std::map<std::string, SavedGames>;
+
     /// Leaves the store with one zone, "public_zone", which holds these documents.
     static void ResetStore(const SavedGames& publicDocuments = {});
+    /// Every zone of the store and what it holds, so that a game started afresh can be given them back.
+    static Zones StoredZones();
+    static void RestoreZones(Zones zones);
 
     bool IsServiceReachable() const override { return true; }
     std::optional<ZoneInfo> SelectedZone() const override { return m_selectedZone; }

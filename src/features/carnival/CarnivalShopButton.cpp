@@ -15,7 +15,9 @@
 #include "platform/animation/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "server/ManagedError.h"
 #include "server/analytics/Analytics.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 
@@ -147,8 +149,12 @@ void CarnivalShopButton::ShowItem(const ShopItemData& item)
 
 void CarnivalShopButton::BuyThroughShop(Callback<> onSuccess, Callback<> onClosed)
 {
+    // A refused purchase says so over the confirmation, which stays to try again or to cancel.
+    const auto refused = [](const ManagedError::ErrorData&) {
+        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
+    };
     DynamicShopController::Instance()->PurchaseItemWithVirtualCurrency(
-        m_itemData, ConfirmPurchaseType::SingleItem, std::move(onSuccess), std::move(onClosed));
+        m_itemData, ConfirmPurchaseType::SingleItem, std::move(onSuccess), std::move(onClosed), refused);
     if (m_itemData.UseConfirmPopup) {
         if (const Ref<ConfirmPurchasePopup> confirmation = PopupHost::Get<ConfirmPurchasePopup>()) {
             confirmation->CloseOnConfirm = false;

@@ -6,6 +6,7 @@
 #include "menus/transitions/CarnivalBackgroundTransition.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/focus/EventSystemManager.h"
 
@@ -13,6 +14,13 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(CarnivalWheelPopup);
 REGISTER_COMPONENT(FortuneWheelSpinButton);
+
+namespace {
+
+/// The face of a Spin button that waits for the next day.
+constexpr Color WaitingTint{0.62f, 0.62f, 0.68f, 1.0f};
+
+} // namespace
 
 void FortuneWheelSpinButton::Describe(Fields& fields)
 {
@@ -23,9 +31,19 @@ void FortuneWheelSpinButton::Describe(Fields& fields)
 void FortuneWheelSpinButton::Start()
 {
     ButtonBase::Start();
-    GameEvents::FortuneWheel::WheelStatusChange.Add(
-        this, [this](bool enabled) { SetButtonInteractableOverride(enabled); });
-    SetButtonInteractableOverride(m_wheel->Enabled());
+    GameEvents::FortuneWheel::WheelStatusChange.Add(this, &FortuneWheelSpinButton::ShowEnabled);
+    ShowEnabled(m_wheel->Enabled());
+}
+
+void FortuneWheelSpinButton::ShowEnabled(bool enabled)
+{
+    SetButtonInteractableOverride(enabled);
+    // A button that cannot be pressed looks greyed out.
+    if (const Ref<GameObject> face = GetButtonGraphicsRoot()) {
+        if (const Ref<Image> image = face->GetComponent<Image>()) {
+            image->SetColor(enabled ? Color::White() : WaitingTint);
+        }
+    }
 }
 
 void FortuneWheelSpinButton::OnClick()

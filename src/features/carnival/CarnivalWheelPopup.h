@@ -15,6 +15,7 @@ public:
 
 private:
     void Start() override;
+    void ShowEnabled(bool enabled);
 
     Ref<FortuneWheel> m_wheel;
 };

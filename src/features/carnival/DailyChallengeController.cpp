@@ -133,15 +133,16 @@ LevelScores DailyChallengeController::DailyChallengeScores(const LevelScores& sc
 
 int DailyChallengeController::PointsForStrike(int count)
 {
+    // A day's fourth level pays nothing, and must not take away what its first three paid.
+    constexpr int DaysPaidLevels = 3;
+    constexpr int PaidForWholeDay = 6;
     switch (count) {
     case 1:
         return 1;
     case 2:
         return 3;
-    case 3:
-        return 6;
     default:
-        return 0;
+        return count >= DaysPaidLevels ? PaidForWholeDay : 0;
     }
 }
 

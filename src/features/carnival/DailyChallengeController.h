@@ -41,7 +41,7 @@ public:
     static void SetLoadingState(bool loading);
     static std::optional<DateTime> ConvertToDateTime(const std::string& date);
     static LevelScores DailyChallengeScores(const LevelScores& scores);
-    /// Tickets for a day with that many levels won: 1, 3 and 6.
+    /// Tickets for a day with that many levels won: 1, 3 and 6, as if won in order; levels past the third add nothing.
     static int PointsForStrike(int count);
     /// The day of the challenge, "dd.MM.yyyy".
     static std::string Today();

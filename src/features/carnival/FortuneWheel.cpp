@@ -308,19 +308,20 @@ void FortuneWheel::Spin(float angularVelocity)
 void FortuneWheel::OnWheelStop(int prize)
 {
     const ServerResponse::FortuneWheelReward reward = m_Prizes[static_cast<std::size_t>(prize)];
-    Activate(false);
-    ShowReward(reward.ItemId, reward.ItemCount);
-    m_Reward->GetTransform()->SetLocalScale(Vec3(0.0f));
-    Tweens::Scale(m_Reward, 1.0f, RewardPopSeconds).SetEase(Ease::OutBounce);
-    AudioWrapper::Instance()->PostEvent("SFX/UI/Carnival/VevizeVurStop");
+    // The trail holds the counter, so the balance raised by the record is not drawn before the tickets land.
     if (reward.ItemId == Constants::Inventory::CarnivalCurrency) {
         if (const Ref<CarnivalTicketsView> tickets = CarnivalTicketsView::Instance()) {
             RoutineExtensions::RunRoutine(
                 RoutineRunner::Instance(), tickets->TrailFrom(m_Reward->GetTransform(), reward.ItemCount, 0.0f, true));
         }
     }
-    // The trail holds the counter, so the balance raised here is not drawn before the tickets land.
+    // Recorded first, so that the wheel goes dark on the new cooldown rather than on the one just over.
     FortuneWheelController::Instance()->AddReward(reward);
+    Activate(false);
+    ShowReward(reward.ItemId, reward.ItemCount);
+    m_Reward->GetTransform()->SetLocalScale(Vec3(0.0f));
+    Tweens::Scale(m_Reward, 1.0f, RewardPopSeconds).SetEase(Ease::OutBounce);
+    AudioWrapper::Instance()->PostEvent("SFX/UI/Carnival/VevizeVurStop");
     if (m_RewardEffect) {
         m_RewardEffect->SetActive(true);
     }

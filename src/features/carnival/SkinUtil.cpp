@@ -7,8 +7,26 @@
 #include "platform/render/SpriteRenderer.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tarnwick::SkinUtil {
+
+Asset<Sprite> GetSprite(const std::vector<AdditionalSprite>& sprites, std::string_view key)
+{
+    const auto entry = std::ranges::find(sprites, key, &AdditionalSprite::key);
+    if (entry == sprites.end()) {
+        throw std::out_of_range(fmt::format("There is no costume sprite \"{}\"", key));
+    }
+    return entry->sprite;
+}
+
+Asset<Sprite> GetSprite(const Asset<SkinUIData>& costume, std::string_view key)
+{
+    if (!costume) {
+        throw std::out_of_range(fmt::format("There is no costume to give the sprite \"{}\"", key));
+    }
+    return GetSprite(costume->skinSprites.sprites, key);
+}
 
 Asset<Sprite> MaybeGetSprite(const std::vector<AdditionalSprite>& sprites, std::string_view key)
 {
@@ -21,14 +39,19 @@ Asset<Sprite> MaybeGetSprite(const Asset<SkinUIData>& costume, std::string_view 
     return costume ? MaybeGetSprite(costume->skinSprites.sprites, key) : nullptr;
 }
 
-bool MaybeOverride(const Asset<SkinUIData>& costume, SpriteRenderer& renderer, std::string_view key)
+bool MaybeOverride(const std::vector<AdditionalSprite>& sprites, SpriteRenderer& renderer, std::string_view key)
 {
-    const Asset<Sprite> sprite = MaybeGetSprite(costume, key);
-    if (!sprite) {
+    const auto entry = std::ranges::find(sprites, key, &AdditionalSprite::key);
+    if (entry == sprites.end()) {
         return false;
     }
-    renderer.SetSprite(sprite);
+    renderer.SetSprite(entry->sprite);
     return true;
+}
+
+bool MaybeOverride(const Asset<SkinUIData>& costume, SpriteRenderer& renderer, std::string_view key)
+{
+    return costume && MaybeOverride(costume->skinSprites.sprites, renderer, key);
 }
 
 void MaybeOverrideSprite(const Asset<SkinUIData>& costume, BlockObject& block, std::string_view key)
@@ -39,10 +62,13 @@ void MaybeOverrideSprite(const Asset<SkinUIData>& costume, BlockObject& block, s
     }
     block.GetSpriteRenderer()->SetSprite(sprite);
     const Ref<BlockDefinition> definition = block.GetComponent<BlockDefinition>();
-    if (definition && definition->DamageSprites().size() == 1 && !block.DamageSprites().empty()) {
-        std::vector<DamageSprite> damageSprites = block.DamageSprites();
-        damageSprites.front().sprite = sprite;
-        block.SetDamageSprites(std::move(damageSprites));
+    if (definition && definition->DamageSprites().size() == 1) {
+        // A block that has no damage sprites of its own has none that could bring its look back.
+        if (!block.DamageSprites().empty()) {
+            std::vector<DamageSprite> damageSprites = block.DamageSprites();
+            damageSprites.front().sprite = sprite;
+            block.SetDamageSprites(std::move(damageSprites));
+        }
         return;
     }
     Log::Warning(

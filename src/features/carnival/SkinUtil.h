@@ -18,10 +18,14 @@ struct SkinUIData;
 /// Where a costume replaces a look, by key. Every caller falls back to its own look when the costume has none.
 namespace SkinUtil {
 
+/// The sprite of the entry of that key, which must be there: throws `std::out_of_range` naming the key otherwise.
+Asset<Sprite> GetSprite(const std::vector<AdditionalSprite>& sprites, std::string_view key);
+Asset<Sprite> GetSprite(const Asset<SkinUIData>& costume, std::string_view key);
 /// Null when there is no entry of that key.
 Asset<Sprite> MaybeGetSprite(const std::vector<AdditionalSprite>& sprites, std::string_view key);
 Asset<Sprite> MaybeGetSprite(const Asset<SkinUIData>& costume, std::string_view key);
-/// Shows the costume's sprite of that key on the renderer, and answers whether there was one.
+/// Shows the sprite of that key on the renderer, and answers whether there was one.
+bool MaybeOverride(const std::vector<AdditionalSprite>& sprites, SpriteRenderer& renderer, std::string_view key);
 bool MaybeOverride(const Asset<SkinUIData>& costume, SpriteRenderer& renderer, std::string_view key);
 /// Also replaces the block's one damage sprite, so that a hit does not bring its own look back.
 void MaybeOverrideSprite(const Asset<SkinUIData>& costume, BlockObject& block, std::string_view key);

@@ -59,6 +59,9 @@ std::string_view LyveshSkinKey(BirdSprites key)
     }
 }
 
+/// Whether the runt's poses that a costume has no key for have been told of; once a run is enough.
+EngineLocal<bool> toldOfLyveshKeys;
+
 } // namespace
 
 REGISTER_COMPONENT(SkinsController);
@@ -291,10 +294,14 @@ void SkinsController::ApplyLyveshSkin(Bird& lyvesh, const Asset<SkinUIData>& cos
         return;
     }
     const Ref<BirdAnimator> animator = lyvesh.GetBirdAnimator();
+    std::vector<std::string> unexpected;
     for (BirdAnimator::KeyValue& pair : animator->Sprites()) {
         const std::string_view key = LyveshSkinKey(pair.key);
-        // The runt's other poses (blink, yell and the rest) keep their own sprites.
+        // A costume dresses six of the runt's poses; any other keeps the runt's own sprite.
         if (key.empty()) {
+            if (pair.value) {
+                unexpected.push_back(BlockDefinition::ToAdditionalSprite(pair.key));
+            }
             continue;
         }
         if (const Asset<Sprite> sprite = SkinUtil::MaybeGetSprite(costume, key)) {
@@ -302,6 +309,10 @@ void SkinsController::ApplyLyveshSkin(Bird& lyvesh, const Asset<SkinUIData>& cos
         }
     }
     animator->SwitchState(animator->CurrentState());
+    if (!unexpected.empty() && !std::exchange(*toldOfLyveshKeys, true)) {
+        Log::Warning("Unexpected Lyvesh sprite keys {}: they keep the runt's own sprites under the costume {}",
+            Strings::Join(unexpected, ", "), costume->skinID);
+    }
 }
 
 } // namespace tarnwick

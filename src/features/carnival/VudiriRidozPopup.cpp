@@ -14,8 +14,10 @@
 #include "platform/Engine.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
+#include "server/ManagedError.h"
 #include "ui/effects/FlyingReceivableTrail.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/PopupHost.h"
 
 namespace tarnwick {
@@ -79,8 +81,12 @@ void VudiriRidozSkinClaimButton::OnClick()
             EnumName(SkinsController::Instance()->GetSkinStatus(VudiriRidozRewardsController::RoskCostumeId)));
         OnSkinClaimed->Raise();
     };
+    // A refused claim leaves the costume to claim, and says so.
+    const auto refused = [](const ManagedError::ErrorData&) {
+        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
+    };
     DynamicShopController::Instance()->PurchaseItemWithVirtualCurrency(
-        item, ConfirmPurchaseType::SingleItem, Guarded(this, claimed), nullptr);
+        item, ConfirmPurchaseType::SingleItem, Guarded(this, claimed), nullptr, refused);
 }
 
 void VudiriRidozSkinClaimButton::Describe(Fields& fields)

@@ -7,6 +7,7 @@
 #include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
+#include "platform/core/EngineLocal.h"
 #include "platform/services/Services.h"
 #include "server/IConnectionMethods.h"
 #include "server/NetworkProvider.h"
@@ -43,6 +44,9 @@ constexpr int ThreeStarEpisodes[] = {1, 2, 3, 4, 5, 6, 7, 17, 11, 12, 13, 16, 19
 
 /// Frames after the dialog's close, past those in which the popup below takes back the focus.
 constexpr int RefocusFrames = 3;
+
+/// The reminder on the screen, if any: achievements that come in together, as after an update, share it.
+EngineLocal<Ref<MessageDialogPopup>> shownReminder;
 
 /// Over a level's result, the controller's focus goes back to the button that the result chose.
 void FocusResult()
@@ -252,7 +256,10 @@ void AchievementsController::ReportAchievement(const std::string& achievementNam
             return;
         }
         Services::Game().ReportAchievement(achievementName, [](ServiceStatus, bool) {});
-        PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
+        if (*shownReminder && !(*shownReminder)->IsDisappearing()) {
+            return;
+        }
+        *shownReminder = PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
             .TitleLocalizationKey = "GAMECENTER_REMINDER_TITLE",
             .MessageLocalizationKey = "GAMECENTER_REMINDER_MESSAGE",
             .LButtonLocalizationKey = "PLAYER_PROFILE_OK",

@@ -157,8 +157,9 @@ void EggHuntRewardPopup::SendClaim()
             ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
         }
     };
-    EventController::Instance()->ClaimReward(bundle, {}, refused);
+    // The page marks the bundle claimed first, so that a refusal, which may come inside the claim, has the last word.
     OnRewardClaimed->Raise(bundle);
+    EventController::Instance()->ClaimReward(bundle, {}, refused);
     AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Claim");
 }
 

@@ -225,14 +225,20 @@ void LeaderboardsRewardPopup::ClaimLogic()
 {
     SetButtonComponentsEnabled(false);
     AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Claim");
-    // The chest stays offered when the claim is refused.
-    LeaderboardsController::Instance()->SaveReward(m_weekId, m_rewardData, {}, [](const ManagedError::ErrorData&) {
-        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
-    });
-    Tweens::Alpha(m_claimButton, 0.0f, m_animationTime)
-        .SetDelay(m_tweenItemDelay)
-        .Unscaled()
-        .OnComplete(this, &LeaderboardsRewardPopup::TweenOutItemPanel);
+    // The prizes fly off only once they are the player's; a refused claim leaves the chest offered as it was.
+    LeaderboardsController::Instance()->SaveReward(m_weekId, m_rewardData,
+        Guarded(this,
+            [this] {
+                Tweens::Alpha(m_claimButton, 0.0f, m_animationTime)
+                    .SetDelay(m_tweenItemDelay)
+                    .Unscaled()
+                    .OnComplete(this, &LeaderboardsRewardPopup::TweenOutItemPanel);
+            }),
+        Guarded(this, [this](const ManagedError::ErrorData&) {
+            SetButtonComponentsEnabled(true);
+            EventSystemManager::SetButtonActiveForGamePad(m_claimButton->GetGameObject());
+            ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
+        }));
 }
 
 void LeaderboardsRewardPopup::TweenOutItemPanel()

@@ -16,7 +16,9 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/TextLabel.h"
+#include "server/ManagedError.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/widgets/HorizontalScrollController.h"
 
@@ -199,7 +201,6 @@ void WeeklyChallengeLevelsView::GiftboxButtonClicked()
     if (m_claiming || m_giftBoxState != GiftBoxState::Claimable) {
         return;
     }
-    m_claiming = true;
     const Ref<WeeklyChallengeController> challenge = WeeklyChallengeController::Instance();
     const std::string skinId = challenge->RewardSkinId(Week);
     const ShopItemData* item = SkinItem(skinId);
@@ -207,17 +208,29 @@ void WeeklyChallengeLevelsView::GiftboxButtonClicked()
         Log::Warning("The costume {} of week {} is not in the shop", skinId, Week);
         return;
     }
+    m_claiming = true;
     m_anyGiftOpened = challenge->AnyGiftOpened();
     const ShopItemData bought = *item;
     DynamicShopController::Instance()->PurchaseItemWithVirtualCurrency(bought, ConfirmPurchaseType::SingleItem,
         Guarded(this,
             [this, skinId, itemId = bought.ItemId] {
+                m_claiming = false;
                 AudioWrapper::Instance()->PostEvent("SFX/UI/WinterEvent/QuestClaim");
                 SetGiftClaimedState();
                 ShowCostumeAnimation(skinId);
                 SkinsController::Instance()->DisableSkin(itemId, {});
             }),
-        {});
+        // The confirmation closes after a purchase too: only one that was never sent frees the box here.
+        Guarded(this,
+            [this] {
+                if (!DynamicShopController::Instance()->NetworkHandler().PurchaseInProgress()) {
+                    m_claiming = false;
+                }
+            }),
+        Guarded(this, [this](const ManagedError::ErrorData&) {
+            m_claiming = false;
+            ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
+        }));
 }
 
 void WeeklyChallengeLevelsView::ShowCostumeAnimation(const std::string& skinId)

@@ -86,6 +86,7 @@ private:
     Ref<Image> m_costumeBackground;
     Ref<LocalizedRichTextText> m_costumeLabel;
     GiftBoxState m_giftBoxState = GiftBoxState::Locked;
+    /// A purchase is on its way: clicks wait for its answer, and a refusal frees the box again.
     bool m_claiming = false;
     bool m_anyGiftOpened = false;
 };

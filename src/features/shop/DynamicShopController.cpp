@@ -128,31 +128,37 @@ void DynamicShopController::Add(const std::string& key, ShopItemData item)
 }
 
 void DynamicShopController::PurchaseItemWithVirtualCurrency(const ShopItemData& data, ConfirmPurchaseType confirmType,
-    Callback<> onPurchaseSuccess, Callback<> onPurchaseCanceled)
+    Callback<> onPurchaseSuccess, Callback<> onPurchaseCanceled, DynamicShopNetworkHandler::FailAction onPurchaseFailed)
 {
     if (!data.UseConfirmPopup) {
-        PurchaseItemWithVirtualCurrency(data, std::move(onPurchaseSuccess));
+        PurchaseItemWithVirtualCurrency(data, std::move(onPurchaseSuccess), std::move(onPurchaseFailed));
         return;
     }
     const Ref<ConfirmPurchasePopup> popup = PopupHost::Show<ConfirmPurchasePopup>();
     if (!popup) {
+        // Nothing was asked, so nothing was bought.
+        if (onPurchaseCanceled) {
+            onPurchaseCanceled();
+        }
         return;
     }
     GameEvents::Shop::ConfirmationPopUpActivated.Raise();
-    const auto purchase = [this, onPurchaseSuccess](
-                              const ShopItemData& item) { PurchaseItemWithVirtualCurrency(item, onPurchaseSuccess); };
+    const auto purchase = [this, onPurchaseSuccess, onPurchaseFailed](const ShopItemData& item) {
+        PurchaseItemWithVirtualCurrency(item, onPurchaseSuccess, onPurchaseFailed);
+    };
     popup->SetContent(confirmType, data, Guarded(this, purchase));
     if (onPurchaseCanceled) {
         popup->onClose.emplace_back([onPurchaseCanceled] { onPurchaseCanceled(); });
     }
 }
 
-void DynamicShopController::PurchaseItemWithVirtualCurrency(const ShopItemData& data, Callback<> onSuccessAction)
+void DynamicShopController::PurchaseItemWithVirtualCurrency(
+    const ShopItemData& data, Callback<> onSuccessAction, DynamicShopNetworkHandler::FailAction onFailAction)
 {
     if (!data.BundleId.empty()) {
-        m_networkHandler.PurchaseItem(data.BundleId, std::move(onSuccessAction));
+        m_networkHandler.PurchaseItem(data.BundleId, std::move(onSuccessAction), std::move(onFailAction));
     } else {
-        m_networkHandler.PurchaseItem(data, std::move(onSuccessAction));
+        m_networkHandler.PurchaseItem(data, std::move(onSuccessAction), std::move(onFailAction));
     }
 }
 

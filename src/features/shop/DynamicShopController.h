@@ -32,11 +32,13 @@ public:
     void ProcessData(const ServerResponse::ShopList& list);
 
     /// Buys one item, asking first when the item wants that. `onPurchaseCanceled` runs whenever the confirmation
-    /// closes, after a purchase too.
+    /// closes, after a purchase too; `onPurchaseFailed` when the server refuses or cannot be asked.
     void PurchaseItemWithVirtualCurrency(const ShopItemData& data, ConfirmPurchaseType confirmType,
-        Callback<> onPurchaseSuccess, Callback<> onPurchaseCanceled);
+        Callback<> onPurchaseSuccess, Callback<> onPurchaseCanceled,
+        DynamicShopNetworkHandler::FailAction onPurchaseFailed = {});
     /// Buys at once.
-    void PurchaseItemWithVirtualCurrency(const ShopItemData& data, Callback<> onSuccessAction);
+    void PurchaseItemWithVirtualCurrency(
+        const ShopItemData& data, Callback<> onSuccessAction, DynamicShopNetworkHandler::FailAction onFailAction = {});
 
     const ShopUIData& ShopIcons() const;
     const DynamicShopNetworkHandler& NetworkHandler() const { return m_networkHandler; }

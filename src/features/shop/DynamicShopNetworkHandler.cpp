@@ -23,20 +23,25 @@ void CloseLoadingPopup()
 
 } // namespace
 
-void DynamicShopNetworkHandler::PurchaseItem(const std::string& bundleId, Callback<> onSuccessAction)
+void DynamicShopNetworkHandler::PurchaseItem(
+    const std::string& bundleId, Callback<> onSuccessAction, FailAction onFailAction)
 {
-    Purchase(bundleId, std::move(onSuccessAction));
+    Purchase(bundleId, std::move(onSuccessAction), std::move(onFailAction));
 }
 
-void DynamicShopNetworkHandler::PurchaseItem(const ShopItemData& data, Callback<> onSuccessAction)
+void DynamicShopNetworkHandler::PurchaseItem(
+    const ShopItemData& data, Callback<> onSuccessAction, FailAction onFailAction)
 {
-    Purchase(data, std::move(onSuccessAction));
+    Purchase(data, std::move(onSuccessAction), std::move(onFailAction));
 }
 
 template <class Product>
-void DynamicShopNetworkHandler::Purchase(const Product& product, Callback<> onSuccessAction)
+void DynamicShopNetworkHandler::Purchase(const Product& product, Callback<> onSuccessAction, FailAction onFailAction)
 {
     if (m_purchaseInProgress) {
+        if (onFailAction) {
+            onFailAction(ManagedError::ErrorData(ManagedError::CodeUnknown, "Another purchase is pending"));
+        }
         return;
     }
     PopupHost::GetOrShow<ShopLoadingPopup>();
@@ -48,9 +53,12 @@ void DynamicShopNetworkHandler::Purchase(const Product& product, Callback<> onSu
             onSuccessAction();
         }
     };
-    const auto fail = [this](const ManagedError::ErrorData& error) {
+    const auto fail = [this, onFailAction](const ManagedError::ErrorData& error) {
         OnVirtualCurrencyPurchaseFail(error);
         m_purchaseInProgress = false;
+        if (onFailAction) {
+            onFailAction(error);
+        }
     };
     try {
         NetworkProvider::ConnectionMethods().PurchaseShopItemsWithVirtualCurrency(

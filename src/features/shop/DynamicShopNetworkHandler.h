@@ -18,9 +18,12 @@ struct ErrorData;
 /// Sends the shop's purchases to the game server, one at a time for every shop screen together.
 class DynamicShopNetworkHandler {
 public:
-    /// A request made while another is pending is dropped, and its callback never runs.
-    void PurchaseItem(const std::string& bundleId, Callback<> onSuccessAction);
-    void PurchaseItem(const ShopItemData& data, Callback<> onSuccessAction);
+    /// What a refused or failed purchase is told.
+    using FailAction = Callback<const ManagedError::ErrorData&>;
+
+    /// A request made while another is pending is dropped: its success never runs, its failure does.
+    void PurchaseItem(const std::string& bundleId, Callback<> onSuccessAction, FailAction onFailAction = {});
+    void PurchaseItem(const ShopItemData& data, Callback<> onSuccessAction, FailAction onFailAction = {});
 
     static void OnVirtualCurrencyPurchaseSuccess(const ServerResponse::Purchase& purchase);
     static void OnVirtualCurrencyPurchaseFail(const ManagedError::ErrorData& errorData);
@@ -29,7 +32,7 @@ public:
 
 private:
     template <class Product>
-    void Purchase(const Product& product, Callback<> onSuccessAction);
+    void Purchase(const Product& product, Callback<> onSuccessAction, FailAction onFailAction);
 
     bool m_purchaseInProgress = false;
 };

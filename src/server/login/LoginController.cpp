@@ -175,6 +175,12 @@ void LoginController::ConnectICloud()
 
 void LoginController::SynchronizeControllers()
 {
+    SynchronizeFeatures();
+    ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
+}
+
+void LoginController::SynchronizeFeatures()
+{
     DailyChallengeLobbyMenuRoot::ResetValues();
     DailyChallengeController::Instance()->Synchronize();
     EventController::Instance()->Synchronize();
@@ -185,7 +191,6 @@ void LoginController::SynchronizeControllers()
     SpaceHogController::Instance()->Synchronize(nullptr, Retries);
     EpisodeMilestonesController::Instance()->Synchronize();
     LeaderboardsController::Instance()->Synchronize({}, Retries);
-    ZephrokController::Instance()->Initialize(CompletionOf(LoadingState::InitializeZephrok));
 }
 
 void LoginController::AbortLoginFlow(const ManagedError::ErrorData& error)

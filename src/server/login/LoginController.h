@@ -52,6 +52,8 @@ public:
     /// Makes the next login replace its connection to the cloud, and so synchronise.
     static void ForceReLogin();
     static void LogStep(std::string_view name);
+    /// Has every timed feature read its log and state from the server, as each login does before the eagle.
+    static void SynchronizeFeatures();
 
     LoadingState State() const { return m_loadingState; }
     void StartLoginFlow();

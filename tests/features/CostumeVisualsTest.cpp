@@ -1,0 +1,152 @@
+#include "abilities/AbilityTest.h"
+#include "abilities/puff/Puffer.h"
+#include "features/carnival/BirdSkinSpriteLoop.h"
+#include "features/carnival/PigSkinSpriteLoop.h"
+#include "features/carnival/SkinUIDataSO.h"
+#include "features/carnival/SkinUtil.h"
+#include "features/carnival/SkinsController.h"
+#include "model/blocks/BlockDefinition.h"
+#include "platform/Engine.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/BlockWorldTest.h"
+#include "support/EngineTest.h"
+#include "vudid/birds/BirdAnimator.h"
+#include "vudid/birds/BirdSprites.h"
+
+namespace tarnwick {
+namespace {
+
+Asset<SkinUIData> CostumeWith(std::vector<AdditionalSprite> sprites)
+{
+    SkinUIData costume;
+    costume.skinID = "Test";
+    costume.skinSprites.sprites = std::move(sprites);
+    return std::make_shared<const SkinUIData>(std::move(costume));
+}
+
+class CostumeSpritesTest : public EngineTest {
+protected:
+    /// A projectile whose kind lists `kindStages` damage sprites and which holds `ownStages` of its own.
+    Ref<BlockObject> Projectile(int kindStages, int ownStages)
+    {
+        const Ref<GameObject> block = Spawn(R"({"components": {"BlockDefinition": {}},
+            "children": {"View": {"components": {"SpriteRenderer": {"sprite": "birds/wren_idle"}}}}})");
+        for (int stage = 0; stage < kindStages; ++stage) {
+            block->GetComponent<BlockDefinition>()->AddDamageSprite({.sprite = m_own});
+        }
+        const Ref<BlockObject> object = block->AddComponent<BlockObject>();
+        object->SetDamageSprites(std::vector<DamageSprite>(static_cast<std::size_t>(ownStages), {.sprite = m_own}));
+        return object;
+    }
+
+    Asset<Sprite> m_own = LoadAsset<Sprite>("birds/wren_idle");
+    Asset<Sprite> m_dressed = LoadAsset<Sprite>("birds/costume_wren_idle");
+    Asset<SkinUIData> m_costume = CostumeWith({{"spriteProjectile", m_dressed}});
+};
+
+TEST_F(CostumeSpritesTest, AProjectileKeepsItsCostumeThroughDamageWhenItsKindHasOneDamageSprite)
+{
+    struct Case {
+        int kindStages;
+        int ownStages;
+        bool firstStageDressed;
+        bool warned;
+    };
+    for (const Case& test : {Case{1, 1, true, false}, Case{1, 0, false, false}, Case{3, 3, false, true}}) {
+        SCOPED_TRACE(fmt::format("{} of the kind, {} of its own", test.kindStages, test.ownStages));
+        const Ref<BlockObject> block = Projectile(test.kindStages, test.ownStages);
+        const Log::Capture log;
+        SkinUtil::MaybeOverrideSprite(m_costume, *block, "spriteProjectile");
+        EXPECT_EQ(block->GetSpriteRenderer()->GetSprite(), m_dressed);
+        if (test.ownStages > 0) {
+            EXPECT_EQ(block->DamageSprites().front().sprite == m_dressed, test.firstStageDressed);
+        }
+        EXPECT_EQ(log.Contains(Log::Level::Warning, "has multiple damage sprites"), test.warned);
+    }
+    // Without an entry of the key nothing changes.
+    const Ref<BlockObject> plain = Projectile(1, 1);
+    SkinUtil::MaybeOverrideSprite(m_costume, *plain, "spriteSnot1");
+    EXPECT_EQ(plain->GetSpriteRenderer()->GetSprite(), m_own);
+}
+
+TEST_F(CostumeSpritesTest, AnEntryThatMustBeThereAndIsNotIsAnError)
+{
+    EXPECT_EQ(SkinUtil::GetSprite(m_costume, "spriteProjectile"), m_dressed);
+    EXPECT_THROW(SkinUtil::GetSprite(m_costume, "spriteSnot1"), std::out_of_range);
+    EXPECT_THROW(SkinUtil::GetSprite(Asset<SkinUIData>(), "spriteProjectile"), std::out_of_range);
+    const Ref<SpriteRenderer> renderer = Make<SpriteRenderer>();
+    EXPECT_TRUE(SkinUtil::MaybeOverride(m_costume->skinSprites.sprites, *renderer, "spriteProjectile"));
+    EXPECT_EQ(renderer->GetSprite(), m_dressed);
+    EXPECT_FALSE(SkinUtil::MaybeOverride(Asset<SkinUIData>(), *renderer, "spriteProjectile"));
+}
+
+using CostumePosesTest = AbilityTest;
+
+// The owl's swollen pose is drawn at the owl's own size, its others at their own; each shows for a second and a half.
+TEST_F(CostumePosesTest, ABirdShowsEachOfItsPosesInTurnAndItsSwollenOneAtItsOwnSize)
+{
+    Start("GlobeBird");
+    const Ref<BirdSkinSpriteLoop> loop = m_bird->GetGameObject()->AddComponent<BirdSkinSpriteLoop>();
+    Play("wait 0.05");
+    const std::vector<BirdSprites>& poses = loop->Poses();
+    const auto special = std::ranges::find(poses, BirdSprites::SpriteSpecial);
+    ASSERT_NE(special, poses.end());
+    EXPECT_EQ(poses.front(), BirdSprites::Sprite);
+    const Ref<SpriteRenderer> renderer = m_bird->GetBirdAnimator()->GetSpriteRenderer();
+    EXPECT_EQ(renderer->GetTransform()->LocalScale().x, 1.0f);
+
+    const auto index = special - poses.begin();
+    Play(fmt::format("wait {}", BirdSkinSpriteLoop::SecondsPerPose * static_cast<float>(index) + 0.1f));
+    const float puffed = m_bird->GetComponent<PufferBase>()->PuffedRadius();
+    EXPECT_NEAR(
+        renderer->GetTransform()->LocalScale().x, m_bird->GetComponent<CircleCollider2D>()->Radius() / puffed, 1e-4f);
+    Play(fmt::format("wait {}", BirdSkinSpriteLoop::SecondsPerPose));
+    EXPECT_EQ(renderer->GetTransform()->LocalScale().x, 1.0f);
+}
+
+// A costumed Bristo's runts wear the costume's six poses of theirs and keep their other ones, which are told of once.
+TEST_F(CostumePosesTest, ARuntWearsItsSixPosesOfTheCostumeAndSaysOnceWhichItKeeps)
+{
+    Start("LyveshThePig");
+    const Ref<BirdAnimator> animator = m_bird->GetBirdAnimator();
+    const Asset<Sprite> dressed = LoadAsset<Sprite>("birds/costume_wren_idle");
+    const Asset<Sprite> blink = animator->GetSprite(BirdSprites::SpriteBlink);
+    const Asset<SkinUIData> costume = CostumeWith({{"bristoSprite", dressed}, {"spriteBlink", dressed}});
+    const Log::Capture log;
+    SkinsController::ApplyLyveshSkin(*m_bird, costume);
+    SkinsController::ApplyLyveshSkin(*m_bird, costume);
+    EXPECT_EQ(animator->GetSprite(BirdSprites::Sprite), dressed);
+    EXPECT_EQ(animator->GetSprite(BirdSprites::SpriteBlink), blink);
+    const std::vector<std::string> warnings = log.Messages(Log::Level::Warning);
+    EXPECT_EQ(std::ranges::count_if(warnings,
+                  [](const std::string& text) {
+                      return text.starts_with("Unexpected Lyvesh sprite keys")
+                          && text.find("spriteBlink") != std::string::npos;
+                  }),
+        1);
+}
+
+class PigFacesTest : public BlockWorldTest {};
+
+TEST_F(PigFacesTest, APigShowsEachStagesFacesInTurn)
+{
+    Place("pig", "MediumPiglette", {0.0f, 1.0f});
+    ASSERT_TRUE(Build());
+    const Ref<BlockObject> pig = Block("pig");
+    const Ref<PigSkinSpriteLoop> loop = pig->GetGameObject()->AddComponent<PigSkinSpriteLoop>();
+    Frames(2);
+    const std::vector<DamageSprite>& stages = pig->GetComponent<BlockDefinition>()->DamageSprites();
+    ASSERT_FALSE(stages.empty());
+    ASSERT_EQ(loop->Faces().size(), 3 * stages.size());
+    EXPECT_EQ(loop->Faces()[0], stages[0].sprite);
+    EXPECT_EQ(loop->Faces()[1], stages[0].blinkSprite);
+    EXPECT_EQ(loop->Faces()[2], stages[0].smileSprite);
+    EXPECT_EQ(pig->GetSpriteRenderer()->GetSprite(), stages[0].sprite);
+    RunFor(PigSkinSpriteLoop::SecondsPerFace);
+    EXPECT_EQ(pig->GetSpriteRenderer()->GetSprite(), stages[0].blinkSprite);
+}
+
+} // namespace
+} // namespace tarnwick
