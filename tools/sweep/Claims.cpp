@@ -2,6 +2,8 @@
 
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"
+#include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/RandomLevelWheel.h"
 #include "features/events/RewardBundle.h"
 #include "features/shop/HolidayCalendarController.h"
@@ -59,11 +61,6 @@ void PlayTheDailyLevel(Driver& game)
     game.Run("wait scene DadaruRavudeLobbyScene\nwait 3\n");
 }
 
-std::string Now()
-{
-    return std::to_string(WallClock::UnixSeconds());
-}
-
 } // namespace
 
 const std::vector<Claim>& Claims()
@@ -73,7 +70,7 @@ const std::vector<Claim>& Claims()
             {Names::Inventory, Names::EpisodesState, Names::FortuneLog, Names::Scores}},
         {"fortune wheel", {},
             [](Driver&) {
-                Server().AddFortuneWheelReward({"VirtualCurrency", 25, Now()}, {}, Refused);
+                FortuneWheelController::Instance()->AddReward({"VirtualCurrency", 25, 1});
             },
             {Names::Inventory, Names::FortuneLog}},
         {"calendar hatch", {},
@@ -100,7 +97,7 @@ const std::vector<Claim>& Claims()
             {Names::Inventory, Names::MilestonesRewardLog}},
         {"space hog reward", {},
             [](Driver&) {
-                Server().AddSpaceHogReward({1, 0, "VirtualCurrency", 40}, {}, Refused);
+                SpaceHogController::Instance()->SetRewardClaimed(SpaceHogController::RewardId::First, Refused);
             },
             {Names::Inventory, Names::SpaceHogLog}},
         {"trail reward", {},
