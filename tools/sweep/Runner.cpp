@@ -272,7 +272,6 @@ Result Run(const Claim& claim, int every, bool damage)
         }
         const Outcome outcome = Judge(start, once, Read(*again));
         if (isVerbose && outcome != Outcome::Once) {
-            Copy(work, fs::temp_directory_path() / fmt::format("tarnwick-sweep-kill-{}", killAt));
             const Measure after = Read(*again);
             for (const auto& [key, value] : once) {
                 const int now = after.contains(key) ? after.at(key) : -1;
