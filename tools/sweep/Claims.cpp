@@ -2,15 +2,20 @@
 
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"
+#include "drive/LevelPlay.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
+#include "features/carnival/random/CurrencyBoxController.h"
 #include "features/carnival/random/RandomLevelWheel.h"
 #include "features/events/RewardBundle.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "features/shop/ShopItemData.h"
 #include "hud/tutorials/HowToPlayPopups.h"
 #include "hud/tutorials/TutorialsController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
 #include "model/bundles/BundleManager.h"
+#include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 #include "server/TournamentNetworkHandler.h"
@@ -61,6 +66,19 @@ void PlayTheDailyLevel(Driver& game)
     game.Run("wait scene DadaruRavudeLobbyScene\nwait 3\n");
 }
 
+/// The same level, whose coin box is claimed as its block's destruction claims it.
+void ClaimTheCoinBox(Driver& game)
+{
+    TutorialsController::SetAllTutorialsShown();
+    BundleManager::Instance()->SetLoadingComplete();
+    game.Run("level Levels/VeduRir/SproutPerch 20261229#0_SproutPerch\nwait 2\n");
+    const Ref<BlockObject> box = LevelPlay::Model()->LevelManager().FindBlock("CoinBox_1");
+    if (!box) {
+        throw std::runtime_error("the level has no coin box");
+    }
+    CurrencyBoxController::Instance()->OnBoxClaimed(20, BoxCurrencyType::VirtualCurrency, box);
+}
+
 } // namespace
 
 const std::vector<Claim>& Claims()
@@ -68,6 +86,7 @@ const std::vector<Claim>& Claims()
     static const std::vector<Claim> claims = {
         {"daily level and its boxes", {}, PlayTheDailyLevel,
             {Names::Inventory, Names::EpisodesState, Names::FortuneLog, Names::Scores}},
+        {"coin box", {}, ClaimTheCoinBox, {Names::Inventory, Names::EpisodesState}},
         {"fortune wheel", {},
             [](Driver&) {
                 FortuneWheelController::Instance()->AddReward({"VirtualCurrency", 25, 1});
