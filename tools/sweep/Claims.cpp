@@ -84,7 +84,7 @@ void ClaimTheCoinBox(Driver& game)
 const std::vector<Claim>& Claims()
 {
     static const std::vector<Claim> claims = {
-        {"daily level and its boxes", {}, PlayTheDailyLevel,
+        {"daily level and its wheel", {}, PlayTheDailyLevel,
             {Names::Inventory, Names::EpisodesState, Names::FortuneLog, Names::Scores}},
         {"coin box", {}, ClaimTheCoinBox, {Names::Inventory, Names::EpisodesState}},
         {"fortune wheel", {},
