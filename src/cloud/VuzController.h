@@ -134,6 +134,9 @@ private:
     void SelectZoneErrorHandler(int code, const std::string& messageKey);
     void PublicZoneConflictHandler(CloudConnectorPtr connector, const ConflictInfo& cached, const ConflictInfo& cloud);
     void PlayerZoneConflictHandler(CloudConnectorPtr connector, const ConflictInfo& cached, const ConflictInfo& cloud);
+    /// The public database holds nothing of the player's, so its conflict is resolved at once, with the cloud's copy.
+    void PublicDatabaseConflictHandler(
+        CloudConnectorPtr connector, const ConflictInfo& cached, const ConflictInfo& cloud);
     void OnPlayerZoneMergedInPlay();
     void OnPublicZoneMergedInPlay();
     CloudErrorCallback ConflictErrorHandler(const char* messageKey, Callback<> retry);

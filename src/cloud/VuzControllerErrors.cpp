@@ -74,6 +74,9 @@ void VuzController::ListenToConnectors()
     publicZone->OnConflict.Add(this, &VuzController::PublicZoneConflictHandler);
     playerZone->OnConflict.RemoveAll(this);
     playerZone->OnConflict.Add(this, &VuzController::PlayerZoneConflictHandler);
+    const CloudConnectorPtr publicDatabase = Connectors::PublicDatabaseInstance();
+    publicDatabase->OnConflict.RemoveAll(this);
+    publicDatabase->OnConflict.Add(this, &VuzController::PublicDatabaseConflictHandler);
     publicZone->OnMergedInPlay.RemoveAll(this);
     publicZone->OnMergedInPlay.Add(this, &VuzController::OnPublicZoneMergedInPlay);
     playerZone->OnMergedInPlay.RemoveAll(this);
@@ -211,6 +214,18 @@ void VuzController::PlayerZoneConflictHandler(
     const auto retry = [=, this] { PlayerZoneConflictHandler(Connectors::PlayerZoneInstance(), cached, cloud); };
     connector->ResolveConflict(DocumentMerge::BuildMergedPlayerZoneGames(cached, cloud), {},
         ConflictErrorHandler("PLAYER_PROFILE_RESOLVING_DEVICE_ERROR", retry));
+}
+
+void VuzController::PublicDatabaseConflictHandler(
+    CloudConnectorPtr connector, const ConflictInfo& cached, const ConflictInfo& cloud)
+{
+    // Its records are the game's configurations: the cloud's are taken whole, and a cloud that holds none keeps the
+    // cache's. Nothing waits for a player's answer, so no start stops here.
+    const SavedGames& games = cloud.Games.empty() ? cached.Games : cloud.Games;
+    Log::Info("The public records are taken from the {}", cloud.Games.empty() ? "cache" : "cloud");
+    const auto retry
+        = [=, this] { PublicDatabaseConflictHandler(Connectors::PublicDatabaseInstance(), cached, cloud); };
+    connector->ResolveConflict(games, {}, ConflictErrorHandler("PLAYER_PROFILE_RESOLVING_ERROR", retry));
 }
 
 void VuzController::OnPlayerZoneMergedInPlay()

@@ -23,6 +23,10 @@ class IConnectionMethods {
 public:
     virtual ~IConnectionMethods() = default;
 
+    /// Runs `calls`, and what the operations that they start save is saved in one step: a claim and what it gives are
+    /// kept together, or, after a failure or a kill, neither. A failure of one fails them all.
+    virtual void InOneStep(const std::function<void()>& calls) = 0;
+
     // Inventory and shop
     virtual void UseItem(
         Answer<ServerResponse::Inventory> success, FailCallback fail, const PowerupRequest::RequestBody& requestBody)

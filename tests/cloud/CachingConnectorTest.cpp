@@ -3,11 +3,13 @@
 #include "platform/services/LocalRecordStore.h"
 #include "platform/services/Services.h"
 #include "platform/storage/DataFolder.h"
+#include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/time/DateTime.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace tarnwick {
 namespace {
@@ -498,6 +500,58 @@ TEST_P(CachingConnectorTest, UnansweredCallTimesOutAndFreesTheGate)
     Settle();
     EXPECT_EQ(code, static_cast<int>(VuzError::WorkerTimeout));
     EXPECT_FALSE(userId.empty());
+}
+
+TEST_P(CachingConnectorTest, DocumentsSavedInOneStepAreAllKeptOrNoneWhereverTheDiskStops)
+{
+    // From the change numbered `stopAt` on, nothing more reaches the disk, as when the process is killed; the next
+    // start finds the documents of before the step or those of after it, never some of each.
+    const std::thread::id game = std::this_thread::get_id();
+    for (int stopAt = 1;; ++stopAt) {
+        ASSERT_LT(stopAt, 40) << "the step never ends";
+        const std::string device = "d" + std::to_string(stopAt);
+        ASSERT_EQ(Start(device.c_str()), 0);
+        Save("claims", "[]");
+        Save("items", "0");
+        // Only the cache is written meanwhile.
+        m_connector->ToggleForceServiceNotReachable(true);
+        int changes = 0;
+        Files::SetBeforeChange([&] {
+            if (std::this_thread::get_id() == game && ++changes >= stopAt) {
+                throw std::runtime_error("the disk stopped");
+            }
+        });
+        const int code = Call([&](auto ok, auto fail) {
+            m_connector->SaveGames({{"claims", 0, "[1]"}, {"items", 0, "5"}}, ok, fail);
+        });
+        Files::SetBeforeChange({});
+
+        ASSERT_EQ(Start(device.c_str(), true), 0);
+        using Contents = std::pair<std::string, std::string>;
+        const Contents found(Content("claims"), Content("items"));
+        if (code == 0) {
+            EXPECT_EQ(found, Contents("[1]", "5"));
+            break;
+        }
+        EXPECT_EQ(code, CorruptedCache);
+        EXPECT_EQ(found, Contents("[]", "0")) << "stopped at change " << stopAt;
+    }
+}
+
+TEST_P(CachingConnectorTest, StoresDamagedCopyIsKeptAsideAndReplacedByTheCachesSoundOne)
+{
+    ASSERT_EQ(Start("a"), 0);
+    Save("notes", "[1]");
+    Database store(m_folder.Path() / "records.sqlite");
+    store.Run("UPDATE records SET content = '[1' WHERE name = 'notes'");
+    ASSERT_EQ(StoredContent("notes"), "[1");
+
+    ASSERT_EQ(Start("a"), 0);
+    EXPECT_EQ(Content("notes"), "[1]");
+    EXPECT_EQ(StoredContent("notes"), "[1]");
+    const fs::path aside = m_folder.Path() / "a/CloudKitBridge/private/Damaged/zone/notes.cloud.damaged";
+    ASSERT_TRUE(fs::exists(aside));
+    EXPECT_EQ(Files::Read(aside).substr(Files::Read(aside).find('\n') + 1), "[1\n");
 }
 
 } // namespace tarnwick

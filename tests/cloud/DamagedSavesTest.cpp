@@ -191,15 +191,18 @@ TEST_F(DamagedSavesTest, EveryDamagedFileIsSetAsideAndNoProgressIsLost)
     const std::vector<std::string> files{cache + m_zone + "/scores", cache + m_zone + "/getEpisodesState",
         cache + m_zone + "/getitems", cache + m_zone + "/last_sync",
         cache + "public_zone/profile__" + m_progress.player, cache + "public_zone/level_leaderboard", cache + "user_id",
-        "a/settings.sqlite", "records.sqlite"};
+        "a/CloudKitBridge/public/Zones/_defaultZone/last_sync",
+        "a/CloudKitBridge/public/Zones/_defaultZone/last_operation", "a/settings.sqlite", "records.sqlite"};
     for (const std::string& name : files) {
         const fs::path file = m_folder.Path() / name;
         const bool isCache = name.starts_with(cache);
         for (const Damage damage : {Damage::Truncated, Damage::Emptied, Damage::RandomBytes, Damage::WrongShape,
                  Damage::Huge, Damage::Deleted, Damage::LinkedOut}) {
-            // SQLite writes through a link, as the player who made it means it to.
+            // SQLite writes through a link to the store, as the player who made it means it to; the settings are the
+            // data folder's own, and a link in their place is set aside.
             const bool isDatabase = file.extension() == ".sqlite";
-            if (isDatabase && (damage == Damage::WrongShape || damage == Damage::LinkedOut)) {
+            if (isDatabase
+                && (damage == Damage::WrongShape || (damage == Damage::LinkedOut && name == "records.sqlite"))) {
                 continue;
             }
             // A damaged store is never replaced: another device may still read it. One that is gone is filled again.

@@ -1,4 +1,5 @@
 #include "cloud/merge/DocumentMerge.h"
+#include "platform/time/DateTime.h"
 #include "support/EngineTest.h"
 
 namespace tarnwick {
@@ -57,6 +58,71 @@ TEST(DocumentMerge, OtherDocumentsKeepTheNewerOrTheReadableSide)
         EXPECT_EQ(FindGame(games, name)->content, content) << name;
     }
     EXPECT_EQ(Merged(games, "milestonesRewardLog").At("rewards").Size(), 2u);
+}
+
+TEST(DocumentMerge, EveryClaimOfEitherCopyOfALogStaysClaimedWhicheverIsNewer)
+{
+    // The cache's copies are older, as after a kill between the uploads of one step: the store holds the newer
+    // inventory, and its logs lack the claim that the inventory has paid.
+    struct Case {
+        const char* name;
+        const char* cached;
+        const char* cloud;
+        const char* merged;
+    };
+    const std::vector<Case> cases = {
+        {"questProgress", R"({"progress":{"a":{"count":5,"target":5,"reward":{"id":"Hammer","count":2}}}})",
+            R"({"progress":{"a":{"count":5,"target":5},"b":{"count":1,"target":3}}})",
+            R"({"progress":{"a":{"count":5,"target":5,"reward":{"id":"Hammer","count":2}},"b":{"count":1,"target":3,"reward":null}}})"},
+        {"leaderboardsRewardLog", R"({"rewards":[{"weekId":"C7D_4"}]})", R"({"rewards":[]})",
+            R"({"rewards":[{"weekId":"C7D_4","rewardType":"","rewardName":"","rewardVariation":0}]})"},
+        {"eventRewardLog", R"({"rewards":{"egg":true}})", R"({"rewards":{"nest":true}})",
+            R"({"rewards":{"egg":true,"nest":true}})"},
+        {"holidayCalendarLog", R"({"claimed":["02.12.2026"]})", R"({"claimed":["01.12.2026"]})",
+            R"({"claimed":["02.12.2026","01.12.2026"]})"},
+        {"vudiriRidozLog", R"({"levelSets":[{"id":1,"state":3}]})",
+            R"({"levelSets":[{"id":1,"state":1},{"id":2,"state":1}]})",
+            R"({"levelSets":[{"id":1,"state":3},{"id":2,"state":1}]})"},
+        {"fortuneLog",
+            R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})",
+            R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})",
+            R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})"},
+    };
+    for (const Case& c : cases) {
+        const SavedGames games = MergePlayerZone({{c.name, 1, c.cached}}, {{c.name, 9, c.cloud}});
+        EXPECT_EQ(Merged(games, c.name).Dump(), c.merged) << c.name;
+    }
+}
+
+using DocumentMergeLossTest = EngineTest;
+
+TEST_F(DocumentMergeLossTest, ALogThatNeitherCopyCanReadComesBackMarkedLost)
+{
+    WallClock::UseVirtual(DateTime(2026, 12, 29));
+    // Set aside in the cache, and garbled in the store; a damaged side with a sound other side is not lost.
+    const SavedGames games
+        = MergePlayerZone({{"getitems", 1, R"({"items":[]})"}, {"questProgress", 1, R"({"progress":{}})"}},
+            {{"leaderboardsRewardLog", 1, R"({"rewards":[{"we)"}, {"questProgress", 9, "[1]"},
+                {"getEpisodesState", 1, "{}"}});
+    const Json chests = Merged(games, "leaderboardsRewardLog");
+    EXPECT_EQ(chests.At("rewards").Size(), 0u);
+    EXPECT_EQ(chests.At(DocumentMerge::LostAtKey).AsInt64(), DateTime(2026, 12, 29).ToUnixSeconds());
+    EXPECT_FALSE(Merged(games, "questProgress").Contains(DocumentMerge::LostAtKey));
+    const Json state = Merged(games, "getEpisodesState");
+    EXPECT_TRUE(DocumentMerge::ReadsAsItsRecord("getEpisodesState", state.Dump()));
+    EXPECT_TRUE(state.At("randomLevelState").Contains(DocumentMerge::LostAtKey));
+    EXPECT_EQ(FindGame(games, "milestonesRewardLog"), nullptr);
+
+    // The mark of the loss stays with the log whichever side it is merged from.
+    const std::string marked = FindGame(games, "leaderboardsRewardLog")->content;
+    for (const bool markedInCache : {false, true}) {
+        const SavedGame lost{"leaderboardsRewardLog", 1, marked};
+        const SavedGame later{"leaderboardsRewardLog", 9, R"({"rewards":[{"weekId":"C7D_9"}]})"};
+        const SavedGames merged = markedInCache ? MergePlayerZone({lost}, {later}) : MergePlayerZone({later}, {lost});
+        const Json log = Merged(merged, "leaderboardsRewardLog");
+        EXPECT_EQ(log.At("rewards").Size(), 1u);
+        EXPECT_EQ(log.At(DocumentMerge::LostAtKey), chests.At(DocumentMerge::LostAtKey)) << markedInCache;
+    }
 }
 
 TEST(DocumentMerge, PublicZoneMergesProfilesBoardsAndAchievements)

@@ -193,6 +193,101 @@ TEST_F(LocalServerTest, EachRewardIsGivenExactlyOnce)
     EXPECT_EQ(CoinsGained(), expected + 3);
 }
 
+TEST_F(LocalServerTest, OperationsAskedForInOneStepAreSavedTogetherOrNotAtAll)
+{
+    const RandomLevelBlockAcquisition box{"CoinBox_1_20261229#0_SproutPerch", "29.12.2026"};
+    const auto claim = [&] {
+        Server().InOneStep([&] {
+            Server().GrantItems("VirtualCurrency", 20);
+            Server().SubmitRandomLevelBlockAcquisition({}, m_fail, box);
+        });
+        m_game->Frames(2);
+    };
+    const auto claimed = [&] {
+        return std::ranges::count(*Server().RandomLevelBlockAcquisitions(), box.Id, &RandomLevelBlockAcquisition::Id);
+    };
+
+    // The claim's document cannot be written, after the coins' was: neither is kept, here or on the disk.
+    BlockWritesOf("getEpisodesState");
+    claim();
+    EXPECT_NE(TakeError(), 0);
+    EXPECT_EQ(CoinsGained(), 0);
+    EXPECT_EQ(claimed(), 0);
+    BlockWritesOf("getEpisodesState", false);
+    LogIn();
+    EXPECT_EQ(CoinsGained(), 0);
+    EXPECT_EQ(claimed(), 0);
+
+    claim();
+    EXPECT_EQ(TakeError(), 0);
+    LogIn();
+    EXPECT_EQ(CoinsGained(), 20);
+    EXPECT_EQ(claimed(), 1);
+}
+
+TEST_F(LocalServerTest, ALogLostInBothCopiesPaysNoneOfWhatItMayHaveHeld)
+{
+    const std::int64_t now = WallClock::UnixSeconds();
+    const std::string lostAt = fmt::format(R"("lostAt":{})", now);
+    const std::string today = WallClock::UtcNow().Format("dd.MM.yyyy");
+    const std::string tomorrow = WallClock::UtcNow().AddDays(1).Format("dd.MM.yyyy");
+    struct Case {
+        const char* log;
+        std::string marked;
+        std::function<void()> mayHaveBeenClaimed;
+        std::function<void()> cameLater;
+    };
+    const std::vector<Case> cases = {
+        {"leaderboardsRewardLog", "{\"rewards\":[]," + lostAt + "}",
+            [&] {
+                Server().AddLeaderboardsReward({"C7D_0"}, {{"VirtualCurrency", 5}}, {}, m_fail);
+            },
+            [&] {
+                Server().AddLeaderboardsReward({"C7D_9999"}, {{"VirtualCurrency", 5}}, {}, m_fail);
+            }},
+        {"questProgress", "{\"progress\":{}," + lostAt + "}",
+            [&] {
+                Server().SaveQuestReward("unknown", {3, 3, QuestReward{"VirtualCurrency", 5}}, {}, m_fail);
+            },
+            {}},
+        {"fortuneLog", "{\"rewards\":[]," + lostAt + "}",
+            [&] {
+                Server().AddFortuneWheelReward({"VirtualCurrency", 5, std::to_string(now)}, {}, m_fail);
+            },
+            [&] {
+                Server().AddFortuneWheelReward({"VirtualCurrency", 5, std::to_string(now + 86400)}, {}, m_fail);
+            }},
+        {"holidayCalendarLog", "{\"claimed\":[]," + lostAt + "}",
+            [&] {
+                Server().AddHolidayCalendarLog({today, "VirtualCurrency", "5"}, {}, m_fail);
+            },
+            [&] {
+                Server().AddHolidayCalendarLog({tomorrow, "VirtualCurrency", "5"}, {}, m_fail);
+            }},
+        {"milestonesRewardLog", "{\"rewards\":[]," + lostAt + "}",
+            [&] {
+                Server().AddMilestonesReward({1, "Stars1", "VirtualCurrency", 5}, {}, m_fail);
+            },
+            {}},
+    };
+    int expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.log);
+        PutDocument(c.log, c.marked);
+        c.mayHaveBeenClaimed();
+        m_game->Frames(2);
+        EXPECT_NE(TakeError(), 0);
+        EXPECT_EQ(CoinsGained(), expected);
+        if (c.cameLater) {
+            c.cameLater();
+            m_game->Frames(2);
+            EXPECT_EQ(TakeError(), 0);
+            EXPECT_EQ(CoinsGained(), expected += 5);
+            EXPECT_TRUE(Document(c.log).Contains("lostAt"));
+        }
+    }
+}
+
 TEST_F(LocalServerTest, StaleEagleStateKeepsEveryCooldown)
 {
     ZephrokState answer;

@@ -444,27 +444,53 @@ void CachingCloudKitConnector::SelectOnline(const ZoneInfo& cloudZone, Callback<
         cloudZone, [this, selection] { VerifyCachedDocuments(selection); }, failed);
 }
 
-/// Keeps a garbled document from being played on, merged, or pushed over the cloud's sound one.
+/// Keeps a garbled document from being played on, merged, or pushed over the cloud's sound one; and a garbled cloud
+/// copy of a sound cached one from staying so: it is kept aside, and the zone is pushed.
 void CachingCloudKitConnector::VerifyCachedDocuments(const Selection& selection)
 {
-    SavedGames suspects;
-    if (selection.cachedZone && m_isWellFormed) {
-        if (!ReadCache([&] { suspects = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
-            return;
-        }
-        std::erase_if(suspects, [this](const SavedGame& game) { return m_isWellFormed(game.name, game.content); });
-    }
-    if (suspects.empty()) {
+    if (!selection.cachedZone || !m_isWellFormed) {
         SynchronizeZone(selection);
         return;
     }
+    SavedGames suspects;
+    if (!ReadCache([&] { suspects = m_cache->ReadDocuments(selection.Name()); }, selection.error)) {
+        return;
+    }
+    std::erase_if(suspects, [this](const SavedGame& game) { return m_isWellFormed(game.name, game.content); });
 
     const auto compare = [=, this](const SavedGames& cloudGames) {
-        if (WriteCache([&] { SetAsideIllFormed(selection.Name(), cloudGames); }, selection.error)) {
+        const auto verify = [&] {
+            SetAsideIllFormed(selection.Name(), cloudGames);
+            SetAsideIllFormedCloudCopies(selection.Name(), cloudGames);
+        };
+        if (WriteCache(verify, selection.error)) {
             SynchronizeZone(selection);
         }
     };
-    m_cloud->LoadGames(compare, selection.error);
+    // Sound cached documents need no look at the cloud's to be played: the cloud's are checked when it answers.
+    const auto failed = [=, this](int code, const std::string& description) {
+        suspects.empty() ? SynchronizeZone(selection) : selection.error(code, description);
+    };
+    m_cloud->LoadGames(compare, failed);
+}
+
+void CachingCloudKitConnector::SetAsideIllFormedCloudCopies(const std::string& zone, const SavedGames& cloudGames)
+{
+    if (m_cache->IsReadOnly()) {
+        return;
+    }
+    const SavedGames cached = m_cache->ReadDocuments(zone);
+    for (const SavedGame& cloudGame : cloudGames) {
+        const SavedGame* game = FindGame(cached, cloudGame.name);
+        if (game == nullptr || m_isWellFormed(cloudGame.name, cloudGame.content)
+            || !m_isWellFormed(game->name, game->content)) {
+            continue;
+        }
+        Log::Warning("The cloud's copy of {} of zone {} is damaged, and is replaced by the cache's", game->name, zone);
+        m_cache->KeepDamagedCloudCopy(zone, cloudGame);
+        // A zone with unsent changes sends every document that differs from the cloud's.
+        m_cache->SetUnsentChanges(zone, true);
+    }
 }
 
 /// A document damaged in the cloud as well is set aside too, as a copy that nothing can give back, and the game
@@ -771,8 +797,18 @@ void CachingCloudKitConnector::LoadGames(Callback<const SavedGames&> success, Cl
 void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::string& content,
     Callback<double> success, CloudErrorCallback error, CloudErrorCallback pendingOpError)
 {
-    const SavedGame game{saveName, NowInWholeSeconds(), content};
-    if (!CanUseDocuments(error) || !HaveValidNames({game}, error)) {
+    SaveGames({{saveName, 0, content}}, success, error, pendingOpError);
+}
+
+void CachingCloudKitConnector::SaveGames(
+    const SavedGames& games, Callback<double> success, CloudErrorCallback error, CloudErrorCallback pendingOpError)
+{
+    const double now = NowInWholeSeconds();
+    SavedGames stamped;
+    for (const SavedGame& game : games) {
+        stamped.push_back({game.name, now, game.content});
+    }
+    if (!CanUseDocuments(error) || !HaveValidNames(stamped, error)) {
         return;
     }
     const std::string zone = m_selectedZone->name;
@@ -780,22 +816,27 @@ void CachingCloudKitConnector::SaveGame(const std::string& saveName, const std::
     // Offline, a document new to a zone that was synchronised may have been lost from the disk: the zone's next
     // selection online merges it with the cloud's copy, which a push would overwrite.
     const CachedZoneInfo* cached = FindCachedZone(zone);
-    const bool mayBeLost = !m_cloud->IsServiceReachable() && cached && cached->LastSync > 0
-        && !FindGame(m_cachedGames, saveName) && !m_cache->WasDeleted(zone, saveName);
+    const auto isNewHere = [&](const SavedGame& game) {
+        return !FindGame(m_cachedGames, game.name) && !m_cache->WasDeleted(zone, game.name);
+    };
+    const bool mayBeLost
+        = !m_cloud->IsServiceReachable() && cached && cached->LastSync > 0 && std::ranges::any_of(stamped, isNewHere);
     const auto write = [&] {
         if (mayBeLost) {
             m_cache->SetNeedsRefill(zone);
         }
-        m_cache->WriteDocument(zone, game);
+        m_cache->WriteDocuments(zone, stamped);
     };
     // A cache that cannot be written keeps the change for this run, and the cloud for good.
     if (!m_cache->IsReadOnly() && !WriteCache(write, error)) {
         return;
     }
-    PutGame(m_cachedGames, game);
-    ++m_localChanges;
-    m_uploads->Add({UploadQueue::CloudOperation::Save, zone, game, pendingOpError});
-    success(game.modificationDate);
+    for (const SavedGame& game : stamped) {
+        PutGame(m_cachedGames, game);
+        ++m_localChanges;
+        m_uploads->Add({UploadQueue::CloudOperation::Save, zone, game, pendingOpError});
+    }
+    success(now);
 }
 
 /// The cache keeps the dates of the cloud's copies itself, so an upload never replaces a newer one.

@@ -47,6 +47,8 @@ public:
     void LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool getCloud = false) override;
     void SaveGame(const std::string& saveName, const std::string& content, Callback<double> success,
         CloudErrorCallback error, CloudErrorCallback pendingOpError = {}) override;
+    void SaveGames(const SavedGames& games, Callback<double> success, CloudErrorCallback error,
+        CloudErrorCallback pendingOpError = {}) override;
     void SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,
         Callback<double> success, CloudErrorCallback error) override;
     void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) override;
@@ -102,6 +104,7 @@ private:
     void SelectOnline(const ZoneInfo& cloudZone, Callback<> success, CloudErrorCallback error);
     void VerifyCachedDocuments(const Selection& selection);
     void SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames);
+    void SetAsideIllFormedCloudCopies(const std::string& zone, const SavedGames& cloudGames);
     void SynchronizeZone(const Selection& selection);
     void RefillFromCloud(const Selection& selection);
     /// `basis` are the cloud's copies that the cached documents were made from; without it, those found now that are

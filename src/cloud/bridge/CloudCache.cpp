@@ -25,6 +25,7 @@ constexpr const char* DeletedZonesFolder = "DeletedZones";
 constexpr const char* UnsentZonesFolder = "UnsentZones";
 constexpr const char* CloudTimesFolder = "CloudTimes";
 constexpr const char* StagingFolder = "Staging";
+constexpr const char* JournalFolder = "Journal";
 constexpr const char* DamagedFolder = "Damaged";
 constexpr const char* RefillFolder = "Refill";
 constexpr const char* DeletedDocumentsFolder = "DeletedDocuments";
@@ -92,6 +93,53 @@ std::string DocumentText(const SavedGame& document)
         Strings::Replace(Strings::Replace(document.content, "\r", " "), "\n", " "));
 }
 
+/// A journal's entry: a document's file as it was before the step, or none when there was none.
+struct JournalEntry {
+    std::string fileName;
+    std::optional<std::string> text;
+};
+
+/// Each entry is a line "<length of the name> <length of the text, or -1 for none>", then the name and the text.
+std::string JournalText(const std::vector<JournalEntry>& entries)
+{
+    std::string text;
+    for (const JournalEntry& entry : entries) {
+        const long long length = entry.text ? static_cast<long long>(entry.text->size()) : -1;
+        text += fmt::format("{} {}\n{}{}", entry.fileName.size(), length, entry.fileName, entry.text.value_or(""));
+    }
+    return text;
+}
+
+std::vector<JournalEntry> ReadJournal(const fs::path& file)
+{
+    const std::string text = Files::Read(file);
+    std::string_view rest = text;
+    std::vector<JournalEntry> entries;
+    while (!rest.empty()) {
+        const std::vector<std::string> lengths = Strings::Split(TakeLine(rest), ' ');
+        const std::optional<long long> nameLength
+            = lengths.size() == 2 ? Strings::ParseInteger(lengths[0]) : std::nullopt;
+        const std::optional<long long> textLength
+            = lengths.size() == 2 ? Strings::ParseInteger(lengths[1]) : std::nullopt;
+        const long long textSize = textLength.value_or(0) < 0 ? 0 : textLength.value_or(0);
+        if (!nameLength || !textLength || *nameLength < 1 || *textLength < -1
+            || static_cast<unsigned long long>(*nameLength + textSize) > rest.size()) {
+            throw std::runtime_error(fmt::format("{} is no journal", file.string()));
+        }
+        JournalEntry entry{std::string(rest.substr(0, static_cast<size_t>(*nameLength))), std::nullopt};
+        rest.remove_prefix(static_cast<size_t>(*nameLength));
+        if (*textLength >= 0) {
+            entry.text = std::string(rest.substr(0, static_cast<size_t>(textSize)));
+            rest.remove_prefix(static_cast<size_t>(textSize));
+        }
+        if (!IsPlainComponent(entry.fileName)) {
+            throw std::runtime_error(fmt::format("{} names no document", file.string()));
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
 EngineLocal<int> setAsideCount;
 EngineLocal<int> unsentSetAsideCount;
 EngineLocal<bool> anyReadOnly;
@@ -130,8 +178,8 @@ void CloudCache::Open()
 {
     m_isReadOnly = false;
     try {
-        for (const char* folder :
-            {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder, RefillFolder}) {
+        for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder,
+                 RefillFolder, JournalFolder}) {
             fs::create_directories(m_root / folder);
         }
         Files::CheckWritable(m_root / StagingFolder);
@@ -147,6 +195,7 @@ void CloudCache::Open()
         *anyReadOnly = true;
         return;
     }
+    RollBackUnfinishedSteps();
     if (fs::exists(m_root / CorruptedFile)) {
         Wipe();
     }
@@ -196,6 +245,14 @@ void CloudCache::SetAsideDocument(const std::string& zone, const std::string& na
 {
     *unsentSetAsideCount += isOnlyCopy ? 1 : 0;
     SetAside(ZoneFolder(zone) / FileNameOf(name), zone);
+}
+
+void CloudCache::KeepDamagedCloudCopy(const std::string& zone, const SavedGame& cloudCopy)
+{
+    const fs::path staged = m_root / StagingFolder / (FileNameOf(cloudCopy.name) + ".cloud");
+    Write(staged, DocumentText(cloudCopy));
+    const fs::path aside = Files::SetAside(staged, m_root / DamagedFolder / ZoneFolder(zone).filename());
+    Log::Warning("The cloud's damaged copy of {} has been kept as {}", cloudCopy.name, aside.string());
 }
 
 bool CloudCache::NeedsRefill(const std::string& zone) const
@@ -379,6 +436,81 @@ void CloudCache::WriteDocument(const std::string& zone, const SavedGame& documen
     fs::remove(m_root / DeletedDocumentsFolder / zone / FileNameOf(document.name));
     Write(file, DocumentText(document));
     Write(ZoneFolder(zone) / LastOperationFile, NumberText(document.modificationDate));
+}
+
+void CloudCache::WriteDocuments(const std::string& zone, const SavedGames& documents)
+{
+    if (documents.size() == 1) {
+        WriteDocument(zone, documents.front());
+        return;
+    }
+    if (documents.empty()) {
+        return;
+    }
+    const fs::path folder = ZoneFolder(zone);
+    std::vector<JournalEntry> before;
+    for (const SavedGame& document : documents) {
+        const std::string fileName = FileNameOf(document.name);
+        const fs::path file = folder / fileName;
+        before.push_back({fileName, fs::exists(file) ? std::optional(Files::Read(file)) : std::nullopt});
+    }
+    Write(m_root / JournalFolder / zone, JournalText(before));
+    try {
+        SetUnsentChanges(zone, true);
+        double latest = 0;
+        for (const SavedGame& document : documents) {
+            Write(folder / FileNameOf(document.name), DocumentText(document));
+            latest = std::max(latest, document.modificationDate);
+        }
+        for (const SavedGame& document : documents) {
+            fs::remove(m_root / DeletedDocumentsFolder / zone / FileNameOf(document.name));
+        }
+        Write(folder / LastOperationFile, NumberText(latest));
+        fs::remove(m_root / JournalFolder / zone);
+    } catch (const std::exception&) {
+        try {
+            RollBack(zone);
+        } catch (const std::exception& failure) {
+            Log::Warning(
+                "The step of zone {} cannot be undone now, and is at the next start: {}", zone, failure.what());
+        }
+        throw;
+    }
+}
+
+void CloudCache::RollBack(const std::string& zone)
+{
+    const fs::path journal = m_root / JournalFolder / zone;
+    std::vector<JournalEntry> entries;
+    try {
+        entries = ReadJournal(journal);
+    } catch (const std::runtime_error&) {
+        // Written whole or not at all, so only damage from outside makes it unreadable; it cannot be played back.
+        SetAside(journal, zone);
+        return;
+    }
+    const fs::path folder = ZoneFolder(zone);
+    for (const JournalEntry& entry : entries) {
+        if (entry.text) {
+            Write(folder / entry.fileName, *entry.text);
+        } else {
+            fs::remove(folder / entry.fileName);
+        }
+    }
+    Log::Warning("A save of zone {} was cut short, and what it had written is undone", zone);
+    fs::remove(journal);
+}
+
+void CloudCache::RollBackUnfinishedSteps()
+{
+    for (const fs::path& journal : Entries(m_root / JournalFolder, fs::file_type::regular)) {
+        const std::string zone = journal.filename().string();
+        if (!IsValidZoneName(zone) || !fs::is_directory(ZoneFolder(zone))) {
+            fs::remove(journal);
+            continue;
+        }
+        RollBack(zone);
+    }
 }
 
 void CloudCache::DeleteDocument(const std::string& zone, const SavedGame& document)

@@ -18,7 +18,11 @@ namespace tarnwick {
 ///     UnsentZones/<zone>             holds a change that the cloud has not confirmed
 ///     CloudTimes/<zone>              the cloud's exact time of the latest change that this device knows of
 ///     Staging/                       files on their way into place
-///     Damaged/<zone>/<file>.damaged  a damaged file, set aside where nothing reads it
+///     Journal/<zone>                 what the documents of a step that is being written held before it; a journal
+///                                    found at Open belongs to a step that was cut short, and is played back
+///     Damaged/<zone>/<file>.damaged  a damaged file, set aside where nothing reads it; <file>.cloud.damaged is a
+///     damaged
+///                                    copy that the cloud held
 ///     Refill/<zone>                  lost a document to damage: its next selection online merges it with the cloud
 ///     corrupted                      the next Open drops what the cloud holds a copy of
 ///
@@ -52,6 +56,8 @@ public:
     /// Moves the document out of the zone, into the folder of damaged files, and has the zone refilled.
     /// `isOnlyCopy` tells that no copy elsewhere can give the document back.
     void SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy = false);
+    /// Keeps a damaged copy of the document that the cloud held, in the folder of damaged files.
+    void KeepDamagedCloudCopy(const std::string& zone, const SavedGame& cloudCopy);
     bool NeedsRefill(const std::string& zone) const;
     void SetRefilled(const std::string& zone);
     /// Makes the zone's next selection online merge it with the cloud's copy.
@@ -71,6 +77,9 @@ public:
 
     // Both mark the zone unsent and make the document's date its latest local change.
     void WriteDocument(const std::string& zone, const SavedGame& document);
+    /// Writes the documents in one step: when it is cut short, by a failure or by the end of the process, the zone
+    /// gets back what it held before, here or at the next Open.
+    void WriteDocuments(const std::string& zone, const SavedGames& documents);
     void DeleteDocument(const std::string& zone, const SavedGame& document);
 
     bool HasUnsentChanges(const std::string& zone) const;
@@ -89,6 +98,9 @@ public:
 
 private:
     void Wipe();
+    /// Puts back what the journal of a step that was cut short holds, and removes the journal.
+    void RollBack(const std::string& zone);
+    void RollBackUnfinishedSteps();
     /// Never throws: a file that cannot even be moved is met again at the next read.
     void SetAside(const std::filesystem::path& file, const std::string& zone);
     double ReadTime(const std::filesystem::path& folder, const char* name, double fallback);

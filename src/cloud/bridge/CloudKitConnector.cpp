@@ -243,6 +243,37 @@ void CloudKitConnector::SaveGame(const std::string& saveName, const std::string&
     });
 }
 
+/// The store keeps each record by itself; the cache in front of it is what saves them in one step.
+void CloudKitConnector::SaveGames(
+    const SavedGames& games, Callback<double> success, CloudErrorCallback error, CloudErrorCallback pendingOpError)
+{
+    struct Progress {
+        size_t open;
+        double date = 0;
+        bool failed = false;
+    };
+    const auto progress = std::make_shared<Progress>(Progress{games.size()});
+    if (games.empty()) {
+        success(0);
+        return;
+    }
+    for (const SavedGame& game : games) {
+        const auto saved = [progress, success](double date) {
+            progress->date = std::max(progress->date, date);
+            if (--progress->open == 0 && !progress->failed) {
+                success(progress->date);
+            }
+        };
+        const auto failed = [progress, error](int code, const std::string& description) {
+            --progress->open;
+            if (!std::exchange(progress->failed, true)) {
+                error(code, description);
+            }
+        };
+        SaveGame(game.name, game.content, saved, failed, pendingOpError);
+    }
+}
+
 void CloudKitConnector::SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,
     Callback<double> success, CloudErrorCallback error)
 {

@@ -94,6 +94,17 @@ void DummyConnector::SaveGame(const std::string& saveName, const std::string& co
     success(0);
 }
 
+void DummyConnector::SaveGames(
+    const SavedGames& games, Callback<double> success, CloudErrorCallback, CloudErrorCallback)
+{
+    if (SavedGames* documents = SelectedDocuments()) {
+        for (const SavedGame& game : games) {
+            PutGame(*documents, {game.name, 0, game.content});
+        }
+    }
+    success(0);
+}
+
 /// Documents have no dates here, so none is ever newer.
 void DummyConnector::SaveGameBasedOn(
     const std::string& saveName, const std::string& content, double, Callback<double> success, CloudErrorCallback error)

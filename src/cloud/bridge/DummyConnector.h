@@ -40,6 +40,8 @@ public:
     void LoadGames(Callback<const SavedGames&> success, CloudErrorCallback error, bool getCloud = false) override;
     void SaveGame(const std::string& saveName, const std::string& content, Callback<double> success,
         CloudErrorCallback error, CloudErrorCallback pendingOpError = {}) override;
+    void SaveGames(const SavedGames& games, Callback<double> success, CloudErrorCallback error,
+        CloudErrorCallback pendingOpError = {}) override;
     void SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,
         Callback<double> success, CloudErrorCallback error) override;
     void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) override;

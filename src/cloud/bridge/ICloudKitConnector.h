@@ -54,6 +54,11 @@ public:
     virtual void SaveGame(const std::string& saveName, const std::string& content, Callback<double> success,
         CloudErrorCallback error, CloudErrorCallback pendingOpError = {})
         = 0;
+    /// Saves every document of `games` in one step: whatever fails or ends the process, either all of them are saved or
+    /// none is. Answers their new date. A failure of a later upload goes to `pendingOpError`.
+    virtual void SaveGames(const SavedGames& games, Callback<double> success, CloudErrorCallback error,
+        CloudErrorCallback pendingOpError = {})
+        = 0;
     /// Saves only over the cloud's copy of date `basedOn` (0: none), the one that the content was made from; when the
     /// cloud's copy is newer it stays, and the error is RecordStore::RecordChanged.
     virtual void SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,

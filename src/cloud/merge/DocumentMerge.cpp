@@ -326,6 +326,73 @@ MilestonesRewardLog MergeMilestonesRewardLog(MilestonesRewardLog merged, const M
     return merged;
 }
 
+// A claim that either copy of a log holds stays claimed: a merge that dropped it would have it paid once more, since
+// what it paid is merged into the inventory.
+
+QuestsProgress MergeQuestsProgress(QuestsProgress merged, const QuestsProgress& cloud)
+{
+    for (const auto& [questId, theirs] : cloud.Progress) {
+        QuestProgress* own = merged.Progress.Find(questId);
+        if (own == nullptr) {
+            merged.Progress[questId] = theirs;
+            continue;
+        }
+        own->Count = std::max(own->Count, theirs.Count);
+        if (!own->Reward) {
+            own->Reward = theirs.Reward;
+        }
+    }
+    return merged;
+}
+
+LeaderboardsRewardLog MergeLeaderboardsRewardLog(LeaderboardsRewardLog merged, const LeaderboardsRewardLog& cloud)
+{
+    Unite(merged.Rewards, cloud.Rewards, &LeaderboardsRewardEntry::WeekId);
+    return merged;
+}
+
+EventsRewardLog MergeEventsRewardLog(EventsRewardLog merged, const EventsRewardLog& cloud)
+{
+    for (const auto& [bundleId, claimed] : cloud.Rewards) {
+        if (!merged.Rewards.contains(bundleId)) {
+            merged.Rewards[bundleId] = claimed;
+        }
+    }
+    return merged;
+}
+
+HolidayCalendarLog MergeHolidayCalendarLog(HolidayCalendarLog merged, const HolidayCalendarLog& cloud)
+{
+    Unite(merged.Claimed, cloud.Claimed, std::identity());
+    return merged;
+}
+
+SpaceHogLog MergeSpaceHogLog(SpaceHogLog merged, const SpaceHogLog& cloud)
+{
+    Unite(merged.Rewards, cloud.Rewards,
+        [](const SpaceHogReward& reward) { return std::pair(reward.ChallengeId, reward.RewardId); });
+    if (cloud.LastZapTimeStamp() > merged.LastZapTimeStamp()) {
+        merged.LastZapTimeStampStr = cloud.LastZapTimeStampStr;
+        merged.LastZapLevel = cloud.LastZapLevel;
+    }
+    return merged;
+}
+
+VudiriridozLog MergeVudiriridozLog(VudiriridozLog merged, const VudiriridozLog& cloud)
+{
+    Unite(merged.LevelSets, cloud.LevelSets, &VudiriridozLevelSet::id,
+        [](VudiriridozLevelSet& own, const VudiriridozLevelSet& other) {
+            own.state = std::max(own.state, other.state);
+        });
+    return merged;
+}
+
+/// Its entries only grow, and several may be alike, as the tickets of boxes: the copy that holds more is the later.
+FortuneWheelLog MergeFortuneWheelLog(FortuneWheelLog cached, const FortuneWheelLog& cloud)
+{
+    return cloud.Rewards.size() > cached.Rewards.size() ? cloud : cached;
+}
+
 PlayerProfile MergePlayerProfile(PlayerProfile newer, const PlayerProfile& older)
 {
     newer.TakeBestTotalsOf(older);
@@ -402,6 +469,112 @@ SavedGames BuildMergedPublicZoneGames(
     return merge.Finish();
 }
 
+namespace {
+
+/// The logs that keep a claim from being paid twice, each as an empty record.
+std::vector<std::pair<const char*, Json>> ClaimLogs()
+{
+    namespace Names = DocumentNames;
+    return {{Names::FortuneLog, ToJson(FortuneWheelLog())}, {Names::HolidayCalendarLog, ToJson(HolidayCalendarLog())},
+        {Names::SpaceHogLog, ToJson(SpaceHogLog())}, {Names::QuestProgress, ToJson(QuestsProgress())},
+        {Names::LeaderboardsRewardLog, ToJson(LeaderboardsRewardLog())},
+        {Names::EventRewardLog, ToJson(EventsRewardLog())},
+        {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())}};
+}
+
+/// The earliest loss that a side's copy of a log is marked with, or `other`.
+std::optional<std::int64_t> LostAt(const SavedGame* game, const std::optional<std::int64_t>& other)
+{
+    if (game == nullptr || !ReadsAsItsRecord(game->name, game->content)) {
+        return other;
+    }
+    const Json tree = Json::Parse(game->content);
+    const Json* lostAt = tree.IsObject() ? tree.Find(LostAtKey) : nullptr;
+    if (lostAt == nullptr || !lostAt->IsNumber()) {
+        return other;
+    }
+    return other ? std::min(*other, lostAt->AsInt64()) : lostAt->AsInt64();
+}
+
+/// A log that was there and that no side can read any more is not started anew as if nothing had been claimed.
+void MarkLostLogs(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
+{
+    const auto readable
+        = [](const SavedGame* game) { return game != nullptr && ReadsAsItsRecord(game->name, game->content); };
+    for (auto& [name, empty] : ClaimLogs()) {
+        const SavedGame* cachedLog = FindGame(cached, name);
+        const SavedGame* cloudLog = FindGame(cloud, name);
+        // The mark of an earlier loss outlasts every merge, from whichever side it comes.
+        const std::optional<std::int64_t> marked = LostAt(cachedLog, LostAt(cloudLog, std::nullopt));
+        const auto kept = std::ranges::find(merged, std::string_view(name), &SavedGame::name);
+        if (marked && kept != merged.end() && readable(&*kept)) {
+            Json tree = Json::Parse(kept->content);
+            tree[LostAtKey] = *marked;
+            kept->content = tree.Dump();
+        }
+        if (readable(cachedLog) || readable(cloudLog) || (cachedLog == nullptr && cloudLog == nullptr)) {
+            continue;
+        }
+        empty[LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
+        Log::Warning("{} cannot be read in either copy; none of the claims that it held is paid again", name);
+        EraseGame(merged, name);
+        merged.push_back({name, static_cast<double>(WallClock::UnixSeconds()), empty.Dump()});
+    }
+
+    // The episodes' state also keeps the claims of the daily levels' boxes and wheels. It starts as a new player's,
+    // whose stars the scores give back, and its daily levels' claims are marked lost.
+    const char* episodes = DocumentNames::EpisodesState;
+    const SavedGame* cachedState = FindGame(cached, episodes);
+    const SavedGame* cloudState = FindGame(cloud, episodes);
+    std::optional<std::int64_t> claimsLostAt;
+    for (const SavedGame* side : {cachedState, cloudState}) {
+        if (readable(side)) {
+            const Json tree = Json::Parse(side->content);
+            const Json* claims = tree.IsObject() ? tree.Find("randomLevelState") : nullptr;
+            const Json* lostAt = claims != nullptr && claims->IsObject() ? claims->Find(LostAtKey) : nullptr;
+            if (lostAt != nullptr && lostAt->IsNumber()) {
+                claimsLostAt = std::min(claimsLostAt.value_or(lostAt->AsInt64()), lostAt->AsInt64());
+            }
+        }
+    }
+    const auto keptState = std::ranges::find(merged, std::string_view(episodes), &SavedGame::name);
+    if (claimsLostAt && keptState != merged.end() && readable(&*keptState)) {
+        Json tree = Json::Parse(keptState->content);
+        tree["randomLevelState"][LostAtKey] = *claimsLostAt;
+        keptState->content = tree.Dump();
+    }
+    const std::string resource = std::string("Responses/") + episodes;
+    if (readable(cachedState) || readable(cloudState) || (cachedState == nullptr && cloudState == nullptr)
+        || !Resources::Exists(resource)) {
+        return;
+    }
+    Json state = Resources::LoadJson(resource);
+    state["randomLevelState"][LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
+    Log::Warning(
+        "{} cannot be read in either copy; the daily levels' claims of until now are not paid again", episodes);
+    EraseGame(merged, episodes);
+    merged.push_back({episodes, static_cast<double>(WallClock::UnixSeconds()), state.Dump()});
+}
+
+/// A copy that reads as its record is kept over one that does not, however new that one is.
+void PreferReadable(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
+{
+    for (SavedGame& game : merged) {
+        if (ReadsAsItsRecord(game.name, game.content)) {
+            continue;
+        }
+        for (const SavedGames* side : {&cached, &cloud}) {
+            const SavedGame* other = FindGame(*side, game.name);
+            if (other != nullptr && ReadsAsItsRecord(other->name, other->content)) {
+                game = *other;
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
 SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const ConflictInfo& cloud)
 {
     ZoneMerge merge(cached, cloud);
@@ -412,7 +585,17 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
         [&](const auto& ours, const auto& theirs) { return MergeEpisodesStateDocument(ours, theirs, scores); });
     merge.Add<Inventory>(DocumentNames::Inventory, MergeInventoryDocument);
     merge.Add<MilestonesRewardLog>(DocumentNames::MilestonesRewardLog, MergeMilestonesRewardLog, KeepCloudExtras::No);
+    merge.Add<QuestsProgress>(DocumentNames::QuestProgress, MergeQuestsProgress);
+    merge.Add<LeaderboardsRewardLog>(
+        DocumentNames::LeaderboardsRewardLog, MergeLeaderboardsRewardLog, KeepCloudExtras::No);
+    merge.Add<EventsRewardLog>(DocumentNames::EventRewardLog, MergeEventsRewardLog);
+    merge.Add<HolidayCalendarLog>(DocumentNames::HolidayCalendarLog, MergeHolidayCalendarLog);
+    merge.Add<SpaceHogLog>(DocumentNames::SpaceHogLog, MergeSpaceHogLog, KeepCloudExtras::No);
+    merge.Add<VudiriridozLog>(DocumentNames::VudiriRidozLog, MergeVudiriridozLog, KeepCloudExtras::No);
+    merge.Add<FortuneWheelLog>(DocumentNames::FortuneLog, MergeFortuneWheelLog, KeepCloudExtras::No);
     SavedGames merged = merge.Finish();
+    PreferReadable(merged, cached.Games, cloud.Games);
+    MarkLostLogs(merged, cached.Games, cloud.Games);
     MergePaidStars(merged, cached.Games, cloud.Games);
     return merged;
 }

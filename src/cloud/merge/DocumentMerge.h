@@ -13,7 +13,10 @@ namespace DocumentMerge {
 /// `zones` are all zones of the database; a profile is merged when its player zone is among them.
 SavedGames BuildMergedPublicZoneGames(
     const std::vector<ZoneInfo>& zones, const ConflictInfo& cached, const ConflictInfo& cloud);
+/// A log of claims that neither side can read is given back empty and marked with `LostAtKey`, the Unix seconds at
+/// which its loss was found, so that the game server pays none of the claims that it may have held.
 SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const ConflictInfo& cloud);
+inline constexpr const char* LostAtKey = "lostAt";
 
 /// Whether the cache holds a level's result that the cloud lacks. Results only ever improve, so the cloud's were then
 /// overwritten by a device that played at the same time, or have been garbled.

@@ -1,5 +1,7 @@
 #include "platform/storage/Database.h"
 
+#include "platform/storage/Files.h"
+
 #include <fmt/format.h>
 #include <sqlite3.h>
 
@@ -86,6 +88,13 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
     sqlite3_stmt* statement = nullptr;
     int result = sqlite3_prepare_v2(m_connection, sql, -1, &statement, nullptr);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+    // A change reaches the file when it is committed: a statement of its own, or the end of a transaction.
+    const bool commits = std::string_view(sql) == "COMMIT"
+        || (statement != nullptr && sqlite3_get_autocommit(m_connection) != 0 && sqlite3_stmt_readonly(statement) == 0
+            && !std::string_view(sql).starts_with("BEGIN"));
+    if (commits) {
+        Files::NoteChange();
+    }
 
     int index = 0;
     for (const Value& parameter : parameters) {

@@ -179,6 +179,11 @@ fs::path Files::SetAside(const fs::path& file, const fs::path& folder)
     return aside;
 }
 
+void Files::NoteChange()
+{
+    BeforeChange();
+}
+
 void Files::SetBeforeChange(std::function<void()> hook)
 {
     beforeChange = std::move(hook);

@@ -32,8 +32,11 @@ void SkipSyncsUnder(const std::filesystem::path& folder);
 /// Whether a write to `file` must reach the disk before it counts as made: false under that folder.
 bool MustSync(const std::filesystem::path& file);
 
-/// Runs before each rename that these functions make, so that a test can stop the process at every change to disk.
+/// Runs before each rename that these functions make, and before each change that a database commits, so that a test
+/// can stop the process at every change to disk.
 void SetBeforeChange(std::function<void()> hook);
+/// Runs that hook; for the changes that are made elsewhere.
+void NoteChange();
 
 } // namespace Files
 

@@ -119,6 +119,10 @@ private:
     void OpenOrReplace(const std::filesystem::path& file)
     {
         try {
+            // The settings are the data folder's own: a link would have them written wherever it leads.
+            if (std::filesystem::is_symlink(file)) {
+                throw DatabaseError(DatabaseError::Cause::Damaged, "the file is a link");
+            }
             if (IsEmpty(file)) {
                 throw DatabaseError(DatabaseError::Cause::Damaged, "the file is empty");
             }

@@ -14,6 +14,8 @@ public:
     /// The coins for raising a level from one number of stars to another.
     static int CoinsReceived(int tournamentId, int newScoreLevel, int oldScoreLevel);
 
+    void InOneStep(const std::function<void()>& calls) override { m_documents.InOneStep(calls); }
+
     // Inventory and shop
     void UseItem(Answer<ServerResponse::Inventory> success, FailCallback fail,
         const PowerupRequest::RequestBody& requestBody) override;
@@ -167,6 +169,7 @@ private:
     ServerResponse::BirdIslandEpisodesState& EpisodesState();
     Json MakeNewEpisodesState(const GatedStep& step, int episodeId);
     /// Makes the same change to the state in memory and to its document, which starts from memory when none is stored.
+    /// The change is made to memory once the document is saved, so it must come to the same when made twice.
     using EpisodesStateChange = std::function<void(ServerResponse::BirdIslandEpisodesState& memory, Json& document)>;
     void ChangeEpisodesState(const char* label, Callback<> success, FailCallback fail, EpisodesStateChange change);
 

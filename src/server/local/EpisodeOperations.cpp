@@ -1,3 +1,4 @@
+#include "cloud/merge/DocumentMerge.h"
 #include "features/shop/GoldenEggsController.h"
 #include "framework/shell/Constants.h"
 #include "menus/episodes/EpisodeController.h"
@@ -51,6 +52,38 @@ std::optional<DateTime> ParseDay(const Json& text)
     return text.IsString() ? DateTime::ParseExact(text.AsString(), "dd.MM.yyyy") : std::nullopt;
 }
 
+/// The day of the daily level that a box or a wheel was claimed in: its seed text, which the box's id ends with,
+/// begins with "yyyyMMdd#".
+std::optional<DateTime> SeedDay(std::string_view claimId)
+{
+    constexpr size_t DayDigits = 8;
+    const std::string_view beforeHash = claimId.substr(0, claimId.find('#'));
+    if (beforeHash.size() < DayDigits || beforeHash.size() == claimId.size()) {
+        return std::nullopt;
+    }
+    return DateTime::ParseExact(beforeHash.substr(beforeHash.size() - DayDigits), "yyyyMMdd");
+}
+
+/// The same as AddingTo, but a claim that is new to a log lost in both copies is refused when its level is of the day
+/// of the loss or before: the lost log may have held it, and it is never paid on a guess.
+template <class Entry>
+auto ClaimingIn(const RandomLevelLog<Entry>& log, const Entry& entry)
+{
+    return [log, entry, add = AddingTo(log, entry)](BirdIslandEpisodesState& memory, Json& document) {
+        Json* state = document.Find(RandomLevelStateKey);
+        Json* stored = state != nullptr ? state->Find(log.listKey) : nullptr;
+        const Json* lostAt = state != nullptr ? state->Find(DocumentMerge::LostAtKey) : nullptr;
+        const bool isNew = stored == nullptr || FindElement(*stored, log.idKey, entry.*log.id) == nullptr;
+        if (isNew && lostAt != nullptr && lostAt->IsNumber()) {
+            const std::optional<DateTime> day = SeedDay(entry.*log.id);
+            if (!day || *day <= DateTime::FromUnixSeconds(lostAt->AsInt64()).Date()) {
+                throw ManagedException({ManagedError::InternalError, "The daily levels' claims of then were lost"});
+            }
+        }
+        add(memory, document);
+    };
+}
+
 template <class Entry>
 auto Pruning(const RandomLevelLog<Entry>& log, const std::string& oldestValidDate)
 {
@@ -90,8 +123,13 @@ void DummyConnectionMethods::ChangeEpisodesState(
 {
     m_documents.RunGated(CloudZone::Player, label, fail, [=, this](GatedStep& step) {
         Json document = step.Document(DocumentNames::EpisodesState).value_or(ToJson(EpisodesState()));
-        change(EpisodesState(), document);
-        step.Save(DocumentNames::EpisodesState, document);
+        BirdIslandEpisodesState memory = EpisodesState();
+        change(memory, document);
+        // The state in memory takes the change once it is saved, so that a failed save does not read as made.
+        step.Save(DocumentNames::EpisodesState, document, [this, change, document] {
+            Json saved = document;
+            change(EpisodesState(), saved);
+        });
         step.Then(success);
     });
 }
@@ -216,7 +254,7 @@ const std::vector<RandomLevelBlockAcquisition>* DummyConnectionMethods::RandomLe
 void DummyConnectionMethods::SubmitRandomLevelBlockAcquisition(
     Callback<> success, FailCallback fail, const RandomLevelBlockAcquisition& acquisition)
 {
-    ChangeEpisodesState("SubmitRandomLevelBlockAcquisition", success, fail, AddingTo(BlockLog, acquisition));
+    ChangeEpisodesState("SubmitRandomLevelBlockAcquisition", success, fail, ClaimingIn(BlockLog, acquisition));
 }
 
 void DummyConnectionMethods::PruneRandomLevelBlockAcquisitions(
@@ -233,7 +271,7 @@ const std::vector<RandomLevelRewardClaimed>* DummyConnectionMethods::RandomLevel
 void DummyConnectionMethods::SubmitRandomLevelRewardClaimed(
     Callback<> success, FailCallback fail, const RandomLevelRewardClaimed& rewardClaimed)
 {
-    ChangeEpisodesState("SubmitRandomLevelRewardClaimed", success, fail, AddingTo(RewardLog, rewardClaimed));
+    ChangeEpisodesState("SubmitRandomLevelRewardClaimed", success, fail, ClaimingIn(RewardLog, rewardClaimed));
 }
 
 void DummyConnectionMethods::PruneRandomLevelRewardsClaimed(

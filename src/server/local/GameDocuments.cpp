@@ -57,8 +57,21 @@ std::optional<Json> GatedStep::Document(std::string_view name) const
     if (m_loadError) {
         std::rethrow_exception(m_loadError);
     }
+    const auto listed = std::ranges::find(m_writes.rbegin(), m_writes.rend(), name, &Write::name);
+    if (listed != m_writes.rend()) {
+        return Json::Parse(listed->text);
+    }
     const SavedGame* document = FindGame(m_documents, name);
     return document != nullptr ? std::optional(Json::Parse(document->content)) : std::nullopt;
+}
+
+SavedGames GatedStep::Documents() const
+{
+    SavedGames documents;
+    for (const Write& write : m_writes) {
+        PutGame(documents, {write.name, 0, write.text});
+    }
+    return documents;
 }
 
 Json GatedStep::Overlaid(std::string_view name, const Json& members) const
@@ -79,11 +92,6 @@ void GatedStep::SaveIfChanged(std::string name, const Json& document, Callback<>
     if (!stored || stored->Dump() != document.Dump()) {
         Save(std::move(name), document, std::move(onSaved));
     }
-}
-
-void GatedStep::SaveFirstAndUndoOnFailure(std::string name, const Json& document)
-{
-    m_writes.insert(m_writes.begin(), {std::move(name), document.Dump(), {}, true});
 }
 
 void GameDocuments::CacheGameState(const SavedGames& documents)
@@ -142,7 +150,53 @@ Task<> GameDocuments::ReadPublicDocument(std::string name, std::string label, Re
     }
 }
 
-Task<> GameDocuments::RunGated(
+void GameDocuments::RunGated(
+    CloudZone zone, std::string label, FailCallback onFail, std::function<void(GatedStep&)> body)
+{
+    if (zone == CloudZone::Player && m_group) {
+        m_group->push_back({std::move(label), std::move(onFail), std::move(body)});
+        return;
+    }
+    RunStep(zone, std::move(label), std::move(onFail), std::move(body));
+}
+
+void GameDocuments::InOneStep(const std::function<void()>& calls)
+{
+    if (m_group) {
+        calls();
+        return;
+    }
+    m_group.emplace();
+    try {
+        calls();
+    } catch (...) {
+        m_group.reset();
+        throw;
+    }
+    const std::vector<GroupedStep> group = std::move(*m_group);
+    m_group.reset();
+    if (group.empty()) {
+        return;
+    }
+    std::string label = group.front().label;
+    for (size_t index = 1; index < group.size(); ++index) {
+        label += "+" + group[index].label;
+    }
+    const auto failAll = [group](const ManagedError::ErrorData& error) {
+        for (const GroupedStep& step : group) {
+            if (step.onFail) {
+                step.onFail(error);
+            }
+        }
+    };
+    RunStep(CloudZone::Player, label, failAll, [group](GatedStep& step) {
+        for (const GroupedStep& grouped : group) {
+            grouped.body(step);
+        }
+    });
+}
+
+Task<> GameDocuments::RunStep(
     CloudZone zone, std::string label, FailCallback onFail, std::function<void(GatedStep&)> body)
 {
     const TaskCompletionSource<> gate;
@@ -175,25 +229,17 @@ Task<> GameDocuments::Perform(CloudZone zone, std::function<void(GatedStep&)> bo
     }
     body(*step);
 
-    std::vector<std::string> toUndo;
-    try {
-        for (const GatedStep::Write& write : step->m_writes) {
-            const Task<> save = SaveAsync(zone, write.name, write.text);
-            co_await save;
-            if (write.undoOnFailure) {
-                toUndo.push_back(write.name);
-            }
-            write.onSaved();
-        }
-    } catch (const ManagedException&) {
-        for (const std::string& name : toUndo) {
-            Undo(zone, *step, name);
-        }
-        throw;
+    const SavedGames documents = step->Documents();
+    if (!documents.empty()) {
+        const Task<> save = SaveAsync(zone, documents);
+        co_await save;
+    }
+    for (const GatedStep::Write& write : step->m_writes) {
+        write.onSaved();
     }
 }
 
-Task<> GameDocuments::SaveAsync(CloudZone zone, std::string name, std::string text)
+Task<> GameDocuments::SaveAsync(CloudZone zone, SavedGames documents)
 {
     CloudErrorCallback uploadFailed;
     if (zone != CloudZone::Public) {
@@ -201,21 +247,8 @@ Task<> GameDocuments::SaveAsync(CloudZone zone, std::string name, std::string te
         uploadFailed = VuzController::PendingSaveOperationErrorHandler;
     }
     const Task<double> save = AsyncUtils::WrapInCloudTaskAsync<double>(
-        [&](auto success, auto error) { ConnectorOf(zone)->SaveGame(name, text, success, error, uploadFailed); });
+        [&](auto success, auto error) { ConnectorOf(zone)->SaveGames(documents, success, error, uploadFailed); });
     co_await save;
-}
-
-void GameDocuments::Undo(CloudZone zone, const GatedStep& step, const std::string& name)
-{
-    const auto failed = [name](int code, const std::string& description) {
-        Log::Warning("Could not restore {} ({}): {}", name, code, description);
-    };
-    InvalidateGameStateCache();
-    if (const std::string* content = ContentOf(step.m_documents, name)) {
-        ConnectorOf(zone)->SaveGame(name, *content, {}, failed);
-    } else {
-        ConnectorOf(zone)->DeleteGame(name, {}, failed);
-    }
 }
 
 } // namespace tarnwick

@@ -18,7 +18,8 @@ enum class CloudZone { Player, Public };
 /// saved; nothing is saved unless the whole list was made without an exception.
 class GatedStep {
 public:
-    /// The document's tree, or nothing when there is none. Throws when the zone could not be loaded.
+    /// The document's tree as this step has listed it, else as stored; nothing when there is none. Throws when the zone
+    /// could not be loaded.
     std::optional<Json> Document(std::string_view name) const;
 
     /// The document's record; a new one when there is no document.
@@ -29,11 +30,10 @@ public:
         return document ? ReadRecord<T>(*document) : T{};
     }
 
-    /// Documents are saved in the order of these calls, and a failure skips the rest.
+    /// Every document listed is saved in one step, when the body has ended: all of them, or, after a failure or a
+    /// kill, none. The callbacks run in the order of these calls once all are saved.
     void Save(std::string name, const Json& document, Callback<> onSaved = {});
     void SaveIfChanged(std::string name, const Json& document, Callback<> onSaved = {});
-    /// Saves the document ahead of those listed so far; it gets its old content back when one of them fails.
-    void SaveFirstAndUndoOnFailure(std::string name, const Json& document);
 
     /// Saves a record over the stored document, whose unknown keys stay.
     template <class T>
@@ -53,8 +53,9 @@ private:
         std::string name;
         std::string text;
         Callback<> onSaved;
-        bool undoOnFailure = false;
     };
+    /// The documents to save, each once, with its last content.
+    SavedGames Documents() const;
 
     SavedGames m_documents;
     std::exception_ptr m_loadError;
@@ -124,7 +125,11 @@ public:
 
     /// Runs `body` when the zone's earlier steps have ended, then saves what it listed.
     /// Every failure goes to `onFail`; `label` names the step in the message of one that brings no code.
-    Task<> RunGated(CloudZone zone, std::string label, FailCallback onFail, std::function<void(GatedStep&)> body);
+    void RunGated(CloudZone zone, std::string label, FailCallback onFail, std::function<void(GatedStep&)> body);
+
+    /// Runs `calls`; the steps of the player's zone that they ask for are run as one, so that what they save is saved
+    /// together or not at all. A failure of any of them fails them all.
+    void InOneStep(const std::function<void()>& calls);
 
     void InvalidateGameStateCache() { m_cachedGameState.reset(); }
 
@@ -138,14 +143,22 @@ private:
     /// Empty when the store has to be asked.
     std::string GetCachedValue(const std::string& name);
 
+    Task<> RunStep(CloudZone zone, std::string label, FailCallback onFail, std::function<void(GatedStep&)> body);
     Task<> Perform(CloudZone zone, std::function<void(GatedStep&)> body, GatedStep* step);
-    Task<> SaveAsync(CloudZone zone, std::string name, std::string text);
-    void Undo(CloudZone zone, const GatedStep& step, const std::string& name);
+    Task<> SaveAsync(CloudZone zone, SavedGames documents);
+
+    struct GroupedStep {
+        std::string label;
+        FailCallback onFail;
+        std::function<void(GatedStep&)> body;
+    };
 
     std::optional<std::map<std::string, std::string>> m_cachedGameState;
     DateTime m_cacheRefreshTime;
     /// For each zone, the step that was asked for last.
     std::array<Task<>, 2> m_writeGates;
+    /// The player zone's steps that InOneStep gathers.
+    std::optional<std::vector<GroupedStep>> m_group;
 };
 
 } // namespace tarnwick

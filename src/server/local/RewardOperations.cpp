@@ -1,3 +1,6 @@
+#include "cloud/merge/DocumentMerge.h"
+#include "features/events/LeaderboardsController.h"
+#include "features/events/QuestController.h"
 #include "features/events/RewardBundle.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/Constants.h"
@@ -43,30 +46,63 @@ void GiveBatch(GatedStep& step, const Batch& batch)
     change.Save(InventoryChange::Announce::Yes);
 }
 
-/// Where a log's save goes among the saves of the items that its change gives.
-enum class LogSaved {
-    /// Ahead of them, and put back when they cannot be saved.
-    First,
-    /// After them: for items that are owned once, which a second claim after a lost log gives no more of.
-    Last,
-};
-
 /// The frame of every change to a log: `change` edits the log, and gives the items or refuses the claim.
-/// The log and the items are saved so that a claim is neither lost nor paid twice.
+/// The log and the items are saved in one step, so that a claim is neither lost nor paid twice.
 template <class Record, class Change>
 void ChangeLog(GameDocuments& documents, const char* label, const char* name, Answer<Record> success, FailCallback fail,
-    Change change, LogSaved order = LogSaved::First)
+    Change change)
 {
     documents.RunGated(CloudZone::Player, label, fail, [=](GatedStep& step) {
         Record log = step.Record<Record>(name);
         change(log, step);
-        if (order == LogSaved::First) {
-            step.SaveFirstAndUndoOnFailure(name, step.Overlaid(name, ToJson(log)));
-        } else {
-            step.Save(name, step.Overlaid(name, ToJson(log)));
-        }
+        step.Save(name, step.Overlaid(name, ToJson(log)));
         step.Then([success, log] { success(log); });
     });
+}
+
+/// Refused claims of a log whose claims were lost read as claims already made.
+constexpr const char* LostClaim = "The claims of this log were lost, and one from before then is not paid again";
+/// The space hogs' challenges are a week long each.
+constexpr std::int64_t SecondsPerWeek = 7 * 24 * 60 * 60;
+
+/// When the log was lost in both copies, the Unix seconds at which that was found. It may have held any claim of what
+/// could be claimed before then, so none of those is paid on a guess.
+std::optional<std::int64_t> LostAt(const GatedStep& step, const char* name)
+{
+    const std::optional<Json> document = step.Document(name);
+    const Json* lostAt = document && document->IsObject() ? document->Find(DocumentMerge::LostAtKey) : nullptr;
+    return lostAt != nullptr && lostAt->IsNumber() ? std::optional(lostAt->AsInt64()) : std::nullopt;
+}
+
+/// Whether something that became claimable at `since` (none when that is not known) may have been claimed in a log
+/// lost at `lostAt`.
+bool MayHaveBeenClaimed(const std::optional<std::int64_t>& lostAt, const std::optional<DateTime>& since)
+{
+    return lostAt && (!since || since->ToUnixSeconds() <= *lostAt);
+}
+
+/// A competition's chest can be claimed once it has ended: "C7D_<index>".
+std::optional<DateTime> CompetitionEnd(const std::string& weekId)
+{
+    const std::string prefix = std::string(LeaderboardsController::CompetitionPrefix) + "_";
+    const std::optional<long long> index
+        = weekId.starts_with(prefix) ? Strings::ParseInteger(weekId.substr(prefix.size())) : std::nullopt;
+    if (!index || !std::in_range<int>(*index + 1)) {
+        return std::nullopt;
+    }
+    return LeaderboardsController::StartTimeFor(static_cast<int>(*index + 1));
+}
+
+std::optional<DateTime> QuestWeekStart(const std::string& questId)
+{
+    const Ref<QuestController> quests = QuestController::Find();
+    const Quests::QuestConfigSO* config = quests ? quests->QuestsUiConfig() : nullptr;
+    if (config == nullptr) {
+        return std::nullopt;
+    }
+    const auto quest = std::ranges::find(config->quests, questId, &Quests::QuestConfig::Id);
+    return quest != config->quests.end() ? std::optional(QuestController::QuestStartDate(quest->WeekNumber))
+                                         : std::nullopt;
 }
 
 DateTime DayOf(const FortuneWheelPastReward& reward)
@@ -108,6 +144,9 @@ void DummyConnectionMethods::AddFortuneWheelReward(
         if (std::ranges::any_of(log.Rewards, [&](const auto& past) { return DayOf(reward) <= DayOf(past); })) {
             Refuse("Attempting to reclaim fortune wheel reward from the past");
         }
+        if (MayHaveBeenClaimed(LostAt(step, DocumentNames::FortuneLog), DayOf(reward))) {
+            Refuse(LostClaim);
+        }
         log.Rewards.push_back(reward);
         Give(step, reward.ItemId, reward.ItemCount);
     };
@@ -136,6 +175,10 @@ void DummyConnectionMethods::AddHolidayCalendarLog(
         if (std::ranges::count(log.Claimed, reward.date) > 0) {
             Refuse("Attempting to reclaim calender reward from the past");
         }
+        if (MayHaveBeenClaimed(
+                LostAt(step, DocumentNames::HolidayCalendarLog), DateTime::ParseExact(reward.date, "dd.MM.yyyy"))) {
+            Refuse(LostClaim);
+        }
         log.Claimed.push_back(reward.date);
         if (reward.rewardType == "Costume") {
             // A gift: owned at once and for nothing, so that the ticket balance is not charged for it.
@@ -152,10 +195,7 @@ void DummyConnectionMethods::AddHolidayCalendarLog(
         }
         Give(step, reward.rewardType, static_cast<int>(*amount));
     };
-    // A costume is saved before the day that gives it, so a day is never claimed without its costume; a day whose
-    // claim was lost after the costume gives the costume once more, which changes nothing.
-    const LogSaved order = reward.rewardType == "Costume" ? LogSaved::Last : LogSaved::First;
-    ChangeLog(m_documents, "AddHolidayCalendarLog", DocumentNames::HolidayCalendarLog, success, fail, claim, order);
+    ChangeLog(m_documents, "AddHolidayCalendarLog", DocumentNames::HolidayCalendarLog, success, fail, claim);
 }
 
 void DummyConnectionMethods::AddVudiriRidozLog(
@@ -199,6 +239,11 @@ void DummyConnectionMethods::AddSpaceHogReward(
         if (std::ranges::any_of(log.Rewards, isSame)) {
             Refuse("Attempting to reclaim Space Hog reward second time");
         }
+        // A reward is claimed in its own challenge's week, so only the week after the loss may repeat a lost claim.
+        const std::optional<std::int64_t> lostAt = LostAt(step, DocumentNames::SpaceHogLog);
+        if (lostAt && WallClock::UnixSeconds() < *lostAt + SecondsPerWeek) {
+            Refuse(LostClaim);
+        }
         log.Rewards.push_back(reward);
         if (reward.ItemId == CarnivalCurrency) {
             Log::Info("tickets not required in inventory");
@@ -229,6 +274,9 @@ void DummyConnectionMethods::SaveQuestReward(
     const std::string& questId, const QuestProgress& data, Answer<QuestsProgress> success, FailCallback fail)
 {
     const auto claim = [=](QuestsProgress& log, GatedStep& step) {
+        if (MayHaveBeenClaimed(LostAt(step, DocumentNames::QuestProgress), QuestWeekStart(questId))) {
+            Refuse(LostClaim, ManagedError::CodeBadRequest);
+        }
         QuestProgress* known = log.Progress.Find(questId);
         if (known == nullptr) {
             log.Progress[questId] = data;
@@ -260,7 +308,8 @@ void DummyConnectionMethods::AddLeaderboardsReward(const LeaderboardsRewardEntry
     const std::vector<LeaderboardRewardVariationItem>& items, Answer<LeaderboardsRewardLog> success, FailCallback fail)
 {
     const auto claim = [=](LeaderboardsRewardLog& log, GatedStep& step) {
-        if (std::ranges::count(log.Rewards, reward.WeekId, &LeaderboardsRewardEntry::WeekId) > 0) {
+        if (std::ranges::count(log.Rewards, reward.WeekId, &LeaderboardsRewardEntry::WeekId) > 0
+            || MayHaveBeenClaimed(LostAt(step, DocumentNames::LeaderboardsRewardLog), CompetitionEnd(reward.WeekId))) {
             Refuse(AlreadyClaimed);
         }
         log.Rewards.push_back(reward);
@@ -277,6 +326,10 @@ void DummyConnectionMethods::AddEventsRewards(
     const std::vector<RewardBundle>& rewards, Answer<EventsRewardLog> success, FailCallback fail)
 {
     const auto claim = [rewards](EventsRewardLog& log, GatedStep& step) {
+        // The bundles carry no time, so a lost log may have held any of them.
+        if (LostAt(step, DocumentNames::EventRewardLog)) {
+            Refuse(LostClaim);
+        }
         Batch batch;
         for (const RewardBundle& bundle : rewards) {
             if (log.Rewards.contains(bundle.UniqueId)) {
@@ -297,7 +350,9 @@ void DummyConnectionMethods::AddMilestonesReward(
     const MilestonesRewardEntry& reward, Answer<MilestonesRewardLog> success, FailCallback fail)
 {
     const auto claim = [reward](MilestonesRewardLog& log, GatedStep& step) {
-        if (std::ranges::count(log.Rewards, reward.Key(), &MilestonesRewardEntry::Key) > 0) {
+        // A milestone stays reached, so a lost log may have held the claim of any of them.
+        if (std::ranges::count(log.Rewards, reward.Key(), &MilestonesRewardEntry::Key) > 0
+            || LostAt(step, DocumentNames::MilestonesRewardLog)) {
             Refuse(AlreadyClaimed);
         }
         log.Rewards.push_back(reward);

@@ -127,6 +127,32 @@ Task<> PayOwedCoinsAsync()
     }
 }
 
+/// The profile's totals live in another zone than the scores, so a kill between the two saves can leave them behind;
+/// they follow from the episodes' state, which is saved in one step with the scores.
+Task<> SettleStarTotalsAsync()
+{
+    const auto settle = [](const ServerResponse::BirdIslandEpisodesState& state, const LevelScores&) {
+        int stars = 0;
+        int feathers = 0;
+        for (const ServerResponse::EpisodeCurrentState& episode : state.Episodes) {
+            if (!Constants::EpisodeIds::IsBonusLevelEpisode(episode.Id)) {
+                stars += episode.Stars;
+                feathers += episode.Feathers;
+            }
+        }
+        const Ref<VuzController> cloud = VuzController::Instance();
+        if (const PlayerProfilePtr profile = cloud->SelectedProfile()) {
+            cloud->UpdateCurrentPlayerTotals(
+                std::max(stars, profile->CurrentStars), std::max(feathers, profile->CurrentFeathers));
+        }
+    };
+    NetworkProvider::ConnectionMethods().GetLevelScoresAndEpisodeState(
+        settle, [](const ManagedError::ErrorData& error) {
+            Log::Warning("The profile's totals could not be checked: {}", error.ToString());
+        });
+    co_return;
+}
+
 } // namespace
 
 bool GameServerLogin::ShouldMigrateExperience(const PlayerProfile& profile, Version dataVersion)
@@ -159,7 +185,8 @@ Task<> GameServerLogin::TakeInMergedProgressAsync()
 
 Task<> GameServerLogin::InitialLoginAsync(Callback<> onComplete, FailCallback onError)
 {
-    static constexpr std::array Stages{GetUserConfigAsync, PerformMigrations, FetchPlayerData, PayOwedCoinsAsync};
+    static constexpr std::array Stages{
+        GetUserConfigAsync, PerformMigrations, FetchPlayerData, PayOwedCoinsAsync, SettleStarTotalsAsync};
     try {
         for (const auto start : Stages) {
             const Task<> stage = start();

@@ -53,7 +53,7 @@ bool CurrencyBoxController::IsClaimed(const std::string& boxId) const
     const auto matches = [&boxId](const Acquisition& claim) { return claim.Id == boxId; };
     // A claim still on its way to the store is as good as a saved one: otherwise a restart would pay the box again.
     return std::ranges::any_of(AcquiredRandomLevelBlocks(), matches)
-        || std::ranges::any_of(m_pendingAcquisitions, matches) || std::ranges::count(m_payoutsInFlight, boxId) > 0;
+        || std::ranges::any_of(m_pendingAcquisitions, matches);
 }
 
 bool CurrencyBoxController::IsBoxClaimedInCurrentLevel(const std::string& blockName)
@@ -74,28 +74,32 @@ void CurrencyBoxController::OnBoxClaimed(int amount, BoxCurrencyType currency, R
         return;
     }
     ShowCurrencyIncrease(currency, amount, sourceBlock);
-    IConnectionMethods& connection = NetworkProvider::ConnectionMethods();
-    if (currency == BoxCurrencyType::CarnivalCurrency) {
-        // The claim is kept only once the tickets are in, so that a failed payout leaves the box to pay on a replay;
-        // while the payout is on its way the box counts as claimed, so that a restart cannot pay it twice.
-        m_payoutsInFlight.push_back(boxId);
-        connection.AddCurrencyBoxTickets(
-            amount,
-            [this, amount, boxId](const ServerResponse::FortuneWheelLog&) {
-                std::erase(m_payoutsInFlight, boxId);
-                if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
-                    wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
-                }
-                SaveAcquiredCurrencyBox(boxId);
-            },
-            [this, boxId](const ManagedError::ErrorData& error) {
-                std::erase(m_payoutsInFlight, boxId);
-                Log::Error("Failed to add ticket box reward: {}", error.errorMessage);
-            });
+    m_payouts[boxId] = {amount, currency};
+    SaveAcquiredCurrencyBox(boxId);
+}
+
+void CurrencyBoxController::PayOut(const std::string& boxId)
+{
+    const auto payout = m_payouts.find(boxId);
+    if (payout == m_payouts.end()) {
         return;
     }
-    connection.GrantItems(Constants::Inventory::VirtualCurrency, amount);
-    SaveAcquiredCurrencyBox(boxId);
+    const int amount = payout->second.amount;
+    IConnectionMethods& connection = NetworkProvider::ConnectionMethods();
+    if (payout->second.currency != BoxCurrencyType::CarnivalCurrency) {
+        connection.GrantItems(Constants::Inventory::VirtualCurrency, amount);
+        return;
+    }
+    connection.AddCurrencyBoxTickets(
+        amount,
+        [amount](const ServerResponse::FortuneWheelLog&) {
+            if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
+                wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
+            }
+        },
+        [](const ManagedError::ErrorData& error) {
+            Log::Error("Failed to add ticket box reward: {}", error.errorMessage);
+        });
 }
 
 void CurrencyBoxController::SaveAcquiredCurrencyBox(const std::string& boxId)
@@ -120,17 +124,34 @@ void CurrencyBoxController::SubmitNext(bool isRetry)
     if (!isRetry) {
         m_submissionFailures = 0;
     }
-    NetworkProvider::ConnectionMethods().SubmitRandomLevelBlockAcquisition(
+    IConnectionMethods& connection = NetworkProvider::ConnectionMethods();
+    // The payout and the claim reach the save store together or not at all; a failure retries both.
+    connection.InOneStep([&] {
+        PayOut(record.Id);
+        SubmitAcquisition(connection, record);
+    });
+}
+
+void CurrencyBoxController::SubmitAcquisition(IConnectionMethods& connection, const Acquisition& record)
+{
+    connection.SubmitRandomLevelBlockAcquisition(Guarded(this,
+                                                     [this, id = record.Id] {
+                                                         m_payouts.erase(id);
+                                                         if (!m_pendingAcquisitions.empty()) {
+                                                             m_pendingAcquisitions.pop_front();
+                                                         }
+                                                         m_resubmitAcquisitionRoutine.Stop();
+                                                         m_isSubmitAcquisitionInProgress = false;
+                                                         SubmitNext(false);
+                                                     }),
         Guarded(this,
-            [this] {
-                if (!m_pendingAcquisitions.empty()) {
-                    m_pendingAcquisitions.pop_front();
-                }
-                m_resubmitAcquisitionRoutine.Stop();
-                m_isSubmitAcquisitionInProgress = false;
-                SubmitNext(false);
+            [this, id = record.Id](const ManagedError::ErrorData& error) {
+                // Neither the payout nor the claim was saved, so the box pays when the level is played again.
+                m_payouts.erase(id);
+                std::erase_if(m_pendingAcquisitions, [&id](const Acquisition& claim) { return claim.Id == id; });
+                OnSubmitAcquisitionFail(error);
             }),
-        Guarded(this, [this](const ManagedError::ErrorData& error) { OnSubmitAcquisitionFail(error); }), record);
+        record);
 }
 
 void CurrencyBoxController::OnSubmitAcquisitionFail(const ManagedError::ErrorData& error)

@@ -7,13 +7,16 @@
 #include "server/records/EpisodeRecords.h"
 
 #include <deque>
+#include <map>
 
 namespace tarnwick {
 
 class BlockObject;
+class IConnectionMethods;
 
 /// Pays the currency boxes of the daily levels, once per box and level, and keeps the claims in the saved state. A
-/// claim whose submission is still queued counts as made.
+/// box's payout is saved in one step with its claim, so a kill or a failure never keeps one without the other; a claim
+/// whose submission is still queued counts as made.
 class CurrencyBoxController final : public Singleton<CurrencyBoxController> {
 public:
     using Acquisition = ServerResponse::RandomLevelBlockAcquisition;
@@ -42,11 +45,18 @@ public:
 private:
     bool IsClaimed(const std::string& boxId) const;
     void OnSubmitAcquisitionFail(const ManagedError::ErrorData& error);
+    /// Asks for the box's payout, when it has one, inside the step that saves its claim.
+    void PayOut(const std::string& boxId);
+    void SubmitAcquisition(IConnectionMethods& connection, const Acquisition& record);
     Routine ResubmitRoutine();
 
     std::deque<Acquisition> m_pendingAcquisitions;
-    /// Ticket boxes whose payout has not answered yet: they count as claimed until it fails.
-    std::vector<std::string> m_payoutsInFlight;
+    struct Payout {
+        int amount = 0;
+        BoxCurrencyType currency = BoxCurrencyType::VirtualCurrency;
+    };
+    /// By box id: what the queued claims pay once they are saved.
+    std::map<std::string, Payout> m_payouts;
     bool m_isSubmitAcquisitionInProgress = false;
     int m_submissionFailures = 0;
     RoutineHandle m_resubmitAcquisitionRoutine;

@@ -243,15 +243,18 @@ void PostGameCompleteRandomLevelPopup::OnSpinCompleted(std::vector<WheelRewardIt
 
 void PostGameCompleteRandomLevelPopup::ClaimWinnings(const std::vector<ItemReward>& items)
 {
-    if (const Ref<RandomLevelWheelController> claims = RandomLevelWheelController::Find()) {
-        claims->ClaimReward(m_levelSeed);
-    }
-    // The prizes go in with the claim, so that leaving the game during the effects loses none of them.
-    GrantWinnings(items);
-    if (const Ref<CarnivalTicketsView> tickets = CarnivalTicketsView::Instance()) {
-        tickets->SuppressInventoryRefresh = true;
-    }
-    SubmitScore();
+    // The claim, the prizes and the score are saved in one step, so that neither leaving the game during the effects
+    // nor a kill keeps the claim without its prizes or its stars.
+    NetworkProvider::ConnectionMethods().InOneStep([&] {
+        if (const Ref<RandomLevelWheelController> claims = RandomLevelWheelController::Find()) {
+            claims->ClaimReward(m_levelSeed);
+        }
+        GrantWinnings(items);
+        if (const Ref<CarnivalTicketsView> tickets = CarnivalTicketsView::Instance()) {
+            tickets->SuppressInventoryRefresh = true;
+        }
+        SubmitScore();
+    });
     m_quitting = true;
     RoutineExtensions::RunRoutine(RoutineRunner::Instance(), QuitAfterEffects());
 }

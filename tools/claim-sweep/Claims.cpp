@@ -1,0 +1,155 @@
+#include "claim-sweep/Claims.h"
+
+#include "cloud/VuzController.h"
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/SpaceHogController.h"
+#include "features/carnival/random/CurrencyBoxController.h"
+#include "features/carnival/random/RandomLevelWheel.h"
+#include "features/events/RewardBundle.h"
+#include "features/shop/HolidayCalendarController.h"
+#include "features/shop/ShopItemData.h"
+#include "hud/tutorials/HowToPlayPopups.h"
+#include "hud/tutorials/TutorialsController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "model/bundles/BundleManager.h"
+#include "model/level/LevelManager.h"
+#include "platform/Engine.h"
+#include "server/NetworkProvider.h"
+#include "server/TournamentNetworkHandler.h"
+#include "server/records/DocumentNames.h"
+#include "ui/popups/PopupHost.h"
+
+#include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
+
+namespace tarnwick::Sweep {
+namespace {
+
+using namespace ServerResponse;
+namespace Names = DocumentNames;
+
+IConnectionMethods& Server()
+{
+    return NetworkProvider::ConnectionMethods();
+}
+
+/// A refusal of a claim that was made before is what the sweep expects after a kill.
+void Refused(const ManagedError::ErrorData&) {}
+
+/// The golden island's daily level of 2026-12-29, started as its pin starts it: the first bird breaks the ticket box
+/// and the coin box, and the second wins; then the wheel is spun and its prizes claimed, unless it was taken before.
+void PlayTheDailyLevel(Driver& game)
+{
+    // The sweep's profile has seen every lesson, so that only the claims take its time.
+    TutorialsController::SetAllTutorialsShown();
+    if (const PlayerProfilePtr& profile = VuzController::Instance()->SelectedProfile()) {
+        for (const SeenRecord& record : {Seen::RandomLevel, Seen::RandomLevelMap, Seen::RandomLevelSpinWheel}) {
+            profile->Flags.emplace_back(record.flag);
+        }
+    }
+    BundleManager::Instance()->SetLoadingComplete();
+    game.Run("level Levels/VeduRir/SproutPerch 20261229#0_SproutPerch\nwait 2\n");
+    if (PopupHost::IsOpen<HowToPlayTutorialPopup>()) {
+        game.Run("click HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n");
+    }
+    game.Run("draft 1\nsling 8 0.9\nwait settled\nwait 2\ndraft 1\nsling 4 0.85\nwait settled\n");
+    game.WaitUntil("the win screen", PopupHost::IsOpen<PostGameCompleteRandomLevelPopup>);
+    game.Wait(3);
+    const Ref<PostGameCompleteRandomLevelPopup> popup = PopupHost::Get<PostGameCompleteRandomLevelPopup>();
+    const Ref<RandomLevelWheel> wheel
+        = popup ? popup->GetComponentInChildren<RandomLevelWheel>(Inactive::Include) : nullptr;
+    if (wheel && wheel->GetGameObject()->ActiveInHierarchy()) {
+        game.Run("click SpinButton\nwait popup BirdIslandRewardClaimPopup\nclick BirdIslandRewardClaimPopup/Claim\n");
+    }
+    game.Run("wait scene DadaruRavudeLobbyScene\nwait 3\n");
+}
+
+/// The same level, whose coin box is claimed as its block's destruction claims it.
+void ClaimTheCoinBox(Driver& game)
+{
+    TutorialsController::SetAllTutorialsShown();
+    BundleManager::Instance()->SetLoadingComplete();
+    game.Run("level Levels/VeduRir/SproutPerch 20261229#0_SproutPerch\nwait 2\n");
+    const Ref<BlockObject> box = LevelPlay::Model()->LevelManager().FindBlock("CoinBox_1");
+    if (!box) {
+        throw std::runtime_error("the level has no coin box");
+    }
+    CurrencyBoxController::Instance()->OnBoxClaimed(20, BoxCurrencyType::VirtualCurrency, box);
+}
+
+} // namespace
+
+const std::vector<Claim>& Claims()
+{
+    static const std::vector<Claim> claims = {
+        {"daily level and its wheel", {}, PlayTheDailyLevel,
+            {Names::Inventory, Names::EpisodesState, Names::FortuneLog, Names::Scores}},
+        {"coin box", {}, ClaimTheCoinBox, {Names::Inventory, Names::EpisodesState}},
+        {"fortune wheel", {},
+            [](Driver&) {
+                FortuneWheelController::Instance()->AddReward({"VirtualCurrency", 25, 1});
+            },
+            {Names::Inventory, Names::FortuneLog}},
+        {"calendar hatch", {},
+            [](Driver&) {
+                HolidayCalendarController::Instance()->ClaimReward({"2026-12-29", "BirdFood", "3"}, {}, Refused);
+            },
+            {Names::Inventory, Names::HolidayCalendarLog}},
+        {"quest", {},
+            [](Driver&) {
+                Server().SaveQuestReward("WinterQuest_Sweep", {5, 5, QuestReward{"VirtualCurrency", 40}}, {}, Refused);
+                Server().SaveQuestReward("WinterQuest_Sweep2", {3, 3, QuestReward{"ExtraSpeed", 2}}, {}, Refused);
+            },
+            {Names::Inventory, Names::QuestProgress}},
+        {"competition chest", {},
+            [](Driver&) {
+                Server().AddLeaderboardsReward(
+                    {"C7D104", "Chest", "golden", 0}, {{"VirtualCurrency", 100}, {"ExtraBird", 3}}, {}, Refused);
+            },
+            {Names::Inventory, Names::LeaderboardsRewardLog}},
+        {"milestone", {},
+            [](Driver&) {
+                Server().AddMilestonesReward({1, "Stars1", "VirtualCurrency", 50}, {}, Refused);
+            },
+            {Names::Inventory, Names::MilestonesRewardLog}},
+        {"space hog reward", {},
+            [](Driver&) {
+                SpaceHogController::Instance()->SetRewardClaimed(SpaceHogController::RewardId::First, Refused);
+            },
+            {Names::Inventory, Names::SpaceHogLog}},
+        {"trail reward", {},
+            [](Driver&) {
+                Server().AddVudiriRidozLog({7, 1}, {}, Refused);
+            },
+            {Names::VudiriRidozLog}},
+        {"egg hunt bundle", {},
+            [](Driver&) {
+                Server().AddEventsRewards(
+                    {RewardBundle{"EggHunt_Sweep", {{"BirdFood", 2, RewardType::Consumable, {}}}}}, {}, Refused);
+            },
+            {Names::Inventory, Names::EventRewardLog}},
+        {"costume for tickets", [](Driver&) { Server().AddFortuneWheelTickets(30, {}, Refused); },
+            [](Driver&) {
+                ShopItemData costume;
+                costume.Type = "Skin";
+                costume.Price = 20;
+                costume.CurrencyId = "ICC";
+                costume.ItemId = "Skin_skin_wren_ears";
+                // Bought once: a second purchase of what is owned changes nothing.
+                Server().PurchaseShopItemsWithVirtualCurrency(1, {}, Refused, costume, "1", "Skin");
+            },
+            {Names::Inventory}},
+        {"bird toss win", {},
+            [](Driver&) {
+                // The first day of the bird toss, whose scores give its tickets.
+                TournamentNetworkHandler::Instance()->SubmitScoreForTournament(
+                    10000, 3, 0, 50000, false, {}, "HoopLa", 1, ScoreType::Normal);
+            },
+            {Names::Scores, Names::EpisodesState, Names::Inventory}},
+    };
+    return claims;
+}
+
+} // namespace tarnwick::Sweep

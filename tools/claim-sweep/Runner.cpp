@@ -1,0 +1,398 @@
+#include "drive/Driver.h"
+#include "claim-sweep/Claims.h"
+#include "claim-sweep/Session.h"
+
+#include "platform/core/Log.h"
+#include "platform/storage/Database.h"
+#include "platform/storage/Files.h"
+
+#include <fmt/format.h>
+
+#include <csignal>
+#include <map>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace tarnwick::Sweep {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Measure = std::map<std::string, int>;
+
+bool isVerbose = false;
+
+/// Runs `work` in a child process, which writes its answer to the pipe it is given; answers what it wrote, or nothing
+/// when it was killed or failed. The child's messages go nowhere.
+std::optional<std::string> InChild(const std::function<std::string()>& work)
+{
+    int ends[2];
+    if (pipe(ends) != 0) {
+        throw std::runtime_error("no pipe");
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        if (!isVerbose) {
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDERR_FILENO);
+            dup2(nowhere, STDOUT_FILENO);
+        }
+        std::string answer;
+        bool succeeded = false;
+        try {
+            answer = work();
+            succeeded = true;
+        } catch (const std::exception& exception) {
+            Log::Warning("A start of the sweep failed: {}", exception.what());
+        }
+        if (succeeded) {
+            answer = "ok\n" + answer;
+            [[maybe_unused]] const auto written = write(ends[1], answer.data(), answer.size());
+        }
+        _exit(succeeded ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    close(ends[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(ends[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<size_t>(count));
+    }
+    close(ends[0]);
+    waitpid(child, nullptr, 0);
+    if (!text.starts_with("ok\n")) {
+        return std::nullopt;
+    }
+    return text.substr(3);
+}
+
+std::string Written(const Measure& measure)
+{
+    std::string text;
+    for (const auto& [key, value] : measure) {
+        text += fmt::format("{} {}\n", key, value);
+    }
+    return text;
+}
+
+Measure Read(const std::string& text)
+{
+    Measure measure;
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        const size_t space = line.rfind(' ');
+        if (space != std::string_view::npos) {
+            measure[std::string(line.substr(0, space))] = std::stoi(std::string(line.substr(space + 1)));
+        }
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return measure;
+}
+
+void Copy(const fs::path& from, const fs::path& to)
+{
+    fs::remove_all(to);
+    fs::copy(from, to, fs::copy_options::recursive);
+}
+
+enum class Outcome { Once, Lost, Twice };
+
+/// Compares what a claim paid with what it pays when nothing goes wrong.
+Outcome Judge(const Measure& before, const Measure& paidOnce, const Measure& after)
+{
+    bool lost = false;
+    bool twice = false;
+    for (const auto& [key, once] : paidOnce) {
+        const int owed = once - (before.contains(key) ? before.at(key) : 0);
+        const int paid = (after.contains(key) ? after.at(key) : 0) - (before.contains(key) ? before.at(key) : 0);
+        lost |= paid < owed;
+        twice |= paid > owed;
+    }
+    return twice ? Outcome::Twice : lost ? Outcome::Lost : Outcome::Once;
+}
+
+struct Damage {
+    const char* name;
+    std::function<std::string(const std::string&)> apply;
+};
+
+const std::vector<Damage>& Damages()
+{
+    static const std::vector<Damage> damages = {
+        {"cut in half", [](const std::string& text) { return text.substr(0, text.size() / 2); }},
+        {"emptied", [](const std::string&) { return std::string(); }},
+        {"random bytes", [](const std::string&) { return std::string("\x13\xfe\x7f{[\x01 zq", 10); }},
+        {"an array", [](const std::string&) { return std::string("[1, 2, 3]"); }},
+        {"wrong types",
+            [](const std::string&) { return std::string(R"({"items": 5, "rewards": "x", "claimed": 1})"); }},
+    };
+    return damages;
+}
+
+/// The folder of the player's zone that holds the document.
+std::optional<fs::path> CachedFile(const fs::path& folder, const std::string& document)
+{
+    const fs::path zones = folder / "a" / "CloudKitBridge" / "private" / "Zones";
+    for (const fs::directory_entry& zone : fs::directory_iterator(zones)) {
+        if (zone.is_directory() && fs::exists(zone.path() / document)) {
+            return zone.path() / document;
+        }
+    }
+    return std::nullopt;
+}
+
+/// A cached document is a line with its date, then its content.
+void DamageCache(const fs::path& file, const Damage& damage)
+{
+    const std::string text = Files::Read(file);
+    const size_t lineEnd = text.find('\n');
+    const std::string date = text.substr(0, lineEnd);
+    const std::string content = lineEnd == std::string::npos ? "" : text.substr(lineEnd + 1);
+    const std::string damaged = damage.apply(content);
+    Files::Replace(file, damage.name == std::string("emptied") ? "" : date + "\n" + damaged + "\n");
+}
+
+void DamageStore(const fs::path& store, const std::string& document, const Damage& damage)
+{
+    Database database(store);
+    for (const Database::Row& row :
+        database.Run("SELECT db, zone, content FROM records WHERE name = ? AND zone != 'public_zone'", {document})) {
+        database.Run("UPDATE records SET content = ? WHERE db = ? AND zone = ? AND name = ?",
+            {damage.apply(std::get<std::string>(row[2])), row[0], row[1], document});
+    }
+}
+
+} // namespace
+
+void SetVerbose(bool verbose)
+{
+    isVerbose = verbose;
+}
+
+Result Run(const Claim& claim, int every, bool damage)
+{
+    Result result;
+    const ScratchFolder scratch;
+    const fs::path base = scratch.Path() / "base";
+    const fs::path claimed = scratch.Path() / "claimed";
+    const fs::path work = scratch.Path() / "work";
+    fs::create_directories(base);
+
+    const auto prepared = InChild([&] {
+        Session session(base, 1);
+        session.LogIn();
+        if (claim.prepare) {
+            claim.prepare(session.Game());
+        }
+        session.Settle();
+        return std::string();
+    });
+    if (!prepared) {
+        ++result.failedStarts;
+        return result;
+    }
+
+    // What the profile holds before the claim, and after it when nothing goes wrong.
+    Copy(base, work);
+    const auto before = InChild([&] {
+        Session session(work, 2);
+        session.LogIn();
+        return Written(session.Measure());
+    });
+    Copy(base, work);
+    const auto reference = InChild([&] {
+        Session session(work, 2);
+        session.LogIn();
+        int changes = 0;
+        Files::SetBeforeChange([&] { ++changes; });
+        claim.claim(session.Game());
+        session.Settle();
+        Files::SetBeforeChange({});
+        Measure measure = session.Measure();
+        measure["(changes)"] = changes;
+        return Written(measure);
+    });
+    if (!before || !reference) {
+        ++result.failedStarts;
+        return result;
+    }
+    const Measure start = Read(*before);
+    Measure once = Read(*reference);
+    const int changes = once["(changes)"];
+    once.erase("(changes)");
+    Copy(work, claimed);
+    result.paysNothing = Judge(start, once, start) == Outcome::Once;
+    if (isVerbose) {
+        for (const auto& [key, value] : once) {
+            const int before = start.contains(key) ? start.at(key) : 0;
+            if (value != before) {
+                fmt::print(stderr, "the claim pays {}: {} to {}\n", key, before, value);
+            }
+        }
+    }
+    if (result.paysNothing) {
+        return result;
+    }
+
+    for (int killAt = 1; killAt <= changes; ++killAt) {
+        if (killAt % every != 0 && killAt != changes) {
+            continue;
+        }
+        ++result.killPoints;
+        Copy(base, work);
+        InChild([&] {
+            Session session(work, 2);
+            session.LogIn();
+            int count = 0;
+            Files::SetBeforeChange([&] {
+                if (++count == killAt) {
+                    raise(SIGKILL);
+                }
+            });
+            claim.claim(session.Game());
+            session.Settle();
+            return std::string();
+        });
+        const auto again = InChild([&] {
+            Session session(work, 3);
+            session.LogIn();
+            // A claim made before is refused, which some claims log as an error.
+            const Log::Capture refusals;
+            claim.claim(session.Game());
+            session.Settle();
+            return Written(session.Measure());
+        });
+        if (!again) {
+            ++result.failedStarts;
+            continue;
+        }
+        const Outcome outcome = Judge(start, once, Read(*again));
+        if (isVerbose && outcome != Outcome::Once) {
+            const Measure after = Read(*again);
+            for (const auto& [key, value] : once) {
+                const int now = after.contains(key) ? after.at(key) : -1;
+                if (now != value) {
+                    fmt::print(stderr, "kill {}: {} is {}, {} once, {} before\n", killAt, key, now, value,
+                        start.contains(key) ? start.at(key) : 0);
+                }
+            }
+        }
+        result.lost += outcome == Outcome::Lost ? 1 : 0;
+        result.twice += outcome == Outcome::Twice ? 1 : 0;
+    }
+
+    if (!damage) {
+        return result;
+    }
+    // The claim has been made; each damage is followed by a start and the claim once more, which must pay nothing.
+    enum class Place { Cache, Store, Both };
+    for (const std::string& document : claim.documents) {
+        for (const Place place : {Place::Cache, Place::Store, Place::Both}) {
+            for (const Damage& harm : Damages()) {
+                Copy(claimed, work);
+                const std::optional<fs::path> file = CachedFile(work, document);
+                if (!file) {
+                    continue;
+                }
+                ++result.damages;
+                if (place != Place::Store) {
+                    DamageCache(*file, harm);
+                }
+                if (place != Place::Cache) {
+                    DamageStore(work / "records.sqlite", document, harm);
+                }
+                // The first start finds the damage; the second must find it mended, and the claim still paid once.
+                const auto found = InChild([&] {
+                    Session session(work, 3);
+                    session.LogIn();
+                    const Log::Capture refusals;
+                    claim.claim(session.Game());
+                    session.Settle();
+                    return Written(session.Measure());
+                });
+                const auto mended = InChild([&] {
+                    Session session(work, 4);
+                    session.LogIn();
+                    Measure measure = session.Measure();
+                    measure["(damaged rows)"] = session.DamagedRows();
+                    return Written(measure);
+                });
+                const char* where = place == Place::Cache ? "cache" : place == Place::Store ? "store" : "both";
+                const std::string label = fmt::format("{} in {} ({})", document, where, harm.name);
+                if (!found || !mended) {
+                    result.failedDamages.push_back(label + ": no start");
+                    continue;
+                }
+                Measure after = Read(*mended);
+                const int damagedRows = after["(damaged rows)"];
+                after.erase("(damaged rows)");
+                const Outcome outcome = Judge(start, once, after);
+                // Lost in both copies, a document's progress may be gone; what guards a claim must never pay it again.
+                if (outcome == Outcome::Twice || (outcome == Outcome::Lost && place != Place::Both)) {
+                    result.failedDamages.push_back(label + (outcome == Outcome::Twice ? ": paid twice" : ": lost"));
+                }
+                if (damagedRows > 0) {
+                    result.failedDamages.push_back(label + ": the store's row is still damaged");
+                }
+            }
+        }
+    }
+    return result;
+}
+
+Result SweepPublicRecordTimes()
+{
+    Result result;
+    const ScratchFolder scratch;
+    const fs::path base = scratch.Path() / "base";
+    const fs::path work = scratch.Path() / "work";
+    fs::create_directories(base);
+    const auto prepared = InChild([&] {
+        Session session(base, 1);
+        session.LogIn();
+        session.Settle();
+        return Written(session.Measure());
+    });
+    if (!prepared) {
+        ++result.failedStarts;
+        return result;
+    }
+    const Measure progress = Read(*prepared);
+    std::vector<Damage> damages = Damages();
+    damages.push_back({"huge", [](const std::string&) { return std::string(1 << 20, '7'); }});
+    damages.push_back({"a folder", {}});
+    for (const char* file : {"last_sync", "last_operation"}) {
+        for (const Damage& harm : damages) {
+            ++result.damages;
+            Copy(base, work);
+            const fs::path target = work / "a" / "CloudKitBridge" / "public" / "Zones" / "_defaultZone" / file;
+            if (harm.apply) {
+                Files::Replace(target, harm.apply(fs::exists(target) ? Files::Read(target) : "1767000000"));
+            } else {
+                fs::remove(target);
+                fs::create_directories(target / "inside");
+            }
+            // Twice: the first start finds the damage, and the next must not find it again.
+            for (int launch = 2; launch <= 3; ++launch) {
+                const auto reached = InChild([&] {
+                    Session session(work, launch);
+                    session.LogIn();
+                    return Written(session.Measure());
+                });
+                const std::string label = fmt::format("{} ({}), start {}", file, harm.name, launch - 1);
+                if (!reached) {
+                    result.failedDamages.push_back(label + ": no profile");
+                } else if (Read(*reached) != progress) {
+                    result.failedDamages.push_back(label + ": the progress differs");
+                }
+            }
+        }
+    }
+    return result;
+}
+
+} // namespace tarnwick::Sweep
