@@ -86,7 +86,11 @@ TEST_F(CarnivalShopTest, AfterASpinTheWheelWaitsForTheNextDayAndThenSpinsAgain)
     ASSERT_TRUE(wheel->Enabled());
     EXPECT_TRUE(button->IsInteractable());
 
-    Play("click CarnivalWheelPopup/Spin\nwait 5");
+    // While the wheel turns, its Spin button cannot be pressed either.
+    Play("click CarnivalWheelPopup/Spin\nwait 0.5");
+    EXPECT_EQ(wheel->State(), FortuneWheel::WheelState::Engaged);
+    EXPECT_FALSE(button->IsInteractable());
+    Play("wait 4.5");
     EXPECT_FALSE(wheel->Enabled());
     EXPECT_FALSE(button->IsInteractable());
     EXPECT_TRUE(part("Cooldown")->ActiveInHierarchy());
