@@ -57,7 +57,7 @@ void FortuneWheelSpinButton::ShowReady(bool ready)
     m_shownReady = ready;
     SetButtonInteractableOverride(ready);
     // A button that cannot be pressed looks greyed out.
-    if (const Ref<GameObject> face = GetButtonGraphicsRoot()) {
+    if (const Ref<GameObject> face = ButtonGraphicsRoot()) {
         if (const Ref<Image> image = face->GetComponent<Image>()) {
             image->SetColor(ready ? Color::White() : WaitingTint);
         }
