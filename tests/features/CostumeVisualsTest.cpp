@@ -69,6 +69,15 @@ TEST_F(CostumeSpritesTest, AProjectileKeepsItsCostumeThroughDamageWhenItsKindHas
     const Ref<BlockObject> plain = Projectile(1, 1);
     SkinUtil::MaybeOverrideSprite(m_costume, *plain, "spriteSnot1");
     EXPECT_EQ(plain->GetSpriteRenderer()->GetSprite(), m_own);
+
+    // A block without a definition of its kind takes the costume's sprite without a word.
+    const Ref<BlockObject> bare
+        = Spawn(R"({"children": {"View": {"components": {"SpriteRenderer": {"sprite": "birds/wren_idle"}}}}})")
+              ->AddComponent<BlockObject>();
+    const Log::Capture log;
+    SkinUtil::MaybeOverrideSprite(m_costume, *bare, "spriteProjectile");
+    EXPECT_EQ(bare->GetSpriteRenderer()->GetSprite(), m_dressed);
+    EXPECT_TRUE(log.Messages(Log::Level::Warning).empty());
 }
 
 TEST_F(CostumeSpritesTest, AnEntryThatMustBeThereAndIsNotIsAnError)
