@@ -1,6 +1,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "model/GameController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "server/analytics/AnalyticsPermissionPopup.h"
 #include "support/Languages.h"
 #include "ui/ScreenTest.h"
@@ -110,6 +111,18 @@ TEST_F(PopupsTest, TheTermsCanBeReadAndAreAcceptedOnce)
          "LegalTermsPopup");
     EXPECT_EQ(acceptances, 1);
     EXPECT_FALSE(LegalTermsPopup::ShouldShow());
+}
+
+TEST(TermsScrollTest, TheTermsOpenAtTheirTopAndOnlyThenScrollByThemselves)
+{
+    Driver game;
+    game.Run("boot\ntap\nwait popup LegalTermsPopup\nclick Terms\nwait popup ToS_Popup");
+    const auto top = [] { return GameObject::Find("Viewport/Items")->GetComponent<RectTransform>()->AnchoredPosition().y; };
+    const float start = top();
+    game.Run("wait 3");
+    EXPECT_EQ(top(), start);
+    game.Run("wait 3");
+    EXPECT_GT(top(), start + 10.0f);
 }
 
 TEST(TermsTextTest, TheTermsAreCutAtTheFirstLineBreakAfterTheirMiddleCharacter)
