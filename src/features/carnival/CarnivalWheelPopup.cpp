@@ -116,13 +116,7 @@ void CarnivalWheelPopup::Close()
 void CarnivalWheelPopup::SetShade(Ref<RectTransform> shade)
 {
     Popup::SetShade(shade);
-    if (!shade || shade->ChildCount() == 0) {
-        return;
-    }
-    if (const Ref<RectTransform> first = RectTransform::Of(shade->Child(0))) {
-        first->SetPivot(Vec2(0.5f, 0.5f));
-    }
-    LobbyMenuPopup::DressShade(shade, EpisodeController::VisualizationSetup().shopScreenBg, std::nullopt);
+    LobbyMenuPopup::DressShade(shade, EpisodeController::VisualizationSetup().shopScreenBg, Vec2(0.5f, 0.5f));
 }
 
 void CarnivalWheelPopup::OnInputModeChange()

@@ -23,6 +23,8 @@ void LeaderboardsRewardItem::SetValues(const std::string& itemId, Asset<Sprite> 
     m_iconSprite = std::move(icon);
     if (m_image) {
         m_image->SetSprite(m_iconSprite);
+        // An image without a sprite would draw a plain square: an item without an icon shows none.
+        m_image->SetEnabled(m_iconSprite != nullptr);
     }
     if (m_quantityText) {
         m_quantityText->SetTextWithoutLocalizing(fmt::format("x{}", quantity));
