@@ -184,6 +184,14 @@ constexpr const char* PopupsWithoutContent[] = {"AreaUnlockTutorialPopup", "Area
     "WeeklyQuestMenuPopup", "WinterEventEndPopup", "WinterEventIntroductionPopup", "XpromoButtonPopup", "XpromoPopup",
     "ZephrokButtonPopup", "ZephrokCooldownPopup", "ZephrokIntroductionPopup", "ZoomButtonPopup"};
 
+// The explanation of costumes hands its button the controller's focus as it opens.
+TEST(PopupFocusTest, TheCostumeExplanationFocusesItsButton)
+{
+    Driver driver;
+    driver.Run("login\nshow ChallengeCostumeInfoPopup\nwait popup ChallengeCostumeInfoPopup\nexpect focus == Ok");
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
 void ExpectToFitInEveryLanguage(Driver& driver, std::string_view what)
 {
     for (const char* language : GameLanguages) {
