@@ -235,6 +235,18 @@ TEST_F(MenusTest, AForgottenEpisodeOrAMissingLevelLeavesTheMainMenuWorking)
     m_game->Run("click Map\nwait scene AreasMenuScene");
 }
 
+// The winter counts down to one end: its lobby, opened later, and the menu opened again show what the menu showed.
+TEST_F(MenusTest, TheWinterCountdownOfTheMenuAgreesWithItsLobby)
+{
+    Open("MainMenuScene");
+    m_game->Run("wait 5");
+    const std::string menu = TextAt("Open/Face/Timer/Label");
+    m_game->Run("click WinterEvent/Open\nwait scene EventAreaLobbyScene\nwait 1");
+    EXPECT_EQ(menu, TextAt("Content/Timer/Label"));
+    m_game->Run("scene MainMenuScene\nwait 1.5");
+    EXPECT_EQ(menu, TextAt("Open/Face/Timer/Label"));
+}
+
 // A level that another menu starts with the episode selected before, such as a calendar day's golden egg level, is
 // not that episode's level; a bonus level is its episode's own.
 TEST(PlayNowLevelTest, OnlyAnEpisodesOwnLevelsAreTakenUpAgainByThePlayButton)

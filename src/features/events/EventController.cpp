@@ -33,6 +33,10 @@ std::string SelectedProfileName()
     return cloud && cloud->SelectedProfile() ? cloud->SelectedProfile()->OriginalName : std::string{};
 }
 
+// Each event starts at the first moment that this run of the game asks for it, so that every screen counts its weeks
+// and its end from the same moment and a countdown seen on two screens at once agrees.
+EngineLocal<std::map<std::string, DateTime>> eventStarts;
+
 std::optional<std::int64_t> ParseUnixSeconds(const std::string& text)
 {
     const std::optional<long long> value = Strings::ParseInteger(Strings::Trim(text));
@@ -81,9 +85,9 @@ DateTime EventController::Clock()
     return ServerTimeManager::ApproximateRealUtcNow();
 }
 
-DateTime EventController::EventStartDate(const std::string&)
+DateTime EventController::EventStartDate(const std::string& eventId)
 {
-    return WallClock::Now();
+    return eventStarts->try_emplace(eventId, WallClock::Now()).first->second;
 }
 
 DateTime EventController::WeekStartDate(const std::string& eventId, int week)

@@ -42,6 +42,7 @@ public:
     // Dates. Local dates of the device's zone; the largest date stands for an unknown one.
     static DateTime Clock();
     static bool IsEventStartingDateKnown(const std::string&) { return true; }
+    /// The first moment that this run of the game asked for the event's dates.
     static DateTime EventStartDate(const std::string& eventId);
     /// Weeks count from 1.
     static DateTime WeekStartDate(const std::string& eventId, int week);

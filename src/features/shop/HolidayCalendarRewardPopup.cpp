@@ -120,6 +120,20 @@ PowerupId HolidayCalendarRewardPopup::GetPowerupId(std::string_view reward)
     return PowerupId::Undefined;
 }
 
+std::string HolidayCalendarRewardPopup::TitleKey(const ServerResponse::CalendarReward& day)
+{
+    if (const ShopItemData* costume = CostumeOf(day)) {
+        return costume->DescriptionLocalizationKey;
+    }
+    const RewardLook* look = Looks().Find(day.rewardType);
+    return look != nullptr ? look->title : std::string{};
+}
+
+std::string HolidayCalendarRewardPopup::QuantityText(const ServerResponse::CalendarReward& day)
+{
+    return day.rewardType == "Level" || day.rewardType == "Costume" ? std::string{} : "+" + day.value;
+}
+
 void HolidayCalendarRewardPopup::SetContent(const ServerResponse::CalendarReward& data, bool openFirstTime,
     std::function<void()> onConfirmCallback, std::function<void()> onCloseCallback)
 {
@@ -142,12 +156,11 @@ void HolidayCalendarRewardPopup::SetContent(const ServerResponse::CalendarReward
 
     if (m_quantityText) {
         m_quantityText->GetGameObject()->SetActive(!levelOrCostume);
-        m_quantityText->SetTextWithoutLocalizing(levelOrCostume ? "" : "+" + data.value);
+        m_quantityText->SetTextWithoutLocalizing(QuantityText(data));
     }
     const RewardLook* look = Looks().Find(type);
     if (look != nullptr) {
-        const ShopItemData* costume = CostumeOf(data);
-        m_titleText->SetShortLocalizationKey(costume != nullptr ? costume->DescriptionLocalizationKey : look->title);
+        m_titleText->SetShortLocalizationKey(TitleKey(data));
         m_descriptionText->SetShortLocalizationKey(look->description);
         const bool worn = type == "Costume" && SkinsController::Find()
             && SkinsController::Instance()->GetSkinStatus(data.value) == SkinsController::Status::Activated;

@@ -25,6 +25,10 @@ public:
     void EquipButtonClick();
     void OnCloseButtonClick();
     static PowerupId GetPowerupId(std::string_view reward);
+    /// The text key that names a day's reward: a costume's own, or its type's; empty for a type without texts.
+    static std::string TitleKey(const ServerResponse::CalendarReward& day);
+    /// How much a day gives, "+" and its value; empty for a level or a costume.
+    static std::string QuantityText(const ServerResponse::CalendarReward& day);
 
 private:
     void OpenPanel(const std::string& type, bool firstTime, int amount);

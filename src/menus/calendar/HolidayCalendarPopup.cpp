@@ -9,6 +9,7 @@
 #include "features/carnival/SkinsController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "features/shop/HolidayCalendarRewardPopup.h"
+#include "framework/components/LocalizedRichTextText.h"
 #include "framework/runtime/RoutineRunner.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/common/SmallRoundButtonsPopup.h"
@@ -144,6 +145,9 @@ void HolidayCalendarButtonSpawner::Describe(Fields& fields)
     fields.Add("_hatchOpen", m_hatchOpen);
     fields.Add("_hatchDayNumber", m_hatchDayNumber);
     fields.Add("_hatchIcon", m_hatchIcon);
+    fields.Add("_hatchRewardTag", m_hatchRewardTag);
+    fields.Add("_hatchRewardName", m_hatchRewardName);
+    fields.Add("_hatchRewardAmount", m_hatchRewardAmount);
     fields.Add("_rewardEffect", m_rewardEffect);
     fields.Add("_animator", m_animator);
     fields.Method("OpeningAnimationCompleted", this, &HolidayCalendarButtonSpawner::OpeningAnimationCompleted);
@@ -241,6 +245,7 @@ Routine HolidayCalendarButtonSpawner::OpenHatch(Ref<HolidayCalendarRewardButton>
     if (m_hatchIcon && button->RewardSprite()) {
         m_hatchIcon->SetSprite(button->RewardSprite());
     }
+    ShowHatchReward(button->RewardData, false);
     if (m_animator) {
         m_animator->SetBool(DoOpen, true);
     }
@@ -320,6 +325,22 @@ void HolidayCalendarButtonSpawner::RevealReward()
         Tweens::Scale(m_hatchIcon, 1.0f, IconBounceSeconds).SetEase(Ease::OutBounce);
     }
     SetShown(m_rewardEffect, true);
+    ShowHatchReward(m_openingDay, true);
+}
+
+void HolidayCalendarButtonSpawner::ShowHatchReward(const ServerResponse::CalendarReward& day, bool shown)
+{
+    m_openingDay = day;
+    const std::string name = HolidayCalendarRewardPopup::TitleKey(day);
+    const std::string amount = HolidayCalendarRewardPopup::QuantityText(day);
+    if (m_hatchRewardName && !name.empty()) {
+        m_hatchRewardName->SetShortLocalizationKey(name);
+    }
+    SetShown(m_hatchRewardTag, shown && !name.empty());
+    if (m_hatchRewardAmount) {
+        m_hatchRewardAmount->SetTextWithoutLocalizing(amount);
+        SetShown(m_hatchRewardAmount->GetGameObject(), shown && !amount.empty());
+    }
 }
 
 void HolidayCalendarButtonSpawner::ResetAnimator()

@@ -11,6 +11,7 @@ namespace tarnwick {
 class Animator;
 class GridLayoutGroup;
 class Image;
+class LocalizedRichTextText;
 class OpenHolidayCalendarButton;
 class Sprite;
 class TextLabel;
@@ -68,6 +69,7 @@ public:
     /// The large hatch's clip calls it once the hatch has swung open.
     void OpeningAnimationCompleted();
     void ResetAnimator();
+    void ShowHatchReward(const ServerResponse::CalendarReward& day, bool shown);
     /// Starts the calendar level of the day. False when the day names no level of the selected episode.
     static bool LoadLevelAndPlay(const ServerResponse::CalendarReward& day);
     static void ShowRewardIntroductionPopup(const std::string& rewardType);
@@ -103,9 +105,14 @@ private:
     Ref<GameObject> m_hatchOpen;
     Ref<TextLabel> m_hatchDayNumber;
     Ref<Image> m_hatchIcon;
+    /// What the opened hatch gives, named on a tag as its reward names it, and how much of it.
+    Ref<GameObject> m_hatchRewardTag;
+    Ref<LocalizedRichTextText> m_hatchRewardName;
+    Ref<LocalizedRichTextText> m_hatchRewardAmount;
     Ref<GameObject> m_rewardEffect;
     Ref<Animator> m_animator;
     std::vector<ServerResponse::CalendarReward> m_rewards;
+    ServerResponse::CalendarReward m_openingDay;
     bool m_opening = false;
     enum class Claim { Pending, Accepted, Refused };
     Claim m_claim = Claim::Pending;

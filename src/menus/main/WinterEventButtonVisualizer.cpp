@@ -188,9 +188,12 @@ Routine WinterEventButtonVisualizer::ShowEventEndingTimer(std::string eventId)
         EventSystemManager::SetButtonActiveForGamePad(playButton);
     }
     const Ref<QuestController> quests = QuestController::Find();
-    if (quests && quests->AnyQuestPlayed()) {
+    const Ref<VuzController> cloud = VuzController::Find();
+    // The week's end stays past on every later visit of the menu: its screen comes once to a profile.
+    const bool shownBefore = cloud && cloud->SelectedProfile() && cloud->SelectedProfile()->WinterEventEndPopupShown;
+    if (quests && quests->AnyQuestPlayed() && !shownBefore) {
         PopupHost::Show<WinterEventEndPopup>();
-        if (const Ref<VuzController> cloud = VuzController::Find()) {
+        if (cloud) {
             cloud->UpdateWinterEventPopupShownState();
         }
     }
