@@ -127,11 +127,11 @@ TEST_F(SpaceHogBoothTest, AFirstVisitTeachesTheZapAndTheZappedLevelScoresDouble)
 
 TEST_F(SpaceHogBoothTest, RewardsUnlockOnceARunAndPayOnlyWhenTheClaimIsAccepted)
 {
-    // The week's hog scores add up to 731 000: 560 000 reaches the first reward and the second.
+    // The week's hog scores add up to 375 500: 300 000 reaches the first reward and the second.
     Play("login\nprogress 1 15 3");
-    Score({300000, 260000}, *m_driver);
+    Score({160000, 140000}, *m_driver);
     OpenBooth();
-    ASSERT_EQ(SpaceHogController::Instance()->GetCurrentChallengeEarnedPoints(), 560000);
+    ASSERT_EQ(SpaceHogController::Instance()->GetCurrentChallengeEarnedPoints(), 300000);
     // Each plays its unlock while input is held, and only then can be claimed.
     EXPECT_EQ(Reward(0)->RewardState(), RewardState::Locked);
     Play("wait 4");
