@@ -73,8 +73,9 @@ TEST_F(BuggyBossTest, TheStingerPlaysAsTheLastPigGoes)
 {
     EXPECT_TRUE(Boss()->PigletsLeft());
     const std::string play = Files::Read(LevelPlay::PlayFile("Levels/RustyDunes/T5_Boss"));
-    const std::string shot = play.substr(play.find("sling"));
-    m_driver.Run(shot.substr(0, shot.find('\n')));
+    // Its shots, up to the wait for the end, which the stinger must come before.
+    const std::string shots = play.substr(play.find("sling"));
+    m_driver.Run(shots.substr(0, shots.find("wait finished")));
     m_driver.WaitUntil("the last pig to go", [&] { return !Boss()->PigletsLeft(); });
     m_driver.Frames(2);
     EXPECT_TRUE(SoundSystem::Get().IsActive("Music/Stingers/LevelEndBoss"));
