@@ -1,6 +1,14 @@
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
+#include "framework/shell/GameEvents.h"
+#include "model/GameController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "model/level/LevelManager.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "support/EngineTest.h"
+#include "view/scenery/LevelWater.h"
 
 namespace tarnwick {
 namespace {
@@ -44,6 +52,171 @@ TEST(NarrowWindowPlaysTest, TheStagesJudgedOnTheLiveScreenAreWonAt1024By768)
         EXPECT_EQ(driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
     }
 }
+
+/// What shows that the bird, ability or gadget that a level is about took part in its play.
+enum class Sign {
+    /// A bird's ability was used by a tap.
+    Tapped,
+    /// A block of the kind was touched or passed into by a bird, or by anything knocked about, or it broke.
+    Met,
+    /// At least `count` blocks of the kind broke.
+    Broke,
+    /// A bird, or something that it knocked about, passed into the water across the level.
+    Waded,
+};
+
+struct Purpose {
+    std::string_view level;
+    Sign sign;
+    /// Part of the blocks' definition; empty for `Tapped`.
+    std::string_view kind = "";
+    int count = 1;
+    /// The level is to be reworked so that it needs what it is about; until then its play is known not to show it.
+    bool awaitsRework = false;
+};
+
+/// The levels that teach a bird, an ability or a gadget, and what their stored plays must show of it. Kept here rather
+/// than in the plays, so that solving a play again cannot drop it.
+constexpr std::array Purposes{
+    Purpose{"Abilities/BackDoor", Sign::Tapped},
+    Purpose{"Abilities/BadManners", Sign::Tapped},
+    Purpose{"Abilities/Borehole", Sign::Tapped},
+    Purpose{"Abilities/ColdSnap", Sign::Tapped},
+    Purpose{"Abilities/Corkscrew", Sign::Tapped},
+    Purpose{"Abilities/DownTheWell", Sign::Tapped},
+    Purpose{"Abilities/DropIn", Sign::Tapped},
+    Purpose{"Abilities/FeatherWeight", Sign::Met, "LightBeam"},
+    Purpose{"Abilities/Fireball", Sign::Met, "LightBeam"},
+    Purpose{"Abilities/FrostBite", Sign::Met, "LightBeam"},
+    Purpose{"Abilities/FuseLine", Sign::Broke, "PowderCrate", 2},
+    Purpose{"Abilities/Haunting", Sign::Met, "GhostCrate"},
+    Purpose{"Abilities/Kindling", Sign::Met, "FireCrate"},
+    Purpose{"Abilities/Levitation", Sign::Met, "FloatStone"},
+    Purpose{"Abilities/LongShot", Sign::Tapped},
+    Purpose{"Abilities/OverTheWall", Sign::Tapped},
+    Purpose{"Abilities/PeaShooter", Sign::Tapped},
+    Purpose{"Abilities/Plunge", Sign::Tapped},
+    Purpose{"Abilities/RudeAwakening", Sign::Tapped},
+    Purpose{"Abilities/ShortFuse", Sign::Tapped},
+    Purpose{"Abilities/Songlines", Sign::Met, "MusicNote"},
+    Purpose{"Abilities/StoneVault", Sign::Tapped},
+    Purpose{"Abilities/ThreeGlasshouses", Sign::Tapped},
+    Purpose{"Abilities/TightSqueeze", Sign::Tapped},
+    Purpose{"Abilities/UpAndAway", Sign::Tapped},
+    Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
+    Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
+    Purpose{"Mechanics/FarSide", Sign::Met, "BLOCK_SENSOR_GRAVITATION"},
+    Purpose{"Mechanics/HighTide", Sign::Waded},
+    Purpose{"Mechanics/Marigold", Sign::Met, "GOLDEN_FLOWER", 1, true},
+    Purpose{"Mechanics/MillRace", Sign::Met, "ConveyorBelt"},
+    Purpose{"Mechanics/Millpond", Sign::Met, "WaterPool"},
+    Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
+    Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
+};
+
+/// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.
+class PlayWitness final : public Component {
+public:
+    void Watch(std::string kind)
+    {
+        m_kind = std::move(kind);
+        GameEvents::GamePlay::BirdSpecialActivated.Add(this, [this] { ++taps; });
+        GameEvents::GamePlay::BlockDestroyed.Add(
+            this, [this](const Ref<BlockObject>& block) { breaks += block && IsOfKind(*block) ? 1 : 0; });
+    }
+    bool IsOfKind(const BlockObject& block) const
+    {
+        return !m_kind.empty() && Strings::Contains(block.Definition(), m_kind);
+    }
+
+    int taps = 0;
+    int breaks = 0;
+    int touches = 0;
+
+private:
+    std::string m_kind;
+};
+
+/// On a block of the watched kind, or on the water: counts what touches it or passes into it once the first bird is
+/// away, so that the blocks that rest on it or float in it from the start do not count.
+class TouchWitness final : public Component {
+public:
+    Ref<PlayWitness> witness;
+
+private:
+    void Start() override
+    {
+        GameEvents::GamePlay::BirdLaunched.Add(this, [this] { m_launched = true; });
+    }
+    void Note(const Ref<Collider2D>& other)
+    {
+        if (witness && m_launched && other) {
+            ++witness->touches;
+        }
+    }
+    bool m_launched = false;
+    void OnCollisionEnter2D(const Collision2D& collision) override { Note(collision.collider); }
+    void OnTriggerEnter2D(Ref<Collider2D> other) override { Note(other); }
+};
+
+using PurposePlaysTest = testing::TestWithParam<Purpose>;
+
+// A play that wins without the level's bird, ability or gadget shows that the level does not need it: the level is
+// to be reworked, or the play solved again with `tarnwick-solve --tap`.
+TEST_P(PurposePlaysTest, TheStoredPlayUsesWhatTheLevelIsAbout)
+{
+    const Purpose& purpose = GetParam();
+    const std::string level = fmt::format("Levels/{}", purpose.level);
+    Driver driver;
+    const std::string script = Driver::ReadScript(LevelPlay::PlayFile(level));
+    const std::size_t firstLine = script.find('\n') + 1;
+    ASSERT_EQ(script.substr(0, firstLine), fmt::format("level {}\n", level));
+    driver.Run(script.substr(0, firstLine));
+
+    const Ref<PlayWitness> witness = GameController::Find()->GetGameObject()->AddComponent<PlayWitness>();
+    witness->Watch(std::string(purpose.kind));
+    int watched = 0;
+    for (const Ref<BlockObject>& block : LevelPlay::Model()->Blocks()) {
+        if (block && witness->IsOfKind(*block)) {
+            block->GetGameObject()->AddComponent<TouchWitness>()->witness = witness;
+            ++watched;
+        }
+    }
+    if (const Ref<LevelWater> water = LevelPlay::Model()->LevelManager().Water();
+        water && purpose.sign == Sign::Waded) {
+        water->GetGameObject()->AddComponent<TouchWitness>()->witness = witness;
+        ++watched;
+    }
+    ASSERT_TRUE(purpose.sign == Sign::Tapped || watched > 0) << "the level has none of what it is about";
+    driver.Run(script.substr(firstLine));
+
+    ASSERT_EQ(driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
+    const auto [shown, missing] = [&]() -> std::pair<bool, std::string> {
+        switch (purpose.sign) {
+        case Sign::Tapped:
+            return {witness->taps > 0, "the play wins without using the birds' ability"};
+        case Sign::Met:
+            return {witness->touches + witness->breaks > 0,
+                fmt::format("nothing met a {}, nor did one break", purpose.kind)};
+        case Sign::Broke:
+            return {witness->breaks >= purpose.count,
+                fmt::format("fewer than {} blocks of the kind {} broke", purpose.count, purpose.kind)};
+        case Sign::Waded:
+            return {witness->touches > 0, "nothing passed into the water"};
+        }
+        return {false, "the sign is unknown"};
+    }();
+    if (purpose.awaitsRework) {
+        EXPECT_FALSE(shown) << "the play shows what the level is about now: it awaits no rework";
+    } else {
+        EXPECT_TRUE(shown) << missing;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Level, PurposePlaysTest, testing::ValuesIn(Purposes), [](const testing::TestParamInfo<Purpose>& purpose) {
+        return std::string(std::filesystem::path(purpose.param.level).filename());
+    });
 
 } // namespace
 } // namespace tarnwick

@@ -31,6 +31,13 @@ void CheckBirdCards(const std::string& path, const LevelData& level)
     }
 }
 
+/// A level without birds sets up by the model's rules and goes straight to the offer of more birds: it cannot be
+/// played. Its birds may also come from a bird pool, which only its spawn slots can bring.
+bool HasBirds(const LevelData& level)
+{
+    return !level.Vudid.empty() || !level.slots.empty();
+}
+
 void CheckLevels()
 {
     for (const std::string& path : LevelPlay::AllLevels()) {
@@ -40,6 +47,9 @@ void CheckLevels()
                 Log::Error("{}: its scores need pigs x 5000 < Silver < Gold, an eagleScore and a HogScore", path);
             }
             CheckBirdCards(path, level);
+            if (!HasBirds(level)) {
+                Log::Error("{}: it has no birds: no bird in its world, and no spawn slot to bring a bird pool", path);
+            }
         } catch (const LevelFormatError& error) {
             Log::Error("{}: {}", path, error.what());
         }

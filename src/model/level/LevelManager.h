@@ -49,6 +49,8 @@ public:
     void SetGroundColor(Color color);
     void SetWaterLevel(float waterLevel) override;
     void RemoveWater() override;
+    /// The water across the level; empty in a level without.
+    Ref<LevelWater> Water() const { return m_water; }
 
     /// In the order in which they were added, the ground first.
     const std::vector<Ref<BlockObject>>& Blocks() const { return m_levelBlocks; }

@@ -24,6 +24,9 @@ constexpr std::size_t MaxBlocks = 1100;
 constexpr std::size_t MaxBlocksInAHeap = 100;
 constexpr float HeapSide = 4.0f;
 constexpr double LargestNumber = 1.0e9;
+/// The world holds places up to this far from its origin, in world units, in x and y: a 32-bit position there still
+/// resolves a thousandth of a unit, and the largest level is some 300 units across.
+constexpr float FarthestPlace = 10000.0f;
 constexpr float SmallestCameraScale = 0.001f;
 /// Longer names and texts are refused: no level needs them, and each would be copied into every object it names.
 constexpr std::size_t LongestText = 1024;
@@ -229,6 +232,37 @@ void CheckBlocks(std::string_view mapKey, const Json& document, const OrderedMap
     }
 }
 
+/// Throws, naming the entry, when the place lies beyond what the world can hold.
+void CheckPlace(std::string_view entry, float x, float y)
+{
+    for (const auto& [coordinate, value] : {std::pair("x", x), std::pair("y", y)}) {
+        if (!(std::abs(value) <= FarthestPlace)) {
+            throw LevelFormatError(fmt::format("{}: {}: {} lies beyond what the world can hold, which ends {} units "
+                                               "from its middle",
+                entry, coordinate, value, FarthestPlace));
+        }
+    }
+}
+
+/// Everything that the level places, placed where the world can hold it.
+void CheckPlaces(const LevelData& level)
+{
+    for (const auto& [mapKey, entries] :
+        {std::pair("world", &level.world), std::pair("themeSprites", &level.themeSprites)}) {
+        for (const auto& [key, entry] : *entries) {
+            CheckPlace(fmt::format("{}: {}", mapKey, key), entry.x, entry.y);
+        }
+    }
+    for (const auto& [key, slot] : level.slots) {
+        CheckPlace(fmt::format("slots: {}", key), slot.x, slot.y);
+    }
+    for (std::size_t i = 0; i < level.dynamicBirdSpawnPositions.size(); ++i) {
+        const DynamicBirdPositionData& place = level.dynamicBirdSpawnPositions[i];
+        CheckPlace(fmt::format("dynamicBirdSpawnPositions: {}", i), place.x, place.y);
+    }
+    CheckPlace("slingshot", level.slingshotX, level.slingshotY);
+}
+
 /// Any square of `HeapSide` units lies within one group of two by two cells of that size, so no group may hold more.
 void CheckHeaps(const OrderedMap<std::string, WorldBlock>& world)
 {
@@ -306,6 +340,7 @@ LevelData LevelSerialization::LoadLevelRaw(std::string_view json)
         throw LevelFormatError(fmt::format(
             "world: there are {} blocks, and a level plays smoothly with at most {}", level.world.size(), MaxBlocks));
     }
+    CheckPlaces(level);
     CheckHeaps(level.world);
     CheckBlocks("world", document, level.world);
     CheckBlocks("themeSprites", document, level.themeSprites);

@@ -36,6 +36,19 @@ std::optional<std::string> ReadFile(std::string_view path)
     }
 }
 
+/// The converted text of tables that do not convert into a level would be refused later as "not JSON", which a file of
+/// tables is not meant to be: the fault is told as one of the tables, at its line.
+std::string ConvertTables(std::string_view tables)
+{
+    std::string json = LuaToJsonUtil::Convert(tables, false);
+    try {
+        Json::Parse(json);
+    } catch (const std::runtime_error& error) {
+        throw LevelFormatError(fmt::format("the tables do not read as a level: {}", error.what()));
+    }
+    return json;
+}
+
 } // namespace
 
 std::optional<std::string> LoadResourceLevel(std::string_view levelFilePath)
@@ -49,7 +62,7 @@ std::optional<std::string> LoadResourceLevel(std::string_view levelFilePath)
         return text;
     }
     try {
-        return LuaToJsonUtil::Convert(*text, false);
+        return ConvertTables(*text);
     } catch (const LevelFormatError& error) {
         Log::Error("{}: {}", levelFilePath, error.what());
         return std::nullopt;

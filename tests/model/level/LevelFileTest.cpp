@@ -101,6 +101,12 @@ TEST(LevelFile, BadInputIsRefusedWithItsPlace)
     }
 }
 
+TEST(LevelFile, PlacesUpToTheWorldsEdgeLoad)
+{
+    const LevelData level = LoadLevel(Level(R"("world": {"a": {"x": -10000, "y": 10000}}, "slingshotY": 9999.5)"));
+    EXPECT_EQ(level.world.at("a").x, -10000.0f);
+}
+
 TEST(LevelFile, HeapTooLargeToPlayIsRefused)
 {
     // The same blocks in a row play; heaped on one spot they would not.
@@ -161,6 +167,12 @@ TEST_F(LevelLoading, ConvertsTablesAndReportsWhatItCannotRead)
         LevelNameFormattingUtil::GetMinimalLevelName(LevelNameFormattingUtil::GetLevelNameFromLevelPath(path)), "1-5");
 
     const Log::Capture log;
+    // Tables that convert into no JSON are told as tables, at their line.
+    Resources::Define("Levels/Test/Broken", "world = {\n    a = { x = 1 }\n}\nname = @\n");
+    EXPECT_FALSE(LoadFilesUtil::LoadResourceLevel("Levels/Test/Broken.lua"));
+    EXPECT_TRUE(log.Contains(
+        Log::Level::Error, "Levels/Test/Broken.lua: the tables do not read as a level: parse error at line 4"));
+    EXPECT_FALSE(log.Contains(Log::Level::Error, "not JSON"));
     EXPECT_FALSE(LoadFilesUtil::LoadResourceLevel("Levels/Nowhere"));
     EXPECT_FALSE(LoadFilesUtil::LoadResourceLevel("/dev/zero"));
     EXPECT_TRUE(log.Contains(Log::Level::Error, "Levels/Nowhere"));

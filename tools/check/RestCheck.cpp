@@ -1,0 +1,97 @@
+// Levels stand still until they are hit: before the first shot, a level scores nothing, breaks no block and loses no
+// pig.
+
+#include "check/CheckOptions.h"
+#include "check/KnownFailures.h"
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "platform/Engine.h"
+#include "platform/content/ContentCheck.h"
+#include "solve/Forks.h"
+
+namespace tarnwick {
+namespace {
+
+/// As long as a level engineer watches a level at rest.
+constexpr std::string_view RestScript = "wait 20\n";
+constexpr unsigned LevelTimeoutSeconds = 120;
+/// A level that is not loaded yet has no blocks to lose, so the first level is started before the copies are made.
+constexpr std::string_view FirstLevel = "Levels/BrambleMeadow/Level1";
+
+bool IsGone(const Ref<BlockObject>& block)
+{
+    return !block || !block->IsAlive() || block->Strength() <= 0.0f;
+}
+
+/// What moved in the level at that path while nobody touched it; empty when nothing did.
+std::string WhatMovesAtRest(Driver& driver, const std::string& level)
+{
+    driver.Run("level " + level + "\n");
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    struct Placed {
+        std::string name;
+        bool isGoal;
+        Ref<BlockObject> block;
+    };
+    std::vector<Placed> blocks;
+    for (const Ref<BlockObject>& block : model->Blocks()) {
+        if (!IsGone(block)) {
+            blocks.push_back({block->Name(), block->IsLevelGoal(), block});
+        }
+    }
+    driver.Run(RestScript);
+    std::vector<std::string> moved;
+    if (model->CurrentScore() != 0) {
+        moved.push_back(fmt::format("scores {}", model->CurrentScore()));
+    }
+    std::vector<std::string> pigs;
+    std::vector<std::string> broken;
+    for (const Placed& placed : blocks) {
+        if (IsGone(placed.block)) {
+            (placed.isGoal ? pigs : broken).push_back(placed.name);
+        }
+    }
+    if (!broken.empty()) {
+        moved.push_back("breaks " + Strings::Join(broken, ", "));
+    }
+    if (!pigs.empty()) {
+        moved.push_back("loses " + Strings::Join(pigs, ", "));
+    }
+    return Strings::Join(moved, "; ");
+}
+
+void CheckLevelsAtRest()
+{
+    const KnownFailures known("check/moving-at-rest.txt");
+    const std::vector<std::string> levels = LevelPlay::AllLevels();
+    Driver driver;
+    driver.Run(fmt::format("level {}\n", FirstLevel));
+    const std::vector<Json> results = RunInForks(levels.size(), TheCheckOptions().jobs, LevelTimeoutSeconds,
+        [&](std::size_t i) { return Json(WhatMovesAtRest(driver, levels[i])); });
+
+    std::set<std::string> failed;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const std::string moved = results[i].IsString() ? results[i].AsString() : "does not load or come to rest";
+        if (moved.empty()) {
+            continue;
+        }
+        failed.insert(levels[i]);
+        if (TheCheckOptions().writeLists) {
+            fmt::print("  {}: {}\n", levels[i], moved);
+        } else if (!known.Contains(levels[i])) {
+            Log::Error("{} moves before the first shot: it {}", levels[i], moved);
+        }
+    }
+    if (TheCheckOptions().writeLists) {
+        known.Write(failed);
+    } else {
+        known.ReportPassing(failed, levels);
+    }
+}
+
+const ContentCheck checkRest("rest", CheckLevelsAtRest);
+
+} // namespace
+} // namespace tarnwick

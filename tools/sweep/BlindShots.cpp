@@ -1,0 +1,116 @@
+#include "sweep/BlindShots.h"
+
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "features/carnival/random/BirdDraftPopup.h"
+#include "model/GameModelTarnwick.h"
+#include "platform/Engine.h"
+#include "solve/Forks.h"
+#include "ui/popups/PopupHost.h"
+
+namespace tarnwick {
+namespace {
+
+constexpr std::array AimDegrees{-10.0f, 0.0f, 10.0f, 20.0f, 30.0f, 40.0f, 45.0f, 50.0f, 60.0f};
+constexpr std::array AimPowers{1.0f, 0.85f, 0.7f};
+/// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
+constexpr unsigned LevelTimeoutSeconds = 600;
+constexpr unsigned AimTimeoutSeconds = 120;
+/// A level that is not loaded yet has no blocks to lose, so the first level is started before the copies are made.
+constexpr std::string_view FirstLevel = "Levels/BrambleMeadow/Level1";
+
+/// A level with a draft ring offers its birds there: the first one offered is taken, as a player who does not look
+/// would.
+void TakeDraftedBird(Driver& driver)
+{
+    const Ref<BirdDraftPopup> draft = PopupHost::Get<BirdDraftPopup>();
+    if (draft && (draft->ChoicePending() || draft->CurrentCounter() > 0)) {
+        driver.Run("draft 1\n");
+    }
+}
+
+/// Fires every bird of the started level at that aim; the stars and the birds of a win, or null.
+Json PlayAim(Driver& driver, const BlindAim& aim)
+{
+    int birds = 0;
+    try {
+        for (Ref<GameModelTarnwick> model = LevelPlay::Model();
+             model && model->GoalsLeft() > 0 && LevelPlay::BirdsLeft() > 0 && !model->LevelEndHasBeenAccepted();
+             model = LevelPlay::Model()) {
+            TakeDraftedBird(driver);
+            driver.Run(fmt::format("sling {:.2f} {:.3f}\nwait settled\n", aim.degrees, aim.power));
+            ++birds;
+        }
+    } catch (const ScriptFailure&) {
+        // The level took no more shots: it is over.
+    }
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    if (!model || model->GoalsLeft() > 0) {
+        return {};
+    }
+    try {
+        driver.Run("wait finished\n");
+    } catch (const ScriptFailure&) {
+        // Won all the same; its stars are those that its score has now.
+    }
+    return Json::Object({{"stars", driver.Report().At("stars")}, {"birds", birds}});
+}
+
+/// The wins of one level: each aim in a copy of the level as it was started.
+Json SweepLevel(Driver& driver, const std::string& level, const std::vector<BlindAim>& aims)
+{
+    driver.Run(fmt::format("level {}\n", level));
+    try {
+        TakeDraftedBird(driver);
+        driver.Run("wait aimable\n");
+    } catch (const ScriptFailure&) {
+        // A level that takes no shot from its slingshot, such as a missile command, falls to no aim.
+        return Json::Array();
+    }
+    const std::vector<Json> results
+        = RunInForks(aims.size(), 1, AimTimeoutSeconds, [&](std::size_t i) { return PlayAim(driver, aims[i]); });
+    Json wins = Json::Array();
+    for (std::size_t i = 0; i < aims.size(); ++i) {
+        if (!results[i].IsNull()) {
+            wins.Push(Json::Object(
+                {{"aim", static_cast<int>(i)}, {"stars", results[i].At("stars")}, {"birds", results[i].At("birds")}}));
+        }
+    }
+    return wins;
+}
+
+} // namespace
+
+std::vector<BlindAim> BlindAims()
+{
+    std::vector<BlindAim> aims;
+    for (const float power : AimPowers) {
+        for (const float degrees : AimDegrees) {
+            aims.push_back({degrees, power});
+        }
+    }
+    return aims;
+}
+
+std::vector<std::vector<BlindWin>> FindBlindWins(const std::vector<std::string>& levels, int jobs)
+{
+    const std::vector<BlindAim> aims = BlindAims();
+    Driver driver;
+    driver.Run(fmt::format("level {}\n", FirstLevel));
+    const std::vector<Json> results = RunInForks(
+        levels.size(), jobs, LevelTimeoutSeconds, [&](std::size_t i) { return SweepLevel(driver, levels[i], aims); });
+    std::vector<std::vector<BlindWin>> wins(levels.size());
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (results[i].IsNull()) {
+            Log::Error("{} cannot be swept: it does not start, or its shots do not end", levels[i]);
+            continue;
+        }
+        for (const Json& win : results[i].Items()) {
+            wins[i].push_back({aims.at(static_cast<std::size_t>(win.At("aim").AsInt())), win.At("stars").AsInt(),
+                win.At("birds").AsInt()});
+        }
+    }
+    return wins;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,164 @@
+// tarnwick-sweep: checks that hold for all levels together. `blind` fires a fixed set of aims that ignore the level and
+// fails on a level that one of them wins; `copies` compares the layouts of every pair of levels and fails on
+// near-copies. Each lets the levels of its list beside this file pass, and fails on a listed level that passes.
+
+#include "check/KnownFailures.h"
+#include "drive/LevelPlay.h"
+#include "platform/Engine.h"
+#include "platform/scene/FrameLoop.h"
+#include "sweep/BlindShots.h"
+#include "sweep/Layouts.h"
+#include "sweep/ListedLevels.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace tarnwick {
+namespace {
+
+struct Request {
+    std::vector<std::string> filters;
+    int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    bool writeList = false;
+    /// Where every failure is written out, listed or not, with what shows it.
+    std::string reportFile;
+};
+
+bool IsWanted(const std::string& level, const Request& request)
+{
+    return request.filters.empty() || std::ranges::any_of(request.filters, [&](const std::string& filter) {
+        return Strings::Contains(level, filter);
+    });
+}
+
+/// Writes the report, rewrites the list or holds the failures against it; false when the levels fail.
+bool Conclude(const KnownFailures& known, const std::map<std::string, std::string>& failures,
+    const std::vector<std::string>& checked, const Request& request,
+    const std::function<bool(const std::string&)>& isExcused)
+{
+    std::set<std::string> failed;
+    for (const auto& [level, why] : failures) {
+        failed.insert(level);
+    }
+    if (!request.reportFile.empty()) {
+        std::ofstream report(request.reportFile);
+        for (const auto& [level, why] : failures) {
+            report << level << ": " << why << "\n";
+        }
+    }
+    if (request.writeList) {
+        if (!request.filters.empty()) {
+            throw std::runtime_error("The list is written only from a sweep of every level");
+        }
+        known.Write(failed);
+        fmt::print("{} levels listed in {}\n", failed.size(), known.File().string());
+        return true;
+    }
+    const int errorsBefore = Log::ErrorCount();
+    for (const auto& [level, why] : failures) {
+        if (!isExcused(level)) {
+            Log::Error("{}: {}", level, why);
+        }
+    }
+    known.ReportPassing(failed, checked);
+    return Log::ErrorCount() == errorsBefore;
+}
+
+std::string Describe(const std::vector<BlindWin>& wins)
+{
+    std::vector<std::string> aims;
+    for (const BlindWin& win : wins) {
+        aims.push_back(fmt::format("{:g} degrees at {:g} ({} stars, {} {})", win.aim.degrees, win.aim.power, win.stars,
+            win.birds, win.birds == 1 ? "bird" : "birds"));
+    }
+    return "won by " + Strings::Join(aims, ", ");
+}
+
+bool SweepBlindShots(const Request& request)
+{
+    const KnownFailures known("sweep/blind-wins.txt");
+    std::vector<std::string> levels;
+    {
+        const Engine engine;
+        levels = LevelsPastTheirTeaching();
+    }
+    std::erase_if(levels, [&](const std::string& level) { return !IsWanted(level, request); });
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins(levels, request.jobs);
+    std::map<std::string, std::string> failures;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (!wins[i].empty()) {
+            failures[levels[i]] = Describe(wins[i]);
+        }
+    }
+    fmt::print("{} of {} levels fall to one of {} blind aims\n", failures.size(), levels.size(), BlindAims().size());
+    return Conclude(known, failures, levels, request, [&](const std::string& level) { return known.Contains(level); });
+}
+
+bool CompareLayouts(const Request& request)
+{
+    const Engine engine;
+    const KnownFailures known("sweep/near-copies.txt");
+    std::vector<std::string> levels = LevelPlay::AllLevels();
+    std::erase_if(levels, [&](const std::string& level) { return !IsWanted(level, request); });
+    const std::vector<NearCopy> copies = FindNearCopies(levels);
+    std::map<std::string, std::string> failures;
+    std::set<std::string> unexcused;
+    for (const NearCopy& copy : copies) {
+        const auto add = [&](const std::string& level, int size, const std::string& other) {
+            std::string& why = failures[level];
+            why += fmt::format("{}{} of its {} blocks stand as in {}{}", why.empty() ? "" : "; ", copy.alike, size,
+                other, copy.mirrored ? ", mirrored" : "");
+        };
+        add(copy.first, copy.firstSize, copy.second);
+        add(copy.second, copy.secondSize, copy.first);
+        // A pair passes while both of its levels are listed.
+        if (!known.Contains(copy.first) || !known.Contains(copy.second)) {
+            unexcused.insert(copy.first);
+            unexcused.insert(copy.second);
+        }
+    }
+    fmt::print("{} pairs of {} levels are near-copies\n", copies.size(), levels.size());
+    return Conclude(
+        known, failures, levels, request, [&](const std::string& level) { return !unexcused.contains(level); });
+}
+
+} // namespace
+} // namespace tarnwick
+
+int main(int argc, char** argv)
+{
+    using namespace tarnwick;
+    Request request;
+    CLI::App app("Checks that hold for all levels together.");
+    app.require_subcommand(1);
+    CLI::App* blind = app.add_subcommand("blind",
+        "Fires every bird at each of a fixed set of aims that ignore the level; fails on an ordinary level past its "
+        "list's first three that one of them wins");
+    CLI::App* copies
+        = app.add_subcommand("copies", "Compares the layouts of every pair of levels; fails on near-copies");
+    for (CLI::App* command : {blind, copies}) {
+        command->add_option("NAME", request.filters, "Only the levels whose resource path contains one of these");
+        command->add_flag("--write-list", request.writeList,
+            "Write the list of the levels that fail today again, rather than hold it against them");
+        command->add_option(
+            "--report", request.reportFile, "Write every level that fails, listed or not, to this file");
+    }
+    blind->add_option("-j,--jobs", request.jobs, "Levels played at a time; all cores by default")
+        ->check(CLI::PositiveNumber);
+    CLI11_PARSE(app, argc, argv);
+
+    Log::SetConsoleLevel(Log::Level::Error);
+    try {
+        const auto start = std::chrono::steady_clock::now();
+        const bool passed = blind->parsed() ? SweepBlindShots(request) : CompareLayouts(request);
+        const std::chrono::duration<float> took = std::chrono::steady_clock::now() - start;
+        fmt::print("{} in {:.1f} s\n", passed ? "passed" : "FAILED", took.count());
+        return passed ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
