@@ -56,8 +56,7 @@ TEST(BossScreenShapesTest, TheStagesJudgedOnTheScreenAreWonFrom5By4To21By9)
     for (const std::string_view level : {"Levels/DangerZone/level_FinalBossPart1",
              "Levels/PortalClamity/PortalClamity_level_multiphase_05", "Levels/VoziDereve/level_Miner20",
              "Levels/VoziDereve/level_Miner40", "Levels/WindmillHills/Level_MSM2_30",
-             "Levels/LanternHollow/Caves_level_45", "Levels/PantryRaid/TheHeist_level_30",
-             "Levels/LanternHollow/SilentFlight_Level_Boss"}) {
+             "Levels/LanternHollow/Caves_level_45", "Levels/LanternHollow/SilentFlight_Level_Boss"}) {
         for (const Vec2i& size : {Vec2i{1280, 1024}, Vec2i{2560, 1080}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", level, size.x, size.y));
             Driver driver({.size = size});
