@@ -1,11 +1,13 @@
 // Levels stand still until they are hit: before the first shot, a level scores nothing, breaks no block and loses no
-// pig.
+// pig. The one loss allowed is of a block whose kind says that the level's own attackers go for it from the start
+// (`attackedFromStart`, such as the clams that missile pigs carry off): losing it is the fight the player must stop.
 
 #include "check/CheckOptions.h"
 #include "check/KnownFailures.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/Engine.h"
 #include "platform/content/ContentCheck.h"
@@ -25,6 +27,12 @@ bool IsGone(const Ref<BlockObject>& block)
     return !block || !block->IsAlive() || block->Strength() <= 0.0f;
 }
 
+bool IsAttackedFromStart(const BlockObject& block)
+{
+    const Ref<BlockDefinition> definition = block.JsonDef();
+    return definition && definition->Data().attackedFromStart;
+}
+
 /// What moved in the level at that path while nobody touched it; empty when nothing did.
 std::string WhatMovesAtRest(Driver& driver, const std::string& level)
 {
@@ -37,7 +45,7 @@ std::string WhatMovesAtRest(Driver& driver, const std::string& level)
     };
     std::vector<Placed> blocks;
     for (const Ref<BlockObject>& block : model->Blocks()) {
-        if (!IsGone(block)) {
+        if (!IsGone(block) && !IsAttackedFromStart(*block)) {
             blocks.push_back({block->Name(), block->IsLevelGoal(), block});
         }
     }

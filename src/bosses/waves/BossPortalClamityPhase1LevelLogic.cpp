@@ -211,8 +211,11 @@ void BossPortalClamityPhase1LevelLogic::SetUp()
     }
     GameEvents::Levels::NoAmbienceAudioLevel.Raise();
 
+    // The pigs ride in the submarine and take no damage, so that a knock on them, such as the cannon's own ice
+    // striking them as the hull turns, scores nothing.
     if (m_bossPig) {
         m_bossPig->SetTakeDamage(false);
+        m_bossPig->SetDamageScore(0);
         if (m_bossPig->Body()) {
             m_bossPig->Body()->SetBodyType(RigidbodyType2D::Kinematic);
         }
@@ -224,6 +227,7 @@ void BossPortalClamityPhase1LevelLogic::SetUp()
         m_secondPig->SetDestroyedScore(Score::PigSquashed);
         m_secondPig->SetIsLevelGoal(true);
         m_secondPig->SetTakeDamage(false);
+        m_secondPig->SetDamageScore(0);
         m_secondPig->GetTransform()->SetLocalScale(Vec3(1.0f));
         if (m_secondPig->Body()) {
             m_secondPig->Body()->SetBodyType(RigidbodyType2D::Kinematic);

@@ -137,6 +137,7 @@ void BlockData::Describe(Fields& fields)
     fields.Add("tutorialInfo", tutorialInfo);
     fields.Add("levelGoal", levelGoal);
     fields.Add("ignoreOutofBounds", ignoreOutofBounds);
+    fields.Add("attackedFromStart", attackedFromStart);
     fields.Add("isPersistent", isPersistent);
     fields.Add("definitionFrozen", definitionFrozen);
     fields.Add("definitionFire", definitionFire);

@@ -188,6 +188,9 @@ struct BlockData {
     std::string tutorialInfo;
     bool levelGoal = false;
     bool ignoreOutofBounds = false;
+    /// The level's own attackers go for it from the start, as missile pigs go for the clams and bombs for the towns:
+    /// its loss before the first shot is the fight, not a level that moves at rest.
+    bool attackedFromStart = false;
     /// Stays in play after it is destroyed.
     bool isPersistent = false;
 
