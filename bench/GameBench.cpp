@@ -196,14 +196,16 @@ struct MenuPicture {
     bool isLoaded = false;
     int framesEnded = 0;
     std::function<void()> finished;
+    /// Frames ended after the main menu's scene has loaded; its first picture is finished at the second.
+    int framesToWait = 2;
 };
 MenuPicture menuPicture;
 
 void WatchForMenuPicture()
 {
-    if (menuPicture.isLoaded && ++menuPicture.framesEnded == 2) {
+    if (menuPicture.isLoaded && ++menuPicture.framesEnded == menuPicture.framesToWait) {
         Graphics::WaitForPicture();
-        Mark("the main menu's first picture is finished");
+        Mark("the main menu's picture is finished");
         menuPicture.finished();
     }
 }
@@ -220,17 +222,15 @@ std::string ReadFile(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(stream), {}};
 }
 
-/// From nothing to the main menu's first picture for a player who has played before, with a key held down that skips
-/// the logos, as the game starts: a real window, real time, paced frames. Closing the game is not counted.
-/// TARNWICK_BENCH_DATA names a data folder where the first sitting has been played (bench/figures makes one).
-/// TARNWICK_BENCH_LAUNCH, the launch in seconds since the epoch, counts the process's own start too, as the empty
-/// window's program does (tools/empty-window).
-void StartToMainMenu(benchmark::State& state)
+/// Starts the game as a player who has played before, and ends it `framesToWait` frames after the main menu's scene
+/// has loaded, calling `finished` with the seconds since the start first. Gives the thread's processor seconds at the
+/// start, after the data folder has been copied.
+double StartAndStayAtTheMainMenu(benchmark::State& state, int framesToWait, const std::function<void(double)>& finished)
 {
     const char* played = std::getenv("TARNWICK_BENCH_DATA");
     if (played == nullptr) {
         state.SkipWithError("TARNWICK_BENCH_DATA names no data folder");
-        return;
+        return ThreadSeconds();
     }
     const ScratchFolder folder;
     std::filesystem::copy(played, folder.Path(), std::filesystem::copy_options::recursive);
@@ -252,10 +252,12 @@ void StartToMainMenu(benchmark::State& state)
         Mark("the sound device is open");
         const Ref<GameObject> watcher = GameObject::Create("MainMenuWatcher");
         DontDestroyOnLoad(watcher);
-        menuPicture = {.finished = [&state, start] {
-            state.SetIterationTime(SecondsSinceLaunch().value_or(Duration(SteadyClock::now() - start).count()));
-            Application::Quit();
-        }};
+        menuPicture = {.finished =
+                           [&finished, start] {
+                               finished(SecondsSinceLaunch().value_or(Duration(SteadyClock::now() - start).count()));
+                               Application::Quit();
+                           },
+            .framesToWait = framesToWait};
         SceneManager::SceneLoaded.Add(watcher, [](const std::string& scene, LoadSceneMode) {
             Mark(fmt::format("scene {} loaded", scene));
             menuPicture.isLoaded = menuPicture.isLoaded || scene == "MainMenuScene";
@@ -266,8 +268,20 @@ void StartToMainMenu(benchmark::State& state)
         window.Run(engine);
     }
     menuPicture = {};
-    state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;
     DataFolder::SetPath({});
+    return threadStart;
+}
+
+/// From nothing to the main menu's first picture for a player who has played before, with a key held down that skips
+/// the logos, as the game starts: a real window, real time, paced frames. Closing the game is not counted.
+/// TARNWICK_BENCH_DATA names a data folder where the first sitting has been played (bench/figures makes one).
+/// TARNWICK_BENCH_LAUNCH, the launch in seconds since the epoch, counts the process's own start too, as the empty
+/// window's program does (tools/empty-window).
+void StartToMainMenu(benchmark::State& state)
+{
+    const double threadStart
+        = StartAndStayAtTheMainMenu(state, 2, [&state](double seconds) { state.SetIterationTime(seconds); });
+    state.counters["mainThreadMs"] = (ThreadSeconds() - threadStart) * 1e3;
     state.counters["peakMB"] = PeakMegabytes();
 }
 BENCHMARK(StartToMainMenu)->Iterations(1)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -548,6 +562,18 @@ void LevelMemory(benchmark::State& state)
     state.SetLabel(level);
 }
 BENCHMARK(LevelMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+/// The main menu for 10 s after its scene has loaded, started as `StartToMainMenu` starts it: its peak and what it
+/// holds at the end, beside the heaviest level's.
+void MainMenuMemory(benchmark::State& state)
+{
+    constexpr int StayFrames = 600;
+    double resident = 0.0;
+    StartAndStayAtTheMainMenu(state, StayFrames, [&resident](double) { resident = ResidentMegabytes(); });
+    state.counters["peakMB"] = PeakMegabytes();
+    state.counters["residentMB"] = resident;
+}
+BENCHMARK(MainMenuMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// A new player's first sitting, then 200 trips from the level map into the second level and back by the pause
 /// menu.

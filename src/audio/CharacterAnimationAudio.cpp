@@ -25,7 +25,7 @@ std::string GetCharacterAudioEventBasePath(std::string_view soundId)
 
 void AnimationStarted(std::string_view animationName, Ref<GameObject> animated, std::string_view soundId)
 {
-    if (!AudioWrapper::IsRunning()) {
+    if (!AudioWrapper::IsRunning() || soundId.empty()) {
         return;
     }
     const Ref<IAudioWrapper> audio = AudioWrapper::Instance();

@@ -5,6 +5,7 @@
 #include "framework/shell/Constants.h"
 #include "framework/shell/GameEvents.h"
 #include "menus/episodes/BirdIslandController.h"
+#include "menus/episodes/PlayNowLevelQuery.h"
 #include "model/GameController.h"
 #include "model/GameOptions.h"
 #include "platform/Engine.h"
@@ -301,6 +302,9 @@ void VuzController::UpdateLastPlayedLevelState(bool quit)
     const LastPlayedLevel current{BirdIslandController::Instance()->EpisodeID(), options->LevelIndex + 1, quit};
     if (Constants::Worlds::IsLastPlayedValidWorld(options->World)
         && !Constants::EpisodeIds::IsBonusLevelEpisode(current.episode)
+        // A level that is not the episode's own, such as a golden egg's or an event's played with another episode
+        // selected, would send the play button to a level never played.
+        && PlayNowLevelQuery::IsLevelOfEpisode(current.episode, current.level, options->LevelName)
         && current != m_selectedProfile->LastPlayedData()) {
         SaveLastPlayedToCloud(current.episode, current.level, quit ? 1 : 0);
     }

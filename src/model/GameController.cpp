@@ -6,6 +6,7 @@
 #include "framework/shell/FPSAnalytics.h"
 #include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
+#include "platform/scene/SceneManager.h"
 #include "hud/menu/MenuStateController.h"
 #include "hud/playerlevel/LevelingUpBonusConfigSO.h"
 #include "hud/playerlevel/PlayerLevelConfigSO.h"
@@ -123,6 +124,18 @@ void GameController::Awake()
     if (m_levelSpawnConfigs) {
         m_levelSpawnDict = m_levelSpawnConfigs->FlatLookup();
         m_levelSpawnLimits = m_levelSpawnConfigs->FlatLimits();
+    }
+    SceneManager::SceneLoaded.Add(this, [this](const std::string& scene, LoadSceneMode) { EndLevelLeftBehind(scene); });
+}
+
+void GameController::EndLevelLeftBehind(const std::string& scene)
+{
+    const bool staysInTheLevel = scene == SceneChanger::GetSceneByTag(SceneTag::Game)
+        || scene == SceneChanger::GetSceneByTag(SceneTag::CutScene)
+        || scene == SceneChanger::GetSceneByTag(SceneTag::LevelEndScreen);
+    if (m_model && !staysInTheLevel) {
+        Log::Info("The level {} was left without its quit", m_options ? m_options->LevelName : std::string());
+        QuitGame(false, false);
     }
 }
 

@@ -154,6 +154,9 @@ public:
     bool OutOfVudidPopupShownOnce = false;
 
 private:
+    /// A scene change that another request overtook can leave a started level's scene behind without its quit: the
+    /// level then ends as its quit would end it, so that the next level's options take its place.
+    void EndLevelLeftBehind(const std::string& scene);
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;

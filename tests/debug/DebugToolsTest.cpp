@@ -5,12 +5,16 @@
 #include "debug/overrides/TimeOverrides.h"
 #include "debug/random/DebugRandomLevel.h"
 #include "drive/Driver.h"
+#include "features/carnival/BirdSkinSpriteLoop.h"
 #include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/PigSkinSpriteLoop.h"
+#include "features/carnival/SkinsController.h"
 #include "framework/shell/BuildConfig.h"
 #include "framework/shell/SceneChanger.h"
 #include "hud/results/PostGameFailedPopup.h"
 #include "menus/episodes/EpisodeController.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/scene/FrameLoop.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/Dropdown.h"
@@ -306,6 +310,24 @@ TEST(DebugTools, PinToolsConsumeAndRestoreTheDaysPins)
     pins->RestoreAllPins();
     EXPECT_EQ(LabelOf("Grid/Rows/Pin1/State"), "Available");
     DebugRandomLevelPinOptions::ResetGrid();
+}
+
+// The costume gallery puts every costume of the catalogue on its bird, going through its poses in turn, and pigs
+// through their faces, without a word from the abilities and bodies that belong to a level.
+TEST(CostumeGalleryTest, EveryCostumeGoesThroughItsPoses)
+{
+    Driver driver;
+    driver.Run("login\nshow CostumeGallery\nwait popup CostumeGallery\nwait 0.1");
+    const std::vector<Ref<BirdSkinSpriteLoop>> birds = GameObject::FindObjectsOfType<BirdSkinSpriteLoop>();
+    EXPECT_EQ(birds.size(), SkinsController::Instance()->BirdSkins().size());
+    EXPECT_FALSE(GameObject::FindObjectsOfType<PigSkinSpriteLoop>().empty());
+    const Ref<BirdSkinSpriteLoop> first = birds.front();
+    ASSERT_GT(first->Poses().size(), 1u);
+    const Ref<SpriteRenderer> look = first->GetGameObject()->GetComponentInChildren<SpriteRenderer>();
+    const Asset<Sprite> before = look->GetSprite();
+    driver.Run(fmt::format("wait {}", BirdSkinSpriteLoop::SecondsPerPose));
+    EXPECT_NE(look->GetSprite(), before);
+    EXPECT_EQ(driver.Errors(), 0);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "features/carnival/DailyChallengeController.h"
+#include "features/carnival/FortuneWheel.h"
 #include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/VudiriRidozRewardsController.h"
@@ -51,6 +52,19 @@ TEST(CarnivalRulesTest, TheDaysAfterTheConfiguredOnesTakeThemInTurn)
     }
     // Levels past a day's third pay nothing, and keep what the first three paid.
     EXPECT_EQ(strikes, (std::vector{0, 1, 3, 6, 6, 6}));
+}
+
+// Every draw in [0, total) lands on a prize of weight above 0, however badly the table is weighted.
+TEST(CarnivalRulesTest, TheWheelsDrawFollowsTheWeightsAndSkipsThoseBelowZero)
+{
+    using Reward = ServerResponse::FortuneWheelReward;
+    const std::vector<Reward> prizes{{"A", 1, 2}, {"B", 1, -5}, {"C", 1, 0}, {"D", 1, 3}};
+    ASSERT_EQ(FortuneWheel::TotalWeight(prizes), 5);
+    std::vector<int> picked;
+    for (int draw = 0; draw < FortuneWheel::TotalWeight(prizes); ++draw) {
+        picked.push_back(FortuneWheel::PickPrize(prizes, draw));
+    }
+    EXPECT_EQ(picked, (std::vector<int>{0, 0, 3, 3, 3}));
 }
 
 TEST(CarnivalRulesTest, TheWheelOpensAgainAtTheNextUtcMidnight)

@@ -1,4 +1,5 @@
 #include "cloud/VuzController.h"
+#include "features/carnival/CarnivalShopItemButton.h"
 #include "features/carnival/CarnivalWheelPopup.h"
 #include "features/carnival/FortuneWheel.h"
 #include "features/carnival/FortuneWheelController.h"
@@ -8,13 +9,16 @@
 #include "hud/currency/CurrencyViews.h"
 #include "model/play/LevelTest.h"
 #include "platform/render/Sprite.h"
+#include "platform/storage/Files.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/TextLabel.h"
 #include "server/NetworkProvider.h"
+#include "support/EngineTest.h"
 #include "ui/popups/PopupHost.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
+#include "vudid/birds/BirdType.h"
 
 namespace tarnwick {
 
@@ -40,6 +44,36 @@ TEST_F(CarnivalShopTest, ACostumeBoughtForTicketsIsWornInTheNextLevel)
     EXPECT_EQ(
         SkinsController::Instance()->GetSkinStatus("Skin_skin_blackbird_tophat"), SkinsController::Status::Activated);
     Play("click CarnivalShopPopup/Regular/Item8\nwait popup NotEnoughCurrencyPopup");
+}
+
+// A commando bought its pirate costume drops runts that wear the costume's runt, and the game's own runt raises
+// nothing about its poses.
+TEST_F(CarnivalShopTest, ACostumedCommandosRuntsWearTheCostumeWithoutAWord)
+{
+    constexpr auto Costume = "Skin_skin_commando_pirate";
+    OpenShopWith(120);
+    Play("click CarnivalShopPopup/Tabs/Other\nwait 0.5");
+    const std::vector<Ref<CarnivalShopItemButton>> tiles = GameObject::FindObjectsOfType<CarnivalShopItemButton>();
+    const auto pirate = std::ranges::find_if(
+        tiles, [](const Ref<CarnivalShopItemButton>& tile) { return tile->Item().ItemId == Costume; });
+    ASSERT_NE(pirate, tiles.end());
+    Play(fmt::format("click {}\nwait popup ConfirmPurchasePopup", (*pirate)->GetGameObject()->Path()));
+    Play("click ConfirmPurchasePopup/Confirm\nwait 4");
+    ASSERT_EQ(SkinsController::Instance()->GetSkinStatus(Costume), SkinsController::Status::Activated);
+
+    // The stored play taps as the commando flies, which drops its runts.
+    std::string play = Files::Read(SourceFolder() / "tests/plays/PantryRaid/Airdrop.play");
+    play = play.substr(0, play.find("wait settled"));
+    Play(play + "wait 0.3");
+    const Asset<Sprite> dressed = LoadAsset<Sprite>("birds/costume_runt_hurt");
+    int runts = 0;
+    for (const Ref<Bird>& bird : GameObject::FindObjectsOfType<Bird>()) {
+        if (bird->GetBirdType() == BirdType::Lyvesh) {
+            ++runts;
+            EXPECT_EQ(bird->GetBirdAnimator()->GetSprite(BirdSprites::SpriteCollision), dressed);
+        }
+    }
+    EXPECT_GT(runts, 0);
 }
 
 TEST_F(CarnivalShopTest, ABoughtAvatarIsTheProfilesAtOnce)
@@ -86,7 +120,13 @@ TEST_F(CarnivalShopTest, AfterASpinTheWheelWaitsForTheNextDayAndThenSpinsAgain)
     ASSERT_TRUE(wheel->Enabled());
     EXPECT_TRUE(button->IsInteractable());
 
-    Play("click CarnivalWheelPopup/Spin\nwait 5");
+    // While the wheel turns, its Spin button cannot be pressed either.
+    Play("click CarnivalWheelPopup/Spin\nwait 0.5");
+    EXPECT_EQ(wheel->State(), FortuneWheel::WheelState::Engaged);
+    EXPECT_FALSE(button->IsInteractable());
+    const Ref<Image> face = popup->ArrowButton()->GetTransform()->Find("Face")->GetGameObject()->GetComponent<Image>();
+    EXPECT_LT(face->GetColor().r, 0.9f);
+    Play("wait 4.5");
     EXPECT_FALSE(wheel->Enabled());
     EXPECT_FALSE(button->IsInteractable());
     EXPECT_TRUE(part("Cooldown")->ActiveInHierarchy());

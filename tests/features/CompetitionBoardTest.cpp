@@ -1,3 +1,4 @@
+#include "cloud/VuzController.h"
 #include "drive/Driver.h"
 #include "features/events/LeaderboardsController.h"
 #include "features/events/LeaderboardsRewardPopup.h"
@@ -133,6 +134,24 @@ TEST(CompetitionRewardTest, ARefusedClaimKeepsThePrizesInTheChestToClaimAgain)
                "wait closed LeaderboardsRewardPopup\nwait 1");
     EXPECT_EQ(claimed(), 1);
     EXPECT_GT(driver.Report().At("coins").AsInt(), coins);
+    EXPECT_EQ(driver.Errors(), 0);
+}
+
+// Offline, the chest offers to try again; trying again reconnects the game, and the chest then opens as if it had
+// been online all along.
+TEST(CompetitionRewardTest, TryingAgainWhileOfflineReconnectsAndOpensTheChest)
+{
+    Driver driver({.size = {1280, 720}});
+    driver.Run(CompetitionRewardScript());
+    VuzController::Instance()->SetGameInOfflineMode();
+    driver.Run("expect offline == true\nclick LeaderboardsRewardPopup/Open\nwait popup MessageDialogPopup");
+    EXPECT_TRUE(GameObject::Find("LeaderboardsRewardPopup(Clone)/Content/Chest")->ActiveInHierarchy());
+    driver.Run("click MessageDialogPopup/Left\nwait closed MessageDialogPopup\nwait 3\n"
+               "expect offline == false\nexpect popups lacks MessageDialogPopup");
+    EXPECT_EQ(GameObject::Find("LeaderboardsRewardPopup(Clone)/Content/Items")->GetTransform()->ChildCount() > 0, true);
+    driver.Run("click LeaderboardsRewardPopup/Claim\nwait closed LeaderboardsRewardPopup\nwait 1");
+    const auto& logs = LeaderboardsController::Instance()->RewardLogs();
+    EXPECT_EQ(logs ? logs->size() : 0u, 1u);
     EXPECT_EQ(driver.Errors(), 0);
 }
 

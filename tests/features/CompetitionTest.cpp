@@ -2,7 +2,14 @@
 #include "features/events/LeaderboardViewPopup.h"
 #include "features/events/LeaderboardWidgets.h"
 #include "features/events/LeaderboardsController.h"
+#include "features/events/LeaderboardsRewardItem.h"
+#include "framework/shell/Constants.h"
+#include "platform/Engine.h"
+#include "platform/render/Sprite.h"
 #include "platform/services/GameService.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/TextLabel.h"
+#include "support/EngineTest.h"
 #include "support/SavesTest.h"
 
 namespace tarnwick {
@@ -15,6 +22,35 @@ DateTime At(std::string_view iso)
 }
 
 } // namespace
+
+class RewardItemTest : public EngineTest {};
+
+// A reward's view is named by its item and shows its icon and count; only a power-up has a title, and an item without
+// an icon shows no picture rather than a plain square.
+TEST_F(RewardItemTest, OnlyAPowerUpHasATitleAndAnItemWithoutAnIconShowsNone)
+{
+    struct Case {
+        std::string item;
+        bool icon;
+        bool titled;
+    };
+    for (const Case& test : {Case{Constants::Powerups::KingSling, true, true},
+             Case{Constants::Inventory::VirtualCurrency, true, false}, Case{"SomethingNew", false, false}}) {
+        SCOPED_TRACE(test.item);
+        const Ref<LeaderboardsRewardItem> view
+            = Instantiate(LoadTemplate("Popups/Milestones/RewardItem"))->GetComponent<LeaderboardsRewardItem>();
+        const Asset<Sprite> icon = test.icon ? LoadAsset<Sprite>("ui/ticket") : nullptr;
+        view->SetValues(test.item, icon, 3);
+        Frames(2);
+        const auto part = [&view](const char* name) { return view->GetTransform()->Find(name)->GetGameObject(); };
+        EXPECT_EQ(view->GetGameObject()->Name(), test.item);
+        const Ref<Image> image = part("Tile/Icon")->GetComponent<Image>();
+        EXPECT_EQ(image->Enabled(), test.icon);
+        EXPECT_EQ(image->GetSprite(), icon);
+        EXPECT_EQ(part("Quantity")->GetComponent<TextLabel>()->Text(), "x3");
+        EXPECT_EQ(!part("Title")->GetComponent<TextLabel>()->Text().empty(), test.titled);
+    }
+}
 
 TEST(CompetitionCalendarTest, AWeekTurnsOnThursdayAtNoonToTheSecond)
 {

@@ -69,6 +69,15 @@ TEST_F(CostumeSpritesTest, AProjectileKeepsItsCostumeThroughDamageWhenItsKindHas
     const Ref<BlockObject> plain = Projectile(1, 1);
     SkinUtil::MaybeOverrideSprite(m_costume, *plain, "spriteSnot1");
     EXPECT_EQ(plain->GetSpriteRenderer()->GetSprite(), m_own);
+
+    // A block without a definition of its kind takes the costume's sprite without a word.
+    const Ref<BlockObject> bare
+        = Spawn(R"({"children": {"View": {"components": {"SpriteRenderer": {"sprite": "birds/wren_idle"}}}}})")
+              ->AddComponent<BlockObject>();
+    const Log::Capture log;
+    SkinUtil::MaybeOverrideSprite(m_costume, *bare, "spriteProjectile");
+    EXPECT_EQ(bare->GetSpriteRenderer()->GetSprite(), m_dressed);
+    EXPECT_TRUE(log.Messages(Log::Level::Warning).empty());
 }
 
 TEST_F(CostumeSpritesTest, AnEntryThatMustBeThereAndIsNotIsAnError)
@@ -106,26 +115,46 @@ TEST_F(CostumePosesTest, ABirdShowsEachOfItsPosesInTurnAndItsSwollenOneAtItsOwnS
     EXPECT_EQ(renderer->GetTransform()->LocalScale().x, 1.0f);
 }
 
-// A costumed Bristo's runts wear the costume's six poses of theirs and keep their other ones, which are told of once.
-TEST_F(CostumePosesTest, ARuntWearsItsSixPosesOfTheCostumeAndSaysOnceWhichItKeeps)
+// A costumed Bristo's runts wear the costume's six poses of theirs; a runt with another pose leaves the costume off and
+// says so as an error.
+TEST_F(CostumePosesTest, ARuntWearsItsSixPosesOfTheCostumeAndLeavesItOffOverAnUnknownPose)
 {
     Start("LyveshThePig");
     const Ref<BirdAnimator> animator = m_bird->GetBirdAnimator();
     const Asset<Sprite> dressed = LoadAsset<Sprite>("birds/costume_wren_idle");
-    const Asset<Sprite> blink = animator->GetSprite(BirdSprites::SpriteBlink);
+    const Asset<Sprite> own = animator->GetSprite(BirdSprites::Sprite);
+    const Asset<Sprite> flying = animator->GetSprite(BirdSprites::SpriteFlying);
     const Asset<SkinUIData> costume = CostumeWith({{"bristoSprite", dressed}, {"spriteBlink", dressed}});
+    {
+        const Log::Capture log;
+        SkinsController::ApplyLyveshSkin(*m_bird, costume);
+        EXPECT_EQ(animator->GetSprite(BirdSprites::Sprite), dressed);
+        // A pose that the costume does not dress keeps the runt's own.
+        EXPECT_EQ(animator->GetSprite(BirdSprites::SpriteFlying), flying);
+        EXPECT_TRUE(log.Messages(Log::Level::Error).empty());
+        EXPECT_TRUE(log.Messages(Log::Level::Warning).empty());
+    }
+
+    animator->Sprites().front().value = own;
+    animator->Sprites().push_back({BirdSprites::SpriteBlink, own});
     const Log::Capture log;
     SkinsController::ApplyLyveshSkin(*m_bird, costume);
-    SkinsController::ApplyLyveshSkin(*m_bird, costume);
-    EXPECT_EQ(animator->GetSprite(BirdSprites::Sprite), dressed);
-    EXPECT_EQ(animator->GetSprite(BirdSprites::SpriteBlink), blink);
-    const std::vector<std::string> warnings = log.Messages(Log::Level::Warning);
-    EXPECT_EQ(std::ranges::count_if(warnings,
-                  [](const std::string& text) {
-                      return text.starts_with("Unexpected Lyvesh sprite keys")
-                          && text.find("spriteBlink") != std::string::npos;
-                  }),
-        1);
+    EXPECT_EQ(animator->GetSprite(BirdSprites::Sprite), own);
+    EXPECT_EQ(log.Messages(Log::Level::Error),
+        std::vector<std::string>{"Unexpected Lyvesh sprite key spriteBlink (the runt leaves off the costume Test)"});
+}
+
+// A pose key that names no pose is left out of the loop, which goes on with the others.
+TEST_F(CostumeSpritesTest, ABirdLoopLeavesOutAKeyThatNamesNoPose)
+{
+    const Ref<GameObject> bird = Spawn(R"({"components": {"BlockDefinition": {"AdditionalSprites": [
+        {"key": "sprite", "sprite": "birds/wren_idle"}, {"key": "spriteNoSuchPose", "sprite": "birds/wren_idle"},
+        {"key": "spriteFlying", "sprite": "birds/wren_fly"}]}}})");
+    const Ref<BirdSkinSpriteLoop> loop = bird->AddComponent<BirdSkinSpriteLoop>();
+    const Log::Capture log;
+    Frames(2);
+    EXPECT_EQ(loop->Poses(), (std::vector<BirdSprites>{BirdSprites::Sprite, BirdSprites::SpriteFlying}));
+    EXPECT_TRUE(log.Contains(Log::Level::Warning, "spriteNoSuchPose"));
 }
 
 class PigFacesTest : public BlockWorldTest {};

@@ -111,6 +111,21 @@ TEST_F(GoldenEggsTest, AFoundEggIsLeftOutWhenItsLevelIsBuiltAgain)
     EXPECT_FALSE(excluded("HayBale", "ChineseGrass1_7", "LevelMC_450"));
 }
 
+TEST(GoldenEggLevelTest, AJointToAFoundMooncakeGoesWithIt)
+{
+    Driver game;
+    game.Run("login");
+    GoldenEggsController::Instance()->SaveAcquiredGoldenEgg("LevelMC_534", false);
+    game.Run("wait 0.5");
+    const Log::Capture log;
+    const int number = EpisodeController::Instance()->FindEpisode(19)->NumberOf("LevelMC_534").value();
+    ASSERT_TRUE(BirdIslandController::Instance()->LoadLevelDirect(19, number, false));
+    game.Run("wait scene GameScene\nwait ready");
+    EXPECT_FALSE(GameObject::Find("GoldenMoonCake_1"));
+    EXPECT_TRUE(GameObject::Find("Cloud_1"));
+    EXPECT_EQ(log.Messages(Log::Level::Error), std::vector<std::string>{});
+}
+
 TEST_F(GoldenEggsTest, OnlyTheEighthMooncakeLightsTheMooncakeEgg)
 {
     Eggs()->SaveAcquiredGoldenEgg("LevelMC_537", false);

@@ -75,7 +75,23 @@ TEST(RefusedClaimsTest, ACalendarDayShowsNoRewardAndOpensAgain)
 {
     Driver driver;
     driver.Run(JourneyThrough("CalendarHatch.play", "click Hatch11\nwait 2\nexpect tickets == 0", ""));
-    ClaimRefused(driver, "holidayCalendarLog", "click Hatch3");
+    const auto shown = [](const char* part) {
+        const Ref<GameObject> found = GameObject::Find(fmt::format("HolidayCalendarPopup(Clone)/Content/{}", part));
+        return found && found->ActiveInHierarchy();
+    };
+    // Nothing of the reward shows while the hatch would swing open, nor after.
+    {
+        const BlockedWrites blocked("holidayCalendarLog");
+        const Log::Capture log;
+        for (int step = 0; step < 12; ++step) {
+            driver.Run("wait 0.5");
+            if (step == 0) {
+                driver.Run("click Hatch3");
+            }
+            EXPECT_FALSE(shown("BigHatch/Reward")) << step;
+            EXPECT_FALSE(shown("BigHatch/Sparkles")) << step;
+        }
+    }
     EXPECT_FALSE(PopupHost::IsOpen<HolidayCalendarRewardPopup>());
     driver.Run("expect tickets == 0");
     DismissTheError(driver);
@@ -122,20 +138,24 @@ TEST(RefusedClaimsTest, ATrailGoalStaysToClaimOnItsButton)
     const Ref<VudiriRidozLevelButtonSpawner> map = VudiriRidozLevelButtonSpawner::Instance();
     const Ref<VudiriRidozRewardButtonView> button = map->RewardButtons().at(0);
     ASSERT_FALSE(button->MaxClaimed());
+    const std::string press = fmt::format("click {}\nwait 2", button->GetGameObject()->Path());
     {
         const BlockedWrites blocked("vudiriRidozLog");
         const Log::Capture log;
-        map->OnRewardButtonClicked(button);
-        driver.Run("wait 2");
+        driver.Run(press);
     }
     EXPECT_EQ(button->LevelSetState().state, 0);
     EXPECT_EQ(VudiriRidozRewardsController::Instance()->GetLevelSetState(1).state, 0);
     driver.Run("expect tickets gained 0");
     ASSERT_TRUE(PopupHost::IsOpen<MessageDialogPopup>());
-    driver.Run("click MessageDialogPopup/Right\nwait closed MessageDialogPopup\nwait 1");
+    // The game is online: the dialog tells of the failed claim, not of a lost connection.
+    const Ref<MessageDialogPopup> dialog = PopupHost::Get<MessageDialogPopup>();
+    for (const Ref<TextLabel>& text : dialog->GetComponentsInChildren<TextLabel>()) {
+        EXPECT_NE(text->Text(), "Not connected");
+    }
+    DismissTheError(driver);
 
-    map->OnRewardButtonClicked(button);
-    driver.Run("wait 2");
+    driver.Run(press);
     EXPECT_EQ(button->LevelSetState().state, 1);
     EXPECT_EQ(VudiriRidozRewardsController::Instance()->GetLevelSetState(1).state, 1);
     EXPECT_EQ(driver.Errors(), 0);

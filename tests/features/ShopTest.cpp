@@ -1,5 +1,6 @@
 #include "features/shop/DynamicShopController.h"
 #include "model/Inventory.h"
+#include "platform/ui/TextLabel.h"
 #include "support/SavesTest.h"
 #include "ui/popups/PopupHost.h"
 #include "ui/popups/WaitingPopups.h"
@@ -75,6 +76,19 @@ TEST_F(ShopTest, PurchaseByBundleIdPaysTheListedPriceAndAFailedOneChangesNothing
     EXPECT_EQ(Amount("Hammer"), hammers + 1);
     EXPECT_FALSE(PopupHost::Get<ShopLoadingPopup>());
     EXPECT_FALSE(Shop()->NetworkHandler().PurchaseInProgress());
+}
+
+// As the carnival's costumes do, the shop says how many coins are missing rather than what the purchase costs.
+TEST_F(ShopTest, NotEnoughCoinsSaysHowManyAreMissing)
+{
+    const auto text = [](std::string_view path) { return GameObject::Find(path)->GetComponent<TextLabel>()->Text(); };
+    m_game->Run("scene LobbyScene\nwait 2\nclick SmallRoundButtonsPopup/Shop\nwait popup NewShopPopup\nclick Mallet\n"
+                "wait popup NewShopConfirmationPopup\nwait 0.5");
+    const int total = std::stoi(text("Prices/Total/Amount"));
+    const int coins = Amount();
+    ASSERT_GT(total, coins);
+    m_game->Run("click NewShopConfirmationPopup/Buy\nwait popup NotEnoughCurrencyPopup\nwait 0.5");
+    EXPECT_EQ(text("Case/Counter"), fmt::format("x{}", total - coins));
 }
 
 } // namespace tarnwick

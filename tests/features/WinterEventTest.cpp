@@ -225,6 +225,23 @@ TEST_F(WinterEventTest, TheGiftStaysShutShortOfAllStarsAndIsGoneOnceItsCostumeIs
     EXPECT_FALSE(view->GiftButton()->ActiveInHierarchy());
 }
 
+// The week's levels rise into their place from 10.8 world units below it, half as wide, and grow and fade in.
+TEST_F(WinterEventTest, TheLevelsViewRisesIntoItsPlace)
+{
+    ClaimFirstWeeksQuests();
+    const Ref<Quests::WeeklyChallengeLevelsView> view = OpenQuestMenu();
+    ASSERT_TRUE(view);
+    const Ref<Transform> place = view->GetTransform();
+    const Vec3 rest = place->Position();
+    view->TweenIn(0.7f, [] {});
+    EXPECT_NEAR(rest.y - place->Position().y, 10.8f, 1e-3f);
+    EXPECT_NEAR(place->Position().x, rest.x, 1e-3f);
+    EXPECT_EQ(place->LocalScale().x, 0.5f);
+    m_game->Run("wait 1");
+    EXPECT_NEAR(place->Position().y, rest.y, 1e-3f);
+    EXPECT_EQ(place->LocalScale().x, 1.0f);
+}
+
 TEST_F(WinterEventTest, AGiftThatCannotBeSavedSaysSoAndTheBoxOpensOnTheNextPress)
 {
     ClaimFirstWeeksQuests();

@@ -10,6 +10,7 @@
 #include "menus/scrolling/EpisodetilesScrollController.h"
 #include "menus/spawners/AreasMenuButtonSpawner.h"
 #include "menus/tiles/EpisodeButtonView.h"
+#include "menus/tiles/TileAnimations.h"
 #include "menus/tiles/UnlockEpisodeAnimator.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
@@ -121,6 +122,23 @@ TEST_F(LobbiesTest, EveryLobbyLeadsToAGridAndBackToTheMap)
         Play(fmt::format("click \"Episode {}/Button\"\nwait scene BirdIslandScene\nwait 2\nkey Escape", episode));
         Play(fmt::format("wait scene {}Scene\nwait 2\nkey Escape\nwait scene AreasMenuScene\nwait 1", scene));
     }
+}
+
+// An animator that replays its state, as after a resize or a loss of focus, sends the clip's event again, when the
+// tile's smoke has cleared.
+TEST_F(LobbiesTest, ATileOpensOnceThoughItsClipCallsAgain)
+{
+    EpisodeController::Instance()->SpecialAreaUnlockStars = 6;
+    Play("progress 1 2 3");
+    Open("AreasMenu", 3);
+    ASSERT_FALSE(LooksLocked("SecretArea"));
+    const Log::Capture log;
+    const Ref<TileUnlockAnimation> tile = GameObject::Find("SecretArea")->GetComponentInChildren<TileUnlockAnimation>();
+    ASSERT_TRUE(tile);
+    tile->OnLockShakeComplete();
+    Play("wait 3");
+    EXPECT_FALSE(LooksLocked("SecretArea"));
+    EXPECT_EQ(log.Messages(Log::Level::Error), std::vector<std::string>{});
 }
 
 TEST_F(LobbiesTest, AFinishedEpisodeOpensTheNextTileWithItsAnimation)

@@ -1,4 +1,6 @@
 #include "cloud/VuzController.h"
+#include "features/shop/EpisodeMilestonesController.h"
+#include "framework/shell/SceneChanger.h"
 #include "menus/common/IntroductionPopups.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
@@ -231,6 +233,81 @@ TEST_F(MenusTest, AForgottenEpisodeOrAMissingLevelLeavesTheMainMenuWorking)
     m_game->Run("click MainMenuButtonsPopup/Play");
     AnswerDialog("LEVEL_UNAVAILABLE_MESSAGE");
     m_game->Run("click Map\nwait scene AreasMenuScene");
+}
+
+// A level that another menu starts with the episode selected before, such as a calendar day's golden egg level, is
+// not that episode's level; a bonus level is its episode's own.
+TEST(PlayNowLevelTest, OnlyAnEpisodesOwnLevelsAreTakenUpAgainByThePlayButton)
+{
+    Driver game;
+    game.Run("login\nprogress 1 2 3");
+    VuzController::Instance()->UpdateCurrentPlayerVersion();
+    const Log::Capture log;
+    const auto lastPlayed = [] { return VuzController::Instance()->SelectedProfile()->LastPlayedData(); };
+    const auto number = [] { return GameObject::Find("Number/Label")->GetComponent<TextLabel>()->Text(); };
+    BirdIslandController::Instance()->SetEpisodeByIndex(61);
+    ASSERT_TRUE(GameController::Instance()->SetupOptions({61, "LevelGE_01", "", EpisodeWorld::Special, 44},
+        Resources::LoadText("Levels/GoldenEggs/LevelGE_01").value()));
+    SceneChanger::LoadSceneByTag(SceneTag::Game);
+    game.Run("wait scene GameScene\nwait ready\nscene MainMenuScene\nwait 1.5");
+    EXPECT_NE(lastPlayed().episode, 61);
+    EXPECT_EQ(number(), "3");
+
+    const int bonus = static_cast<int>(PlayNowLevelQuery().BaseLevelNames(1).size()) + 1;
+    ASSERT_TRUE(BirdIslandController::Instance()->LoadBonusLevel(1, bonus));
+    game.Run("wait scene GameScene\nwait ready\nscene MainMenuScene\nwait 1.5");
+    EXPECT_EQ(lastPlayed().episode, 1);
+    EXPECT_EQ(lastPlayed().level, bonus);
+    EXPECT_FALSE(log.Contains(Log::Level::Warning, "which the game does not have"));
+}
+
+// A menu's scene change that overtakes a level's start leaves the level's scene behind without its quit.
+TEST(LevelLeftBehindTest, ALevelWhoseSceneWasReplacedEndsSoThatTheNextOneStarts)
+{
+    Driver game;
+    game.Run("login\nlevel Levels/Abilities/FuseLine\nwait ready\nscene MainMenuScene\nwait 1");
+    EXPECT_FALSE(GameController::Instance()->Options());
+    const Log::Capture log;
+    ASSERT_TRUE(BirdIslandController::Instance()->LoadLevelDirect(1, 2, false));
+    game.Run("wait scene GameScene\nwait ready");
+    EXPECT_EQ(GameController::Instance()->Options()->LevelName, "Level2");
+    EXPECT_TRUE(log.Messages(Log::Level::Error).empty());
+}
+
+TEST(RightToLeftMenusTest, InArabicTheMainMenuAndThePauseMenuChangeSides)
+{
+    Driver game;
+    const auto x = [](std::string_view path) {
+        const Ref<GameObject> found = GameObject::Find(path);
+        EXPECT_TRUE(found) << path;
+        return found ? found->GetTransform()->Position().x : 0.0f;
+    };
+    game.Run("login\nprogress 1 3 3\nscene MainMenuScene\nwait 1.5");
+    const float middle = x("Map");
+    ASSERT_LT(x("GoldenEggs"), x("Carnival"));
+    ASSERT_LT(x("EventButton"), middle);
+    game.Run("language ar\nscene MainMenuScene\nwait 1.5");
+    EXPECT_GT(x("GoldenEggs"), x("Carnival"));
+    EXPECT_GT(x("EventButton"), middle);
+    // The corner's button stays clear of the other popups' corners.
+    EXPECT_GT(x("Exit"), middle);
+
+    game.Run("level Levels/BrambleMeadow/Level5\nwait ready\nclick PauseButtonPopup/Pause\nwait popup PauseMenu\nwait 1");
+    EXPECT_GT(x("Resume"), x("Portrait"));
+}
+
+// Reached directly, as a tool may, the menus that read the player's progress say what they lack instead of crashing.
+TEST_F(MenusTest, AMenuOpenedBeforeTheGameHasLoadedSaysWhatItLacks)
+{
+    Launch();
+    for (const auto& [scene, menu] : {std::pair{"MainMenuScene", "The main menu"}, {"BirdIslandScene", "The main menu"},
+             {"DailyChallengeLobbyScene", "The carnival"}, {"LeaderboardLobbyScene", "The leaderboard"}}) {
+        const Log::Capture log;
+        Open(scene);
+        EXPECT_TRUE(log.Contains(Log::Level::Error,
+            std::string(menu) + " cannot open before the game has loaded: no profile is selected"))
+            << scene;
+    }
 }
 
 TEST_F(MenusTest, IntroductionsCountAsSeenAtTheirOwnMomentsAndGiveTheInputBack)

@@ -21,12 +21,18 @@ std::string NameOf(const testing::TestParamInfo<std::string>& level)
 
 using PlaysTest = testing::TestWithParam<std::string>;
 
-// After a change of tuning, `tarnwick-solve` finds new plays for the levels that fail here.
+// After a change of tuning, `tarnwick-solve` finds new plays for the levels that fail here. Each wins without an error,
+// and every sound that the play asks for exists.
 TEST_P(PlaysTest, TheStoredPlayWins)
 {
     Driver driver;
+    const Log::Capture log;
     driver.RunFile(LevelPlay::PlayFile(GetParam()));
     EXPECT_EQ(driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
+    for (const std::string& warning : log.Messages(Log::Level::Warning)) {
+        EXPECT_FALSE(warning.starts_with("There is no sound event")) << warning;
+    }
+    EXPECT_EQ(log.Messages(Log::Level::Error), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Level, PlaysTest, testing::ValuesIn(Levels()), NameOf);

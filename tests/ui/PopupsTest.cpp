@@ -1,6 +1,7 @@
 #include "framework/shell/SceneChanger.h"
 #include "model/GameController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "server/analytics/AnalyticsPermissionPopup.h"
 #include "support/Languages.h"
 #include "ui/ScreenTest.h"
@@ -112,6 +113,18 @@ TEST_F(PopupsTest, TheTermsCanBeReadAndAreAcceptedOnce)
     EXPECT_FALSE(LegalTermsPopup::ShouldShow());
 }
 
+TEST(TermsScrollTest, TheTermsOpenAtTheirTopAndOnlyThenScrollByThemselves)
+{
+    Driver game;
+    game.Run("boot\ntap\nwait popup LegalTermsPopup\nclick Terms\nwait popup ToS_Popup");
+    const auto top = [] { return GameObject::Find("Viewport/Items")->GetComponent<RectTransform>()->AnchoredPosition().y; };
+    const float start = top();
+    game.Run("wait 3");
+    EXPECT_EQ(top(), start);
+    game.Run("wait 3");
+    EXPECT_GT(top(), start + 10.0f);
+}
+
 TEST(TermsTextTest, TheTermsAreCutAtTheFirstLineBreakAfterTheirMiddleCharacter)
 {
     using Halves = std::array<std::string, 2>;
@@ -170,6 +183,14 @@ constexpr const char* PopupsWithoutContent[] = {"AreaUnlockTutorialPopup", "Area
     "SupportPopup", "ToS_Popup", "TutorialsPopup", "VudiriRidozPopup", "WeeklyChallengeGiftAnimationPopup",
     "WeeklyQuestMenuPopup", "WinterEventEndPopup", "WinterEventIntroductionPopup", "XpromoButtonPopup", "XpromoPopup",
     "ZephrokButtonPopup", "ZephrokCooldownPopup", "ZephrokIntroductionPopup", "ZoomButtonPopup"};
+
+// The explanation of costumes hands its button the controller's focus as it opens.
+TEST(PopupFocusTest, TheCostumeExplanationFocusesItsButton)
+{
+    Driver driver;
+    driver.Run("login\nshow ChallengeCostumeInfoPopup\nwait popup ChallengeCostumeInfoPopup\nexpect focus == Ok");
+    EXPECT_EQ(driver.Errors(), 0);
+}
 
 void ExpectToFitInEveryLanguage(Driver& driver, std::string_view what)
 {

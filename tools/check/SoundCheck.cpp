@@ -1,7 +1,10 @@
 #include "audio/AudioThemeDefinition.h"
-#include "audio/handlers/SoundHandlers.h"
+#include "audio/CharacterAnimationAudio.h"
 #include "drive/SoundMeasures.h"
 #include "model/blocks/BlockDefinition.h"
+#include "model/characters/CharacterAnimator.h"
+#include "model/characters/PigAnimator.h"
+#include "model/level/LevelData.h"
 #include "platform/Engine.h"
 #include "platform/audio/SoundSystem.h"
 #include "platform/content/ContentCheck.h"
@@ -84,20 +87,105 @@ void CheckSourceAndContent()
     }
 }
 
-void CheckSoundId(const std::string& path, GameObject& root)
+/// How blocks of one sound id can take part in a level, and so which events they can ask for.
+struct SoundIdUse {
+    /// A goal speaks as a character; since a level's logic can demote any goal (a hog in a box, a boss's piglets),
+    /// it can also sound as a material.
+    bool goal = false;
+    /// A face that blinks and laughs asks for the character's idle voice whether it is a goal or not.
+    bool animated = false;
+    std::string where;
+};
+
+using SoundIdUses = OrderedMap<std::string, SoundIdUse>;
+
+void AddSoundIdUse(SoundIdUses& uses, const std::string& id, const SoundIdUse& use)
+{
+    if (id.empty()) {
+        return;
+    }
+    SoundIdUse& known = uses[id];
+    known.goal |= use.goal;
+    known.animated |= use.animated;
+    if (known.where.empty()) {
+        known.where = use.where;
+    }
+}
+
+void CollectTemplateSoundIds(SoundIdUses& uses, const std::string& path, GameObject& root)
 {
     const Ref<BlockDefinition> block = root.GetComponent<BlockDefinition>();
-    if (!block || block->SoundId().empty()) {
+    // A bird's voice and its vanishing come from the birds' own sound handlers, whose names the source check covers.
+    if (!block || path.starts_with("Content/core/Birds/") || LevelData::IsControllable(path.substr(path.rfind('/') + 1))) {
         return;
     }
-    const std::string& id = block->SoundId();
-    if (AnyEventStartsWith("SFX/Characters/" + ShootableAudioHandler::SoundFolderOf(id) + "/")) {
-        return;
-    }
-    for (const char* kind : {"Impact", "Damaged", "Destroy"}) {
-        if (Bank().FindEvent(fmt::format("Destructibles/{}/{}", id, kind)) == nullptr) {
-            Log::Error("{}: the sound id \"{}\" is no character, and as a material it lacks \"{}\"", path, id, kind);
+    const SoundIdUse use{.goal = block->Data().levelGoal,
+        .animated = root.GetComponentInChildren<PigAnimator>() || CharacterAnimator::ShouldAnimate(block->Data().blockId),
+        .where = path};
+    AddSoundIdUse(uses, block->SoundId(), use);
+    // A werepig takes this sound id while it is changed.
+    AddSoundIdUse(uses, block->Data().werepigData.werepigSoundID, use);
+}
+
+/// A level may give one of its blocks another sound id, and the block may be a goal.
+void CollectLevelSoundIds(SoundIdUses& uses, const Json& json, const std::string& path)
+{
+    if (json.IsObject()) {
+        for (const Json::Member& member : json.Members()) {
+            if (member.first == "soundId" && member.second.IsString()) {
+                AddSoundIdUse(uses, member.second.AsString(), {.goal = true, .animated = true, .where = path});
+            } else {
+                CollectLevelSoundIds(uses, member.second, path);
+            }
         }
+    } else if (json.IsArray()) {
+        for (const Json& item : json.Items()) {
+            CollectLevelSoundIds(uses, item, path);
+        }
+    }
+}
+
+void RequireEvent(const std::string& event, const std::string& id, const SoundIdUse& use)
+{
+    if (Bank().FindEvent(event) == nullptr) {
+        Log::Error("{}: blocks of the sound id \"{}\" can ask for the sound event \"{}\", which does not exist",
+            use.where, id, event);
+    }
+}
+
+/// The names that the block sounds of the level and the character voices make of a block's sound id.
+void CheckSoundIdUse(const std::string& id, const SoundIdUse& use)
+{
+    for (const char* kind : {"Impact", "Damaged", "Destroy"}) {
+        RequireEvent(fmt::format("Destructibles/{}/{}", id, kind), id, use);
+    }
+    const bool speaks = use.goal && id != "Balloon" && id != "Ice";
+    // An ordinary pig speaks with another voice in space.
+    std::vector<std::string> voices = {CharacterAnimationAudio::GetCharacterAudioEventBasePath(id)};
+    if (id == "MinionPig" || id == "Sergix" || id == "Whiskrel") {
+        voices.push_back(CharacterAnimationAudio::GetCharacterAudioEventBasePath("SpaceMinionPig"));
+    }
+    for (const std::string& voice : voices) {
+        if (speaks) {
+            for (const char* kind : {"Hit", "Defeat", "Squeal"}) {
+                RequireEvent(voice + kind, id, use);
+            }
+        }
+        if (use.animated) {
+            RequireEvent(voice + "Idle", id, use);
+        }
+    }
+}
+
+void CheckSoundIds()
+{
+    SoundIdUses uses;
+    ForEachCheckedTemplate([&uses](const std::string& path, GameObject& root) { CollectTemplateSoundIds(uses, path, root); });
+    for (const std::string& path : Resources::List("Levels")) {
+        CollectLevelSoundIds(uses, Resources::LoadRawJson(path), path);
+    }
+    for (const auto& [id, use] : uses) {
+        CheckSoundIdUse(id, use);
     }
 }
 
@@ -156,7 +244,7 @@ void CheckSounds()
         LoadAsset<AudioThemeDefinition>(path);
     }
     CheckSourceAndContent();
-    ForEachCheckedTemplate(CheckSoundId);
+    CheckSoundIds();
     CheckBakedTakes();
     CheckBakedBank();
 }

@@ -54,8 +54,10 @@ void SoundWave::Activate(GameModelTarnwick& model, const InputActivateBirdPower*
 void SoundWave::Startle(BlockObject& pig) const
 {
     const float distance = Distance(GetTransform()->Position2D(), pig.Position());
-    if (distance < 2.0f * m_soundRadius) {
-        const std::string voice = CharacterAnimationAudio::GetCharacterAudioEventBasePath(pig.JsonDef()->SoundId());
+    // A goal without a sound id, such as a boss's machine, has no voice to squeal with.
+    const std::string& soundId = pig.JsonDef()->SoundId();
+    if (distance < 2.0f * m_soundRadius && !soundId.empty()) {
+        const std::string voice = CharacterAnimationAudio::GetCharacterAudioEventBasePath(soundId);
         AudioWrapper::Instance()->PostEvent(voice + "Squeal", pig.GetGameObject());
     }
     if (distance < m_soundRadius) {

@@ -30,8 +30,14 @@ void BirdSkinSpriteLoop::Start()
         return;
     }
     for (const AdditionalSprite& sprite : definition->AdditionalSprites()) {
-        if (sprite.sprite && !IsLeftOut(*definition, sprite)) {
+        if (!sprite.sprite || IsLeftOut(*definition, sprite)) {
+            continue;
+        }
+        // A key that names no pose is shown by no animator; the loop goes on with the others.
+        try {
             m_poses.push_back(BlockDefinition::ToBirdSprite(sprite.key));
+        } catch (const ContentError& error) {
+            Log::Warning("{} leaves out a sprite of its poses: {}", GetGameObject()->Name(), error.what());
         }
     }
     if (!m_poses.empty()) {

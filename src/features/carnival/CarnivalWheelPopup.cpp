@@ -2,7 +2,10 @@
 
 #include "audio/AudioWrapper.h"
 #include "features/carnival/FortuneWheel.h"
+#include "framework/components/VisualizationConfig.h"
 #include "framework/shell/GameEvents.h"
+#include "menus/episodes/EpisodeController.h"
+#include "menus/lobbies/LobbyMenuPopup.h"
 #include "menus/transitions/CarnivalBackgroundTransition.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
@@ -31,17 +34,32 @@ void FortuneWheelSpinButton::Describe(Fields& fields)
 void FortuneWheelSpinButton::Start()
 {
     ButtonBase::Start();
-    GameEvents::FortuneWheel::WheelStatusChange.Add(this, &FortuneWheelSpinButton::ShowEnabled);
-    ShowEnabled(m_wheel->Enabled());
+    GameEvents::FortuneWheel::WheelStatusChange.Add(this, &FortuneWheelSpinButton::OnWheelStatusChange);
+    ShowReady(m_wheel->State() == FortuneWheel::WheelState::Idle);
 }
 
-void FortuneWheelSpinButton::ShowEnabled(bool enabled)
+void FortuneWheelSpinButton::OnWheelStatusChange(bool enabled)
 {
-    SetButtonInteractableOverride(enabled);
+    ShowReady(enabled && m_wheel->State() == FortuneWheel::WheelState::Idle);
+}
+
+void FortuneWheelSpinButton::Update()
+{
+    // A spin or a drag under way changes no status, yet the button cannot spin the wheel meanwhile.
+    const bool ready = m_wheel && m_wheel->State() == FortuneWheel::WheelState::Idle;
+    if (ready != m_shownReady) {
+        ShowReady(ready);
+    }
+}
+
+void FortuneWheelSpinButton::ShowReady(bool ready)
+{
+    m_shownReady = ready;
+    SetButtonInteractableOverride(ready);
     // A button that cannot be pressed looks greyed out.
-    if (const Ref<GameObject> face = GetButtonGraphicsRoot()) {
+    if (const Ref<GameObject> face = ButtonGraphicsRoot()) {
         if (const Ref<Image> image = face->GetComponent<Image>()) {
-            image->SetColor(enabled ? Color::White() : WaitingTint);
+            image->SetColor(ready ? Color::White() : WaitingTint);
         }
     }
 }
@@ -93,6 +111,12 @@ void CarnivalWheelPopup::Close()
 {
     GameEvents::Lobby::InputModeChange.RemoveAll(this);
     Popup::Close();
+}
+
+void CarnivalWheelPopup::SetShade(Ref<RectTransform> shade)
+{
+    Popup::SetShade(shade);
+    LobbyMenuPopup::DressShade(shade, EpisodeController::VisualizationSetup().shopScreenBg, Vec2(0.5f, 0.5f));
 }
 
 void CarnivalWheelPopup::OnInputModeChange()

@@ -7,7 +7,8 @@ namespace tarnwick {
 
 class FortuneWheel;
 
-/// Spins the wheel, and can be pressed only while the wheel can spin.
+/// Spins the wheel, and can be pressed only while the wheel can spin: neither while it waits for the next day nor
+/// while it turns.
 class FortuneWheelSpinButton final : public ButtonBase {
 public:
     void Describe(Fields& fields) override;
@@ -15,9 +16,12 @@ public:
 
 private:
     void Start() override;
-    void ShowEnabled(bool enabled);
+    void Update() override;
+    void OnWheelStatusChange(bool enabled);
+    void ShowReady(bool ready);
 
     Ref<FortuneWheel> m_wheel;
+    bool m_shownReady = false;
 };
 
 /// The wheel of fortune's booth.
@@ -26,6 +30,8 @@ public:
     void Describe(Fields& fields) override;
     void Init(Ref<PopupHost> host, std::any content) override;
     void Close() override;
+    /// Behind the wheel the shade shows the shop's backdrop of the current look, kept to its shape.
+    void SetShade(Ref<RectTransform> shade) override;
 
     Ref<GameObject> ArrowButton() const { return m_arrowButton; }
     Ref<FortuneWheel> Wheel() const { return m_fortuneWheel; }

@@ -86,10 +86,19 @@ FortuneWheel::SpinPlan FortuneWheel::PlanSpin(float sectorDegrees, int prize, fl
     return {target + turns * 360.0f * (v < 0.0f ? -1.0f : 1.0f), 2.0f * target / v + 2.0f * turnSeconds * turns};
 }
 
+int FortuneWheel::TotalWeight(const std::vector<ServerResponse::FortuneWheelReward>& prizes)
+{
+    int total = 0;
+    for (const ServerResponse::FortuneWheelReward& prize : prizes) {
+        total += std::max(prize.Probability, 0);
+    }
+    return total;
+}
+
 int FortuneWheel::PickPrize(const std::vector<ServerResponse::FortuneWheelReward>& prizes, int draw)
 {
     for (int prize = 0; prize < std::ssize(prizes); ++prize) {
-        const int weight = prizes[static_cast<std::size_t>(prize)].Probability;
+        const int weight = std::max(prizes[static_cast<std::size_t>(prize)].Probability, 0);
         if (draw < weight) {
             return prize;
         }
@@ -290,10 +299,7 @@ bool FortuneWheel::TryTrigger(float angularVelocity)
 
 void FortuneWheel::Spin(float angularVelocity)
 {
-    int total = 0;
-    for (const ServerResponse::FortuneWheelReward& prize : m_Prizes) {
-        total += std::max(prize.Probability, 0);
-    }
+    const int total = TotalWeight(m_Prizes);
     // A table without weights gives every prize the same chance.
     m_prize = total > 0 ? PickPrize(m_Prizes, Random::Range(0, total)) : Random::Range(0, m_numSectors);
     const SpinPlan plan = PlanSpin(m_sectorDegrees, m_prize, std::fmod(Angle(), 360.0f), angularVelocity);
@@ -418,7 +424,7 @@ void FortuneWheel::SyncAndRefresh()
     FortuneWheelController::Instance()->Synchronize(
         Guarded(this,
             [this](const std::optional<ManagedError::ErrorData>&) {
-                const TimeSpan tolerance = TimeSpan::FromHours(TimeSyncToleranceHours);
+                const TimeSpan tolerance = TimeSpan::FromHours(TimeSyncTolerance);
                 if (ServerTimeManager::TimeSinceSync() < tolerance) {
                     FinishRefresh();
                     return;

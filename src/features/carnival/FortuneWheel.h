@@ -26,8 +26,8 @@ public:
     static constexpr float SpinAmplification = 1.5f;
     static constexpr float ClickSpinSpeed = 720.0f;
     static constexpr float CooldownOverlayAlpha = 0.65f;
-    /// How old the server time may be before a reconnection fetches it again.
-    static constexpr float TimeSyncToleranceHours = 1.0f;
+    /// Hours: how old the server time may be before a reconnection fetches it again.
+    static constexpr float TimeSyncTolerance = 1.0f;
 
     /// How a spin of `angularVelocity` from `currentAngle` turns to sector `prize`: the angle to turn by and the
     /// seconds it takes, never more than `MaximumSpinTime`.
@@ -36,7 +36,9 @@ public:
         float duration = 0.0f;
     };
     static SpinPlan PlanSpin(float sectorDegrees, int prize, float currentAngle, float angularVelocity);
-    /// The first prize whose share of the weights holds `draw`, which lies in [0, sum of the weights).
+    /// The sum of the prizes' weights; a weight below 0 counts as 0, so that a bad table cannot draw out of range.
+    static int TotalWeight(const std::vector<ServerResponse::FortuneWheelReward>& prizes);
+    /// The first prize whose share of the weights holds `draw`, which lies in [0, `TotalWeight`).
     static int PickPrize(const std::vector<ServerResponse::FortuneWheelReward>& prizes, int draw);
     /// Whether the wheel can be spun by one who has won on it before.
     static bool EnsureInternetConnectivity();

@@ -56,17 +56,24 @@ bool MaybeOverride(const Asset<SkinUIData>& costume, SpriteRenderer& renderer, s
 
 void MaybeOverrideSprite(const Asset<SkinUIData>& costume, BlockObject& block, std::string_view key)
 {
-    const Asset<Sprite> sprite = MaybeGetSprite(costume, key);
-    if (!sprite) {
+    if (!costume) {
         return;
     }
-    block.GetSpriteRenderer()->SetSprite(sprite);
+    const std::vector<AdditionalSprite>& sprites = costume->skinSprites.sprites;
+    const auto entry = std::ranges::find(sprites, key, &AdditionalSprite::key);
+    if (entry == sprites.end()) {
+        return;
+    }
+    block.GetSpriteRenderer()->SetSprite(entry->sprite);
     const Ref<BlockDefinition> definition = block.GetComponent<BlockDefinition>();
-    if (definition && definition->DamageSprites().size() == 1) {
+    if (!definition) {
+        return;
+    }
+    if (definition->DamageSprites().size() == 1) {
         // A block that has no damage sprites of its own has none that could bring its look back.
         if (!block.DamageSprites().empty()) {
             std::vector<DamageSprite> damageSprites = block.DamageSprites();
-            damageSprites.front().sprite = sprite;
+            damageSprites.front().sprite = entry->sprite;
             block.SetDamageSprites(std::move(damageSprites));
         }
         return;

@@ -6,12 +6,14 @@
 #include "model/Inventory.h"
 #include "model/blocks/BlockDefinition.h"
 #include "platform/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 #include "server/NetworkProvider.h"
 #include "server/analytics/Analytics.h"
 #include "vudid/birds/Bird.h"
 #include "vudid/birds/BirdAnimator.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace tarnwick {
 namespace {
@@ -59,8 +61,15 @@ std::string_view LyveshSkinKey(BirdSprites key)
     }
 }
 
-/// Whether the runt's poses that a costume has no key for have been told of; once a run is enough.
-EngineLocal<bool> toldOfLyveshKeys;
+/// The costume's sprite of that key; a costume without the entry has none.
+Asset<Sprite> SpriteOrNone(const Asset<SkinUIData>& costume, std::string_view key)
+{
+    try {
+        return SkinUtil::GetSprite(costume, key);
+    } catch (const std::out_of_range&) {
+        return nullptr;
+    }
+}
 
 } // namespace
 
@@ -284,7 +293,10 @@ bool SkinsController::ApplyCageBirdSkin(SpriteRenderer& renderer, BirdType birdT
     if (!costume) {
         return false;
     }
-    SkinUtil::MaybeOverride(costume, renderer, "sprite");
+    // A costume without a sprite of its own for the cage leaves the caged bird as it is.
+    if (const Asset<Sprite> sprite = SpriteOrNone(costume, "sprite")) {
+        renderer.SetSprite(sprite);
+    }
     return true;
 }
 
@@ -294,25 +306,21 @@ void SkinsController::ApplyLyveshSkin(Bird& lyvesh, const Asset<SkinUIData>& cos
         return;
     }
     const Ref<BirdAnimator> animator = lyvesh.GetBirdAnimator();
-    std::vector<std::string> unexpected;
-    for (BirdAnimator::KeyValue& pair : animator->Sprites()) {
-        const std::string_view key = LyveshSkinKey(pair.key);
-        // A costume dresses six of the runt's poses; any other keeps the runt's own sprite.
-        if (key.empty()) {
-            if (pair.value) {
-                unexpected.push_back(BlockDefinition::ToAdditionalSprite(pair.key));
-            }
-            continue;
+    // A costume dresses six of the runt's poses. A runt with any other pose cannot wear it whole, so it keeps its own
+    // look, and the pose is told as an error of its content.
+    for (const BirdAnimator::KeyValue& pair : animator->Sprites()) {
+        if (LyveshSkinKey(pair.key).empty()) {
+            Log::Error("Unexpected Lyvesh sprite key {} (the runt leaves off the costume {})",
+                BlockDefinition::ToAdditionalSprite(pair.key), costume->skinID);
+            return;
         }
-        if (const Asset<Sprite> sprite = SkinUtil::MaybeGetSprite(costume, key)) {
+    }
+    for (BirdAnimator::KeyValue& pair : animator->Sprites()) {
+        if (const Asset<Sprite> sprite = SpriteOrNone(costume, LyveshSkinKey(pair.key))) {
             pair.value = sprite;
         }
     }
     animator->SwitchState(animator->CurrentState());
-    if (!unexpected.empty() && !std::exchange(*toldOfLyveshKeys, true)) {
-        Log::Warning("Unexpected Lyvesh sprite keys {}: they keep the runt's own sprites under the costume {}",
-            Strings::Join(unexpected, ", "), costume->skinID);
-    }
 }
 
 } // namespace tarnwick

@@ -24,6 +24,7 @@
 #include "server/TournamentNetworkHandler.h"
 #include "server/analytics/Analytics.h"
 #include "ui/focus/EventSystemManager.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "view/input/InputManager.h"
@@ -337,12 +338,13 @@ void VudiriRidozLevelButtonSpawner::OnRewardButtonClicked(Ref<VudiriRidozRewardB
         }
         OnRewardClaimed->Raise();
     };
-    // A claim that could not be stored is not a claim: the goal stays to claim, and the next press tries again.
+    // A claim that could not be stored is not a claim: the goal stays to claim, and the next press tries again. The
+    // game is online, so the player is told that the claim failed rather than that the connection is gone.
     const auto failed = [this, button, claimedBefore](const ManagedError::ErrorData&) {
         m_savingLog = false;
         button->LevelSetState().state = claimedBefore;
         button->UpdateView();
-        ShowOfflinePopup();
+        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
     };
     sets->UpdateLevelSetState(button->LevelSetState(), reward, Guarded(this, stored), Guarded(this, failed));
 }

@@ -66,11 +66,12 @@ std::string CurrentFirstLevel()
     return game && game->EnableNewFirstEpisode() ? "TheHeist_level_01" : "Level1";
 }
 
-/// The episode's listed levels, each with a score; `threeStars` asks three stars of each as well.
+/// The episode's listed levels, each with a score; `threeStars` asks three stars of each as well. Scores of the
+/// episode's bonus levels are kept with its own, so the listed levels are looked for rather than the records counted.
 bool EpisodeCompletedBy(int episodeId, const std::vector<PlayerLevelScore>& scores, bool threeStars)
 {
     const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(episodeId);
-    if (!episode || !episode->IsFinishedBy(scores)) {
+    if (!episode || episode->Levels.empty() || !episode->IsFinishedBy(scores)) {
         return false;
     }
     if (!threeStars) {
@@ -210,7 +211,11 @@ void AchievementsController::CheckForUnreportedAchievements()
                 continue;
             }
             const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(episodeId);
-            if (const std::string* last = LastLevelOfEpisodeAchievement().Find(episode->Levels.back().Name)) {
+            // An episode without levels has no last level whose achievement it could earn.
+            const std::string* last = episode && !episode->Levels.empty()
+                ? LastLevelOfEpisodeAchievement().Find(episode->Levels.back().Name)
+                : nullptr;
+            if (last != nullptr) {
                 earned.push_back(*last);
             }
             const std::optional<std::string> threeStars = GetThreeStarsAchievementId(episodeId);
@@ -221,7 +226,7 @@ void AchievementsController::CheckForUnreportedAchievements()
         RecordMissing(std::move(earned));
     };
     const auto failed = [](const ManagedError::ErrorData& error) {
-        Log::Warning("Failed to check unreported achievements: {}", error.ToString());
+        Log::Error("Failed to check unreported achievements: {}", error.errorMessage);
     };
     NetworkProvider::ConnectionMethods().GetLevelScoresAndEpisodeState(fetched, failed);
 }
@@ -243,7 +248,7 @@ void AchievementsController::RecordMissing(std::vector<std::string> earned)
         }
     };
     const auto failed = [](const ManagedError::ErrorData& error) {
-        Log::Warning("Error getting unlocked achievements: {}", error.ToString());
+        Log::Error("Error getting unlocked achievements: {}", error.errorMessage);
     };
     NetworkProvider::ConnectionMethods().GetUnlockedAchievements(saved, failed);
 }
@@ -266,9 +271,9 @@ void AchievementsController::ReportAchievement(const std::string& achievementNam
             .CloseCallback = &FocusResult,
         });
         NetworkProvider::ConnectionMethods().UpdateReminderStatus(false, {},
-            [](const ManagedError::ErrorData&) { Log::Warning("Fail to update game center reminder status"); });
+            [](const ManagedError::ErrorData&) { Log::Error("Fail to update game center reminder status"); });
     };
-    const auto failed = [](const ManagedError::ErrorData&) { Log::Warning("Error adding the achievement"); };
+    const auto failed = [](const ManagedError::ErrorData&) { Log::Error("Error adding the achievement"); };
     NetworkProvider::ConnectionMethods().SaveUnlockedAchievements(data, saved, failed);
 }
 

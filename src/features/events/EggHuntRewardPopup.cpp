@@ -332,6 +332,12 @@ void ChallengeCostumeInfoPopup::SetCostume(const std::string& skinId)
     }
 }
 
+void ChallengeCostumeInfoPopup::Init(Ref<PopupHost> host, std::any content)
+{
+    Popup::Init(host, std::move(content));
+    EventSystemManager::SetButtonActiveForGamePad(m_okButton);
+}
+
 void ChallengeCostumeInfoPopup::Close()
 {
     Popup::Close();

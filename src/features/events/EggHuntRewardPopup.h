@@ -80,6 +80,7 @@ public:
     void SetCloseCallback(std::function<void()> callback) { m_onClose = std::move(callback); }
     /// Shows the costume that was won; without one the popup keeps its own picture.
     void SetCostume(const std::string& skinId);
+    void Init(Ref<PopupHost> host, std::any content) override;
     void Close() override;
 
 private:

@@ -12,7 +12,7 @@ REGISTER_COMPONENT(LeaderboardsRewardItem);
 
 void LeaderboardsRewardItem::Describe(Fields& fields)
 {
-    fields.Add("m_icon", m_icon);
+    fields.Add("m_image", m_image);
     fields.Add("m_quantityText", m_quantityText);
     fields.Add("m_titleText", m_titleText);
 }
@@ -21,22 +21,21 @@ void LeaderboardsRewardItem::SetValues(const std::string& itemId, Asset<Sprite> 
 {
     GetGameObject()->SetName(itemId);
     m_iconSprite = std::move(icon);
-    if (m_icon && m_iconSprite) {
-        m_icon->SetSprite(m_iconSprite);
+    if (m_image) {
+        m_image->SetSprite(m_iconSprite);
+        // An image without a sprite would draw a plain square: an item without an icon shows none.
+        m_image->SetEnabled(m_iconSprite != nullptr);
     }
     if (m_quantityText) {
         m_quantityText->SetTextWithoutLocalizing(fmt::format("x{}", quantity));
     }
     if (m_titleText) {
+        // Only a power-up has a title: anything else shows its picture and its count alone.
         const std::string key = Constants::ShopNames::PowerIdLocaKey(itemId);
-        if (!key.empty()) {
-            m_titleText->TryLocalizeTextOrUseGivenText(key);
-        } else if (itemId == Constants::Inventory::VirtualCurrency) {
-            m_titleText->SetShortLocalizationKey("SHOP_COINS");
-        } else if (itemId == Constants::Inventory::CarnivalCurrency) {
-            m_titleText->SetShortLocalizationKey("CARNIVAL_TICKETS");
-        } else {
+        if (key.empty()) {
             m_titleText->SetShortLocalizationKey({});
+        } else {
+            m_titleText->TryLocalizeTextOrUseGivenText(key);
         }
     }
 }

@@ -19,7 +19,7 @@ public:
     const Asset<Sprite>& Icon() const { return m_iconSprite; }
 
 private:
-    Ref<Image> m_icon;
+    Ref<Image> m_image;
     Ref<LocalizedRichTextText> m_quantityText;
     Ref<LocalizedRichTextText> m_titleText;
     Asset<Sprite> m_iconSprite;

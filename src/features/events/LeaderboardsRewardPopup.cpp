@@ -3,6 +3,8 @@
 #include "audio/AudioWrapper.h"
 #include "cloud/VuzController.h"
 #include "cloud/bridge/InternetChecker.h"
+#include "features/carnival/CarnivalShopButton.h"
+#include "features/events/LeaderboardViewPopup.h"
 #include "features/events/LeaderboardsController.h"
 #include "features/events/LeaderboardsRewardItem.h"
 #include "features/shop/BirdIslandRewardClaimPopup.h"
@@ -20,6 +22,7 @@
 #include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
+#include "ui/widgets/HorizontalScrollController.h"
 
 namespace tarnwick {
 
@@ -120,16 +123,17 @@ void LeaderboardsRewardPopup::Init(Ref<PopupHost> host, std::any content)
         EventSystemManager::SetButtonActiveForGamePad(m_openButton->GetGameObject());
     }
     if (const Ref<VuzController> cloud = VuzController::Find()) {
-        cloud->ConnectivityOfflineOkayCallback.Add(this, [this] {
-            RoutineRunner::DoAfterFrames(
-                this, [this] { SetButtonComponentsEnabled(true); }, RefocusFrames);
-        });
+        cloud->ConnectivityOfflineOkayCallback.Add(this, &LeaderboardsRewardPopup::OnConnectivityDialogClosed);
     }
 }
 
 void LeaderboardsRewardPopup::OnDestroy()
 {
     Tweens::Cancel(this);
+    // A popup taken away in the middle of its animation leaves no input switched off behind it.
+    if (m_inputOff) {
+        SetInput(true);
+    }
     Popup::OnDestroy();
 }
 
@@ -144,40 +148,66 @@ Asset<Sprite> LeaderboardsRewardPopup::GetChestSprite(const std::string& chestNa
     return chestName == "golden" ? m_chestSprites.golden : m_chestSprites.defaultChest;
 }
 
-void LeaderboardsRewardPopup::WhenOnline(std::function<void()> action, const char* failure)
+void LeaderboardsRewardPopup::SetInput(bool enabled)
+{
+    m_inputOff = !enabled;
+    SetButtonComponentsEnabled(enabled);
+    EventSystemManager::SetStateOfInputModule(enabled);
+}
+
+void LeaderboardsRewardPopup::WhenOnline(Callback<> action, const char* failure)
 {
     if (IsOnline() && InternetChecker::CheckInternetConnectivity()) {
         action();
         return;
     }
     const std::string message = failure;
+    ShowOfflinePopupAndReconnect(action, Guarded(this, [this, message] {
+        Log::Info("{}", message);
+        AnimationComplete();
+    }));
+}
+
+void LeaderboardsRewardPopup::ShowOfflinePopupAndReconnect(Callback<> onSuccess, Callback<> onFailure)
+{
     PopupHost::Show<MessageDialogPopup>(MessageDialogPopup::MessageDialogContent{
         .TitleLocalizationKey = "REWARD_OFFLINE_TITLE",
         .MessageLocalizationKey = "BIRD_TOSS_STREAK_OFFLINE",
         .LButtonLocalizationKey = "PLAYER_PROFILE_TRY_AGAIN",
         .RButtonLocalizationKey = "PLAYER_PROFILE_OK",
-        .LButtonCallback = Guarded(this, [this, action, failure] { WhenOnline(action, failure); }),
-        .RButtonCallback = Guarded(this,
-            [this, message] {
-                Log::Info("{}", message);
-                AnimationComplete();
-            }),
+        .LButtonCallback = [onSuccess, onFailure] { CarnivalShopButton::AttemptReconnect(onSuccess, onFailure); },
+        .RButtonCallback = [onFailure] { onFailure(); },
     });
+}
+
+void LeaderboardsRewardPopup::OnConnectivityDialogClosed()
+{
+    RoutineRunner::DoAfterFrames(
+        this,
+        [this] {
+            for (const Ref<Popup>& popup : PopupHost::VisiblePopups()) {
+                if (popup.As<MessageDialogPopup>() && !popup->IsDisappearing()) {
+                    popup->Close();
+                }
+            }
+            SetButtonComponentsEnabled(true);
+        },
+        RefocusFrames);
 }
 
 void LeaderboardsRewardPopup::Open()
 {
-    WhenOnline([this] { OpenLogic(); }, "Failed to a open due to offline mode");
+    WhenOnline(Guarded(this, [this] { OpenLogic(); }), "Failed to a open due to offline mode");
 }
 
 void LeaderboardsRewardPopup::Claim()
 {
-    WhenOnline([this] { ClaimLogic(); }, "Failed to a claim due to offline mode");
+    WhenOnline(Guarded(this, [this] { ClaimLogic(); }), "Failed to a claim due to offline mode");
 }
 
 void LeaderboardsRewardPopup::OpenLogic()
 {
-    SetButtonComponentsEnabled(false);
+    SetInput(false);
     Tweens::Alpha(m_openButton, 0.0f, m_animationTime).Unscaled();
     Tweens::RotateBy(m_chestView, ChestTurn, 2 * m_animationTime).Unscaled();
     AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Open");
@@ -186,14 +216,19 @@ void LeaderboardsRewardPopup::OpenLogic()
         .OnComplete(this, &LeaderboardsRewardPopup::TweenChestItems);
 }
 
+void LeaderboardsRewardPopup::AddRewardUIItem(const std::string& itemId, Asset<Sprite> icon, int quantity)
+{
+    const Ref<LeaderboardsRewardItem> view = Instantiate(m_itemTemplate, m_itemsPanel->GetTransform());
+    view->GetGameObject()->SetActive(true);
+    view->SetValues(itemId, std::move(icon), quantity);
+    view->GetTransform()->SetLocalScale(Vec3(0.0f));
+    m_itemsUI.push_back(view);
+}
+
 void LeaderboardsRewardPopup::TweenChestItems()
 {
     for (const ServerResponse::LeaderboardRewardVariationItem& item : m_rewardData.items) {
-        const Ref<LeaderboardsRewardItem> view = Instantiate(m_itemTemplate, m_itemsPanel->GetTransform());
-        view->GetGameObject()->SetActive(true);
-        view->SetValues(item.id, m_shopUIData ? m_shopUIData->GetIconResource(item.id) : nullptr, item.amount);
-        view->GetTransform()->SetLocalScale(Vec3(0.0f));
-        m_itemsUI.push_back(view);
+        AddRewardUIItem(item.id, m_shopUIData ? m_shopUIData->GetIconResource(item.id) : nullptr, item.amount);
     }
     const float width = RectTransform::Of(m_itemTemplate->GetGameObject())->GetRect().width;
     const std::vector<float> positions = BirdIslandRewardClaimPopup::ItemPositions(std::ssize(m_itemsUI), width);
@@ -217,13 +252,13 @@ void LeaderboardsRewardPopup::TweenChestItems()
 void LeaderboardsRewardPopup::OpenAnimationComplete()
 {
     m_claimButton->GetGameObject()->SetActive(true);
-    SetButtonComponentsEnabled(true);
+    SetInput(true);
     EventSystemManager::SetButtonActiveForGamePad(m_claimButton->GetGameObject());
 }
 
 void LeaderboardsRewardPopup::ClaimLogic()
 {
-    SetButtonComponentsEnabled(false);
+    SetInput(false);
     AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Claim");
     // The prizes fly off only once they are the player's; a refused claim leaves the chest offered as it was.
     LeaderboardsController::Instance()->SaveReward(m_weekId, m_rewardData,
@@ -235,7 +270,7 @@ void LeaderboardsRewardPopup::ClaimLogic()
                     .OnComplete(this, &LeaderboardsRewardPopup::TweenOutItemPanel);
             }),
         Guarded(this, [this](const ManagedError::ErrorData&) {
-            SetButtonComponentsEnabled(true);
+            SetInput(true);
             EventSystemManager::SetButtonActiveForGamePad(m_claimButton->GetGameObject());
             ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
         }));
@@ -246,22 +281,42 @@ void LeaderboardsRewardPopup::TweenOutItemPanel()
     const Ref<RectTransform> items = RectTransform::Of(m_itemsPanel->GetGameObject());
     Tweens::MoveAnchoredAxis(items, 1, items->AnchoredPosition().y + ItemsRise, m_animationTime).Unscaled();
     Tweens::Alpha(m_itemsPanel, 0.0f, m_animationTime).Unscaled();
-    Tweens::Scale(m_itemsPanel, 0.0f, m_animationTime).SetDelay(m_tweenItemDelay).Unscaled().OnComplete(this, [this] {
-        Tweens::Scale(m_rays, 0.0f, m_animationTime).SetDelay(m_tweenItemDelay).Unscaled().OnComplete(this, [this] {
-            const Ref<RectTransform> background = RectTransform::Of(m_background->GetGameObject());
-            Tweens::Alpha(m_background, 0.0f, m_animationTime).Unscaled();
-            Tweens::MoveAnchoredAxis(background, 1, background->AnchoredPosition().y + BackgroundRise, m_animationTime)
-                .Unscaled()
-                .OnComplete(this, &LeaderboardsRewardPopup::AnimationComplete);
-        });
-    });
+    Tweens::Scale(m_itemsPanel, 0.0f, m_animationTime)
+        .SetDelay(m_tweenItemDelay)
+        .Unscaled()
+        .OnComplete(this, &LeaderboardsRewardPopup::TweenOutRays);
+}
+
+void LeaderboardsRewardPopup::TweenOutRays()
+{
+    Tweens::Scale(m_rays, 0.0f, m_animationTime)
+        .SetDelay(m_tweenItemDelay)
+        .Unscaled()
+        .OnComplete(this, &LeaderboardsRewardPopup::TweenOutTitleAndBackground);
+}
+
+void LeaderboardsRewardPopup::TweenOutTitleAndBackground()
+{
+    const Ref<RectTransform> background = RectTransform::Of(m_background->GetGameObject());
+    Tweens::Alpha(m_background, 0.0f, m_animationTime).Unscaled();
+    Tweens::MoveAnchoredAxis(background, 1, background->AnchoredPosition().y + BackgroundRise, m_animationTime)
+        .Unscaled()
+        .OnComplete(this, &LeaderboardsRewardPopup::AnimationComplete);
 }
 
 void LeaderboardsRewardPopup::AnimationComplete()
 {
-    SetButtonComponentsEnabled(true);
+    SetInput(true);
     Close();
-    RoutineRunner::DoAfterFrames([] { GameEvents::UIEvents::OnLeaderboardsRewardPopupClosed.Raise(); }, RefocusFrames);
+    RoutineRunner::DoAfterFrames(
+        [] {
+            const Ref<LeaderboardViewPopup> competition = PopupHost::Get<LeaderboardViewPopup>();
+            if (competition && competition->Pager()) {
+                EventSystemManager::SetButtonActiveForGamePad(competition->Pager()->PreviousButton());
+            }
+            GameEvents::UIEvents::OnLeaderboardsRewardPopupClosed.Raise();
+        },
+        RefocusFrames);
 }
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/shop/ShopUIData.h"
+#include "platform/core/Callback.h"
 #include "server/records/FeatureConfigs.h"
 #include "ui/popups/Popup.h"
 
@@ -46,13 +47,22 @@ public:
 private:
     void OnDestroy() override;
     /// Runs `action` when online, else offers to try again; giving up closes the popup unclaimed.
-    void WhenOnline(std::function<void()> action, const char* failure);
+    void WhenOnline(Callback<> action, const char* failure);
+    /// The reward's offline dialog: trying again reconnects as the carnival does and then runs `onSuccess`.
+    void ShowOfflinePopupAndReconnect(Callback<> onSuccess, Callback<> onFailure);
+    /// The player acknowledged the cloud's own offline dialog: the message over this popup goes and the buttons answer.
+    void OnConnectivityDialogClosed();
     void OpenLogic();
     void ClaimLogic();
     void TweenChestItems();
+    void AddRewardUIItem(const std::string& itemId, Asset<Sprite> icon, int quantity);
     void OpenAnimationComplete();
     void TweenOutItemPanel();
+    void TweenOutRays();
+    void TweenOutTitleAndBackground();
     void AnimationComplete();
+    /// The interface's input as a whole, off while the chest opens and the claim leaves.
+    void SetInput(bool enabled);
 
     Ref<CanvasGroup> m_background;
     Ref<CanvasGroup> m_openButton;
@@ -73,6 +83,7 @@ private:
     std::vector<Ref<LeaderboardsRewardItem>> m_itemsUI;
     ServerResponse::LeaderboardsRewardDO m_rewardData;
     std::string m_weekId;
+    bool m_inputOff = false;
 };
 
 } // namespace tarnwick

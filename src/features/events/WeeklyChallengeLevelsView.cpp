@@ -31,8 +31,8 @@ REGISTER_COMPONENT(WeeklyChallengeGiftAnimationPopup);
 namespace {
 
 constexpr int FramesBeforePaging = 2;
-/// Canvas units below its place from which the view rises.
-constexpr float TweenInDrop = 108.0f;
+/// World units below its place from which the view rises.
+constexpr float TweenInDrop = 10.8f;
 constexpr float TweenInWidthScale = 0.5f;
 
 bool IsOwned(const std::string& skinId)
@@ -280,8 +280,12 @@ void WeeklyChallengeLevelsView::TweenIn(float tweenTime, Callback<> onComplete)
     const Ref<CanvasGroup> fade = GetGameObject()->GetOrAddComponent<CanvasGroup>();
     const Ref<RectTransform> rect = RectTransform::Of(GetGameObject());
     const Vec2 place = rect->AnchoredPosition();
+    // The drop is in the world's units, so it is measured on the canvas through the scale above the view.
+    const Ref<Transform> parent = GetTransform()->Parent();
+    const float parentScale = parent ? parent->LossyScale().y : 1.0f;
+    const float drop = parentScale > 0.0f ? TweenInDrop / parentScale : 0.0f;
     fade->SetAlpha(0.0f);
-    rect->SetAnchoredPosition({place.x, place.y - TweenInDrop});
+    rect->SetAnchoredPosition({place.x, place.y - drop});
     GetTransform()->SetLocalScale(Vec3{TweenInWidthScale, 1.0f, 1.0f});
     Tweens::MoveAnchored(rect, place, tweenTime).SetEase(Ease::InCubic);
     Tweens::Scale(GetGameObject(), Vec3{1.0f}, tweenTime).SetEase(Ease::InCubic);

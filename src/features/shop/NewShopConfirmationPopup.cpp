@@ -118,7 +118,8 @@ void NewShopConfirmationPopup::OnPurchaseClick()
     const int total = m_price * PurchaseAmount();
     if (coins < total) {
         if (const Ref<NotEnoughCurrencyPopup> notEnough = PopupHost::GetOrShow<NotEnoughCurrencyPopup>()) {
-            notEnough->ShowForCurrency(Constants::Inventory::VirtualCurrency, total);
+            // As for tickets, it says what is missing.
+            notEnough->ShowForCurrency(Constants::Inventory::VirtualCurrency, total - coins);
         }
         GameEvents::Shop::NotEnoughPopUpActivated.Raise();
         return;

@@ -106,7 +106,8 @@ void PauseMenu::Close()
 
 float PauseMenu::GetRightEdge() const
 {
-    return m_buttonContainer->AnchoredPosition().x + m_buttonContainer->Size().x / 2.0f;
+    // Its column stands as far from the right edge in a language read from right to left.
+    return std::abs(m_buttonContainer->AnchoredPosition().x) + m_buttonContainer->Size().x / 2.0f;
 }
 
 } // namespace tarnwick

@@ -9,6 +9,7 @@
 #include "hud/tutorials/TutorialsController.h"
 #include "model/GameOptions.h"
 #include "platform/Engine.h"
+#include "ui/localization/Localizer.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -260,7 +261,11 @@ void TutorialsPopup::ShowPauseTutorials(const std::vector<TutorialType>& cards, 
 
     if (const Ref<PauseMenu> menu = PopupHost::Get<PauseMenu>()) {
         const Ref<RectTransform> rect = RectTransform::Of(this);
-        rect->SetOffsetMin({menu->GetRightEdge(), rect->OffsetMin().y});
+        if (Localizer::IsArabic()) {
+            rect->SetOffsetMax({-menu->GetRightEdge(), rect->OffsetMax().y});
+        } else {
+            rect->SetOffsetMin({menu->GetRightEdge(), rect->OffsetMin().y});
+        }
     }
     LinkPauseNavigation();
 }

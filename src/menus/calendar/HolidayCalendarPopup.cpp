@@ -199,7 +199,7 @@ void HolidayCalendarButtonSpawner::OnCalendarButtonClicked(Ref<HolidayCalendarRe
             ShowOfflinePopup();
             return;
         }
-        StartRoutine(OpenHatch(button));
+        m_hatchRoutine = StartRoutine(OpenHatch(button));
         return;
     }
 }
@@ -244,15 +244,76 @@ Routine HolidayCalendarButtonSpawner::OpenHatch(Ref<HolidayCalendarRewardButton>
     if (m_animator) {
         m_animator->SetBool(DoOpen, true);
     }
+    const int attempt = ++m_attempt;
+    ClaimDay(button);
     co_await Seconds(HatchOpeningSeconds);
+    // A refusal has shut this hatch already, perhaps before it began to turn.
+    if (attempt != m_attempt || m_claim == Claim::Refused) {
+        co_return;
+    }
+    // A claim that is slower than the hatch keeps the screen waiting for it.
+    if (m_claim == Claim::Pending) {
+        SetLoadingState(true);
+    }
+    while (m_claim == Claim::Pending) {
+        co_await NextFrame();
+    }
+    SetLoadingState(false);
+    if (m_claim == Claim::Accepted) {
+        ResetAnimator();
+        AnimationsCompleted(button);
+    }
+}
+
+void HolidayCalendarButtonSpawner::ClaimDay(Ref<HolidayCalendarRewardButton> button)
+{
+    m_claim = Claim::Pending;
+    m_revealWaiting = false;
+    const CalendarReward day = button->RewardData;
+    const auto claimed = Guarded(this, [this] {
+        if (m_claim != Claim::Pending) {
+            return;
+        }
+        m_claim = Claim::Accepted;
+        if (std::exchange(m_revealWaiting, false)) {
+            RevealReward();
+        }
+    });
+    const auto refused = Guarded(this, [this](const ManagedError::ErrorData&) {
+        if (m_claim == Claim::Pending) {
+            OnDayRefused();
+        }
+    });
+    HolidayCalendarController::Instance()->ClaimReward(day, claimed, refused);
+}
+
+void HolidayCalendarButtonSpawner::OnDayRefused()
+{
+    // A refused claim shuts the hatch at once, before anything of its reward is seen; it can be opened again.
+    m_claim = Claim::Refused;
+    m_revealWaiting = false;
+    m_hatchRoutine.Stop();
     ResetAnimator();
-    AnimationsCompleted(button);
+    SetShown(m_darkOverlay, false);
+    SetShown(m_hatch, false);
+    SetLoadingState(false);
+    m_opening = false;
+    ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
 }
 
 void HolidayCalendarButtonSpawner::OpeningAnimationCompleted()
 {
     SetShown(m_hatchClosed, false);
     SetShown(m_hatchOpen, true);
+    if (m_claim == Claim::Accepted) {
+        RevealReward();
+    } else if (m_claim == Claim::Pending) {
+        m_revealWaiting = true;
+    }
+}
+
+void HolidayCalendarButtonSpawner::RevealReward()
+{
     if (m_hatchIcon) {
         m_hatchIcon->GetGameObject()->SetActive(true);
         m_hatchIcon->GetTransform()->SetLocalScale(Vec3(0.0f));
@@ -274,20 +335,8 @@ void HolidayCalendarButtonSpawner::AnimationsCompleted(Ref<HolidayCalendarReward
 {
     SetShown(m_darkOverlay, false);
     SetShown(m_hatch, false);
-    // The reward shows only once it is stored; a refused claim leaves the hatch shut, to be opened again.
-    const CalendarReward day = button->RewardData;
-    SetLoadingState(true);
-    const auto claimed = Guarded(this, [this, button] {
-        SetLoadingState(false);
-        m_opening = false;
-        OnClaimed(button);
-    });
-    const auto refused = Guarded(this, [this](const ManagedError::ErrorData&) {
-        SetLoadingState(false);
-        m_opening = false;
-        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
-    });
-    HolidayCalendarController::Instance()->ClaimReward(day, claimed, refused);
+    m_opening = false;
+    OnClaimed(button);
 }
 
 void HolidayCalendarButtonSpawner::OnClaimed(Ref<HolidayCalendarRewardButton> button)

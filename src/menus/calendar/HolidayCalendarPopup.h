@@ -81,6 +81,11 @@ private:
     void Start() override;
     void OnOpenItemClicked(const ServerResponse::CalendarReward& day);
     Routine OpenHatch(Ref<HolidayCalendarRewardButton> button);
+    /// The day is claimed as the hatch starts to open; its reward shows only once the claim is stored.
+    void ClaimDay(Ref<HolidayCalendarRewardButton> button);
+    void OnDayRefused();
+    /// The reward behind the open hatch bounces in with its sparkles.
+    void RevealReward();
     void AnimationsCompleted(Ref<HolidayCalendarRewardButton> button);
     void OnClaimed(Ref<HolidayCalendarRewardButton> button);
     void ShowRewardPopup(const ServerResponse::CalendarReward& day);
@@ -102,6 +107,13 @@ private:
     Ref<Animator> m_animator;
     std::vector<ServerResponse::CalendarReward> m_rewards;
     bool m_opening = false;
+    enum class Claim { Pending, Accepted, Refused };
+    Claim m_claim = Claim::Pending;
+    /// The hatch has swung open while its claim was still on its way.
+    bool m_revealWaiting = false;
+    RoutineHandle m_hatchRoutine;
+    /// Counts the hatches opened, so that one shut by a refusal never finishes.
+    int m_attempt = 0;
 };
 
 /// The calendar's lobby: 24 hatches in six columns and four rows over a winter picture.

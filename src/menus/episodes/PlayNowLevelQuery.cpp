@@ -8,6 +8,7 @@
 #include "menus/episodes/EpisodeController.h"
 #include "model/GameController.h"
 #include "model/level/LevelData.h"
+#include "model/level/LevelNameFormattingUtil.h"
 #include "platform/Engine.h"
 #include "server/NetworkProvider.h"
 
@@ -29,12 +30,30 @@ const EpisodeItemData& Episode(int episodeId)
 
 } // namespace
 
+bool PlayNowLevelQuery::IsLevelOfEpisode(int episodeId, int levelNumber, std::string_view levelName)
+{
+    const Ref<EpisodeController> episodes = EpisodeController::Find();
+    if (!episodes || !episodes->FindEpisode(episodeId) || levelNumber < 1) {
+        return false;
+    }
+    const PlayNowLevelQuery query(WithoutLevels{});
+    std::vector<std::string> names = query.BaseLevelNames(episodeId);
+    if (EpisodeMilestonesController::Find()) {
+        std::ranges::copy(query.BonusLevelNames(episodeId), std::back_inserter(names));
+    }
+    const auto shortName = [](std::string_view name) {
+        return LevelNameFormattingUtil::GetMinimalLevelName(LevelNameFormattingUtil::GetLevelNameFromLevelPath(name));
+    };
+    return levelNumber <= std::ssize(names) && shortName(names[static_cast<std::size_t>(levelNumber - 1)]) == shortName(levelName);
+}
+
 LastPlayedLevel PlayNowLevelQuery::LastPlayed() const
 {
     const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
     const LastPlayedLevel last = profile ? profile->LastPlayedData() : LastPlayedLevel();
-    const EpisodeItemDataPtr episode = EpisodeController::Instance()->FindEpisode(last.episode);
-    if (last.episode != LastPlayedLevel().episode && (!episode || !episode->HasLevel(last.level))) {
+    const bool isListed = EpisodeController::Instance()->FindEpisode(last.episode) && last.level >= 1
+        && last.level <= ExtendedLevelsCount(last.episode);
+    if (last.episode != LastPlayedLevel().episode && !isListed) {
         // An update may have taken the episode or the level away; the play button then looks for another.
         Log::Warning("The save names level {} of episode {}, which the game does not have", last.level, last.episode);
     }

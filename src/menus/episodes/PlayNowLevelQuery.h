@@ -19,6 +19,10 @@ public:
     {
     }
 
+    /// True when the level of that number in the episode, a bonus level too, is the level of that name: only such a
+    /// level is one that the play button can take up again.
+    static bool IsLevelOfEpisode(int episodeId, int levelNumber, std::string_view levelName);
+
     LastPlayedLevel LastPlayed() const override;
     int CurrentStars() const override;
     std::pair<int, int> OldPlayerLastPlayed() const override;

@@ -19,6 +19,7 @@
 #include "menus/lobbies/BirdTossLevelsPopup.h"
 #include "menus/lobbies/DailyChallengeLobbyPopup.h"
 #include "menus/lobbies/PageUnlockPopups.h"
+#include "menus/roots/MenuPrerequisites.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/storage/KeyValueStore.h"
@@ -115,6 +116,9 @@ void DailyChallengeLobbyMenuRoot::SetSmallRoundedButtonPopupVisible(bool visible
 
 void DailyChallengeLobbyMenuRoot::OnStart()
 {
+    if (!MenuPrerequisites::CanOpen("The carnival")) {
+        return;
+    }
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     EventSystemManager::SetStateOfInputModule(false);
     if (m_backgroundTransition) {

@@ -15,6 +15,7 @@
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeItemData.h"
 #include "menus/goldeneggs/GoldenEggsLevelSelectPopup.h"
+#include "menus/roots/MenuPrerequisites.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "server/TournamentNetworkHandler.h"
@@ -118,6 +119,9 @@ void EventLobbyMenuRoot::OnDestroy()
 
 void LeaderboardMenuRoot::OnStart()
 {
+    if (!MenuPrerequisites::CanOpen("The leaderboard")) {
+        return;
+    }
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     PopupHost::Show<LeaderboardViewPopup>();
     if (LeaderboardTutorialPopup::CanShow()) {

@@ -11,6 +11,7 @@
 #include "menus/main/MainMenuLobbyPopup.h"
 #include "menus/main/WhatsNewPopup.h"
 #include "menus/settings/LinkPopups.h"
+#include "menus/roots/MenuPrerequisites.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/render/Graphics.h"
@@ -51,6 +52,9 @@ void MainMenuRoot::PrepareArt()
 
 void MainMenuRoot::OnStart()
 {
+    if (!MenuPrerequisites::CanOpen("The main menu")) {
+        return;
+    }
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     PopupHost::Show<MainMenuLobbyPopup>();
     if (BuildConfig::AreCheatsEnabled()) {

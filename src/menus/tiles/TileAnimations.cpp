@@ -37,6 +37,7 @@ void TileUnlockAnimation::Describe(Fields& fields)
 void TileUnlockAnimation::PlayUnlockAnimation(Callback<> onAnimationComplete)
 {
     m_smokeEffect = Instantiate(m_smokePrefab, GetTransform());
+    m_isUnlockPending = true;
     Play(UnlockState(), "SFX/UI/UnlockEpisode", std::move(onAnimationComplete));
 }
 
@@ -56,7 +57,9 @@ Routine TileUnlockAnimation::PlayRoutine(std::string state, std::string sound)
 
 void TileUnlockAnimation::OnLockShakeComplete()
 {
-    StartRoutine(UnlockAnimationRoutine());
+    if (std::exchange(m_isUnlockPending, false)) {
+        StartRoutine(UnlockAnimationRoutine());
+    }
 }
 
 Routine TileUnlockAnimation::UnlockAnimationRoutine()
@@ -65,13 +68,17 @@ Routine TileUnlockAnimation::UnlockAnimationRoutine()
     co_await RealSeconds(SmokeRiseSeconds);
     ShowOpen();
     co_await RealSeconds(SmokeClearSeconds);
-    Destroy(m_smokeEffect->GetGameObject());
+    if (m_smokeEffect) {
+        Destroy(m_smokeEffect->GetGameObject());
+    }
     Complete();
 }
 
 void TileUnlockAnimation::Complete()
 {
-    std::exchange(m_OnAnimationCompleteCallback, nullptr)();
+    if (const Callback<> callback = std::exchange(m_OnAnimationCompleteCallback, nullptr)) {
+        callback();
+    }
 }
 
 void AreasMenuButtonTileAnimation::Describe(Fields& fields)

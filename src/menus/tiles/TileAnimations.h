@@ -15,7 +15,7 @@ class SmokeBuffParticles;
 class SortingGroup;
 
 /// Shakes a tile's lock, hides the tile in smoke and opens it there, all in real time.
-/// The unlock clip must call `OnLockShakeComplete` once.
+/// The unlock clip must call `OnLockShakeComplete`; only its first call after `PlayUnlockAnimation` counts.
 class TileUnlockAnimation : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -41,6 +41,8 @@ private:
     float m_startDelay = 0.5f;
     Callback<> m_OnAnimationCompleteCallback;
     Ref<SmokeBuffParticles> m_smokeEffect;
+    /// An animator that replays its state, as after a resize or a loss of focus, calls the clip's event again.
+    bool m_isUnlockPending = false;
 };
 
 class AreasMenuButtonTileAnimation final : public TileUnlockAnimation {

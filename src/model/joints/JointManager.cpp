@@ -201,6 +201,10 @@ JointManager::JointManager(
             continue;
         }
         const auto [end1, end2] = levelManager.FindBlocksToConnect(data.end1, data.end2);
+        // A joint to a golden egg that was found before goes with the egg.
+        if ((!end1 && levelManager.IsLeftOut(data.end1)) || (!end2 && levelManager.IsLeftOut(data.end2))) {
+            continue;
+        }
         if (const std::string_view fault = FindFault(data, end1, end2); !fault.empty()) {
             Log::Error("Level {}: the joint \"{}\" from \"{}\" to \"{}\" {}", levelManager.GetOptions().LevelName,
                 data.name, data.end1, data.end2, fault);

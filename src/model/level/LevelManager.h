@@ -7,6 +7,8 @@
 #include "model/spawn/DraftPool.h"
 #include "platform/scene/GameObject.h"
 
+#include <set>
+
 namespace tarnwick {
 
 class CameraManager;
@@ -59,6 +61,8 @@ public:
     /// By the name of its scene object.
     Ref<BlockObject> FindBlock(std::string_view blockName) const;
     /// The two ends of a joint; a missing one is empty.
+    /// A block of the level that was not built, since it was found already: a collected golden egg, a rescued bird.
+    bool IsLeftOut(std::string_view blockName) const { return m_leftOutBlocks.contains(blockName); }
     std::pair<Ref<BlockObject>, Ref<BlockObject>> FindBlocksToConnect(
         std::string_view end1, std::string_view end2) const;
     bool HasPortal() const;
@@ -134,6 +138,7 @@ private:
     Ref<GameObject> m_blockContainer;
     std::vector<LevelDataJoint> m_levelJoints;
     std::vector<Ref<BlockObject>> m_levelBlocks;
+    std::set<std::string, std::less<>> m_leftOutBlocks;
     std::vector<Ref<BlockObject>> m_pigs;
     std::vector<DynamicBirdPositionData> m_dynamicSpawns;
     Ref<BlockObject> m_ground;

@@ -243,7 +243,11 @@ bool LevelManager::CreateBlocks(const OrderedMap<std::string, WorldBlock>& world
     bool succeeded = true;
     for (const auto& [key, entry] : worldBlocks) {
         const bool isGround = key == GroundEntryName || entry.name == GroundEntryName;
-        if (isGround || BlockFactory::IsExcludedBlock(entry, m_options->LevelName)) {
+        if (isGround) {
+            continue;
+        }
+        if (BlockFactory::IsExcludedBlock(entry, m_options->LevelName)) {
+            m_leftOutBlocks.insert(entry.name);
             continue;
         }
         const Ref<BlockObject> block = CreateBlock(entry, slot);

@@ -9,7 +9,10 @@ namespace tarnwick {
 
 REGISTER_COMPONENT(MirrorForRightToLeft);
 
-void MirrorForRightToLeft::Describe(Fields&) {}
+void MirrorForRightToLeft::Describe(Fields& fields)
+{
+    fields.Add("m_keep", m_keep);
+}
 
 void MirrorForRightToLeft::Start()
 {
@@ -31,8 +34,16 @@ void MirrorForRightToLeft::Apply()
         return;
     }
     for (const Ref<Transform>& child : GetTransform()->Children()) {
+        if (std::ranges::count(m_keep, child->GetGameObject()->Name()) > 0) {
+            continue;
+        }
         const Ref<RectTransform> rect = RectTransform::Of(child->GetGameObject());
         if (!rect) {
+            // A picture of the world, such as a figure's, is turned round as a whole.
+            const Vec3 position = child->LocalPosition();
+            const Vec3 scale = child->LocalScale();
+            child->SetLocalPosition({-position.x, position.y, position.z});
+            child->SetLocalScale({-scale.x, scale.y, scale.z});
             continue;
         }
         const Vec2 min = rect->AnchorMin();

@@ -2,6 +2,9 @@
 
 #include "platform/scene/Component.h"
 
+#include <string>
+#include <vector>
+
 namespace tarnwick {
 
 /// In a language read from right to left, lays its children out the other way round: what stood on the left stands on
@@ -14,6 +17,8 @@ private:
     void Start() override;
     void Apply();
 
+    /// Children that keep their places, such as a corner's button that another popup's mirror image would cover.
+    std::vector<std::string> m_keep;
     bool m_mirrored = false;
 };
 

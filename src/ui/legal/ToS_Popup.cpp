@@ -64,6 +64,8 @@ void ToS_Popup::Describe(Fields& fields)
 void ToS_Popup::Init(Ref<PopupHost> host, std::any content)
 {
     Popup::Init(host, std::move(content));
+    // The reader gets the top, its first heading whole, for as long as a scroll of their own would hold it.
+    m_pauseLeft = m_autoScrollingPauseTime;
     StartRoutine(ScrollAutomatically());
 }
 

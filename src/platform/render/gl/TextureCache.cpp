@@ -304,6 +304,14 @@ void AddCoarserLevels(TextureCache::Levels& levels)
     }
 }
 
+/// A loader's copy keeps only the levels finer than it holds; the others are made again before they are handed over.
+void RestoreCoarserLevels(TextureCache::Levels& levels)
+{
+    if (!levels.empty()) {
+        AddCoarserLevels(levels);
+    }
+}
+
 /// Sets how the bound texture is sampled, before any level is handed over, so that the driver makes room for the whole
 /// chain of mipmaps at once rather than moving the picture each time a level is added.
 void SetSampling(const Sampling& sampling, int coarsestLevel)
@@ -545,7 +553,8 @@ void TextureCache::Prepare(const Texture& texture, int firstLevel)
                     promise->set_value({std::move(levels)});
                     return;
                 }
-                // The levels stay until the page is drawn, in case a finer one is needed.
+                // The finer levels that the loader's copy leaves out stay until the page is drawn, in case one of
+                // them is needed; the coarser ones, uploaded, are made again from those if they are.
                 loader->Push([levels = std::make_shared<Levels>(std::move(levels)), sampling, promise] {
                     try {
                         Prepared prepared;
@@ -555,6 +564,7 @@ void TextureCache::Prepare(const Texture& texture, int firstLevel)
                             *levels, {levels->front().Width(), levels->front().Height()}, FirstLevelLoaded, sampling);
                         glBindTexture(GL_TEXTURE_2D, 0);
                         prepared.fence = LoaderContext::Fence();
+                        levels->resize(std::min(levels->size(), static_cast<std::size_t>(prepared.firstLevel)));
                         prepared.levels = std::move(*levels);
                         promise->set_value(std::move(prepared));
                     } catch (...) {
@@ -786,6 +796,7 @@ bool TextureCache::Coarsen(const Texture& texture, Copy& copy, bool due) const
         copy.firstLevel = firstLevel;
     } else {
         FreeLoaderCopy(prepared);
+        RestoreCoarserLevels(prepared.levels);
         if (!HoldsLevel(prepared.levels, texture.Size(), firstLevel)) {
             return true;
         }
@@ -1031,6 +1042,7 @@ bool TextureCache::Refine(const Texture& texture, int firstLevel, Copy& copy)
         copy.firstLevel = prepared.firstLevel;
     } else {
         const Sampling sampling{texture.m_wrapX, texture.m_wrapY, true, m_mipmapFilter};
+        RestoreCoarserLevels(prepared.levels);
         copy.firstLevel = UploadLevels(prepared.levels, texture.Size(), refinedLevel, sampling);
     }
     copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, true);
@@ -1060,6 +1072,7 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         return;
     }
     FreeLoaderCopy(prepared);
+    RestoreCoarserLevels(prepared.levels);
     if (!HoldsLevel(prepared.levels, texture.Size(), firstLevel)) {
         FreeOffTheMainThread(std::exchange(prepared.levels, {}));
     }
