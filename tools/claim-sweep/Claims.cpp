@@ -1,4 +1,4 @@
-#include "sweep/Claims.h"
+#include "claim-sweep/Claims.h"
 
 #include "cloud/VuzController.h"
 #include "drive/Driver.h"

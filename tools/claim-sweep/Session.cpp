@@ -1,4 +1,4 @@
-#include "sweep/Session.h"
+#include "claim-sweep/Session.h"
 
 #include "cloud/VuzController.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"

@@ -2,12 +2,12 @@
 // the same claim once more, and counts the claims that were lost or paid twice. Then damages each of the documents
 // that the claim wrote, in the cache, in the store, and in both, and tries the claim again.
 //
-//   tarnwick-sweep [--every N] [--kinds NAME,...] [--no-damage] [--verbose]
+//   tarnwick-claim-sweep [--every N] [--kinds NAME,...] [--no-damage] [--verbose]
 //
 // Prints a table: kind of claim, kill points, lost, twice; and the damages tried, with those that failed. The exit
 // status is 1 when any claim was lost or paid twice, or a start did not reach a played profile.
 
-#include "sweep/Claims.h"
+#include "claim-sweep/Claims.h"
 
 #include "platform/core/Strings.h"
 

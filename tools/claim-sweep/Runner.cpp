@@ -1,6 +1,6 @@
 #include "drive/Driver.h"
-#include "sweep/Claims.h"
-#include "sweep/Session.h"
+#include "claim-sweep/Claims.h"
+#include "claim-sweep/Session.h"
 
 #include "platform/core/Log.h"
 #include "platform/storage/Database.h"
