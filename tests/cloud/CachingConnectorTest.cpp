@@ -9,6 +9,7 @@
 #include "support/EngineTest.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 namespace tarnwick {
@@ -536,6 +537,59 @@ TEST_P(CachingConnectorTest, DocumentsSavedInOneStepAreAllKeptOrNoneWhereverTheD
         EXPECT_EQ(code, CorruptedCache);
         EXPECT_EQ(found, Contents("[]", "0")) << "stopped at change " << stopAt;
     }
+}
+
+TEST_P(CachingConnectorTest, DocumentsSavedInOneStepReachTheStoreAllOrNoneWhereverItStops)
+{
+    // The store stops at its own change numbered `stopAt`, as when the process is killed between two of its commits; a
+    // device that has never played then finds the documents of before the step or those of after it in the store.
+    const std::thread::id game = std::this_thread::get_id();
+    for (int stopAt = 1;; ++stopAt) {
+        ASSERT_LT(stopAt, 10) << "the upload never ends";
+        const std::string claims = "claims" + std::to_string(stopAt);
+        const std::string items = "items" + std::to_string(stopAt);
+        ASSERT_EQ(Start(("d" + std::to_string(stopAt)).c_str()), 0);
+        Save(claims, "[]");
+        Save(items, "0");
+        std::atomic<int> changes = 0;
+        std::atomic<bool> stopped = false;
+        Files::SetBeforeChange([&] {
+            if (std::this_thread::get_id() != game && ++changes >= stopAt) {
+                stopped = true;
+                throw std::runtime_error("the store stopped");
+            }
+        });
+        const int code = Call([&](auto ok, auto fail) {
+            m_connector->SaveGames({{claims, 0, "[1]"}, {items, 0, "5"}}, ok, fail);
+        });
+        Files::SetBeforeChange({});
+        ASSERT_EQ(code, 0) << "the cache holds the step whatever the store does";
+
+        using Contents = std::pair<std::string, std::string>;
+        const Contents stored(StoredContent(claims), StoredContent(items));
+        if (!stopped) {
+            EXPECT_EQ(stored, Contents("[1]", "5"));
+            break;
+        }
+        EXPECT_EQ(stored, Contents("[]", "0")) << "stopped at change " << stopAt;
+    }
+}
+
+TEST_P(CachingConnectorTest, StepThatTheStoreRefusesForOneDocumentSavesNoneThereAndIsMerged)
+{
+    // "b" saves one of the two documents after "a" last saw the store: the step of "a" must not land half.
+    ASSERT_EQ(Start("a"), 0);
+    Save("claims", "[]");
+    Save("items", "0");
+    LetTimePass();
+    SaveElsewhere({{"items", "7"}});
+    LetTimePass();
+    ASSERT_EQ(Call([&](auto ok, auto fail) {
+        m_connector->SaveGames({{"claims", 0, "[1]"}, {"items", 0, "5"}}, ok, fail);
+    }), 0);
+    ASSERT_TRUE(m_conflict.has_value()) << "the refusal is merged in play";
+    EXPECT_EQ(FindGame(m_conflict->second, "claims")->content, "[]");
+    EXPECT_EQ(FindGame(m_conflict->second, "items")->content, "7");
 }
 
 TEST_P(CachingConnectorTest, StoresDamagedCopyIsKeptAsideAndReplacedByTheCachesSoundOne)

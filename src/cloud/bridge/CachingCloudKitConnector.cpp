@@ -654,7 +654,9 @@ void CachingCloudKitConnector::UploadDifferences(const std::string& zone, const 
 
     const bool zoneIsUnsent = m_cache->HasUnsentChanges(zone);
     m_uploads->NoteCloudCopies(zone, basis);
-    CallGroup uploads(deleteSurplus, error);
+    // What the cloud lacks goes in one step, so a push cut short leaves the cloud's copies as they were.
+    SavedGames toUpload;
+    std::vector<double> basedOn;
     for (const SavedGame& game : cached) {
         const SavedGame* cloudGame = FindGame(cloud, game.name);
         if (!NeedsUpload(game, cloudGame, zoneIsUnsent, m_isMergingInPlay)) {
@@ -662,13 +664,24 @@ void CachingCloudKitConnector::UploadDifferences(const std::string& zone, const 
             m_uploads->NoteCloudCopy(zone, game.name, cloudGame->modificationDate);
             continue;
         }
-        uploads.Add("SaveGame " + game.name, [&](auto done, auto failed) {
-            const auto saved = [this, zone, name = game.name, done](double cloudTime) {
+        toUpload.push_back(game);
+        basedOn.push_back(m_uploads->CloudCopyDate(zone, game.name));
+    }
+    CallGroup uploads(deleteSurplus, error);
+    if (!toUpload.empty()) {
+        std::string label = "SaveGames";
+        for (const SavedGame& game : toUpload) {
+            label += " " + game.name;
+        }
+        uploads.Add(label, [&](auto done, auto failed) {
+            const auto saved = [this, zone, toUpload, done](double cloudTime) {
                 m_cache->NoteCloudTime(zone, cloudTime);
-                m_uploads->NoteCloudCopy(zone, name, cloudTime);
+                for (const SavedGame& game : toUpload) {
+                    m_uploads->NoteCloudCopy(zone, game.name, cloudTime);
+                }
                 done();
             };
-            m_cloud->SaveGameBasedOn(game.name, game.content, m_uploads->CloudCopyDate(zone, game.name), saved, failed);
+            m_cloud->SaveGamesBasedOn(toUpload, basedOn, saved, failed);
         });
     }
     uploads.Close();
@@ -834,8 +847,8 @@ void CachingCloudKitConnector::SaveGames(
     for (const SavedGame& game : stamped) {
         PutGame(m_cachedGames, game);
         ++m_localChanges;
-        m_uploads->Add({UploadQueue::CloudOperation::Save, zone, game, pendingOpError});
     }
+    m_uploads->Add({UploadQueue::CloudOperation::Save, zone, stamped, pendingOpError});
     success(now);
 }
 
@@ -844,6 +857,12 @@ void CachingCloudKitConnector::SaveGameBasedOn(
     const std::string& saveName, const std::string& content, double, Callback<double> success, CloudErrorCallback error)
 {
     SaveGame(saveName, content, success, error);
+}
+
+void CachingCloudKitConnector::SaveGamesBasedOn(
+    const SavedGames& games, const std::vector<double>&, Callback<double> success, CloudErrorCallback error)
+{
+    SaveGames(games, success, error);
 }
 
 void CachingCloudKitConnector::DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error)
@@ -863,7 +882,7 @@ void CachingCloudKitConnector::DeleteGame(const std::string& saveName, Callback<
     }
     EraseGame(m_cachedGames, saveName);
     ++m_localChanges;
-    m_uploads->Add({UploadQueue::CloudOperation::Delete, zone, game, {}});
+    m_uploads->Add({UploadQueue::CloudOperation::Delete, zone, {game}, {}});
     success();
 }
 

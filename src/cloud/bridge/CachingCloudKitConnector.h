@@ -51,6 +51,8 @@ public:
         CloudErrorCallback pendingOpError = {}) override;
     void SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,
         Callback<double> success, CloudErrorCallback error) override;
+    void SaveGamesBasedOn(const SavedGames& games, const std::vector<double>& basedOn, Callback<double> success,
+        CloudErrorCallback error) override;
     void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) override;
     void ResolveConflict(const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error) override;
 

@@ -243,35 +243,37 @@ void CloudKitConnector::SaveGame(const std::string& saveName, const std::string&
     });
 }
 
-/// The store keeps each record by itself; the cache in front of it is what saves them in one step.
+/// The store saves them in one transaction; a failure of the later upload cannot happen here, since there is none.
 void CloudKitConnector::SaveGames(
-    const SavedGames& games, Callback<double> success, CloudErrorCallback error, CloudErrorCallback pendingOpError)
+    const SavedGames& games, Callback<double> success, CloudErrorCallback error, CloudErrorCallback)
 {
-    struct Progress {
-        size_t open;
-        double date = 0;
-        bool failed = false;
-    };
-    const auto progress = std::make_shared<Progress>(Progress{games.size()});
     if (games.empty()) {
         success(0);
         return;
     }
+    std::vector<RecordStore::Upload> uploads;
     for (const SavedGame& game : games) {
-        const auto saved = [progress, success](double date) {
-            progress->date = std::max(progress->date, date);
-            if (--progress->open == 0 && !progress->failed) {
-                success(progress->date);
-            }
-        };
-        const auto failed = [progress, error](int code, const std::string& description) {
-            --progress->open;
-            if (!std::exchange(progress->failed, true)) {
-                error(code, description);
-            }
-        };
-        SaveGame(game.name, game.content, saved, failed, pendingOpError);
+        uploads.push_back({game.name, game.content, std::nullopt});
     }
+    Enqueue<double>(success, error, [this, uploads](auto done) {
+        Services::Records().SaveRecords(m_contextId, uploads, done);
+    });
+}
+
+void CloudKitConnector::SaveGamesBasedOn(
+    const SavedGames& games, const std::vector<double>& basedOn, Callback<double> success, CloudErrorCallback error)
+{
+    if (games.empty()) {
+        success(0);
+        return;
+    }
+    std::vector<RecordStore::Upload> uploads;
+    for (size_t index = 0; index < games.size(); ++index) {
+        uploads.push_back({games[index].name, games[index].content, basedOn.at(index)});
+    }
+    Enqueue<double>(success, error, [this, uploads](auto done) {
+        Services::Records().SaveRecords(m_contextId, uploads, done);
+    });
 }
 
 void CloudKitConnector::SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,

@@ -47,6 +47,8 @@ public:
         CloudErrorCallback pendingOpError = {}) override;
     void SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,
         Callback<double> success, CloudErrorCallback error) override;
+    void SaveGamesBasedOn(const SavedGames& games, const std::vector<double>& basedOn, Callback<double> success,
+        CloudErrorCallback error) override;
     void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) override;
     /// This connector has no conflicts: throws std::logic_error.
     void ResolveConflict(const SavedGames& resolvedGames, Callback<> success, CloudErrorCallback error) override;

@@ -112,6 +112,12 @@ void DummyConnector::SaveGameBasedOn(
     SaveGame(saveName, content, success, error);
 }
 
+void DummyConnector::SaveGamesBasedOn(
+    const SavedGames& games, const std::vector<double>&, Callback<double> success, CloudErrorCallback error)
+{
+    SaveGames(games, success, error);
+}
+
 void DummyConnector::DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback)
 {
     if (SavedGames* documents = SelectedDocuments()) {

@@ -7,6 +7,18 @@
 #include <utility>
 
 namespace tarnwick {
+namespace {
+
+std::string Names(const UploadQueue::PendingOperation& operation)
+{
+    std::string names;
+    for (const SavedGame& game : operation.Games) {
+        names += (names.empty() ? "" : ", ") + game.name;
+    }
+    return names;
+}
+
+} // namespace
 
 UploadQueue::UploadQueue(ICloudKitConnector& cloud, CloudCache& cache, RefusalHandler onRefused)
     : m_cloud(cloud)
@@ -55,35 +67,40 @@ void UploadQueue::Pump()
 
 void UploadQueue::Send(const PendingOperation& operation)
 {
-    const std::string& name = operation.Game.name;
-    const auto deleted = [this, operation] {
-        m_cloudCopies[operation.Zone].erase(operation.Game.name);
-        Confirm(operation);
-    };
+    const auto fail = [this, operation](int code, const std::string& text) { Fail(operation, code, text); };
+    if (operation.OperationType == CloudOperation::Delete) {
+        const auto deleted = [this, operation] {
+            m_cloudCopies[operation.Zone].erase(operation.Games.at(0).name);
+            Confirm(operation);
+        };
+        m_cloud.DeleteGame(operation.Games.at(0).name, deleted, fail);
+        return;
+    }
     const auto saved = [this, operation](double cloudTime) {
         m_cache.NoteCloudTime(operation.Zone, cloudTime);
-        NoteCloudCopy(operation.Zone, operation.Game.name, cloudTime);
+        for (const SavedGame& game : operation.Games) {
+            NoteCloudCopy(operation.Zone, game.name, cloudTime);
+        }
         Confirm(operation);
     };
-    const auto fail = [this, operation](int code, const std::string& text) { Fail(operation, code, text); };
-    if (operation.OperationType == CloudOperation::Save) {
-        m_cloud.SaveGameBasedOn(name, operation.Game.content, CloudCopyDate(operation.Zone, name), saved, fail);
-    } else {
-        m_cloud.DeleteGame(name, deleted, fail);
+    std::vector<double> basedOn;
+    for (const SavedGame& game : operation.Games) {
+        basedOn.push_back(CloudCopyDate(operation.Zone, game.name));
     }
+    m_cloud.SaveGamesBasedOn(operation.Games, basedOn, saved, fail);
 }
 
 void UploadQueue::Confirm(const PendingOperation& operation)
 {
     m_zoneBeingSent.reset();
     try {
-        m_cache.SetLastSync(operation.Zone, operation.Game.modificationDate);
+        m_cache.SetLastSync(operation.Zone, operation.Games.at(0).modificationDate);
         if (!HasOperationsOf(operation.Zone) && !m_zonesToPush.contains(operation.Zone)) {
             m_cache.SetUnsentChanges(operation.Zone, false);
         }
     } catch (const std::exception& error) {
         // Harmless: the zone still counts as changed and is pushed once more.
-        Log::Warning("Could not note the upload of {}: {}", operation.Game.name, error.what());
+        Log::Warning("Could not note the upload of {}: {}", Names(operation), error.what());
     }
     Pump();
 }
@@ -94,7 +111,7 @@ void UploadQueue::Fail(const PendingOperation& operation, int code, const std::s
     m_zonesToPush.insert(operation.Zone);
     if (code == RecordStore::RecordChanged) {
         // Not a failure: the merge that follows sends this document too.
-        Log::Info("Another device saved {} meanwhile, so the zone {} is merged", operation.Game.name, operation.Zone);
+        Log::Info("Another device saved {} meanwhile, so the zone {} is merged", Names(operation), operation.Zone);
         m_onRefused(operation);
         Pump();
         return;

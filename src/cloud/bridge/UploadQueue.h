@@ -11,7 +11,7 @@ namespace tarnwick {
 class CloudCache;
 
 /// Sends a cache's saves and deletes to the cloud in the background: one at a time, in order, each to the zone in
-/// which it was made. A zone counts as unsent until every one of its operations has been confirmed.
+/// which it was made. The documents of one save go together, in one step of the cloud. A zone counts as unsent until every one of its operations has been confirmed.
 ///
 /// A save replaces only the cloud's copy that the cached document was made from. When another device has saved over
 /// that copy meanwhile, the cloud refuses, and the zone has to be merged before it is sent again.
@@ -22,7 +22,8 @@ public:
     struct PendingOperation {
         CloudOperation OperationType;
         std::string Zone;
-        SavedGame Game;
+        /// The documents of a save, saved together; the one document of a delete.
+        SavedGames Games;
         CloudErrorCallback ErrorCallback;
     };
 

@@ -83,18 +83,21 @@ public:
         return records;
     }
 
-    double SaveRecord(const std::string& context, const std::string& name, const std::string& content,
-        std::optional<double> basedOn, double now)
+    double SaveRecords(const std::string& context, const std::vector<Upload>& uploads, double now)
     {
         const Place& place = m_contexts.at(context);
         double time = 0;
         Open().Transact([&] {
-            if (basedOn) {
-                RefuseIfNewerThan(place, name, *basedOn);
+            for (const Upload& upload : uploads) {
+                if (upload.basedOn) {
+                    RefuseIfNewerThan(place, upload.name, *upload.basedOn);
+                }
             }
             time = MoveZoneTime(place, now);
-            m_database->Run("INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?, ?)",
-                {place.database, place.zone, name, time, content});
+            for (const Upload& upload : uploads) {
+                m_database->Run("INSERT OR REPLACE INTO records VALUES (?, ?, ?, ?, ?)",
+                    {place.database, place.zone, upload.name, time, upload.content});
+            }
         });
         return time;
     }
@@ -316,7 +319,15 @@ void LocalRecordStore::SaveRecord(const std::string& context, const std::string&
     std::optional<double> basedOn, ServiceCompletion<double> done)
 {
     const double now = UnixNow();
-    Call(Calls::Writes, done, [=](Tables& tables) { return tables.SaveRecord(context, name, content, basedOn, now); });
+    const std::vector<Upload> uploads{{name, content, basedOn}};
+    Call(Calls::Writes, done, [=](Tables& tables) { return tables.SaveRecords(context, uploads, now); });
+}
+
+void LocalRecordStore::SaveRecords(
+    const std::string& context, const std::vector<Upload>& uploads, ServiceCompletion<double> done)
+{
+    const double now = UnixNow();
+    Call(Calls::Writes, done, [=](Tables& tables) { return tables.SaveRecords(context, uploads, now); });
 }
 
 void LocalRecordStore::DeleteRecord(const std::string& context, const std::string& name, ServiceCompletion<> done)

@@ -48,6 +48,8 @@ public:
     void LoadRecords(const std::string& context, ServiceCompletion<std::vector<Record>> done) override;
     void SaveRecord(const std::string& context, const std::string& name, const std::string& content,
         std::optional<double> basedOn, ServiceCompletion<double> done) override;
+    void SaveRecords(
+        const std::string& context, const std::vector<Upload>& uploads, ServiceCompletion<double> done) override;
     void DeleteRecord(const std::string& context, const std::string& name, ServiceCompletion<> done) override;
 
 private:

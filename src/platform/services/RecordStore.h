@@ -22,6 +22,13 @@ public:
         std::string content;
     };
 
+    /// One record of a save of several; `basedOn` as for SaveRecord.
+    struct Upload {
+        std::string name;
+        std::string content;
+        std::optional<double> basedOn;
+    };
+
     static constexpr int InternalError = 1;
     /// A save was refused because the store's copy is newer than the one that its content was made from.
     static constexpr int RecordChanged = 14;
@@ -43,12 +50,16 @@ public:
     virtual void DeleteZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) = 0;
     virtual void SelectZone(const std::string& context, const std::string& zoneName, ServiceCompletion<> done) = 0;
 
-    // These three work in the context's selected zone. A save answers the record's new modification time.
+    // These work in the context's selected zone. A save answers the record's new modification time.
     virtual void LoadRecords(const std::string& context, ServiceCompletion<std::vector<Record>> done) = 0;
     /// With `basedOn`, the modification time of the store's copy that the content was made from (0 for none), a store
     /// whose copy is newer keeps it and answers RecordChanged; without, the save replaces whatever the store holds.
     virtual void SaveRecord(const std::string& context, const std::string& name, const std::string& content,
         std::optional<double> basedOn, ServiceCompletion<double> done)
+        = 0;
+    /// Saves the records in one transaction: all of them are kept, or, when any is refused or the store fails, none.
+    /// Answers their new modification time, which they share.
+    virtual void SaveRecords(const std::string& context, const std::vector<Upload>& uploads, ServiceCompletion<double> done)
         = 0;
     virtual void DeleteRecord(const std::string& context, const std::string& name, ServiceCompletion<> done) = 0;
 };
