@@ -172,7 +172,8 @@ std::vector<Screen> Screens()
         {"GoldenEggsWithAnEgg",
             "login\nprogress 1 3 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level4\n"
             "wait scene GameScene\nwait ready\nsling 38 0.78\nwait popup GoldenEggAcquisitionPopup\nwait settled\n"
-            "sling 34.88 0.705\nwait settled\nwait popup PostGameCompletePopup\nclick PostGameCompletePopup/Menu\n"
+            "shots tests/plays/BrambleMeadow/Level4.play\nwait popup PostGameCompletePopup\n"
+            "click PostGameCompletePopup/Menu\n"
             "wait scene BirdIslandScene\nscene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\n"
             "click GoldenEggs\nwait scene GoldenEggsLobbyScene\nwait 2\nexpect eggs == 1"},
         {"TrailResult",
