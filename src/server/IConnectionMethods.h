@@ -157,6 +157,9 @@ public:
         = 0;
     virtual void AddFortuneWheelTickets(int count, Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail)
         = 0;
+    /// Records that the bonus of reaching a player level was paid; asked for in one step with the payment. Refused with
+    /// CodeBadRequest when that level's bonus, or a later one, was paid already.
+    virtual void ClaimLevelingUpBonus(int level, Callback<> success, FailCallback fail) = 0;
     virtual void AddCurrencyBoxTickets(int count, Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail)
         = 0;
     virtual void GetHolidayCalendarLog(Answer<ServerResponse::HolidayCalendarLog> success, FailCallback fail) = 0;

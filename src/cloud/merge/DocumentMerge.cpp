@@ -399,10 +399,12 @@ PlayerProfile MergePlayerProfile(PlayerProfile newer, const PlayerProfile& older
     return newer;
 }
 
-/// The stars of each level that either side has paid coins for: the merged counts hold those coins.
+/// The stars of each level that either side has paid coins for: the merged counts hold those coins. So with the player
+/// levels whose bonus was paid.
 void MergePaidStars(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
 {
     constexpr const char* PaidStarsKey = "paidStars";
+    constexpr const char* LevelingUpBonusKey = "levelingUpBonus";
     const auto inventory = std::ranges::find(merged, std::string_view(DocumentNames::Inventory), &SavedGame::name);
     if (inventory == merged.end()) {
         return;
@@ -412,6 +414,13 @@ void MergePaidStars(SavedGames& merged, const SavedGames& cached, const SavedGam
         for (const SavedGames* side : {&cached, &cloud}) {
             const SavedGame* document = FindGame(*side, DocumentNames::Inventory);
             const Json sideTree = document != nullptr ? Json::Parse(document->content) : Json();
+            // The last player level whose bonus was paid, on either side.
+            const Json* bonus = sideTree.IsObject() ? sideTree.Find(LevelingUpBonusKey) : nullptr;
+            if (bonus != nullptr && bonus->IsInteger()) {
+                const Json* known = tree.Find(LevelingUpBonusKey);
+                const int before = known != nullptr && known->IsInteger() ? known->AsInt() : 0;
+                tree[LevelingUpBonusKey] = std::max(before, bonus->AsInt());
+            }
             const Json* paid = sideTree.IsObject() ? sideTree.Find(PaidStarsKey) : nullptr;
             if (paid == nullptr || !paid->IsObject()) {
                 continue;

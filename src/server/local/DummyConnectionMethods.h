@@ -118,6 +118,7 @@ public:
     void AddFortuneWheelReward(const ServerResponse::FortuneWheelPastReward& reward,
         Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail) override;
     void AddFortuneWheelTickets(int count, Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail) override;
+    void ClaimLevelingUpBonus(int level, Callback<> success, FailCallback fail) override;
     void AddCurrencyBoxTickets(int count, Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail) override;
     void GetHolidayCalendarLog(Answer<ServerResponse::HolidayCalendarLog> success, FailCallback fail) override;
     void AddHolidayCalendarLog(const ServerResponse::CalendarReward& reward,

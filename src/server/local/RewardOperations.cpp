@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "server/local/DummyConnectionMethods.h"
 #include "server/local/InventoryChange.h"
+#include "model/Inventory.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ using Batch = std::vector<ServerResponse::Inventory::BatchEntryItem>;
 using Constants::Inventory::CarnivalCurrency;
 
 constexpr const char* AlreadyClaimed = "Reward already claimed";
+/// The inventory's member that holds the last player level whose bonus was paid.
+constexpr const char* LevelingUpBonusKey = "levelingUpBonus";
 
 [[noreturn]] void Refuse(const std::string& message, int code = ManagedError::InternalError)
 {
@@ -166,6 +169,27 @@ void DummyConnectionMethods::AddFortuneWheelTickets(int count, Answer<FortuneWhe
 void DummyConnectionMethods::AddCurrencyBoxTickets(int count, Answer<FortuneWheelLog> success, FailCallback fail)
 {
     AddFortuneWheelTickets(count, success, fail);
+}
+
+void DummyConnectionMethods::ClaimLevelingUpBonus(int level, Callback<> success, FailCallback fail)
+{
+    // The profile's level, which tells which bonus is due, is in the public zone; what was paid is kept here, beside
+    // the inventory that the payment changes, so that a kill after the payment cannot have it paid again.
+    m_documents.RunGated(CloudZone::Player, "ClaimLevelingUpBonus", fail, [=](GatedStep& step) {
+        // Asked for after the payment, this builds on the inventory that the payment has listed.
+        Json inventory = step.Document(DocumentNames::Inventory).value_or(Json());
+        if (!inventory.IsObject()) {
+            inventory = ToJson(tarnwick::Inventory::Instance()->GetInventory());
+            inventory["paidStars"] = Json::Object();
+        }
+        const Json* paid = inventory.Find(LevelingUpBonusKey);
+        if (paid != nullptr && paid->IsNumber() && paid->AsInt() >= level) {
+            Refuse(AlreadyClaimed, ManagedError::CodeBadRequest);
+        }
+        inventory[LevelingUpBonusKey] = level;
+        step.Save(DocumentNames::Inventory, inventory);
+        step.Then(success);
+    });
 }
 
 void DummyConnectionMethods::AddHolidayCalendarLog(
