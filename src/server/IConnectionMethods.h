@@ -182,6 +182,11 @@ public:
     virtual void SaveQuestReward(const std::string& questId, const ServerResponse::QuestProgress& data,
         Answer<ServerResponse::QuestsProgress> success, FailCallback fail)
         = 0;
+    /// Marks the quests' rewards claimed, as `SaveQuestReward` does, but pays nothing: for a claim whose payment is
+    /// asked for beside it in one step. Refused when any of them was claimed already.
+    virtual void ClaimQuestRewards(const ServerResponse::QuestsProgress& claimed,
+        Answer<ServerResponse::QuestsProgress> success, FailCallback fail)
+        = 0;
     virtual void ResetQuestsProgress(Answer<ServerResponse::QuestsProgress> success, FailCallback fail) = 0;
     virtual void GetLeaderboardsRewardLog(Answer<ServerResponse::LeaderboardsRewardLog> success, FailCallback fail) = 0;
     virtual void AddLeaderboardsReward(const ServerResponse::LeaderboardsRewardEntry& reward,

@@ -135,6 +135,8 @@ public:
         Answer<ServerResponse::QuestsProgress> success, FailCallback fail, bool overrideTargets) override;
     void SaveQuestReward(const std::string& questId, const ServerResponse::QuestProgress& data,
         Answer<ServerResponse::QuestsProgress> success, FailCallback fail) override;
+    void ClaimQuestRewards(const ServerResponse::QuestsProgress& claimed,
+        Answer<ServerResponse::QuestsProgress> success, FailCallback fail) override;
     void ResetQuestsProgress(Answer<ServerResponse::QuestsProgress> success, FailCallback fail) override;
     void GetLeaderboardsRewardLog(Answer<ServerResponse::LeaderboardsRewardLog> success, FailCallback fail) override;
     void AddLeaderboardsReward(const ServerResponse::LeaderboardsRewardEntry& reward,

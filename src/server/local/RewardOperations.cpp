@@ -320,6 +320,32 @@ void DummyConnectionMethods::SaveQuestReward(
     ChangeLog(m_documents, "SaveQuestReward", DocumentNames::QuestProgress, success, fail, claim);
 }
 
+void DummyConnectionMethods::ClaimQuestRewards(
+    const QuestsProgress& claimed, Answer<QuestsProgress> success, FailCallback fail)
+{
+    const auto claim = [=](QuestsProgress& log, GatedStep& step) {
+        const std::optional<std::int64_t> lostAt = LostAt(step, DocumentNames::QuestProgress);
+        for (const auto& [questId, data] : claimed.Progress) {
+            if (!data.Reward) {
+                Refuse("quest reward missing for " + questId, ManagedError::CodeBadRequest);
+            }
+            if (MayHaveBeenClaimed(lostAt, QuestWeekStart(questId))) {
+                Refuse(LostClaim, ManagedError::CodeBadRequest);
+            }
+            QuestProgress* known = log.Progress.Find(questId);
+            if (known == nullptr) {
+                log.Progress[questId] = data;
+            } else if (known->Reward) {
+                Refuse("quest reward already claimed", ManagedError::CodeBadRequest);
+            } else {
+                known->Count = std::max(known->Count, data.Count);
+                known->Reward = data.Reward;
+            }
+        }
+    };
+    ChangeLog(m_documents, "ClaimQuestRewards", DocumentNames::QuestProgress, success, fail, claim);
+}
+
 void DummyConnectionMethods::ResetQuestsProgress(Answer<QuestsProgress> success, FailCallback fail)
 {
     m_documents.RunGated(CloudZone::Player, "ResetQuestsProgress", fail, [success](GatedStep& step) {
