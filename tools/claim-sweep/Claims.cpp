@@ -7,7 +7,9 @@
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/CurrencyBoxController.h"
 #include "features/carnival/random/RandomLevelWheel.h"
+#include "features/events/QuestController.h"
 #include "features/events/RewardBundle.h"
+#include "features/events/WinterEventEndPopup.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "features/shop/ShopItemData.h"
 #include "hud/tutorials/HowToPlayPopups.h"
@@ -79,6 +81,43 @@ void ClaimTheCoinBox(Driver& game)
     CurrencyBoxController::Instance()->OnBoxClaimed(20, BoxCurrencyType::VirtualCurrency, box);
 }
 
+/// The winter event's quests, with what the profile saved of them.
+void LoadWinterQuests(Driver& game)
+{
+    const Ref<QuestController> quests = QuestController::Instance();
+    if (!quests->TryGetQuest("winter_w1_levels")) {
+        quests->ConfigureQuests(*quests->QuestData());
+        quests->Synchronize(0);
+        game.Wait(2);
+    }
+}
+
+/// The first week's coin and ticket quests of the winter event, done and saved but not claimed.
+void FinishWinterQuests(Driver& game)
+{
+    LoadWinterQuests(game);
+    const Ref<QuestController> quests = QuestController::Instance();
+    for (const char* id : {"winter_w1_levels", "winter_w1_stars"}) {
+        quests->StartQuest(id);
+        QuestController::Quest* quest = quests->GetQuest(id);
+        quest->Count = quest->Target;
+    }
+    quests->SaveProgress(true, false);
+    game.Wait(2);
+}
+
+/// The event's end, which pays what its quests left unclaimed.
+void EndTheWinterEvent(Driver& game)
+{
+    LoadWinterQuests(game);
+    PopupHost::Show<WinterEventEndPopup>();
+    game.Wait(3);
+    if (const Ref<WinterEventEndPopup> popup = PopupHost::Get<WinterEventEndPopup>()) {
+        popup->Close();
+    }
+    game.Wait(1);
+}
+
 } // namespace
 
 const std::vector<Claim>& Claims()
@@ -141,6 +180,17 @@ const std::vector<Claim>& Claims()
                 Server().PurchaseShopItemsWithVirtualCurrency(1, {}, Refused, costume, "1", "Skin");
             },
             {Names::Inventory}},
+        {"player level bonus", {},
+            [](Driver&) {
+                // As the level's popup pays it: the coins, then the record of the level whose bonus they are.
+                Server().InOneStep([] {
+                    Server().AddBatchItems({{"VirtualCurrency", 30, true}}, {}, Refused);
+                    Server().ClaimLevelingUpBonus(2, {}, Refused);
+                });
+            },
+            {Names::Inventory}},
+        {"winter event end", FinishWinterQuests, EndTheWinterEvent,
+            {Names::Inventory, Names::FortuneLog, Names::QuestProgress}},
         {"bird toss win", {},
             [](Driver&) {
                 // The first day of the bird toss, whose scores give its tickets.
