@@ -7,6 +7,7 @@
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/CurrencyBoxController.h"
 #include "features/carnival/random/RandomLevelWheel.h"
+#include "features/events/LeaderboardsController.h"
 #include "features/events/QuestController.h"
 #include "features/events/RewardBundle.h"
 #include "features/events/WinterEventEndPopup.h"
@@ -138,14 +139,16 @@ const std::vector<Claim>& Claims()
             {Names::Inventory, Names::HolidayCalendarLog}},
         {"quest", {},
             [](Driver&) {
-                Server().SaveQuestReward("WinterQuest_Sweep", {5, 5, QuestReward{"VirtualCurrency", 40}}, {}, Refused);
-                Server().SaveQuestReward("WinterQuest_Sweep2", {3, 3, QuestReward{"ExtraSpeed", 2}}, {}, Refused);
+                // Two quests of the event's first week, with the rewards that its configuration gives them.
+                Server().SaveQuestReward("winter_w1_levels", {5, 5, QuestReward{"VirtualCurrency", 50}}, {}, Refused);
+                Server().SaveQuestReward("winter_w1_wood", {3, 3, QuestReward{"LaserSight", 2}}, {}, Refused);
             },
             {Names::Inventory, Names::QuestProgress}},
         {"competition chest", {},
             [](Driver&) {
-                Server().AddLeaderboardsReward(
-                    {"C7D104", "Chest", "golden", 0}, {{"VirtualCurrency", 100}, {"ExtraBird", 3}}, {}, Refused);
+                // The chest of last week's competition, which has ended, under the id that the game gives it.
+                Server().AddLeaderboardsReward({LeaderboardsController::GetPreviousCompetitionId(), "Chest", "golden", 0},
+                    {{"VirtualCurrency", 100}, {"ExtraBird", 3}}, {}, Refused);
             },
             {Names::Inventory, Names::LeaderboardsRewardLog}},
         {"milestone", {},
@@ -160,7 +163,8 @@ const std::vector<Claim>& Claims()
             {Names::Inventory, Names::SpaceHogLog}},
         {"trail reward", {},
             [](Driver&) {
-                Server().AddVudiriRidozLog({7, 1}, {}, Refused);
+                // The first goal of the trail's first set.
+                Server().AddVudiriRidozLog({1, 1}, {}, Refused);
             },
             {Names::VudiriRidozLog}},
         {"egg hunt bundle", {},
