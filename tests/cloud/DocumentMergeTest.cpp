@@ -113,7 +113,8 @@ TEST_F(DocumentMergeLossTest, ALogThatNeitherCopyCanReadComesBackMarkedLost)
     const SavedGames games
         = MergePlayerZone({{"getitems", 1, R"({"items":[]})"}, {"questProgress", 1, R"({"progress":{}})"}},
             {{"leaderboardsRewardLog", 1, R"({"rewards":[{"we)"}, {"questProgress", 9, "[1]"},
-                {"getEpisodesState", 1, "{}"}});
+                {"getEpisodesState", 1, "{}"}, {"vudiriRidozLog", 1, R"({"lev)"}});
+    EXPECT_TRUE(Merged(games, "vudiriRidozLog").Contains(DocumentMerge::LostAtKey));
     const Json chests = Merged(games, "leaderboardsRewardLog");
     EXPECT_EQ(chests.At("rewards").Size(), 0u);
     EXPECT_EQ(chests.At(DocumentMerge::LostAtKey).AsInt64(), DateTime(2026, 12, 29).ToUnixSeconds());

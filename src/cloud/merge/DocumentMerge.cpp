@@ -488,7 +488,8 @@ std::vector<std::pair<const char*, Json>> ClaimLogs()
         {Names::SpaceHogLog, ToJson(SpaceHogLog())}, {Names::QuestProgress, ToJson(QuestsProgress())},
         {Names::LeaderboardsRewardLog, ToJson(LeaderboardsRewardLog())},
         {Names::EventRewardLog, ToJson(EventsRewardLog())},
-        {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())}};
+        {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())},
+        {Names::VudiriRidozLog, ToJson(VudiriridozLog())}};
 }
 
 /// The earliest loss that a side's copy of a log is marked with, or `other`.
