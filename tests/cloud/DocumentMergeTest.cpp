@@ -97,6 +97,11 @@ TEST(DocumentMerge, EveryClaimOfEitherCopyOfALogStaysClaimedWhicheverIsNewer)
             R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})",
             R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})",
             R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})"},
+        // Two devices spun on different days: the smaller copy's prize stays beside the larger one's.
+        {"fortuneLog",
+            R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"a","itemCount":1,"timeStamp":"300"},{"itemId":"b","itemCount":2,"timeStamp":"100"}]})",
+            R"({"rewards":[{"itemId":"c","itemCount":3,"timeStamp":"200"}]})",
+            R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"b","itemCount":2,"timeStamp":"100"},{"itemId":"c","itemCount":3,"timeStamp":"200"},{"itemId":"a","itemCount":1,"timeStamp":"300"}]})"},
     };
     for (const Case& c : cases) {
         const SavedGames games = MergePlayerZone({{c.name, 1, c.cached}}, {{c.name, 9, c.cloud}});
