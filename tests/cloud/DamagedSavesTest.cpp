@@ -347,6 +347,31 @@ TEST_F(DamagedSavesTest, DocumentWithoutTheListsThatWinsChangeIsSetAsideAndWinsA
     }
 }
 
+TEST_F(DamagedSavesTest, StepCutShortInAFolderThatCannotBeWrittenIsReadAsBeforeIt)
+{
+    MakeProgress();
+    m_game.reset();
+    // A kill cut a step short after it had written the inventory, and left the journal of what it held before.
+    const fs::path cache = m_folder.Path() / "a/CloudKitBridge/private";
+    const fs::path inventory = cache / "Zones" / m_zone / "getitems";
+    const std::string before = Files::Read(inventory);
+    Files::Replace(cache / "Journal" / m_zone, fmt::format("8 {}\ngetitems{}", before.size(), before));
+    Files::Replace(inventory, before.substr(0, before.find('\n'))
+            + "\n{\"items\":[{\"i\":\"VirtualCurrency\",\"gq\":99999,\"uq\":0}],\"paidStars\":{}}\n");
+    {
+        const ImmutableFolder frozen(m_folder.Path() / "a");
+        if (!frozen.IsFrozen()) {
+            GTEST_SKIP() << "files cannot be made immutable here";
+        }
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"PROGRESS_NOT_KEPT_MESSAGE"});
+        EXPECT_EQ(Amount(), m_progress.coins);
+        m_game.reset();
+    }
+    // Written again, the folder plays the journal back.
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+    EXPECT_EQ(Amount(), m_progress.coins);
+}
+
 TEST_F(DamagedSavesTest, FolderThatCannotBeWrittenIsPlayedAfterOneWord)
 {
     MakeProgress();
