@@ -372,6 +372,30 @@ TEST_F(DamagedSavesTest, StepCutShortInAFolderThatCannotBeWrittenIsReadAsBeforeI
     EXPECT_EQ(Amount(), m_progress.coins);
 }
 
+TEST_F(DamagedSavesTest, ConflictInAFolderThatCannotBeWrittenIsSettledInMemory)
+{
+    MakeProgress();
+    // This device's win never reached the store, and another device saved there since.
+    LogIn();
+    Services::LocalRecords().SetFault({{4, LocalRecordStore::Calls::Writes}});
+    Win(3, 2);
+    Services::LocalRecords().SetFault({});
+    LogIn("b");
+    Win(4, 1);
+    m_game.reset();
+    {
+        const ImmutableFolder frozen(m_folder.Path() / "a");
+        if (!frozen.IsFrozen()) {
+            GTEST_SKIP() << "files cannot be made immutable here";
+        }
+        // The merge of both reaches the menu, with the progress of each.
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"PROGRESS_NOT_KEPT_MESSAGE"});
+        EXPECT_EQ(std::pair(StarsOf(3), StarsOf(4)), std::pair(2, 1));
+        EXPECT_FALSE(PopupHost::IsOpen<MessageDialogPopup>());
+        m_game.reset();
+    }
+}
+
 TEST_F(DamagedSavesTest, FolderThatCannotBeWrittenIsPlayedAfterOneWord)
 {
     MakeProgress();
