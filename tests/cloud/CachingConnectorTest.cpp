@@ -586,7 +586,8 @@ TEST_P(CachingConnectorTest, StepThatTheStoreRefusesForOneDocumentSavesNoneThere
     LetTimePass();
     ASSERT_EQ(Call([&](auto ok, auto fail) {
         m_connector->SaveGames({{"claims", 0, "[1]"}, {"items", 0, "5"}}, ok, fail);
-    }), 0);
+    }),
+        0);
     ASSERT_TRUE(m_conflict.has_value()) << "the refusal is merged in play";
     EXPECT_EQ(FindGame(m_conflict->second, "claims")->content, "[]");
     EXPECT_EQ(FindGame(m_conflict->second, "items")->content, "7");

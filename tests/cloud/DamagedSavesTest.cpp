@@ -1,5 +1,6 @@
 #include "cloud/VuzController.h"
 #include "cloud/bridge/CloudKitConnectorProvider.h"
+#include "cloud/merge/DocumentMerge.h"
 #include "framework/shell/SettingsManager.h"
 #include "platform/core/Random.h"
 #include "platform/services/LocalRecordStore.h"
@@ -8,6 +9,7 @@
 #include "server/records/DocumentNames.h"
 #include "server/records/LevelLeaderboardData.h"
 #include "server/records/RecordJson.h"
+#include "server/records/RewardLogs.h"
 #include "support/ImmutableFolder.h"
 #include "support/SavesTest.h"
 #include "ui/legal/LegalTermsPopup.h"
@@ -500,6 +502,32 @@ TEST_F(DamagedSavesTest, LogOfTheWrongShapeIsSetAsideForTheStoresCopy)
         const std::string mended = Files::Read(file);
         EXPECT_EQ(Json::Parse(mended.substr(mended.find('\n') + 1)), Json::Parse(log.good));
     }
+}
+
+TEST_F(DamagedSavesTest, LogThatNeverReachedTheStoreAndIsDamagedPaysNoneOfItsClaimsAgain)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    // The store never hears of the claim, and then the cache's log is damaged: the store has no copy to give back.
+    const ServerResponse::MilestonesRewardEntry milestone{1, "Stars1", "VirtualCurrency", 5};
+    Services::LocalRecords().SetFault({{4, LocalRecordStore::Calls::Writes}});
+    Server().AddMilestonesReward(milestone, {}, [](const auto&) { ADD_FAILURE() << "the first claim is paid"; });
+    m_game->Frames(2);
+    Services::LocalRecords().SetFault({});
+    m_game.reset();
+    Spoil(m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone / "milestonesRewardLog", Damage::RandomBytes);
+
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
+    const int coins = Amount();
+    EXPECT_EQ(coins, m_progress.coins + 5);
+    EXPECT_TRUE(Document("milestonesRewardLog").Contains(DocumentMerge::LostAtKey));
+    bool refused = false;
+    Server().AddMilestonesReward(milestone, {}, [&](const auto&) { refused = true; });
+    m_game->Frames(2);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+    EXPECT_EQ(Amount(), coins);
 }
 
 } // namespace tarnwick

@@ -129,6 +129,13 @@ TEST_F(DocumentMergeLossTest, ALogThatNeitherCopyCanReadComesBackMarkedLost)
     EXPECT_TRUE(state.At("randomLevelState").Contains(DocumentMerge::LostAtKey));
     EXPECT_EQ(FindGame(games, "milestonesRewardLog"), nullptr);
 
+    // A log that only the cache ever held, and set aside, leaves that trace; one never held is no loss.
+    const SavedGames onlyCached = DocumentMerge::BuildMergedPlayerZoneGames(
+        {{{"getitems", 1, R"({"items":[]})"}}, 1, {"milestonesRewardLog", "getEpisodesState"}}, {});
+    EXPECT_TRUE(Merged(onlyCached, "milestonesRewardLog").Contains(DocumentMerge::LostAtKey));
+    EXPECT_TRUE(Merged(onlyCached, "getEpisodesState").At("randomLevelState").Contains(DocumentMerge::LostAtKey));
+    EXPECT_EQ(FindGame(onlyCached, "eventRewardLog"), nullptr);
+
     // The mark of the loss stays with the log whichever side it is merged from.
     const std::string marked = FindGame(games, "leaderboardsRewardLog")->content;
     for (const bool markedInCache : {false, true}) {

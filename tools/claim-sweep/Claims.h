@@ -23,6 +23,8 @@ struct Claim {
 
 struct Result {
     int killPoints = 0;
+    /// Kills followed by damage to a document of the cache.
+    int doubleFaults = 0;
     int lost = 0;
     int twice = 0;
     /// Starts after a kill or a damage that did not reach a played profile.
@@ -40,7 +42,8 @@ const std::vector<Claim>& Claims();
 void SetVerbose(bool verbose);
 
 /// Kills the game before every `every`th change that the claim makes to the disk, and before the last; with `damage`
-/// also damages each of its documents in the cache, in the store and in both.
+/// also damages each of its documents in the cache, in the store, in both, and in the cache when the store never had
+/// it, and each of them in the cache after every kill.
 Result Run(const Claim& claim, int every, bool damage);
 
 /// Damages the public records' times in every way, and counts the starts that do not reach a played profile.

@@ -1,6 +1,6 @@
-#include "drive/Driver.h"
 #include "claim-sweep/Claims.h"
 #include "claim-sweep/Session.h"
+#include "drive/Driver.h"
 
 #include "platform/core/Log.h"
 #include "platform/storage/Database.h"
@@ -166,6 +166,26 @@ void DamageStore(const fs::path& store, const std::string& document, const Damag
     }
 }
 
+/// A document that never reached the store: its row is gone, and the store's times are as they were.
+void DropFromStore(const fs::path& store, const std::string& document)
+{
+    Database database(store);
+    database.Run("DELETE FROM records WHERE name = ? AND zone != 'public_zone'", {document});
+}
+
+/// The store's copies of the player's documents, by name.
+std::map<std::string, std::string> StoredDocuments(const fs::path& store, const std::vector<std::string>& documents)
+{
+    std::map<std::string, std::string> stored;
+    Database database(store, Database::Access::ReadOnly);
+    for (const std::string& document : documents) {
+        const auto rows
+            = database.Run("SELECT content FROM records WHERE name = ? AND zone != 'public_zone'", {document});
+        stored[document] = rows.empty() ? std::string() : std::get<std::string>(rows[0][0]);
+    }
+    return stored;
+}
+
 } // namespace
 
 void SetVerbose(bool verbose)
@@ -238,6 +258,19 @@ Result Run(const Claim& claim, int every, bool damage)
         return result;
     }
 
+    // The documents that the claim changes in the store.
+    std::vector<std::string> changed;
+    {
+        const auto atBase = StoredDocuments(base / "records.sqlite", claim.documents);
+        const auto atEnd = StoredDocuments(claimed / "records.sqlite", claim.documents);
+        for (const std::string& document : claim.documents) {
+            if (atBase.at(document) != atEnd.at(document)) {
+                changed.push_back(document);
+            }
+        }
+    }
+    const auto storedBefore = StoredDocuments(base / "records.sqlite", changed);
+
     for (int killAt = 1; killAt <= changes; ++killAt) {
         if (killAt % every != 0 && killAt != changes) {
             continue;
@@ -257,6 +290,12 @@ Result Run(const Claim& claim, int every, bool damage)
             session.Settle();
             return std::string();
         });
+        const fs::path killed = scratch.Path() / "killed";
+        Copy(work, killed);
+        const auto storedNow = StoredDocuments(killed / "records.sqlite", changed);
+        const auto reached = std::ranges::count_if(
+            changed, [&](const std::string& document) { return storedNow.at(document) != storedBefore.at(document); });
+        const bool storeHasClaim = !changed.empty() && reached == static_cast<std::ptrdiff_t>(changed.size());
         const auto again = InChild([&] {
             Session session(work, 3);
             session.LogIn();
@@ -266,6 +305,36 @@ Result Run(const Claim& claim, int every, bool damage)
             session.Settle();
             return Written(session.Measure());
         });
+        // And the kill followed by damage to a document of the cache: a claim that the store held whole must still
+        // be paid once, and nothing twice. What only the cache held may be lost with it, and the player is told so.
+        if (damage) {
+            for (const std::string& document : claim.documents) {
+                Copy(killed, work);
+                const std::optional<fs::path> file = CachedFile(work, document);
+                if (!file) {
+                    continue;
+                }
+                ++result.doubleFaults;
+                DamageCache(*file, Damages().front());
+                const auto damaged = InChild([&] {
+                    Session session(work, 3);
+                    session.LogIn();
+                    const Log::Capture refusals;
+                    claim.claim(session.Game());
+                    session.Settle();
+                    return Written(session.Measure());
+                });
+                const std::string label = fmt::format("kill {} and {} in cache", killAt, document);
+                if (!damaged) {
+                    result.failedDamages.push_back(label + ": no start");
+                    continue;
+                }
+                const Outcome outcome = Judge(start, once, Read(*damaged));
+                if (outcome == Outcome::Twice || (outcome == Outcome::Lost && storeHasClaim)) {
+                    result.failedDamages.push_back(label + (outcome == Outcome::Twice ? ": paid twice" : ": lost"));
+                }
+            }
+        }
         if (!again) {
             ++result.failedStarts;
             continue;
@@ -289,9 +358,10 @@ Result Run(const Claim& claim, int every, bool damage)
         return result;
     }
     // The claim has been made; each damage is followed by a start and the claim once more, which must pay nothing.
-    enum class Place { Cache, Store, Both };
+    // "Unsent": damaged in the cache, whose copy never reached the store.
+    enum class Place { Cache, Store, Both, Unsent };
     for (const std::string& document : claim.documents) {
-        for (const Place place : {Place::Cache, Place::Store, Place::Both}) {
+        for (const Place place : {Place::Cache, Place::Store, Place::Both, Place::Unsent}) {
             for (const Damage& harm : Damages()) {
                 Copy(claimed, work);
                 const std::optional<fs::path> file = CachedFile(work, document);
@@ -302,8 +372,11 @@ Result Run(const Claim& claim, int every, bool damage)
                 if (place != Place::Store) {
                     DamageCache(*file, harm);
                 }
-                if (place != Place::Cache) {
+                if (place == Place::Store || place == Place::Both) {
                     DamageStore(work / "records.sqlite", document, harm);
+                }
+                if (place == Place::Unsent) {
+                    DropFromStore(work / "records.sqlite", document);
                 }
                 // The first start finds the damage; the second must find it mended, and the claim still paid once.
                 const auto found = InChild([&] {
@@ -321,7 +394,10 @@ Result Run(const Claim& claim, int every, bool damage)
                     measure["(damaged rows)"] = session.DamagedRows();
                     return Written(measure);
                 });
-                const char* where = place == Place::Cache ? "cache" : place == Place::Store ? "store" : "both";
+                const char* where = place == Place::Cache ? "cache"
+                    : place == Place::Store               ? "store"
+                    : place == Place::Both                ? "both"
+                                                          : "cache, never sent";
                 const std::string label = fmt::format("{} in {} ({})", document, where, harm.name);
                 if (!found || !mended) {
                     result.failedDamages.push_back(label + ": no start");
@@ -332,7 +408,8 @@ Result Run(const Claim& claim, int every, bool damage)
                 after.erase("(damaged rows)");
                 const Outcome outcome = Judge(start, once, after);
                 // Lost in both copies, a document's progress may be gone; what guards a claim must never pay it again.
-                if (outcome == Outcome::Twice || (outcome == Outcome::Lost && place != Place::Both)) {
+                const bool noCopyLeft = place == Place::Both || place == Place::Unsent;
+                if (outcome == Outcome::Twice || (outcome == Outcome::Lost && !noCopyLeft)) {
                     result.failedDamages.push_back(label + (outcome == Outcome::Twice ? ": paid twice" : ": lost"));
                 }
                 if (damagedRows > 0) {

@@ -36,7 +36,8 @@ int main(int argc, char** argv)
 
     const std::vector<std::string> chosen = kinds.empty() ? std::vector<std::string>() : Strings::Split(kinds, ',');
     bool sound = true;
-    fmt::print("{:<28} {:>11} {:>5} {:>6}   {}\n", "kind of claim", "kill points", "lost", "twice", "damages (failed)");
+    fmt::print("{:<28} {:>11} {:>5} {:>6} {:>13}   {}\n", "kind of claim", "kill points", "lost", "twice",
+        "double faults", "damages (failed)");
     for (const Sweep::Claim& claim : Sweep::Claims()) {
         if (!chosen.empty() && std::ranges::count(chosen, claim.name) == 0) {
             continue;
@@ -44,8 +45,8 @@ int main(int argc, char** argv)
         const Sweep::Result result = Sweep::Run(claim, every, !noDamage);
         sound &= !result.paysNothing && result.lost == 0 && result.twice == 0 && result.failedStarts == 0
             && result.failedDamages.empty();
-        fmt::print("{:<28} {:>11} {:>5} {:>6}   {} ({})\n", claim.name, result.killPoints, result.lost, result.twice,
-            result.damages,
+        fmt::print("{:<28} {:>11} {:>5} {:>6} {:>13}   {} ({})\n", claim.name, result.killPoints, result.lost,
+            result.twice, result.doubleFaults, result.damages,
             result.failedDamages.empty() ? "none" : fmt::format("{}", fmt::join(result.failedDamages, ", ")));
         if (result.paysNothing) {
             fmt::print("    the claim, made without a kill, paid nothing\n");
@@ -58,7 +59,8 @@ int main(int argc, char** argv)
     if (chosen.empty() || std::ranges::count(chosen, "public records") > 0) {
         const Sweep::Result times = Sweep::SweepPublicRecordTimes();
         sound &= times.failedStarts == 0 && times.failedDamages.empty();
-        fmt::print("{:<28} {:>11} {:>5} {:>6}   {} ({})\n", "public records' times", "-", "-", "-", times.damages,
+        fmt::print("{:<28} {:>11} {:>5} {:>6} {:>13}   {} ({})\n", "public records' times", "-", "-", "-", "-",
+            times.damages,
             times.failedDamages.empty() ? "none" : fmt::format("{}", fmt::join(times.failedDamages, ", ")));
     }
     return sound ? 0 : 1;

@@ -687,6 +687,19 @@ void CachingCloudKitConnector::UploadDifferences(const std::string& zone, const 
     uploads.Close();
 }
 
+std::vector<std::string> CachingCloudKitConnector::SetAsideAndMissing(
+    const std::string& zone, const SavedGames& cached) const
+{
+    std::vector<std::string> names;
+    try {
+        names = m_cache->SetAsideDocuments(zone);
+    } catch (const std::exception& error) {
+        Log::Warning("The damaged files of zone {} cannot be listed: {}", zone, error.what());
+    }
+    std::erase_if(names, [&](const std::string& name) { return FindGame(cached, name) != nullptr; });
+    return names;
+}
+
 void CachingCloudKitConnector::RaiseConflict(const Selection& selection)
 {
     const auto failedIn = [selection](const char* side) {
@@ -700,6 +713,7 @@ void CachingCloudKitConnector::RaiseConflict(const Selection& selection)
         if (!ReadCache([&] { cached.Games = m_cache->ReadDocuments(selection.Name()); }, failedIn("cache"))) {
             return;
         }
+        cached.SetAside = SetAsideAndMissing(selection.Name(), cached.Games);
         m_conflict = selection;
         m_conflict->cloudGames = cloudGames;
         Log::Info("Conflict in zone {}, will wait for resolution!", selection.Name());
@@ -992,7 +1006,9 @@ void CachingCloudKitConnector::RaiseConflictInPlay(
     }
     Log::Info("Another device saved to zone {}, which is merged in play", zone);
     const double localTime = cached ? cached->BridgedZoneInfo.modificationDate : NowInWholeSeconds();
-    OnConflict.Raise(shared_from_this(), ConflictInfo{m_cachedGames, localTime}, ConflictInfo{cloudGames, cloudTime});
+    OnConflict.Raise(shared_from_this(),
+        ConflictInfo{m_cachedGames, localTime, SetAsideAndMissing(zone, m_cachedGames)},
+        ConflictInfo{cloudGames, cloudTime});
 }
 
 void CachingCloudKitConnector::ResolveInPlay(

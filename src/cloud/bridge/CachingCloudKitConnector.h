@@ -116,6 +116,8 @@ private:
     /// `sendsMerge`: the cached documents are a merge that was given `basis`, and may leave some of its documents out.
     void UploadDifferences(const std::string& zone, const SavedGames& cached, const SavedGames& cloud,
         const SavedGames& basis, bool sendsMerge, Callback<> success, CloudErrorCallback error);
+    /// What the cache set aside as damaged and holds no copy of now.
+    std::vector<std::string> SetAsideAndMissing(const std::string& zone, const SavedGames& cached) const;
     void RaiseConflict(const Selection& selection);
     /// Runs `then` unless the cloud holds a document that the cache lost; then the two are merged.
     void UnlessDocumentsAreGone(const Selection& selection, Callback<> then);

@@ -252,6 +252,27 @@ void CloudCache::SetAsideDocument(const std::string& zone, const std::string& na
     SetAside(ZoneFolder(zone) / FileNameOf(name), zone);
 }
 
+std::vector<std::string> CloudCache::SetAsideDocuments(const std::string& zone) const
+{
+    constexpr std::string_view Suffix = ".damaged";
+    std::vector<std::string> names;
+    std::error_code unreadable;
+    for (const fs::directory_entry& entry :
+        fs::directory_iterator(m_root / DamagedFolder / ZoneFolder(zone).filename(), unreadable)) {
+        const std::string file = entry.path().filename().string();
+        // The first copy set aside has the plain suffix; the cloud's damaged copies are not the cache's.
+        if (!file.ends_with(Suffix) || file.ends_with(".cloud.damaged")) {
+            continue;
+        }
+        const std::string name
+            = Strings::Replace(std::string_view(file).substr(0, file.size() - Suffix.size()), EscapedSlash, "/");
+        if (name != LastSyncFile && name != LastOperationFile) {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
 void CloudCache::KeepDamagedCloudCopy(const std::string& zone, const SavedGame& cloudCopy)
 {
     const fs::path staged = m_root / StagingFolder / (FileNameOf(cloudCopy.name) + ".cloud");

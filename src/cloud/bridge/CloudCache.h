@@ -56,6 +56,8 @@ public:
     /// Moves the document out of the zone, into the folder of damaged files, and has the zone refilled.
     /// `isOnlyCopy` tells that no copy elsewhere can give the document back.
     void SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy = false);
+    /// The documents of the zone whose cached copy was ever set aside as damaged.
+    std::vector<std::string> SetAsideDocuments(const std::string& zone) const;
     /// Keeps a damaged copy of the document that the cloud held, in the folder of damaged files.
     void KeepDamagedCloudCopy(const std::string& zone, const SavedGame& cloudCopy);
     bool NeedsRefill(const std::string& zone) const;

@@ -255,9 +255,8 @@ void CloudKitConnector::SaveGames(
     for (const SavedGame& game : games) {
         uploads.push_back({game.name, game.content, std::nullopt});
     }
-    Enqueue<double>(success, error, [this, uploads](auto done) {
-        Services::Records().SaveRecords(m_contextId, uploads, done);
-    });
+    Enqueue<double>(
+        success, error, [this, uploads](auto done) { Services::Records().SaveRecords(m_contextId, uploads, done); });
 }
 
 void CloudKitConnector::SaveGamesBasedOn(
@@ -271,9 +270,8 @@ void CloudKitConnector::SaveGamesBasedOn(
     for (size_t index = 0; index < games.size(); ++index) {
         uploads.push_back({games[index].name, games[index].content, basedOn.at(index)});
     }
-    Enqueue<double>(success, error, [this, uploads](auto done) {
-        Services::Records().SaveRecords(m_contextId, uploads, done);
-    });
+    Enqueue<double>(
+        success, error, [this, uploads](auto done) { Services::Records().SaveRecords(m_contextId, uploads, done); });
 }
 
 void CloudKitConnector::SaveGameBasedOn(const std::string& saveName, const std::string& content, double basedOn,

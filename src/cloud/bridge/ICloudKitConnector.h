@@ -66,8 +66,8 @@ public:
         = 0;
     /// Saves every document of `games` in one step, each only over the cloud's copy of its date in `basedOn` (same
     /// order); when any of those is newer, none is saved, and the error is RecordStore::RecordChanged.
-    virtual void SaveGamesBasedOn(const SavedGames& games, const std::vector<double>& basedOn,
-        Callback<double> success, CloudErrorCallback error)
+    virtual void SaveGamesBasedOn(
+        const SavedGames& games, const std::vector<double>& basedOn, Callback<double> success, CloudErrorCallback error)
         = 0;
     virtual void DeleteGame(const std::string& saveName, Callback<> success, CloudErrorCallback error) = 0;
     /// Makes both sides hold `resolvedGames`, then lets the waiting selection finish. A document that another device

@@ -25,6 +25,8 @@ struct CachedZoneInfo {
 struct ConflictInfo {
     SavedGames Games;
     double LastModificationDate = 0;
+    /// Documents that this side once held and set aside as damaged, and that it holds no copy of now.
+    std::vector<std::string> SetAside;
 };
 
 enum class VuzDatabaseType { PublicDb, PrivateDb, SharedDb };

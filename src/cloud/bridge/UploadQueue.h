@@ -11,7 +11,8 @@ namespace tarnwick {
 class CloudCache;
 
 /// Sends a cache's saves and deletes to the cloud in the background: one at a time, in order, each to the zone in
-/// which it was made. The documents of one save go together, in one step of the cloud. A zone counts as unsent until every one of its operations has been confirmed.
+/// which it was made. The documents of one save go together, in one step of the cloud. A zone counts as unsent until
+/// every one of its operations has been confirmed.
 ///
 /// A save replaces only the cloud's copy that the cached document was made from. When another device has saved over
 /// that copy meanwhile, the cloud refuses, and the zone has to be merged before it is sent again.

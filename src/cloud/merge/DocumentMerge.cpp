@@ -528,11 +528,18 @@ std::optional<std::int64_t> LostAt(const SavedGame* game, const std::optional<st
     return other ? std::min(*other, lostAt->AsInt64()) : lostAt->AsInt64();
 }
 
-/// A log that was there and that no side can read any more is not started anew as if nothing had been claimed.
-void MarkLostLogs(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
+/// A log that was there and that no side can read any more is not started anew as if nothing had been claimed. A side
+/// that set its copy aside as damaged had one, even when no side holds any now.
+void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const ConflictInfo& cloudSide)
 {
+    const SavedGames& cached = cachedSide.Games;
+    const SavedGames& cloud = cloudSide.Games;
     const auto readable
         = [](const SavedGame* game) { return game != nullptr && ReadsAsItsRecord(game->name, game->content); };
+    const auto neverHeld = [&](const SavedGame* cachedCopy, const SavedGame* cloudCopy, std::string_view name) {
+        return cachedCopy == nullptr && cloudCopy == nullptr && std::ranges::count(cachedSide.SetAside, name) == 0
+            && std::ranges::count(cloudSide.SetAside, name) == 0;
+    };
     for (auto& [name, empty] : ClaimLogs()) {
         const SavedGame* cachedLog = FindGame(cached, name);
         const SavedGame* cloudLog = FindGame(cloud, name);
@@ -544,7 +551,7 @@ void MarkLostLogs(SavedGames& merged, const SavedGames& cached, const SavedGames
             tree[LostAtKey] = *marked;
             kept->content = tree.Dump();
         }
-        if (readable(cachedLog) || readable(cloudLog) || (cachedLog == nullptr && cloudLog == nullptr)) {
+        if (readable(cachedLog) || readable(cloudLog) || neverHeld(cachedLog, cloudLog, name)) {
             continue;
         }
         empty[LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
@@ -576,7 +583,7 @@ void MarkLostLogs(SavedGames& merged, const SavedGames& cached, const SavedGames
         keptState->content = tree.Dump();
     }
     const std::string resource = std::string("Responses/") + episodes;
-    if (readable(cachedState) || readable(cloudState) || (cachedState == nullptr && cloudState == nullptr)
+    if (readable(cachedState) || readable(cloudState) || neverHeld(cachedState, cloudState, episodes)
         || !Resources::Exists(resource)) {
         return;
     }
@@ -627,7 +634,7 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
     merge.Add<FortuneWheelLog>(DocumentNames::FortuneLog, MergeFortuneWheelLog, KeepCloudExtras::No);
     SavedGames merged = merge.Finish();
     PreferReadable(merged, cached.Games, cloud.Games);
-    MarkLostLogs(merged, cached.Games, cloud.Games);
+    MarkLostLogs(merged, cached, cloud);
     MergePaidStars(merged, cached.Games, cloud.Games);
     return merged;
 }

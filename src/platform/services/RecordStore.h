@@ -59,7 +59,8 @@ public:
         = 0;
     /// Saves the records in one transaction: all of them are kept, or, when any is refused or the store fails, none.
     /// Answers their new modification time, which they share.
-    virtual void SaveRecords(const std::string& context, const std::vector<Upload>& uploads, ServiceCompletion<double> done)
+    virtual void SaveRecords(
+        const std::string& context, const std::vector<Upload>& uploads, ServiceCompletion<double> done)
         = 0;
     virtual void DeleteRecord(const std::string& context, const std::string& name, ServiceCompletion<> done) = 0;
 };
