@@ -157,6 +157,9 @@ public:
         = 0;
     virtual void AddFortuneWheelTickets(int count, Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail)
         = 0;
+    /// Records that the bonus of reaching a player level was paid; asked for in one step with the payment. Refused with
+    /// CodeBadRequest when that level's bonus, or a later one, was paid already.
+    virtual void ClaimLevelingUpBonus(int level, Callback<> success, FailCallback fail) = 0;
     virtual void AddCurrencyBoxTickets(int count, Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail)
         = 0;
     virtual void GetHolidayCalendarLog(Answer<ServerResponse::HolidayCalendarLog> success, FailCallback fail) = 0;
@@ -177,6 +180,11 @@ public:
         Answer<ServerResponse::QuestsProgress> success, FailCallback fail, bool overrideTargets)
         = 0;
     virtual void SaveQuestReward(const std::string& questId, const ServerResponse::QuestProgress& data,
+        Answer<ServerResponse::QuestsProgress> success, FailCallback fail)
+        = 0;
+    /// Marks the quests' rewards claimed, as `SaveQuestReward` does, but pays nothing: for a claim whose payment is
+    /// asked for beside it in one step. Refused when any of them was claimed already.
+    virtual void ClaimQuestRewards(const ServerResponse::QuestsProgress& claimed,
         Answer<ServerResponse::QuestsProgress> success, FailCallback fail)
         = 0;
     virtual void ResetQuestsProgress(Answer<ServerResponse::QuestsProgress> success, FailCallback fail) = 0;

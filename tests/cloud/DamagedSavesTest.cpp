@@ -349,6 +349,55 @@ TEST_F(DamagedSavesTest, DocumentWithoutTheListsThatWinsChangeIsSetAsideAndWinsA
     }
 }
 
+TEST_F(DamagedSavesTest, StepCutShortInAFolderThatCannotBeWrittenIsReadAsBeforeIt)
+{
+    MakeProgress();
+    m_game.reset();
+    // A kill cut a step short after it had written the inventory, and left the journal of what it held before.
+    const fs::path cache = m_folder.Path() / "a/CloudKitBridge/private";
+    const fs::path inventory = cache / "Zones" / m_zone / "getitems";
+    const std::string before = Files::Read(inventory);
+    Files::Replace(cache / "Journal" / m_zone, fmt::format("8 {}\ngetitems{}", before.size(), before));
+    Files::Replace(inventory, before.substr(0, before.find('\n'))
+            + "\n{\"items\":[{\"i\":\"VirtualCurrency\",\"gq\":99999,\"uq\":0}],\"paidStars\":{}}\n");
+    {
+        const ImmutableFolder frozen(m_folder.Path() / "a");
+        if (!frozen.IsFrozen()) {
+            GTEST_SKIP() << "files cannot be made immutable here";
+        }
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"PROGRESS_NOT_KEPT_MESSAGE"});
+        EXPECT_EQ(Amount(), m_progress.coins);
+        m_game.reset();
+    }
+    // Written again, the folder plays the journal back.
+    EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
+    EXPECT_EQ(Amount(), m_progress.coins);
+}
+
+TEST_F(DamagedSavesTest, ConflictInAFolderThatCannotBeWrittenIsSettledInMemory)
+{
+    MakeProgress();
+    // This device's win never reached the store, and another device saved there since.
+    LogIn();
+    Services::LocalRecords().SetFault({{4, LocalRecordStore::Calls::Writes}});
+    Win(3, 2);
+    Services::LocalRecords().SetFault({});
+    LogIn("b");
+    Win(4, 1);
+    m_game.reset();
+    {
+        const ImmutableFolder frozen(m_folder.Path() / "a");
+        if (!frozen.IsFrozen()) {
+            GTEST_SKIP() << "files cannot be made immutable here";
+        }
+        // The merge of both reaches the menu, with the progress of each.
+        EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"PROGRESS_NOT_KEPT_MESSAGE"});
+        EXPECT_EQ(std::pair(StarsOf(3), StarsOf(4)), std::pair(2, 1));
+        EXPECT_FALSE(PopupHost::IsOpen<MessageDialogPopup>());
+        m_game.reset();
+    }
+}
+
 TEST_F(DamagedSavesTest, FolderThatCannotBeWrittenIsPlayedAfterOneWord)
 {
     MakeProgress();

@@ -46,6 +46,16 @@ TEST(DocumentMerge, InventoryTakesTheLargerCountsAndTheLowerPrice)
         R"("nonConsumables":[{"name":"s","currencyId":"","price":5,"paidPrice":0,"enabled":false}]})");
 }
 
+TEST(DocumentMerge, InventoryKeepsTheStarsAndPlayerLevelsPaidForOnEitherSide)
+{
+    const SavedGames games = MergePlayerZone(
+        {{"getitems", 9, R"({"items":[],"paidStars":{"1":2},"levelingUpBonus":4})"}},
+        {{"getitems", 2, R"({"items":[],"paidStars":{"1":1,"2":3},"levelingUpBonus":6})"}});
+    const Json merged = Merged(games, "getitems");
+    EXPECT_EQ(merged.At("paidStars").Dump(), R"({"1":2,"2":3})");
+    EXPECT_EQ(merged.At("levelingUpBonus").AsInt(), 6);
+}
+
 TEST(DocumentMerge, OtherDocumentsKeepTheNewerOrTheReadableSide)
 {
     const SavedGames games = MergePlayerZone(
@@ -87,6 +97,11 @@ TEST(DocumentMerge, EveryClaimOfEitherCopyOfALogStaysClaimedWhicheverIsNewer)
             R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})",
             R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})",
             R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"}]})"},
+        // Two devices spun on different days: the smaller copy's prize stays beside the larger one's.
+        {"fortuneLog",
+            R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"a","itemCount":1,"timeStamp":"300"},{"itemId":"b","itemCount":2,"timeStamp":"100"}]})",
+            R"({"rewards":[{"itemId":"c","itemCount":3,"timeStamp":"200"}]})",
+            R"({"rewards":[{"itemId":"CarnivalCurrency","itemCount":5,"timeStamp":"0"},{"itemId":"b","itemCount":2,"timeStamp":"100"},{"itemId":"c","itemCount":3,"timeStamp":"200"},{"itemId":"a","itemCount":1,"timeStamp":"300"}]})"},
     };
     for (const Case& c : cases) {
         const SavedGames games = MergePlayerZone({{c.name, 1, c.cached}}, {{c.name, 9, c.cloud}});
@@ -103,7 +118,8 @@ TEST_F(DocumentMergeLossTest, ALogThatNeitherCopyCanReadComesBackMarkedLost)
     const SavedGames games
         = MergePlayerZone({{"getitems", 1, R"({"items":[]})"}, {"questProgress", 1, R"({"progress":{}})"}},
             {{"leaderboardsRewardLog", 1, R"({"rewards":[{"we)"}, {"questProgress", 9, "[1]"},
-                {"getEpisodesState", 1, "{}"}});
+                {"getEpisodesState", 1, "{}"}, {"vudiriRidozLog", 1, R"({"lev)"}});
+    EXPECT_TRUE(Merged(games, "vudiriRidozLog").Contains(DocumentMerge::LostAtKey));
     const Json chests = Merged(games, "leaderboardsRewardLog");
     EXPECT_EQ(chests.At("rewards").Size(), 0u);
     EXPECT_EQ(chests.At(DocumentMerge::LostAtKey).AsInt64(), DateTime(2026, 12, 29).ToUnixSeconds());

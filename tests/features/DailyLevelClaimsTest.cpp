@@ -13,6 +13,7 @@
 #include "platform/scene/SceneManager.h"
 #include "server/records/DocumentNames.h"
 #include "support/SavesTest.h"
+#include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 #include "world/boxes/CurrencyBox.h"
 
@@ -111,7 +112,7 @@ TEST_F(DailyLevelClaimsTest, BoxMarkAndClaimPruningKeepsTwoDaysAndDropsTheThird)
     }
 }
 
-TEST_F(DailyLevelClaimsTest, AFailedTicketPayoutLeavesTheBoxToPayOnARestart)
+TEST_F(DailyLevelClaimsTest, AFailedBoxClaimIsTriedAgainUntilItIsSaved)
 {
     // The first bird lobs onto the ticket box and leaves the hog standing.
     constexpr auto BreakTheTicketBox = "draft 1\nsling 30 0.72\nwait settled\n";
@@ -122,22 +123,21 @@ TEST_F(DailyLevelClaimsTest, AFailedTicketPayoutLeavesTheBoxToPayOnARestart)
     m_game->Run("level Levels/VeduRir/SproutNest\nwait popup HowToPlayTutorialPopup\nclick HowToPlayTutorialPopup/Ok\n"
                 "wait closed HowToPlayTutorialPopup\n");
     const int tickets = Amount(CarnivalCurrency);
+    const Ref<CurrencyBoxController> boxes = CurrencyBoxController::Instance();
     BlockWritesOf(DocumentNames::FortuneLog);
     {
         const Log::Capture log;
         m_game->Run(BreakTheTicketBox);
         EXPECT_TRUE(log.Contains(Log::Level::Error, "Failed to add ticket box reward"));
+        EXPECT_EQ(Amount(CarnivalCurrency), tickets);
+        // Not saved, but still queued: the box pays no second time while its claim is tried again.
+        EXPECT_TRUE(boxes->IsBoxClaimedInCurrentLevel("TicketBox_1"));
     }
-    EXPECT_FALSE(Box("TicketBox_1"));
-    EXPECT_EQ(Amount(CarnivalCurrency), tickets);
-    EXPECT_FALSE(CurrencyBoxController::Instance()->IsBoxClaimedInCurrentLevel("TicketBox_1"));
-
+    // A later try, once the disk takes it, saves the claim with its tickets.
     BlockWritesOf(DocumentNames::FortuneLog, false);
-    m_game->Run("key R\nwait 2\n");
-    EXPECT_FALSE(Box("TicketBox_1")->IsClaimed());
-    m_game->Run(BreakTheTicketBox);
+    m_game->Run("wait 3.5\n");
     EXPECT_EQ(Amount(CarnivalCurrency), tickets + 5);
-    EXPECT_TRUE(CurrencyBoxController::Instance()->IsBoxClaimedInCurrentLevel("TicketBox_1"));
+    EXPECT_TRUE(boxes->IsBoxClaimedInCurrentLevel("TicketBox_1"));
 }
 
 TEST_F(DailyLevelClaimsTest, AClaimedSeedPlayedAgainPaysNothingHasNoWheelAndLeavesByItself)

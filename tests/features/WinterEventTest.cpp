@@ -127,11 +127,54 @@ TEST_F(WinterEventTest, TheEndGrantsUnclaimedRewardsSummedByItem)
     const int coins = Amount();
     const Ref<WinterEventEndPopup> popup = PopupHost::Show<WinterEventEndPopup>();
     ASSERT_TRUE(popup);
-    const OrderedMap<std::string, Quests::QuestConfig> rewards = popup->UnclaimedRewards();
-    ASSERT_EQ(rewards.size(), 1u);
-    EXPECT_EQ(rewards.Find("VirtualCurrency")->RewardAmount, 150);
     m_game->Frames(10);
     EXPECT_EQ(Amount(), coins + 150);
+    // Both quests are claimed with the payment, and nothing is left to grant.
+    EXPECT_TRUE(popup->UnclaimedRewards().empty());
+}
+
+TEST_F(WinterEventTest, TheEndPaysItsRewardsWithTheQuestsClaimsInOneStepAndOnlyOnce)
+{
+    Complete("winter_w1_levels");
+    Complete("winter_w1_boombox");
+    Complete("winter_w1_stars");
+    const int coins = Amount();
+    const int tickets = Amount("CarnivalCurrency");
+    const auto showEnd = [&] {
+        const Ref<WinterEventEndPopup> popup = PopupHost::Show<WinterEventEndPopup>();
+        m_game->Frames(10);
+        if (popup) {
+            popup->Close();
+        }
+        m_game->Frames(2);
+    };
+
+    // The quests' log cannot be written: the coins are not kept either, and the quests stay to be claimed.
+    BlockWritesOf("questProgress");
+    {
+        const Log::Capture log;
+        showEnd();
+    }
+    BlockWritesOf("questProgress", false);
+    EXPECT_EQ(Amount(), coins);
+    EXPECT_EQ(Amount("CarnivalCurrency"), tickets);
+    EXPECT_FALSE(Quests()->GetQuest("winter_w1_levels")->Claimed);
+
+    showEnd();
+    EXPECT_EQ(Amount(), coins + 150);
+    EXPECT_EQ(Amount("CarnivalCurrency"), tickets + 25);
+    EXPECT_TRUE(Quests()->GetQuest("winter_w1_levels")->Claimed);
+    EXPECT_TRUE(Quests()->GetQuest("winter_w1_boombox")->Claimed);
+
+    // The claims were saved with the coins: a start that read them anew pays nothing more.
+    LogIn();
+    m_game->Frames(5);
+    Quests()->ConfigureQuests(*Quests()->QuestData());
+    Quests()->Synchronize(0);
+    m_game->Frames(5);
+    showEnd();
+    EXPECT_EQ(Amount(), coins + 150);
+    EXPECT_EQ(Amount("CarnivalCurrency"), tickets + 25);
 }
 
 TEST(WinterEventEndTest, TicketsStayOutOfTheInventoryAndCostumesAreKeptForGood)

@@ -225,6 +225,40 @@ TEST_F(LocalServerTest, OperationsAskedForInOneStepAreSavedTogetherOrNotAtAll)
     EXPECT_EQ(claimed(), 1);
 }
 
+TEST_F(LocalServerTest, APlayerLevelsBonusIsPaidWithItsRecordAndOnlyOnce)
+{
+    const auto claim = [&](int level) {
+        Server().InOneStep([&] {
+            Server().AddBatchItems({{"VirtualCurrency", 7, true}}, {}, {});
+            Server().ClaimLevelingUpBonus(level, {}, m_fail);
+        });
+        m_game->Frames(2);
+    };
+
+    // The inventory cannot be written: neither the coins nor the record is kept, so the bonus is still due.
+    BlockWritesOf("getitems");
+    claim(3);
+    EXPECT_NE(TakeError(), 0);
+    BlockWritesOf("getitems", false);
+    LogIn();
+    EXPECT_EQ(CoinsGained(), 0);
+
+    claim(3);
+    EXPECT_EQ(TakeError(), 0);
+    EXPECT_EQ(CoinsGained(), 7);
+    // Offered again after a restart that lost the profile's level: refused as paid, and nothing is given.
+    LogIn();
+    claim(3);
+    EXPECT_EQ(TakeError(), ManagedError::CodeBadRequest);
+    claim(2);
+    EXPECT_EQ(TakeError(), ManagedError::CodeBadRequest);
+    EXPECT_EQ(CoinsGained(), 7);
+    claim(4);
+    EXPECT_EQ(TakeError(), 0);
+    LogIn();
+    EXPECT_EQ(CoinsGained(), 14);
+}
+
 TEST_F(LocalServerTest, ALogLostInBothCopiesPaysNoneOfWhatItMayHaveHeld)
 {
     const std::int64_t now = WallClock::UnixSeconds();

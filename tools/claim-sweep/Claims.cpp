@@ -7,7 +7,10 @@
 #include "features/carnival/SpaceHogController.h"
 #include "features/carnival/random/CurrencyBoxController.h"
 #include "features/carnival/random/RandomLevelWheel.h"
+#include "features/events/LeaderboardsController.h"
+#include "features/events/QuestController.h"
 #include "features/events/RewardBundle.h"
+#include "features/events/WinterEventEndPopup.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "features/shop/ShopItemData.h"
 #include "hud/tutorials/HowToPlayPopups.h"
@@ -79,6 +82,43 @@ void ClaimTheCoinBox(Driver& game)
     CurrencyBoxController::Instance()->OnBoxClaimed(20, BoxCurrencyType::VirtualCurrency, box);
 }
 
+/// The winter event's quests, with what the profile saved of them.
+void LoadWinterQuests(Driver& game)
+{
+    const Ref<QuestController> quests = QuestController::Instance();
+    if (!quests->TryGetQuest("winter_w1_levels")) {
+        quests->ConfigureQuests(*quests->QuestData());
+        quests->Synchronize(0);
+        game.Wait(2);
+    }
+}
+
+/// The first week's coin and ticket quests of the winter event, done and saved but not claimed.
+void FinishWinterQuests(Driver& game)
+{
+    LoadWinterQuests(game);
+    const Ref<QuestController> quests = QuestController::Instance();
+    for (const char* id : {"winter_w1_levels", "winter_w1_stars"}) {
+        quests->StartQuest(id);
+        QuestController::Quest* quest = quests->GetQuest(id);
+        quest->Count = quest->Target;
+    }
+    quests->SaveProgress(true, false);
+    game.Wait(2);
+}
+
+/// The event's end, which pays what its quests left unclaimed.
+void EndTheWinterEvent(Driver& game)
+{
+    LoadWinterQuests(game);
+    PopupHost::Show<WinterEventEndPopup>();
+    game.Wait(3);
+    if (const Ref<WinterEventEndPopup> popup = PopupHost::Get<WinterEventEndPopup>()) {
+        popup->Close();
+    }
+    game.Wait(1);
+}
+
 } // namespace
 
 const std::vector<Claim>& Claims()
@@ -99,14 +139,16 @@ const std::vector<Claim>& Claims()
             {Names::Inventory, Names::HolidayCalendarLog}},
         {"quest", {},
             [](Driver&) {
-                Server().SaveQuestReward("WinterQuest_Sweep", {5, 5, QuestReward{"VirtualCurrency", 40}}, {}, Refused);
-                Server().SaveQuestReward("WinterQuest_Sweep2", {3, 3, QuestReward{"ExtraSpeed", 2}}, {}, Refused);
+                // Two quests of the event's first week, with the rewards that its configuration gives them.
+                Server().SaveQuestReward("winter_w1_levels", {5, 5, QuestReward{"VirtualCurrency", 50}}, {}, Refused);
+                Server().SaveQuestReward("winter_w1_wood", {3, 3, QuestReward{"LaserSight", 2}}, {}, Refused);
             },
             {Names::Inventory, Names::QuestProgress}},
         {"competition chest", {},
             [](Driver&) {
-                Server().AddLeaderboardsReward(
-                    {"C7D104", "Chest", "golden", 0}, {{"VirtualCurrency", 100}, {"ExtraBird", 3}}, {}, Refused);
+                // The chest of last week's competition, which has ended, under the id that the game gives it.
+                Server().AddLeaderboardsReward({LeaderboardsController::GetPreviousCompetitionId(), "Chest", "golden", 0},
+                    {{"VirtualCurrency", 100}, {"ExtraBird", 3}}, {}, Refused);
             },
             {Names::Inventory, Names::LeaderboardsRewardLog}},
         {"milestone", {},
@@ -121,7 +163,8 @@ const std::vector<Claim>& Claims()
             {Names::Inventory, Names::SpaceHogLog}},
         {"trail reward", {},
             [](Driver&) {
-                Server().AddVudiriRidozLog({7, 1}, {}, Refused);
+                // The first goal of the trail's first set.
+                Server().AddVudiriRidozLog({1, 1}, {}, Refused);
             },
             {Names::VudiriRidozLog}},
         {"egg hunt bundle", {},
@@ -141,6 +184,17 @@ const std::vector<Claim>& Claims()
                 Server().PurchaseShopItemsWithVirtualCurrency(1, {}, Refused, costume, "1", "Skin");
             },
             {Names::Inventory}},
+        {"player level bonus", {},
+            [](Driver&) {
+                // As the level's popup pays it: the coins, then the record of the level whose bonus they are.
+                Server().InOneStep([] {
+                    Server().AddBatchItems({{"VirtualCurrency", 30, true}}, {}, Refused);
+                    Server().ClaimLevelingUpBonus(2, {}, Refused);
+                });
+            },
+            {Names::Inventory}},
+        {"winter event end", FinishWinterQuests, EndTheWinterEvent,
+            {Names::Inventory, Names::FortuneLog, Names::QuestProgress}},
         {"bird toss win", {},
             [](Driver&) {
                 // The first day of the bird toss, whose scores give its tickets.

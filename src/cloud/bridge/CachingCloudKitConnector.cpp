@@ -743,6 +743,18 @@ void CachingCloudKitConnector::ResolveConflict(
             return !m_isWellFormed(game.name, game.content) && !IsStartedAnewWhenUnreadable(game.name);
         });
     }
+    // A cache that cannot be written plays the merge from memory, as it plays a refill; the store keeps its copies,
+    // over which later saves are uploaded.
+    if (m_cache->IsReadOnly()) {
+        if (!HaveValidNames(games, error)) {
+            return;
+        }
+        m_conflict.reset();
+        m_uploads->NoteCloudCopies(selection.Name(), selection.cloudGames);
+        FinishSelection(selection, &games);
+        success();
+        return;
+    }
     const auto store = [&] {
         m_uploads->DropOperationsOf(selection.Name());
         m_cache->SetUnsentChanges(selection.Name(), true);

@@ -75,15 +75,20 @@ std::string_view TakeLine(std::string_view& text)
     return line;
 }
 
-SavedGame ReadDocument(const fs::path& file)
+/// A document from the text of its file, whose path names it.
+SavedGame ParseDocument(const fs::path& file, const std::string& text)
 {
-    const std::string text = Files::Read(file);
     std::string_view rest = text;
     const double date = ParseNumber(TakeLine(rest), file);
     if (rest.empty()) {
         throw std::runtime_error(fmt::format("{} is cut off", file.string()));
     }
     return {Strings::Replace(file.filename().string(), EscapedSlash, "/"), date, std::string(TakeLine(rest))};
+}
+
+SavedGame ReadDocument(const fs::path& file)
+{
+    return ParseDocument(file, Files::Read(file));
 }
 
 std::string DocumentText(const SavedGame& document)
@@ -401,7 +406,44 @@ SavedGames CloudCache::ReadDocuments(const std::string& zone)
             SetAside(file, zone);
         }
     }
+    if (m_isReadOnly) {
+        UndoUnfinishedStepInMemory(zone, documents);
+    }
     return documents;
+}
+
+/// A folder that cannot be written cannot play a cut-short step's journal back: what the journal holds is read in
+/// place of what the step wrote, so the half-written step is neither played nor sent to the store.
+void CloudCache::UndoUnfinishedStepInMemory(const std::string& zone, SavedGames& documents) const
+{
+    const fs::path journal = m_root / JournalFolder / zone;
+    std::error_code unreadable;
+    if (!fs::is_regular_file(journal, unreadable)) {
+        return;
+    }
+    std::vector<JournalEntry> entries;
+    try {
+        entries = ReadJournal(journal);
+    } catch (const std::exception& error) {
+        Log::Warning("A save of zone {} was cut short and cannot be undone: {}", zone, error.what());
+        return;
+    }
+    const fs::path folder = ZoneFolder(zone);
+    for (const JournalEntry& entry : entries) {
+        if (entry.fileName == LastSyncFile || entry.fileName == LastOperationFile) {
+            continue;
+        }
+        const std::string name = Strings::Replace(entry.fileName, EscapedSlash, "/");
+        std::erase_if(documents, [&](const SavedGame& document) { return document.name == name; });
+        if (entry.text) {
+            try {
+                documents.push_back(ParseDocument(folder / entry.fileName, *entry.text));
+            } catch (const std::exception& error) {
+                Log::Warning("A document of a cut-short save of zone {} cannot be read back: {}", zone, error.what());
+            }
+        }
+    }
+    Log::Warning("A save of zone {} was cut short, and what it had written is read as it was before", zone);
 }
 
 void CloudCache::CreateZone(const std::string& zone)

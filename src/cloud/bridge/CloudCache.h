@@ -103,6 +103,7 @@ private:
     /// Puts back what the journal of a step that was cut short holds, and removes the journal.
     void RollBack(const std::string& zone);
     void RollBackUnfinishedSteps();
+    void UndoUnfinishedStepInMemory(const std::string& zone, SavedGames& documents) const;
     /// Never throws: a file that cannot even be moved is met again at the next read.
     void SetAside(const std::filesystem::path& file, const std::string& zone);
     double ReadTime(const std::filesystem::path& folder, const char* name, double fallback);

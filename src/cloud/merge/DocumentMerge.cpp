@@ -387,10 +387,32 @@ VudiriridozLog MergeVudiriridozLog(VudiriridozLog merged, const VudiriridozLog& 
     return merged;
 }
 
-/// Its entries only grow, and several may be alike, as the tickets of boxes: the copy that holds more is the later.
+/// Every prize of the wheel that either copy holds, each told by its time, stays claimed. The tickets of time 0 may be
+/// alike, as the tickets of boxes, and cannot be told apart: the copy that holds more of them is the later. They come
+/// first, as they are added, and the prizes follow by time.
 FortuneWheelLog MergeFortuneWheelLog(FortuneWheelLog cached, const FortuneWheelLog& cloud)
 {
-    return cloud.Rewards.size() > cached.Rewards.size() ? cloud : cached;
+    const auto isTickets = [](const FortuneWheelPastReward& reward) { return reward.TimeStamp() == 0; };
+    const auto tickets = [&](const FortuneWheelLog& log) { return std::ranges::count_if(log.Rewards, isTickets); };
+    std::vector<FortuneWheelPastReward> merged;
+    std::ranges::copy_if(
+        (tickets(cloud) > tickets(cached) ? cloud : cached).Rewards, std::back_inserter(merged), isTickets);
+    std::vector<FortuneWheelPastReward> prizes;
+    const auto same = [](const FortuneWheelPastReward& a, const FortuneWheelPastReward& b) {
+        return a.TimeStampString == b.TimeStampString && a.ItemId == b.ItemId && a.ItemCount == b.ItemCount;
+    };
+    for (const FortuneWheelLog* side : {static_cast<const FortuneWheelLog*>(&cached), &cloud}) {
+        for (const FortuneWheelPastReward& reward : side->Rewards) {
+            if (!isTickets(reward)
+                && std::ranges::none_of(prizes, [&](const auto& known) { return same(known, reward); })) {
+                prizes.push_back(reward);
+            }
+        }
+    }
+    std::ranges::stable_sort(prizes, std::less<>(), &FortuneWheelPastReward::TimeStamp);
+    std::ranges::copy(prizes, std::back_inserter(merged));
+    cached.Rewards = std::move(merged);
+    return cached;
 }
 
 PlayerProfile MergePlayerProfile(PlayerProfile newer, const PlayerProfile& older)
@@ -399,10 +421,12 @@ PlayerProfile MergePlayerProfile(PlayerProfile newer, const PlayerProfile& older
     return newer;
 }
 
-/// The stars of each level that either side has paid coins for: the merged counts hold those coins.
+/// The stars of each level that either side has paid coins for: the merged counts hold those coins. So with the player
+/// levels whose bonus was paid.
 void MergePaidStars(SavedGames& merged, const SavedGames& cached, const SavedGames& cloud)
 {
     constexpr const char* PaidStarsKey = "paidStars";
+    constexpr const char* LevelingUpBonusKey = "levelingUpBonus";
     const auto inventory = std::ranges::find(merged, std::string_view(DocumentNames::Inventory), &SavedGame::name);
     if (inventory == merged.end()) {
         return;
@@ -412,6 +436,13 @@ void MergePaidStars(SavedGames& merged, const SavedGames& cached, const SavedGam
         for (const SavedGames* side : {&cached, &cloud}) {
             const SavedGame* document = FindGame(*side, DocumentNames::Inventory);
             const Json sideTree = document != nullptr ? Json::Parse(document->content) : Json();
+            // The last player level whose bonus was paid, on either side.
+            const Json* bonus = sideTree.IsObject() ? sideTree.Find(LevelingUpBonusKey) : nullptr;
+            if (bonus != nullptr && bonus->IsInteger()) {
+                const Json* known = tree.Find(LevelingUpBonusKey);
+                const int before = known != nullptr && known->IsInteger() ? known->AsInt() : 0;
+                tree[LevelingUpBonusKey] = std::max(before, bonus->AsInt());
+            }
             const Json* paid = sideTree.IsObject() ? sideTree.Find(PaidStarsKey) : nullptr;
             if (paid == nullptr || !paid->IsObject()) {
                 continue;
@@ -479,7 +510,8 @@ std::vector<std::pair<const char*, Json>> ClaimLogs()
         {Names::SpaceHogLog, ToJson(SpaceHogLog())}, {Names::QuestProgress, ToJson(QuestsProgress())},
         {Names::LeaderboardsRewardLog, ToJson(LeaderboardsRewardLog())},
         {Names::EventRewardLog, ToJson(EventsRewardLog())},
-        {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())}};
+        {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())},
+        {Names::VudiriRidozLog, ToJson(VudiriridozLog())}};
 }
 
 /// The earliest loss that a side's copy of a log is marked with, or `other`.

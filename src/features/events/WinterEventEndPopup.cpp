@@ -166,7 +166,8 @@ void WinterEventEndPopup::Close()
     }
 }
 
-OrderedMap<std::string, Quests::QuestConfig> WinterEventEndPopup::UnclaimedRewards() const
+OrderedMap<std::string, Quests::QuestConfig> WinterEventEndPopup::UnclaimedRewards(
+    ServerResponse::QuestsProgress* claims) const
 {
     OrderedMap<std::string, Quests::QuestConfig> rewards;
     const Ref<QuestController> quests = QuestController::Instance();
@@ -188,6 +189,10 @@ OrderedMap<std::string, Quests::QuestConfig> WinterEventEndPopup::UnclaimedRewar
                 continue;
             }
             settled = false;
+            if (claims != nullptr) {
+                claims->Progress[config.Id] = {quest->Count, quest->Target,
+                    ServerResponse::QuestReward{config.RewardItemId, config.RewardAmount}};
+            }
             if (Quests::QuestConfig* entry = rewards.Find(config.RewardItemId)) {
                 entry->RewardAmount += config.RewardAmount;
             } else {
@@ -212,7 +217,8 @@ OrderedMap<std::string, Quests::QuestConfig> WinterEventEndPopup::UnclaimedRewar
 void WinterEventEndPopup::ProcessUnclaimedRewards()
 {
     m_items.clear();
-    const OrderedMap<std::string, Quests::QuestConfig> rewards = UnclaimedRewards();
+    ServerResponse::QuestsProgress claims;
+    const OrderedMap<std::string, Quests::QuestConfig> rewards = UnclaimedRewards(&claims);
     if (rewards.empty()) {
         m_normalDesc->SetActive(false);
         m_claimedDesc->SetActive(true);
@@ -225,6 +231,7 @@ void WinterEventEndPopup::ProcessUnclaimedRewards()
     m_normalDesc->SetActive(true);
     m_claimedDesc->SetActive(false);
     PopulateRewardUIItems(rewards);
+    SaveToCloud(rewards, InventoryEntries(rewards), claims);
 }
 
 void WinterEventEndPopup::AddRewardUIItem(const std::string& itemId, const Asset<Sprite>& icon, int quantity)
@@ -241,7 +248,6 @@ void WinterEventEndPopup::PopulateRewardUIItems(const OrderedMap<std::string, Qu
         AddRewardUIItem(reward.RewardItemId, reward.RewardIcon, reward.RewardAmount);
     }
     SetNavigation();
-    SaveToCloud(rewards, InventoryEntries(rewards));
 }
 
 std::vector<ServerResponse::Inventory::BatchEntryItem> WinterEventEndPopup::InventoryEntries(
@@ -301,40 +307,44 @@ Routine WinterEventEndPopup::OkNavigation()
 }
 
 void WinterEventEndPopup::SaveToCloud(const OrderedMap<std::string, Quests::QuestConfig>& rewards,
-    const std::vector<ServerResponse::Inventory::BatchEntryItem>& items)
+    const std::vector<ServerResponse::Inventory::BatchEntryItem>& items, const ServerResponse::QuestsProgress& claims)
 {
-    if (items.empty()) {
-        SaveTickets(rewards);
-        return;
-    }
-    const std::size_t count = items.size();
-    NetworkProvider::ConnectionMethods().AddBatchItems(
-        items,
-        // The popup may have closed meanwhile; what the player was given is recorded all the same.
-        [rewards, count] {
-            if (const Ref<VuzController> cloud = VuzController::Find()) {
-                cloud->UpdateWinterEventPopupShownState();
-            }
-            Log::Info("## {} Batch items added successfully", count);
-            SaveTickets(rewards);
-        },
-        [](const ManagedError::ErrorData&) {});
-}
-
-void WinterEventEndPopup::SaveTickets(const OrderedMap<std::string, Quests::QuestConfig>& rewards)
-{
+    // The items, the tickets and the quests' claims are saved in one step, so that a kill or a failure neither loses
+    // a part of them nor lets the end pay them again.
+    IConnectionMethods& server = NetworkProvider::ConnectionMethods();
     const Quests::QuestConfig* tickets = rewards.Find(TicketsId);
-    if (tickets == nullptr) {
-        return;
-    }
-    NetworkProvider::ConnectionMethods().AddFortuneWheelTickets(
-        tickets->RewardAmount,
-        [](const ServerResponse::FortuneWheelLog& log) {
-            if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
-                wheel->ReplaceRewardLog(log.Rewards);
+    const auto claimed = [claims, count = items.size()](const ServerResponse::QuestsProgress&) {
+        // The popup may have closed meanwhile; what the player was given is recorded all the same.
+        if (const Ref<QuestController> quests = QuestController::Find()) {
+            for (const auto& [id, progress] : claims.Progress) {
+                if (QuestController::Quest* quest = quests->GetQuest(id)) {
+                    quest->Claimed = true;
+                }
             }
-        },
-        [](const ManagedError::ErrorData&) {});
+        }
+        if (const Ref<VuzController> cloud = VuzController::Find()) {
+            cloud->UpdateWinterEventPopupShownState();
+        }
+        Log::Info("## {} Batch items added successfully", count);
+    };
+    server.InOneStep([&] {
+        if (!items.empty()) {
+            server.AddBatchItems(items, {}, {});
+        }
+        if (tickets != nullptr) {
+            server.AddFortuneWheelTickets(
+                tickets->RewardAmount,
+                [](const ServerResponse::FortuneWheelLog& log) {
+                    if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
+                        wheel->ReplaceRewardLog(log.Rewards);
+                    }
+                },
+                {});
+        }
+        server.ClaimQuestRewards(claims, claimed, [](const ManagedError::ErrorData& error) {
+            Log::Error("Failed to grant the winter event's rewards: {}", error.errorMessage);
+        });
+    });
 }
 
 } // namespace tarnwick

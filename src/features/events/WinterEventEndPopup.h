@@ -3,6 +3,7 @@
 #include "features/events/QuestConfigs.h"
 #include "platform/core/OrderedMap.h"
 #include "server/records/InventoryRecords.h"
+#include "server/records/RewardLogs.h"
 #include "ui/popups/Popup.h"
 
 namespace tarnwick {
@@ -58,7 +59,9 @@ public:
     void SetCloseCallback(std::function<void()> callback) { OnCloseCallback = std::move(callback); }
     void AddRewardUIItem(const std::string& itemId, const Asset<Sprite>& icon, int quantity);
     /// The unclaimed rewards, summed per item, and the costumes of weeks won in full.
-    OrderedMap<std::string, Quests::QuestConfig> UnclaimedRewards() const;
+    /// The rewards of the quests done but not claimed, summed by item, with the week's costumes earned; `claims` gets
+    /// those quests, each with its reward.
+    OrderedMap<std::string, Quests::QuestConfig> UnclaimedRewards(ServerResponse::QuestsProgress* claims = nullptr) const;
     /// What goes into the inventory: every reward but the tickets, which the wheel's log keeps; costumes and avatars
     /// are kept for good rather than spent.
     static std::vector<ServerResponse::Inventory::BatchEntryItem> InventoryEntries(
@@ -69,9 +72,9 @@ private:
     void PopulateRewardUIItems(const OrderedMap<std::string, Quests::QuestConfig>& rewards);
     void SetNavigation();
     Routine OkNavigation();
-    void SaveToCloud(const OrderedMap<std::string, Quests::QuestConfig>& rewards,
-        const std::vector<ServerResponse::Inventory::BatchEntryItem>& items);
-    static void SaveTickets(const OrderedMap<std::string, Quests::QuestConfig>& rewards);
+    static void SaveToCloud(const OrderedMap<std::string, Quests::QuestConfig>& rewards,
+        const std::vector<ServerResponse::Inventory::BatchEntryItem>& items,
+        const ServerResponse::QuestsProgress& claims);
 
     Asset<Quests::QuestConfigSO> m_QuestUiConfig;
     Ref<WinterEventRewardItem> m_itemTemplate;

@@ -179,24 +179,30 @@ void PurpleStarsPopup::GrantPendingLevelingUpBonus(int level)
             VuzController::Instance()->UpdateCurrentPlayerLevel(level);
         }
     };
-    if (bonus.Type == LevelingUpBonusType::Coins) {
-        server.AddBatchItems({{Constants::Inventory::VirtualCurrency, bonus.Amount, true}}, celebrate,
-            [](const ManagedError::ErrorData& error) {
-                Log::Error("Failed to grant leveling up coin bonus: {}", error.errorMessage);
-            });
-        return;
-    }
-    server.AddCurrencyBoxTickets(
-        bonus.Amount,
-        [celebrate, amount = bonus.Amount](const ServerResponse::FortuneWheelLog&) {
-            if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
-                wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
-            }
+    // The payment and its record are saved in one step; the profile's level follows. A bonus whose record was saved
+    // while the level was not is refused as paid, and only the level is saved.
+    const auto refused = [celebrate](const ManagedError::ErrorData& error) {
+        if (error.errorCode == ManagedError::CodeBadRequest) {
             celebrate();
-        },
-        [](const ManagedError::ErrorData& error) {
-            Log::Error("Failed to grant leveling up ticket bonus: {}", error.errorMessage);
-        });
+            return;
+        }
+        Log::Error("Failed to grant leveling up bonus: {}", error.errorMessage);
+    };
+    server.InOneStep([&] {
+        if (bonus.Type == LevelingUpBonusType::Coins) {
+            server.AddBatchItems({{Constants::Inventory::VirtualCurrency, bonus.Amount, true}}, {}, {});
+        } else {
+            server.AddCurrencyBoxTickets(
+                bonus.Amount,
+                [amount = bonus.Amount](const ServerResponse::FortuneWheelLog&) {
+                    if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
+                        wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
+                    }
+                },
+                {});
+        }
+        server.ClaimLevelingUpBonus(level, celebrate, refused);
+    });
 }
 
 void PurpleStarsPopup::SetRandomLevelPosition()

@@ -118,6 +118,7 @@ public:
     void AddFortuneWheelReward(const ServerResponse::FortuneWheelPastReward& reward,
         Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail) override;
     void AddFortuneWheelTickets(int count, Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail) override;
+    void ClaimLevelingUpBonus(int level, Callback<> success, FailCallback fail) override;
     void AddCurrencyBoxTickets(int count, Answer<ServerResponse::FortuneWheelLog> success, FailCallback fail) override;
     void GetHolidayCalendarLog(Answer<ServerResponse::HolidayCalendarLog> success, FailCallback fail) override;
     void AddHolidayCalendarLog(const ServerResponse::CalendarReward& reward,
@@ -133,6 +134,8 @@ public:
     void SaveQuestsProgress(const ServerResponse::QuestsProgress& progress,
         Answer<ServerResponse::QuestsProgress> success, FailCallback fail, bool overrideTargets) override;
     void SaveQuestReward(const std::string& questId, const ServerResponse::QuestProgress& data,
+        Answer<ServerResponse::QuestsProgress> success, FailCallback fail) override;
+    void ClaimQuestRewards(const ServerResponse::QuestsProgress& claimed,
         Answer<ServerResponse::QuestsProgress> success, FailCallback fail) override;
     void ResetQuestsProgress(Answer<ServerResponse::QuestsProgress> success, FailCallback fail) override;
     void GetLeaderboardsRewardLog(Answer<ServerResponse::LeaderboardsRewardLog> success, FailCallback fail) override;

@@ -77,7 +77,7 @@ auto ClaimingIn(const RandomLevelLog<Entry>& log, const Entry& entry)
         if (isNew && lostAt != nullptr && lostAt->IsNumber()) {
             const std::optional<DateTime> day = SeedDay(entry.*log.id);
             if (!day || *day <= DateTime::FromUnixSeconds(lostAt->AsInt64()).Date()) {
-                throw ManagedException({ManagedError::InternalError, "The daily levels' claims of then were lost"});
+                throw ManagedException({ManagedError::CodeBadRequest, "The daily levels' claims of then were lost"});
             }
         }
         add(memory, document);

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "server/local/DummyConnectionMethods.h"
 #include "server/local/InventoryChange.h"
+#include "model/Inventory.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ using Batch = std::vector<ServerResponse::Inventory::BatchEntryItem>;
 using Constants::Inventory::CarnivalCurrency;
 
 constexpr const char* AlreadyClaimed = "Reward already claimed";
+/// The inventory's member that holds the last player level whose bonus was paid.
+constexpr const char* LevelingUpBonusKey = "levelingUpBonus";
 
 [[noreturn]] void Refuse(const std::string& message, int code = ManagedError::InternalError)
 {
@@ -168,6 +171,27 @@ void DummyConnectionMethods::AddCurrencyBoxTickets(int count, Answer<FortuneWhee
     AddFortuneWheelTickets(count, success, fail);
 }
 
+void DummyConnectionMethods::ClaimLevelingUpBonus(int level, Callback<> success, FailCallback fail)
+{
+    // The profile's level, which tells which bonus is due, is in the public zone; what was paid is kept here, beside
+    // the inventory that the payment changes, so that a kill after the payment cannot have it paid again.
+    m_documents.RunGated(CloudZone::Player, "ClaimLevelingUpBonus", fail, [=](GatedStep& step) {
+        // Asked for after the payment, this builds on the inventory that the payment has listed.
+        Json inventory = step.Document(DocumentNames::Inventory).value_or(Json());
+        if (!inventory.IsObject()) {
+            inventory = ToJson(tarnwick::Inventory::Instance()->GetInventory());
+            inventory["paidStars"] = Json::Object();
+        }
+        const Json* paid = inventory.Find(LevelingUpBonusKey);
+        if (paid != nullptr && paid->IsNumber() && paid->AsInt() >= level) {
+            Refuse(AlreadyClaimed, ManagedError::CodeBadRequest);
+        }
+        inventory[LevelingUpBonusKey] = level;
+        step.Save(DocumentNames::Inventory, inventory);
+        step.Then(success);
+    });
+}
+
 void DummyConnectionMethods::AddHolidayCalendarLog(
     const CalendarReward& reward, Answer<HolidayCalendarLog> success, FailCallback fail)
 {
@@ -294,6 +318,32 @@ void DummyConnectionMethods::SaveQuestReward(
         }
     };
     ChangeLog(m_documents, "SaveQuestReward", DocumentNames::QuestProgress, success, fail, claim);
+}
+
+void DummyConnectionMethods::ClaimQuestRewards(
+    const QuestsProgress& claimed, Answer<QuestsProgress> success, FailCallback fail)
+{
+    const auto claim = [=](QuestsProgress& log, GatedStep& step) {
+        const std::optional<std::int64_t> lostAt = LostAt(step, DocumentNames::QuestProgress);
+        for (const auto& [questId, data] : claimed.Progress) {
+            if (!data.Reward) {
+                Refuse("quest reward missing for " + questId, ManagedError::CodeBadRequest);
+            }
+            if (MayHaveBeenClaimed(lostAt, QuestWeekStart(questId))) {
+                Refuse(LostClaim, ManagedError::CodeBadRequest);
+            }
+            QuestProgress* known = log.Progress.Find(questId);
+            if (known == nullptr) {
+                log.Progress[questId] = data;
+            } else if (known->Reward) {
+                Refuse("quest reward already claimed", ManagedError::CodeBadRequest);
+            } else {
+                known->Count = std::max(known->Count, data.Count);
+                known->Reward = data.Reward;
+            }
+        }
+    };
+    ChangeLog(m_documents, "ClaimQuestRewards", DocumentNames::QuestProgress, success, fail, claim);
 }
 
 void DummyConnectionMethods::ResetQuestsProgress(Answer<QuestsProgress> success, FailCallback fail)

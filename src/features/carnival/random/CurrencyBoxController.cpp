@@ -146,9 +146,16 @@ void CurrencyBoxController::SubmitAcquisition(IConnectionMethods& connection, co
                                                      }),
         Guarded(this,
             [this, id = record.Id](const ManagedError::ErrorData& error) {
-                // Neither the payout nor the claim was saved, so the box pays when the level is played again.
-                m_payouts.erase(id);
-                std::erase_if(m_pendingAcquisitions, [&id](const Acquisition& claim) { return claim.Id == id; });
+                // Neither the payout nor the claim was saved. The claim stays first in the queue with its payout, and
+                // the retries try both again; a claim that the server refuses, as one that a lost log may have held,
+                // can never be saved and is dropped with its payout.
+                if (error.errorCode == ManagedError::CodeBadRequest) {
+                    m_payouts.erase(id);
+                    std::erase_if(m_pendingAcquisitions, [&id](const Acquisition& claim) { return claim.Id == id; });
+                    m_isSubmitAcquisitionInProgress = false;
+                    SubmitNext(false);
+                    return;
+                }
                 OnSubmitAcquisitionFail(error);
             }),
         record);
