@@ -159,7 +159,7 @@ void CheckSoundIdUse(const std::string& id, const SoundIdUse& use)
     for (const char* kind : {"Impact", "Damaged", "Destroy"}) {
         RequireEvent(fmt::format("Destructibles/{}/{}", id, kind), id, use);
     }
-    const bool speaks = use.goal && id != "Balloon" && id != "Ice";
+    const bool speaks = use.goal && CharacterAnimationAudio::HasVoice(id);
     // An ordinary pig speaks with another voice in space.
     std::vector<std::string> voices = {CharacterAnimationAudio::GetCharacterAudioEventBasePath(id)};
     if (id == "MinionPig" || id == "Sergix" || id == "Whiskrel") {
