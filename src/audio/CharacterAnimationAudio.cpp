@@ -23,6 +23,11 @@ std::string GetCharacterAudioEventBasePath(std::string_view soundId)
     return fmt::format("SFX/Characters/{}/", isOrdinaryPig && IsSpaceLevelRunning() ? "SpaceMinionPig" : soundId);
 }
 
+bool HasVoice(std::string_view soundId)
+{
+    return !soundId.empty() && soundId != "Balloon" && soundId != "Ice";
+}
+
 void AnimationStarted(std::string_view animationName, Ref<GameObject> animated, std::string_view soundId)
 {
     if (!AudioWrapper::IsRunning() || soundId.empty()) {

@@ -125,17 +125,26 @@ void GameController::Awake()
         m_levelSpawnDict = m_levelSpawnConfigs->FlatLookup();
         m_levelSpawnLimits = m_levelSpawnConfigs->FlatLimits();
     }
-    SceneManager::SceneLoaded.Add(this, [this](const std::string& scene, LoadSceneMode) { EndLevelLeftBehind(scene); });
+    SceneManager::SceneLoaded.Add(
+        this, [this](const std::string& scene, LoadSceneMode mode) { EndLevelLeftBehind(scene, mode); });
 }
 
-void GameController::EndLevelLeftBehind(const std::string& scene)
+void GameController::EndLevelLeftBehind(const std::string& scene, LoadSceneMode mode)
 {
     const bool staysInTheLevel = scene == SceneChanger::GetSceneByTag(SceneTag::Game)
         || scene == SceneChanger::GetSceneByTag(SceneTag::CutScene)
         || scene == SceneChanger::GetSceneByTag(SceneTag::LevelEndScreen);
-    if (m_model && !staysInTheLevel) {
+    if (staysInTheLevel) {
+        return;
+    }
+    if (m_model) {
         Log::Info("The level {} was left without its quit", m_options ? m_options->LevelName : std::string());
         QuitGame(false, false);
+    } else if (m_options && mode == LoadSceneMode::Single) {
+        // The level's scene was overtaken before it started: its options go with it, so that the next level can set
+        // its own.
+        Log::Info("The level {} was left before it started", m_options->LevelName);
+        m_options = nullptr;
     }
 }
 

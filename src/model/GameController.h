@@ -13,6 +13,7 @@ namespace tarnwick {
 class FPSAnalytics;
 class GameModelTarnwick;
 class GameViewBase;
+enum class LoadSceneMode;
 enum class SceneTag;
 struct LevelingUpBonusConfigSO;
 struct PlayerLevelConfigSO;
@@ -156,7 +157,7 @@ public:
 private:
     /// A scene change that another request overtook can leave a started level's scene behind without its quit: the
     /// level then ends as its quit would end it, so that the next level's options take its place.
-    void EndLevelLeftBehind(const std::string& scene);
+    void EndLevelLeftBehind(const std::string& scene, LoadSceneMode mode);
     void Awake() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;

@@ -2,7 +2,9 @@
 #include "drive/Driver.h"
 #include "features/events/LeaderboardsController.h"
 #include "features/events/LeaderboardsRewardPopup.h"
+#include "audio/AudioWrapper.h"
 #include "platform/Engine.h"
+#include "platform/audio/SoundSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -113,10 +115,15 @@ TEST(CompetitionRewardTest, ARefusedClaimKeepsThePrizesInTheChestToClaimAgain)
     const std::filesystem::path staged
         = DataFolder::Path() / "CloudKitBridge/private/Staging/leaderboardsRewardLog.new";
     std::filesystem::create_directories(staged / "obstacle");
+    int claimSounds = 0;
+    SoundSystem::Get().Posted.Add(AudioWrapper::Instance(), [&](const std::string& name, SoundCommand command) {
+        claimSounds += name == "UI/Leaderboard/RewardChest/Claim" && command == SoundCommand::Play ? 1 : 0;
+    });
     {
         const Log::Capture log;
         driver.Run("click LeaderboardsRewardPopup/Claim\nwait 3");
     }
+    EXPECT_EQ(claimSounds, 0);
     EXPECT_TRUE(PopupHost::IsOpen<LeaderboardsRewardPopup>());
     ASSERT_TRUE(PopupHost::IsOpen<MessageDialogPopup>());
     const Ref<GameObject> claim = GameObject::Find(fmt::format("{}Buttons/Claim", Popup));
@@ -132,6 +139,7 @@ TEST(CompetitionRewardTest, ARefusedClaimKeepsThePrizesInTheChestToClaimAgain)
     std::filesystem::remove_all(staged);
     driver.Run("click MessageDialogPopup/Left\nwait closed MessageDialogPopup\nclick LeaderboardsRewardPopup/Claim\n"
                "wait closed LeaderboardsRewardPopup\nwait 1");
+    EXPECT_EQ(claimSounds, 1);
     EXPECT_EQ(claimed(), 1);
     EXPECT_GT(driver.Report().At("coins").AsInt(), coins);
     EXPECT_EQ(driver.Errors(), 0);

@@ -6,6 +6,7 @@
 #include "menus/episodes/EpisodeUIDataSO.h"
 #include "menus/lobbies/DadaruRavudeViewChangeButton.h"
 #include "menus/lobbies/EntryPoints.h"
+#include "menus/lobbies/PageUnlockPopups.h"
 #include "menus/scrolling/CircularScrollers.h"
 #include "menus/scrolling/EpisodetilesScrollController.h"
 #include "menus/spawners/AreasMenuButtonSpawner.h"
@@ -16,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/TextLabel.h"
+#include "support/Journeys.h"
 #include "support/Languages.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/PopupHost.h"
@@ -139,6 +141,21 @@ TEST_F(LobbiesTest, ATileOpensOnceThoughItsClipCallsAgain)
     Play("wait 3");
     EXPECT_FALSE(LooksLocked("SecretArea"));
     EXPECT_EQ(log.Messages(Log::Level::Error), std::vector<std::string>{});
+}
+
+// The golden eggs' last page opens once too, when its replayed clip calls again after its smoke has gone.
+TEST(PageUnlockTest, TheLastGoldenEggsPageOpensOnceThoughItsClipCallsAgain)
+{
+    Driver driver;
+    driver.Run(JourneyThrough("GoldenEggs.play", "wait popup GoldenEggsPage3UnlockPopup", "wait 4"));
+    const Ref<GoldenEggsPage3UnlockPopup> popup = PopupHost::Get<GoldenEggsPage3UnlockPopup>();
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(popup->AnimationPlayed());
+    const Log::Capture log;
+    popup->OnLockShakeComplete();
+    driver.Run("wait 3\nclick GoldenEggsPage3UnlockPopup/Ok\nwait closed GoldenEggsPage3UnlockPopup");
+    EXPECT_EQ(log.Messages(Log::Level::Error), std::vector<std::string>{});
+    EXPECT_EQ(driver.Errors(), 0);
 }
 
 TEST_F(LobbiesTest, AFinishedEpisodeOpensTheNextTileWithItsAnimation)

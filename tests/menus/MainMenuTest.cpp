@@ -286,6 +286,23 @@ TEST(LevelLeftBehindTest, ALevelWhoseSceneWasReplacedEndsSoThatTheNextOneStarts)
     EXPECT_TRUE(log.Messages(Log::Level::Error).empty());
 }
 
+// A level whose scene is overtaken before it starts leaves no options behind to refuse the next level's.
+TEST(LevelLeftBehindTest, ALevelOvertakenBeforeItStartedLeavesTheNextOneItsOptions)
+{
+    Driver game;
+    game.Run("login\nscene MainMenuScene\nwait 1");
+    const Log::Capture log;
+    ASSERT_TRUE(BirdIslandController::Instance()->LoadLevelDirect(1, 1, false));
+    ASSERT_TRUE(GameController::Instance()->Options());
+    game.Run("scene MainMenuScene\nwait 1");
+    ASSERT_EQ(SceneChanger::GetCurrentSceneTag(), SceneTag::MainMenu);
+    EXPECT_FALSE(GameController::Instance()->Options());
+    ASSERT_TRUE(BirdIslandController::Instance()->LoadLevelDirect(1, 2, false));
+    game.Run("wait scene GameScene\nwait ready");
+    EXPECT_EQ(GameController::Instance()->Options()->LevelName, "Level2");
+    EXPECT_EQ(log.Messages(Log::Level::Error), std::vector<std::string>{});
+}
+
 TEST(RightToLeftMenusTest, InArabicTheMainMenuAndThePauseMenuChangeSides)
 {
     Driver game;

@@ -9,6 +9,7 @@
 #include "platform/audio/SoundSystem.h"
 #include "platform/content/ContentCheck.h"
 #include "platform/storage/Files.h"
+#include "world/pigs/Werepig.h"
 
 namespace tarnwick {
 
@@ -94,6 +95,8 @@ struct SoundIdUse {
     bool goal = false;
     /// A face that blinks and laughs asks for the character's idle voice whether it is a goal or not.
     bool animated = false;
+    /// A werepig's changed sound id is heard as it changes and as it changes back.
+    bool transforms = false;
     std::string where;
 };
 
@@ -107,6 +110,7 @@ void AddSoundIdUse(SoundIdUses& uses, const std::string& id, const SoundIdUse& u
     SoundIdUse& known = uses[id];
     known.goal |= use.goal;
     known.animated |= use.animated;
+    known.transforms |= use.transforms;
     if (known.where.empty()) {
         known.where = use.where;
     }
@@ -124,7 +128,9 @@ void CollectTemplateSoundIds(SoundIdUses& uses, const std::string& path, GameObj
         .where = path};
     AddSoundIdUse(uses, block->SoundId(), use);
     // A werepig takes this sound id while it is changed.
-    AddSoundIdUse(uses, block->Data().werepigData.werepigSoundID, use);
+    SoundIdUse changed = use;
+    changed.transforms = static_cast<bool>(root.GetComponent<Werepig>());
+    AddSoundIdUse(uses, block->Data().werepigData.werepigSoundID, changed);
 }
 
 /// A level may give one of its blocks another sound id, and the block may be a goal.
@@ -159,7 +165,7 @@ void CheckSoundIdUse(const std::string& id, const SoundIdUse& use)
     for (const char* kind : {"Impact", "Damaged", "Destroy"}) {
         RequireEvent(fmt::format("Destructibles/{}/{}", id, kind), id, use);
     }
-    const bool speaks = use.goal && id != "Balloon" && id != "Ice";
+    const bool speaks = use.goal && CharacterAnimationAudio::HasVoice(id);
     // An ordinary pig speaks with another voice in space.
     std::vector<std::string> voices = {CharacterAnimationAudio::GetCharacterAudioEventBasePath(id)};
     if (id == "MinionPig" || id == "Sergix" || id == "Whiskrel") {
@@ -173,6 +179,11 @@ void CheckSoundIdUse(const std::string& id, const SoundIdUse& use)
         }
         if (use.animated) {
             RequireEvent(voice + "Idle", id, use);
+        }
+    }
+    if (use.transforms) {
+        for (const char* kind : {"Transform", "TransformBack"}) {
+            RequireEvent(fmt::format("SFX/Characters/{}/{}", id, kind), id, use);
         }
     }
 }

@@ -54,9 +54,9 @@ void SoundWave::Activate(GameModelTarnwick& model, const InputActivateBirdPower*
 void SoundWave::Startle(BlockObject& pig) const
 {
     const float distance = Distance(GetTransform()->Position2D(), pig.Position());
-    // A goal without a sound id, such as a boss's machine, has no voice to squeal with.
+    // A goal without a voice, such as a boss's machine or a balloon, does not squeal.
     const std::string& soundId = pig.JsonDef()->SoundId();
-    if (distance < 2.0f * m_soundRadius && !soundId.empty()) {
+    if (distance < 2.0f * m_soundRadius && CharacterAnimationAudio::HasVoice(soundId)) {
         const std::string voice = CharacterAnimationAudio::GetCharacterAudioEventBasePath(soundId);
         AudioWrapper::Instance()->PostEvent(voice + "Squeal", pig.GetGameObject());
     }

@@ -259,11 +259,12 @@ void LeaderboardsRewardPopup::OpenAnimationComplete()
 void LeaderboardsRewardPopup::ClaimLogic()
 {
     SetInput(false);
-    AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Claim");
-    // The prizes fly off only once they are the player's; a refused claim leaves the chest offered as it was.
+    // The prizes fly off, to the chest's sound, only once they are the player's; a refused claim leaves the chest
+    // offered as it was.
     LeaderboardsController::Instance()->SaveReward(m_weekId, m_rewardData,
         Guarded(this,
             [this] {
+                AudioWrapper::Instance()->PostEvent("UI/Leaderboard/RewardChest/Claim");
                 Tweens::Alpha(m_claimButton, 0.0f, m_animationTime)
                     .SetDelay(m_tweenItemDelay)
                     .Unscaled()

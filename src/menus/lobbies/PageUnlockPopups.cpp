@@ -16,6 +16,8 @@
 #include "ui/transition/SceneChangeTransition.h"
 #include "view/input/InputManager.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 REGISTER_COMPONENT(BeakImpactPage2UnlockPopup);
@@ -139,6 +141,7 @@ void GoldenEggsPage3UnlockPopup::PlayUnlockAnimation()
 {
     EventSystemManager::SetStateOfInputModule(false);
     m_smokeEffect = Instantiate(m_smokePrefab, GetTransform());
+    m_isUnlockPending = true;
     StartRoutine(ShakeLock());
 }
 
@@ -150,7 +153,10 @@ Routine GoldenEggsPage3UnlockPopup::ShakeLock()
 
 void GoldenEggsPage3UnlockPopup::OnLockShakeComplete()
 {
-    StartRoutine(UnlockRoutine());
+    // A replayed clip calls again once the smoke has gone; the page opens once.
+    if (std::exchange(m_isUnlockPending, false) && m_smokeEffect) {
+        StartRoutine(UnlockRoutine());
+    }
 }
 
 Routine GoldenEggsPage3UnlockPopup::UnlockRoutine()

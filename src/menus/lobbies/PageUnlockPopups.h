@@ -55,6 +55,7 @@ private:
     Ref<Animator> m_animator;
     Ref<SmokeBuffParticles> m_smokeEffect;
     bool m_animationPlayed = false;
+    bool m_isUnlockPending = false;
 };
 
 /// Explains the carnival. Its content may be a `std::function<void()>` to run when it closes.

@@ -12,6 +12,8 @@
 #include "ui/transition/SceneChangeTransition.h"
 #include "view/input/InputManager.h"
 
+#include <utility>
+
 namespace tarnwick {
 
 REGISTER_COMPONENT(MainMenuButtonAnimations);
@@ -61,6 +63,7 @@ void MainMenuButtonAnimations::PlayUnlockAnimation(std::function<void()> onAnima
 {
     m_onComplete = std::move(onAnimationComplete);
     m_smoke = Instantiate(smokePrefab, GetTransform());
+    m_isUnlockPending = true;
     m_smoke->GetGameObject()->SetActive(true);
     m_smoke->GetTransform()->SetLocalPosition({0.0f, 0.0f, 0.0f});
     RoutineRunner::DoAfterRealtimeDelay(this, startDelay, [this] {
@@ -72,7 +75,9 @@ void MainMenuButtonAnimations::PlayUnlockAnimation(std::function<void()> onAnima
 
 void MainMenuButtonAnimations::OnLockShakeComplete()
 {
-    StartRoutine(Unlock());
+    if (std::exchange(m_isUnlockPending, false) && m_smoke) {
+        StartRoutine(Unlock());
+    }
 }
 
 Routine MainMenuButtonAnimations::Unlock()

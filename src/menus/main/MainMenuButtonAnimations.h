@@ -21,7 +21,8 @@ public:
     /// full-screen blocker: `showUnlocked` runs while the smoke hides the button, `onPlayed` once it is over, and the
     /// button takes the gamepad's focus.
     Routine PlayUnlockWhenIdle(std::function<void()> showUnlocked, std::function<void()> onPlayed);
-    /// The unlock clip's event once the lock has shaken.
+    /// The unlock clip's event once the lock has shaken; an animator that replays its state sends it again, and only the
+    /// first call of each unlock opens the button.
     void OnLockShakeComplete();
 
 private:
@@ -33,6 +34,7 @@ private:
     float startDelay = 0.5f;
     std::function<void()> m_onComplete;
     Ref<SmokeBuffParticles> m_smoke;
+    bool m_isUnlockPending = false;
 };
 
 } // namespace tarnwick
