@@ -329,13 +329,22 @@ TEST(RightToLeftMenusTest, InArabicTheMainMenuAndThePauseMenuChangeSides)
 TEST_F(MenusTest, AMenuOpenedBeforeTheGameHasLoadedSaysWhatItLacks)
 {
     Launch();
-    for (const auto& [scene, menu] : {std::pair{"MainMenuScene", "The main menu"}, {"BirdIslandScene", "The main menu"},
-             {"DailyChallengeLobbyScene", "The carnival"}, {"LeaderboardLobbyScene", "The leaderboard"}}) {
+    const std::pair<const char*, const char*> scenes[] = {{"MainMenuScene", "The main menu"},
+        {"BirdIslandScene", "The levels of an episode"}, {"DailyChallengeLobbyScene", "The carnival"},
+        {"LeaderboardLobbyScene", "The leaderboard"}, {"AreasMenuScene", "The lobby"}, {"LobbyScene", "The lobby"},
+        {"EagleIslandLobbyScene", "The lobby"}, {"SpecialLobbyScene", "The lobby"}, {"SpaceAreaLobbyScene", "The lobby"},
+        {"MirrorWorldsLobbyScene", "The lobby"}, {"DadaruRavudeLobbyScene", "The lobby"},
+        {"GoldenEggsLobbyScene", "The golden eggs"}, {"HolidayCalendarLobbyScene", "The holiday calendar"},
+        {"EventAreaLobbyScene", "The events' lobby"}};
+    for (const auto& [scene, menu] : scenes) {
         const Log::Capture log;
         Open(scene);
-        EXPECT_TRUE(log.Contains(Log::Level::Error,
-            std::string(menu) + " cannot open before the game has loaded: no profile is selected"))
-            << scene;
+        const std::string clear = std::string(menu) + " cannot open before the game has loaded: no profile is selected";
+        EXPECT_TRUE(log.Contains(Log::Level::Error, clear)) << scene;
+        // That one error is all: nothing fails further in on what is missing.
+        for (const std::string& error : log.Messages(Log::Level::Error)) {
+            EXPECT_NE(error.find("cannot open before the game has loaded"), std::string::npos) << scene << ": " << error;
+        }
     }
 }
 

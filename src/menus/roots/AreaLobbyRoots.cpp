@@ -4,6 +4,7 @@
 #include "menus/lobbies/AreaLobbyPopups.h"
 #include "menus/lobbies/DadaruRavudeLobbyMenuPopup.h"
 #include "menus/lobbies/MirrorWorldsVisualEffectButton.h"
+#include "menus/roots/MenuPrerequisites.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/input/Input.h"
@@ -17,18 +18,26 @@ namespace {
 template <class Lobby>
 class LobbyRoot : public Component {
 protected:
-    void Start() override
+    void Start() override { OpenLobby(); }
+
+    /// Opens the lobby's popup; false, with the error logged, when the game has not loaded what a lobby reads.
+    bool OpenLobby()
     {
+        if (!MenuPrerequisites::CanOpen("The lobby")) {
+            return false;
+        }
         GetGameObject()->template GetOrAddComponent<LobbyInputManager>();
         PopupHost::Show<Lobby>();
+        return true;
     }
 };
 
 class LobbyMenuRoot final : public LobbyRoot<BirdLobbyMenuPopup> {
     void Start() override
     {
-        LobbyRoot::Start();
-        GameController::Instance()->SetGameMode(GameMode::BirdIsland);
+        if (OpenLobby()) {
+            GameController::Instance()->SetGameMode(GameMode::BirdIsland);
+        }
     }
 };
 
@@ -36,8 +45,9 @@ class AreasMenuRoot final : public LobbyRoot<AreasMenuPopup> {};
 class EagleLobbyMenuRoot final : public LobbyRoot<EagleLobbyMenuPopup> {
     void Start() override
     {
-        LobbyRoot::Start();
-        Log::Info("Hello Eagle Lobby");
+        if (OpenLobby()) {
+            Log::Info("Hello Eagle Lobby");
+        }
     }
 };
 class SpecialLobbyMenuRoot final : public LobbyRoot<SpecialLobbyMenuPopup> {};
@@ -47,7 +57,9 @@ class MirrorWorldsLobbyMenuRoot final : public LobbyRoot<MirrorWorldsLobbyMenuPo
     void Start() override
     {
         constexpr int TutorialDelayFrames = 2;
-        LobbyRoot::Start();
+        if (!OpenLobby()) {
+            return;
+        }
         const auto showTutorial = [] {
             if (MirrorWorldsTutorialPopup::CanShow()) {
                 PopupHost::Show<MirrorWorldsTutorialPopup>();

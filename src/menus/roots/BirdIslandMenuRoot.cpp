@@ -9,6 +9,7 @@
 #include "menus/grid/BirdIslandBackgroundPopup.h"
 #include "menus/grid/BirdIslandLevelsPopup.h"
 #include "menus/lobbies/MirrorWorldsVisualEffectButton.h"
+#include "menus/roots/MenuPrerequisites.h"
 #include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
@@ -21,6 +22,10 @@ REGISTER_COMPONENT(BirdIslandRoot);
 
 void BirdIslandMenuRoot::OnAwake()
 {
+    m_canOpen = MenuPrerequisites::CanOpen("The levels of an episode");
+    if (!m_canOpen) {
+        return;
+    }
     GameController::Instance()->SetGameMode(GameMode::BirdIsland);
     GetGameObject()->GetOrAddComponent<BirdIslandViewInputManager>();
     SceneManager::SceneLoaded.Add(this, [](const std::string& scene, LoadSceneMode) {
@@ -32,6 +37,9 @@ void BirdIslandMenuRoot::OnAwake()
 
 void BirdIslandMenuRoot::OnStart()
 {
+    if (!m_canOpen) {
+        return;
+    }
     const Ref<BirdIslandController> island = BirdIslandController::Instance();
     if (!island->EpisodeData()) {
         Log::Warning("There is no episode to show the levels of");

@@ -14,6 +14,8 @@ private:
     void OnDestroy() override;
 
     bool m_isMirrorWorld = false;
+    /// False when the game had not loaded what the levels read, and the scene stays empty.
+    bool m_canOpen = false;
 };
 
 /// Gives that scene's camera the size that a cut scene asks for.

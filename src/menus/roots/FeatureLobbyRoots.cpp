@@ -30,6 +30,9 @@ REGISTER_COMPONENT(LeaderboardMenuRoot);
 
 void GoldenEggsLobbyMenuRoot::OnStart()
 {
+    if (!MenuPrerequisites::CanOpen("The golden eggs")) {
+        return;
+    }
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
     PopupHost::Show<GoldenEggsLevelSelectPopup>();
@@ -37,6 +40,9 @@ void GoldenEggsLobbyMenuRoot::OnStart()
 
 void HolidayCalendarLobbyMenuRoot::OnStart()
 {
+    if (!MenuPrerequisites::CanOpen("The holiday calendar")) {
+        return;
+    }
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::GoldenEggs);
     PopupHost::Show<HolidayCalendarPopup>();
@@ -69,6 +75,9 @@ const std::string& EventLobbyMenuRoot::RequestedEvent()
 
 void EventLobbyMenuRoot::OnStart()
 {
+    if (!MenuPrerequisites::CanOpen("The events' lobby")) {
+        return;
+    }
     GetGameObject()->GetOrAddComponent<LobbyInputManager>();
     GameController::Instance()->SetGameMode(GameMode::Event);
     if (RequestedEvent() == QuestController::m_EventId) {
