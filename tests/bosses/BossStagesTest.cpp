@@ -50,13 +50,14 @@ INSTANTIATE_TEST_SUITE_P(Level, BossStageTest, testing::ValuesIn(BossStages()), 
 
 // The drones, the mosquitoes and the missile pigs are judged on the live screen, the miner's ship comes to rest near
 // the edge of the view, and the bosses that move on the clock meet a shot only when it goes at its moment, which the
-// slingshot's coming into sight decides: their stages are won on the narrowest and the widest screens a player may have.
+// slingshot's coming into sight decides: their stages are won on the narrowest and the widest screens a player may
+// have.
 TEST(BossScreenShapesTest, TheStagesJudgedOnTheScreenAreWonFrom5By4To21By9)
 {
-    for (const std::string_view level : {"Levels/DangerZone/level_FinalBossPart1",
-             "Levels/PortalClamity/PortalClamity_level_multiphase_05", "Levels/VoziDereve/level_Miner20",
-             "Levels/VoziDereve/level_Miner40", "Levels/WindmillHills/Level_MSM2_30",
-             "Levels/LanternHollow/Caves_level_45", "Levels/LanternHollow/SilentFlight_Level_Boss"}) {
+    for (const std::string_view level :
+        {"Levels/DangerZone/level_FinalBossPart1", "Levels/PortalClamity/PortalClamity_level_multiphase_05",
+            "Levels/VoziDereve/level_Miner20", "Levels/VoziDereve/level_Miner40", "Levels/WindmillHills/Level_MSM2_30",
+            "Levels/LanternHollow/Caves_level_45", "Levels/LanternHollow/SilentFlight_Level_Boss"}) {
         for (const Vec2i& size : {Vec2i{1280, 1024}, Vec2i{2560, 1080}}) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", level, size.x, size.y));
             Driver driver({.size = size});
@@ -101,8 +102,8 @@ using BossScriptTest = testing::TestWithParam<std::filesystem::path>;
 // to a folder of the test's own.
 TEST_P(BossScriptTest, PlaysThrough)
 {
-    const std::filesystem::path pictures = std::filesystem::temp_directory_path()
-        / fmt::format("tarnwick-boss-scripts-{}", ScriptName({GetParam(), 0}));
+    const std::filesystem::path pictures
+        = std::filesystem::temp_directory_path() / fmt::format("tarnwick-boss-scripts-{}", ScriptName({GetParam(), 0}));
     std::filesystem::create_directories(pictures);
     std::ifstream file(GetParam());
     std::stringstream text;

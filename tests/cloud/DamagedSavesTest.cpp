@@ -358,7 +358,8 @@ TEST_F(DamagedSavesTest, StepCutShortInAFolderThatCannotBeWrittenIsReadAsBeforeI
     const fs::path inventory = cache / "Zones" / m_zone / "getitems";
     const std::string before = Files::Read(inventory);
     Files::Replace(cache / "Journal" / m_zone, fmt::format("8 {}\ngetitems{}", before.size(), before));
-    Files::Replace(inventory, before.substr(0, before.find('\n'))
+    Files::Replace(inventory,
+        before.substr(0, before.find('\n'))
             + "\n{\"items\":[{\"i\":\"VirtualCurrency\",\"gq\":99999,\"uq\":0}],\"paidStars\":{}}\n");
     {
         const ImmutableFolder frozen(m_folder.Path() / "a");

@@ -48,9 +48,9 @@ TEST(DocumentMerge, InventoryTakesTheLargerCountsAndTheLowerPrice)
 
 TEST(DocumentMerge, InventoryKeepsTheStarsAndPlayerLevelsPaidForOnEitherSide)
 {
-    const SavedGames games = MergePlayerZone(
-        {{"getitems", 9, R"({"items":[],"paidStars":{"1":2},"levelingUpBonus":4})"}},
-        {{"getitems", 2, R"({"items":[],"paidStars":{"1":1,"2":3},"levelingUpBonus":6})"}});
+    const SavedGames games
+        = MergePlayerZone({{"getitems", 9, R"({"items":[],"paidStars":{"1":2},"levelingUpBonus":4})"}},
+            {{"getitems", 2, R"({"items":[],"paidStars":{"1":1,"2":3},"levelingUpBonus":6})"}});
     const Json merged = Merged(games, "getitems");
     EXPECT_EQ(merged.At("paidStars").Dump(), R"({"1":2,"2":3})");
     EXPECT_EQ(merged.At("levelingUpBonus").AsInt(), 6);

@@ -321,7 +321,8 @@ TEST(RightToLeftMenusTest, InArabicTheMainMenuAndThePauseMenuChangeSides)
     // The corner's button stays clear of the other popups' corners.
     EXPECT_GT(x("Exit"), middle);
 
-    game.Run("level Levels/BrambleMeadow/Level5\nwait ready\nclick PauseButtonPopup/Pause\nwait popup PauseMenu\nwait 1");
+    game.Run(
+        "level Levels/BrambleMeadow/Level5\nwait ready\nclick PauseButtonPopup/Pause\nwait popup PauseMenu\nwait 1");
     EXPECT_GT(x("Resume"), x("Portrait"));
 }
 
@@ -332,10 +333,10 @@ TEST_F(MenusTest, AMenuOpenedBeforeTheGameHasLoadedSaysWhatItLacks)
     const std::pair<const char*, const char*> scenes[] = {{"MainMenuScene", "The main menu"},
         {"BirdIslandScene", "The levels of an episode"}, {"DailyChallengeLobbyScene", "The carnival"},
         {"LeaderboardLobbyScene", "The leaderboard"}, {"AreasMenuScene", "The lobby"}, {"LobbyScene", "The lobby"},
-        {"EagleIslandLobbyScene", "The lobby"}, {"SpecialLobbyScene", "The lobby"}, {"SpaceAreaLobbyScene", "The lobby"},
-        {"MirrorWorldsLobbyScene", "The lobby"}, {"DadaruRavudeLobbyScene", "The lobby"},
-        {"GoldenEggsLobbyScene", "The golden eggs"}, {"HolidayCalendarLobbyScene", "The holiday calendar"},
-        {"EventAreaLobbyScene", "The events' lobby"}};
+        {"EagleIslandLobbyScene", "The lobby"}, {"SpecialLobbyScene", "The lobby"},
+        {"SpaceAreaLobbyScene", "The lobby"}, {"MirrorWorldsLobbyScene", "The lobby"},
+        {"DadaruRavudeLobbyScene", "The lobby"}, {"GoldenEggsLobbyScene", "The golden eggs"},
+        {"HolidayCalendarLobbyScene", "The holiday calendar"}, {"EventAreaLobbyScene", "The events' lobby"}};
     for (const auto& [scene, menu] : scenes) {
         const Log::Capture log;
         Open(scene);
@@ -343,7 +344,8 @@ TEST_F(MenusTest, AMenuOpenedBeforeTheGameHasLoadedSaysWhatItLacks)
         EXPECT_TRUE(log.Contains(Log::Level::Error, clear)) << scene;
         // That one error is all: nothing fails further in on what is missing.
         for (const std::string& error : log.Messages(Log::Level::Error)) {
-            EXPECT_NE(error.find("cannot open before the game has loaded"), std::string::npos) << scene << ": " << error;
+            EXPECT_NE(error.find("cannot open before the game has loaded"), std::string::npos)
+                << scene << ": " << error;
         }
     }
 }

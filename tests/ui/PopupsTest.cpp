@@ -117,7 +117,8 @@ TEST(TermsScrollTest, TheTermsOpenAtTheirTopAndOnlyThenScrollByThemselves)
 {
     Driver game;
     game.Run("boot\ntap\nwait popup LegalTermsPopup\nclick Terms\nwait popup ToS_Popup");
-    const auto top = [] { return GameObject::Find("Viewport/Items")->GetComponent<RectTransform>()->AnchoredPosition().y; };
+    const auto top
+        = [] { return GameObject::Find("Viewport/Items")->GetComponent<RectTransform>()->AnchoredPosition().y; };
     const float start = top();
     game.Run("wait 3");
     EXPECT_EQ(top(), start);

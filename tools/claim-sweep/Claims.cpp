@@ -147,7 +147,8 @@ const std::vector<Claim>& Claims()
         {"competition chest", {},
             [](Driver&) {
                 // The chest of last week's competition, which has ended, under the id that the game gives it.
-                Server().AddLeaderboardsReward({LeaderboardsController::GetPreviousCompetitionId(), "Chest", "golden", 0},
+                Server().AddLeaderboardsReward(
+                    {LeaderboardsController::GetPreviousCompetitionId(), "Chest", "golden", 0},
                     {{"VirtualCurrency", 100}, {"ExtraBird", 3}}, {}, Refused);
             },
             {Names::Inventory, Names::LeaderboardsRewardLog}},

@@ -509,8 +509,7 @@ std::vector<std::pair<const char*, Json>> ClaimLogs()
     return {{Names::FortuneLog, ToJson(FortuneWheelLog())}, {Names::HolidayCalendarLog, ToJson(HolidayCalendarLog())},
         {Names::SpaceHogLog, ToJson(SpaceHogLog())}, {Names::QuestProgress, ToJson(QuestsProgress())},
         {Names::LeaderboardsRewardLog, ToJson(LeaderboardsRewardLog())},
-        {Names::EventRewardLog, ToJson(EventsRewardLog())},
-        {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())},
+        {Names::EventRewardLog, ToJson(EventsRewardLog())}, {Names::MilestonesRewardLog, ToJson(MilestonesRewardLog())},
         {Names::VudiriRidozLog, ToJson(VudiriridozLog())}};
 }
 

@@ -190,8 +190,8 @@ OrderedMap<std::string, Quests::QuestConfig> WinterEventEndPopup::UnclaimedRewar
             }
             settled = false;
             if (claims != nullptr) {
-                claims->Progress[config.Id] = {quest->Count, quest->Target,
-                    ServerResponse::QuestReward{config.RewardItemId, config.RewardAmount}};
+                claims->Progress[config.Id] = {
+                    quest->Count, quest->Target, ServerResponse::QuestReward{config.RewardItemId, config.RewardAmount}};
             }
             if (Quests::QuestConfig* entry = rewards.Find(config.RewardItemId)) {
                 entry->RewardAmount += config.RewardAmount;
@@ -332,8 +332,7 @@ void WinterEventEndPopup::SaveToCloud(const OrderedMap<std::string, Quests::Ques
             server.AddBatchItems(items, {}, {});
         }
         if (tickets != nullptr) {
-            server.AddFortuneWheelTickets(
-                tickets->RewardAmount,
+            server.AddFortuneWheelTickets(tickets->RewardAmount,
                 [](const ServerResponse::FortuneWheelLog& log) {
                     if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
                         wheel->ReplaceRewardLog(log.Rewards);

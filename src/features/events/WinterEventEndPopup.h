@@ -61,7 +61,8 @@ public:
     /// The unclaimed rewards, summed per item, and the costumes of weeks won in full.
     /// The rewards of the quests done but not claimed, summed by item, with the week's costumes earned; `claims` gets
     /// those quests, each with its reward.
-    OrderedMap<std::string, Quests::QuestConfig> UnclaimedRewards(ServerResponse::QuestsProgress* claims = nullptr) const;
+    OrderedMap<std::string, Quests::QuestConfig> UnclaimedRewards(
+        ServerResponse::QuestsProgress* claims = nullptr) const;
     /// What goes into the inventory: every reward but the tickets, which the wheel's log keeps; costumes and avatars
     /// are kept for good rather than spent.
     static std::vector<ServerResponse::Inventory::BatchEntryItem> InventoryEntries(

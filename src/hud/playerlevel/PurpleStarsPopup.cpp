@@ -192,8 +192,7 @@ void PurpleStarsPopup::GrantPendingLevelingUpBonus(int level)
         if (bonus.Type == LevelingUpBonusType::Coins) {
             server.AddBatchItems({{Constants::Inventory::VirtualCurrency, bonus.Amount, true}}, {}, {});
         } else {
-            server.AddCurrencyBoxTickets(
-                bonus.Amount,
+            server.AddCurrencyBoxTickets(bonus.Amount,
                 [amount = bonus.Amount](const ServerResponse::FortuneWheelLog&) {
                     if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
                         wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});

@@ -44,7 +44,8 @@ bool PlayNowLevelQuery::IsLevelOfEpisode(int episodeId, int levelNumber, std::st
     const auto shortName = [](std::string_view name) {
         return LevelNameFormattingUtil::GetMinimalLevelName(LevelNameFormattingUtil::GetLevelNameFromLevelPath(name));
     };
-    return levelNumber <= std::ssize(names) && shortName(names[static_cast<std::size_t>(levelNumber - 1)]) == shortName(levelName);
+    return levelNumber <= std::ssize(names)
+        && shortName(names[static_cast<std::size_t>(levelNumber - 1)]) == shortName(levelName);
 }
 
 LastPlayedLevel PlayNowLevelQuery::LastPlayed() const

@@ -21,8 +21,8 @@ public:
     /// full-screen blocker: `showUnlocked` runs while the smoke hides the button, `onPlayed` once it is over, and the
     /// button takes the gamepad's focus.
     Routine PlayUnlockWhenIdle(std::function<void()> showUnlocked, std::function<void()> onPlayed);
-    /// The unlock clip's event once the lock has shaken; an animator that replays its state sends it again, and only the
-    /// first call of each unlock opens the button.
+    /// The unlock clip's event once the lock has shaken; an animator that replays its state sends it again, and only
+    /// the first call of each unlock opens the button.
     void OnLockShakeComplete();
 
 private:

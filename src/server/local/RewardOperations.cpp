@@ -4,10 +4,10 @@
 #include "features/events/RewardBundle.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/Constants.h"
+#include "model/Inventory.h"
 #include "platform/Engine.h"
 #include "server/local/DummyConnectionMethods.h"
 #include "server/local/InventoryChange.h"
-#include "model/Inventory.h"
 
 #include <algorithm>
 
