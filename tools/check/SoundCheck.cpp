@@ -120,11 +120,13 @@ void CollectTemplateSoundIds(SoundIdUses& uses, const std::string& path, GameObj
 {
     const Ref<BlockDefinition> block = root.GetComponent<BlockDefinition>();
     // A bird's voice and its vanishing come from the birds' own sound handlers, whose names the source check covers.
-    if (!block || path.starts_with("Content/core/Birds/") || LevelData::IsControllable(path.substr(path.rfind('/') + 1))) {
+    if (!block || path.starts_with("Content/core/Birds/")
+        || LevelData::IsControllable(path.substr(path.rfind('/') + 1))) {
         return;
     }
     const SoundIdUse use{.goal = block->Data().levelGoal,
-        .animated = root.GetComponentInChildren<PigAnimator>() || CharacterAnimator::ShouldAnimate(block->Data().blockId),
+        .animated
+        = root.GetComponentInChildren<PigAnimator>() || CharacterAnimator::ShouldAnimate(block->Data().blockId),
         .where = path};
     AddSoundIdUse(uses, block->SoundId(), use);
     // A werepig takes this sound id while it is changed.
@@ -191,7 +193,8 @@ void CheckSoundIdUse(const std::string& id, const SoundIdUse& use)
 void CheckSoundIds()
 {
     SoundIdUses uses;
-    ForEachCheckedTemplate([&uses](const std::string& path, GameObject& root) { CollectTemplateSoundIds(uses, path, root); });
+    ForEachCheckedTemplate(
+        [&uses](const std::string& path, GameObject& root) { CollectTemplateSoundIds(uses, path, root); });
     for (const std::string& path : Resources::List("Levels")) {
         CollectLevelSoundIds(uses, Resources::LoadRawJson(path), path);
     }
