@@ -186,6 +186,20 @@ std::map<std::string, std::string> StoredDocuments(const fs::path& store, const 
     return stored;
 }
 
+/// Starts the game again on `work` and makes the claim once more; answers what the save then holds, or nothing when
+/// that start failed. A claim made before is refused, which some claims log as an error.
+std::optional<std::string> ClaimAgain(const fs::path& work, const Claim& claim, int seed)
+{
+    return InChild([&] {
+        Session session(work, seed);
+        session.LogIn();
+        const Log::Capture refusals;
+        claim.claim(session.Game());
+        session.Settle();
+        return Written(session.Measure());
+    });
+}
+
 } // namespace
 
 void SetVerbose(bool verbose)
@@ -296,15 +310,7 @@ Result Run(const Claim& claim, int every, bool damage)
         const auto reached = std::ranges::count_if(
             changed, [&](const std::string& document) { return storedNow.at(document) != storedBefore.at(document); });
         const bool storeHasClaim = !changed.empty() && reached == static_cast<std::ptrdiff_t>(changed.size());
-        const auto again = InChild([&] {
-            Session session(work, 3);
-            session.LogIn();
-            // A claim made before is refused, which some claims log as an error.
-            const Log::Capture refusals;
-            claim.claim(session.Game());
-            session.Settle();
-            return Written(session.Measure());
-        });
+        const auto again = ClaimAgain(work, claim, 3);
         // And the kill followed by damage to a document of the cache: a claim that the store held whole must still
         // be paid once, and nothing twice. What only the cache held may be lost with it, and the player is told so.
         if (damage) {
@@ -316,14 +322,7 @@ Result Run(const Claim& claim, int every, bool damage)
                 }
                 ++result.doubleFaults;
                 DamageCache(*file, Damages().front());
-                const auto damaged = InChild([&] {
-                    Session session(work, 3);
-                    session.LogIn();
-                    const Log::Capture refusals;
-                    claim.claim(session.Game());
-                    session.Settle();
-                    return Written(session.Measure());
-                });
+                const auto damaged = ClaimAgain(work, claim, 3);
                 const std::string label = fmt::format("kill {} and {} in cache", killAt, document);
                 if (!damaged) {
                     result.failedDamages.push_back(label + ": no start");
@@ -379,14 +378,7 @@ Result Run(const Claim& claim, int every, bool damage)
                     DropFromStore(work / "records.sqlite", document);
                 }
                 // The first start finds the damage; the second must find it mended, and the claim still paid once.
-                const auto found = InChild([&] {
-                    Session session(work, 3);
-                    session.LogIn();
-                    const Log::Capture refusals;
-                    claim.claim(session.Game());
-                    session.Settle();
-                    return Written(session.Measure());
-                });
+                const auto found = ClaimAgain(work, claim, 3);
                 const auto mended = InChild([&] {
                     Session session(work, 4);
                     session.LogIn();

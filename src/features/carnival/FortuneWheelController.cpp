@@ -119,6 +119,18 @@ void FortuneWheelController::AddExtraCarnivalTickets(int num)
     NetworkProvider::ConnectionMethods().AddFortuneWheelTickets(num, recorded, failed);
 }
 
+void FortuneWheelController::PayTickets(int amount, const char* what)
+{
+    NetworkProvider::ConnectionMethods().AddCurrencyBoxTickets(
+        amount,
+        [amount](const ServerResponse::FortuneWheelLog&) {
+            if (const Ref<FortuneWheelController> wheel = Find()) {
+                wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
+            }
+        },
+        [what](const ManagedError::ErrorData& error) { Log::Error("Failed to add {}: {}", what, error.errorMessage); });
+}
+
 void FortuneWheelController::PrependRewardEntry(const PastReward& entry)
 {
     if (!m_rewardLog) {

@@ -43,6 +43,9 @@ public:
     void AddExtraCarnivalTickets(int num);
     /// Puts an entry that was stored elsewhere at the front of the log held here.
     void PrependRewardEntry(const PastReward& entry);
+    /// Pays tickets won outside the wheel (a box, a daily level's prize), which its log keeps as well, and shows them
+    /// in the wheel's list once saved; `what` names the payout in the log of a failure.
+    static void PayTickets(int amount, const char* what);
     void ReplaceRewardLog(std::vector<PastReward> log);
     void RefreshCached();
 

@@ -119,6 +119,20 @@ std::int64_t StoredTime(const Json& document, const char* key)
     return text.IsString() ? Strings::ParseInteger(text.AsString()).value_or(0) : 0;
 }
 
+/// Notes a quest's reward as claimed in the quests' log, refusing one claimed before.
+void RecordQuestClaim(QuestsProgress& log, const std::string& questId, const QuestProgress& data)
+{
+    QuestProgress* known = log.Progress.Find(questId);
+    if (known == nullptr) {
+        log.Progress[questId] = data;
+    } else if (known->Reward) {
+        Refuse("quest reward already claimed", ManagedError::CodeBadRequest);
+    } else {
+        known->Count = std::max(known->Count, data.Count);
+        known->Reward = data.Reward;
+    }
+}
+
 } // namespace
 
 void DummyConnectionMethods::UpdateZephrokState(
@@ -301,15 +315,7 @@ void DummyConnectionMethods::SaveQuestReward(
         if (MayHaveBeenClaimed(LostAt(step, DocumentNames::QuestProgress), QuestWeekStart(questId))) {
             Refuse(LostClaim, ManagedError::CodeBadRequest);
         }
-        QuestProgress* known = log.Progress.Find(questId);
-        if (known == nullptr) {
-            log.Progress[questId] = data;
-        } else if (known->Reward) {
-            Refuse("quest reward already claimed", ManagedError::CodeBadRequest);
-        } else {
-            known->Count = std::max(known->Count, data.Count);
-            known->Reward = data.Reward;
-        }
+        RecordQuestClaim(log, questId, data);
         const std::string& item = data.Reward.value().ItemId;
         if (IsCosmetic(item)) {
             GiveBatch(step, {{item, data.Reward.value().ItemCount, false}});
@@ -332,15 +338,7 @@ void DummyConnectionMethods::ClaimQuestRewards(
             if (MayHaveBeenClaimed(lostAt, QuestWeekStart(questId))) {
                 Refuse(LostClaim, ManagedError::CodeBadRequest);
             }
-            QuestProgress* known = log.Progress.Find(questId);
-            if (known == nullptr) {
-                log.Progress[questId] = data;
-            } else if (known->Reward) {
-                Refuse("quest reward already claimed", ManagedError::CodeBadRequest);
-            } else {
-                known->Count = std::max(known->Count, data.Count);
-                known->Reward = data.Reward;
-            }
+            RecordQuestClaim(log, questId, data);
         }
     };
     ChangeLog(m_documents, "ClaimQuestRewards", DocumentNames::QuestProgress, success, fail, claim);

@@ -90,16 +90,7 @@ void CurrencyBoxController::PayOut(const std::string& boxId)
         connection.GrantItems(Constants::Inventory::VirtualCurrency, amount);
         return;
     }
-    connection.AddCurrencyBoxTickets(
-        amount,
-        [amount](const ServerResponse::FortuneWheelLog&) {
-            if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
-                wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
-            }
-        },
-        [](const ManagedError::ErrorData& error) {
-            Log::Error("Failed to add ticket box reward: {}", error.errorMessage);
-        });
+    FortuneWheelController::PayTickets(amount, "ticket box reward");
 }
 
 void CurrencyBoxController::SaveAcquiredCurrencyBox(const std::string& boxId)

@@ -267,17 +267,7 @@ void PostGameCompleteRandomLevelPopup::GrantWinnings(const std::vector<ItemRewar
             connection.GrantItems(item.ItemId, item.Amount);
             continue;
         }
-        const int amount = item.Amount;
-        connection.AddCurrencyBoxTickets(
-            amount,
-            [amount](const ServerResponse::FortuneWheelLog&) {
-                if (const Ref<FortuneWheelController> wheel = FortuneWheelController::Find()) {
-                    wheel->PrependRewardEntry({Constants::Inventory::CarnivalCurrency, amount, "0"});
-                }
-            },
-            [](const ManagedError::ErrorData& error) {
-                Log::Error("Failed to grant ticket reward: {}", error.errorMessage);
-            });
+        FortuneWheelController::PayTickets(item.Amount, "ticket reward");
     }
 }
 
