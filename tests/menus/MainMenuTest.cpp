@@ -12,6 +12,7 @@
 #include "menus/main/MainMenuPlayButton.h"
 #include "menus/main/OpenDailyChallengeButton.h"
 #include "model/GameController.h"
+#include "model/bundles/BundleManager.h"
 #include "platform/input/Input.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
@@ -348,6 +349,17 @@ TEST_F(MenusTest, AMenuOpenedBeforeTheGameHasLoadedSaysWhatItLacks)
                 << scene << ": " << error;
         }
     }
+}
+
+// The game scene opened with no level chosen says so in one line and shows no half-built level.
+TEST_F(MenusTest, TheGameSceneOpenedWithNoLevelChosenSaysSo)
+{
+    BundleManager::Instance()->SetLoadingComplete();
+    const Log::Capture log;
+    m_game->Run("scene GameScene\nwait 1.5");
+    EXPECT_EQ(log.Messages(Log::Level::Error),
+        std::vector<std::string>{"The game scene cannot start a level: none was chosen (the game has no options for one)"});
+    EXPECT_FALSE(GameController::Instance()->GameInProgress());
 }
 
 TEST_F(MenusTest, IntroductionsCountAsSeenAtTheirOwnMomentsAndGiveTheInputBack)
