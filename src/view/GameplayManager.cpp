@@ -22,7 +22,8 @@ class GameplayManager final : public Component {
             if (const Ref<GameController> game = GameController::Find()) {
                 game->StartGame();
             } else {
-                Log::Error("The game scene cannot start a level before the game has loaded: there is no game controller");
+                Log::Error(
+                    "The game scene cannot start a level before the game has loaded: there is no game controller");
             }
         }));
     }

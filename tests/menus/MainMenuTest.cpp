@@ -358,7 +358,8 @@ TEST_F(MenusTest, TheGameSceneOpenedWithNoLevelChosenSaysSo)
     const Log::Capture log;
     m_game->Run("scene GameScene\nwait 1.5");
     EXPECT_EQ(log.Messages(Log::Level::Error),
-        std::vector<std::string>{"The game scene cannot start a level: none was chosen (the game has no options for one)"});
+        std::vector<std::string>{
+            "The game scene cannot start a level: none was chosen (the game has no options for one)"});
     EXPECT_FALSE(GameController::Instance()->GameInProgress());
 }
 

@@ -1,5 +1,5 @@
-#include "audio/AudioThemeDefinition.h"
 #include "abilities/SpecialtyBase.h"
+#include "audio/AudioThemeDefinition.h"
 #include "audio/CharacterAnimationAudio.h"
 #include "audio/handlers/SoundHandlers.h"
 #include "drive/SoundMeasures.h"
