@@ -519,16 +519,20 @@ TEST_F(DamagedSavesTest, LogThatNeverReachedTheStoreAndIsDamagedPaysNoneOfItsCla
     m_game.reset();
     Spoil(m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone / "milestonesRewardLog", Damage::RandomBytes);
 
+    // The claim's step is undone whole, the coins with the log, and the claim can be made once more.
     EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
-    const int coins = Amount();
-    EXPECT_EQ(coins, m_progress.coins + 5);
-    EXPECT_TRUE(Document("milestonesRewardLog").Contains(DocumentMerge::LostAtKey));
+    EXPECT_EQ(Amount(), m_progress.coins);
+    EXPECT_FALSE(Document("milestonesRewardLog").Contains(DocumentMerge::LostAtKey));
     bool refused = false;
+    Server().AddMilestonesReward(milestone, {}, [&](const auto&) { refused = true; });
+    m_game->Frames(2);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(Amount(), m_progress.coins + 5);
     Server().AddMilestonesReward(milestone, {}, [&](const auto&) { refused = true; });
     m_game->Frames(2);
     EXPECT_TRUE(refused);
     EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
-    EXPECT_EQ(Amount(), coins);
+    EXPECT_EQ(Amount(), m_progress.coins + 5);
 }
 
 } // namespace tarnwick

@@ -497,13 +497,21 @@ void CachingCloudKitConnector::SetAsideIllFormedCloudCopies(const std::string& z
 /// starts it anew; a leaderboard is left, since its readers start it anew and nothing of progress is lost with it.
 void CachingCloudKitConnector::SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames)
 {
-    for (const SavedGame& game : m_cache->ReadDocuments(zone)) {
-        const SavedGame* cloudGame = FindGame(cloudGames, game.name);
-        const bool isOnlyCopy = cloudGame && cloudGame->content == game.content;
-        if (m_isWellFormed(game.name, game.content) || (isOnlyCopy && IsStartedAnewWhenUnreadable(game.name))) {
-            continue;
+    // A mend from the unsent steps changes other documents too, which are then read again; each mend uses up a step,
+    // and each setting aside a document.
+    for (bool mended = true; mended;) {
+        mended = false;
+        for (const SavedGame& game : m_cache->ReadDocuments(zone)) {
+            const SavedGame* cloudGame = FindGame(cloudGames, game.name);
+            const bool isOnlyCopy = cloudGame && cloudGame->content == game.content;
+            if (m_isWellFormed(game.name, game.content) || (isOnlyCopy && IsStartedAnewWhenUnreadable(game.name))) {
+                continue;
+            }
+            mended = m_cache->SetAsideDocument(zone, game.name, isOnlyCopy);
+            if (mended) {
+                break;
+            }
         }
-        m_cache->SetAsideDocument(zone, game.name, isOnlyCopy);
     }
 }
 
