@@ -93,6 +93,30 @@ TEST_F(LocalServerTest, ResendPaysTheCoinsOnceWhicheverWriteFailed)
     }
 }
 
+TEST_F(LocalServerTest, AResultThatIsNotSavedLeavesTheEpisodesStateInMemoryAsStored)
+{
+    Win(1, 1, 500);
+    const auto starsInMemory = [] {
+        const auto& states = *Server().CachedEpisodeCurrentStates();
+        const auto episode = std::ranges::find(states, 1, &EpisodeCurrentState::Id);
+        return episode != states.end() ? episode->Stars : -1;
+    };
+    ASSERT_EQ(starsInMemory(), 1);
+    BlockWritesOf("scores");
+    Server().SubmitScore({}, m_fail, {.level = "1", .points = 900, .stars = 3, .tournamentId = 1});
+    m_game->Wait(0.5);
+    BlockWritesOf("scores", false);
+    EXPECT_NE(TakeError(), 0);
+    EXPECT_EQ(starsInMemory(), 1);
+
+    // So a later save of the state does not store the stars of a result that was not saved.
+    Server().UnlockNextEpisode(2, {}, m_fail);
+    m_game->Wait(0.5);
+    EXPECT_EQ(TakeError(), 0);
+    EXPECT_EQ(Document("getEpisodesState").At("episodes").At(0).At("s").AsInt(), 1);
+    EXPECT_FALSE(Document("getEpisodesState").At("episodes").At(1).At("lk").AsBool());
+}
+
 TEST_F(LocalServerTest, FinishingAnEpisodeOpensTheNext)
 {
     EXPECT_FALSE(EpisodeController::Instance()->IsEpisodeUnlocked(2));
