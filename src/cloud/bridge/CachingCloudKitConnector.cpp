@@ -148,10 +148,11 @@ bool HaveValidNames(const SavedGames& games, const CloudErrorCallback& error)
 } // namespace
 
 CachingCloudKitConnector::CachingCloudKitConnector(
-    CloudConnectorPtr cloud, ContentCheck isWellFormed, LossCheck isCloudBehind)
+    CloudConnectorPtr cloud, ContentCheck isWellFormed, LossCheck isCloudBehind, LossMarking markLost)
     : m_cloud(std::move(cloud))
     , m_isWellFormed(std::move(isWellFormed))
     , m_isCloudBehind(std::move(isCloudBehind))
+    , m_markLost(std::move(markLost))
 {
     m_cloud->OnServiceReachabilityChange.Add(this, [this](bool reachable) {
         if (m_uploads) {
@@ -419,7 +420,12 @@ void CachingCloudKitConnector::SelectZone(const ZoneInfo& zone, Callback<> succe
         m_uploads->WhenSettled([=, this, cloudZone = *inCloud] { SelectOnline(cloudZone, success, error); });
     } else if (!m_cloud->IsServiceReachable() && cached) {
         m_cloud->ToggleForceServiceNotReachable(true);
-        if (m_isWellFormed && !WriteCache([&] { SetAsideIllFormed(zone.name, {}); }, error)) {
+        const auto verify = [&] {
+            const bool cloudHoldsAll = !m_cache->HasUnsentChanges(zone.name);
+            SetAsideIllFormed(zone.name, {});
+            MarkLostWhileOffline(zone.name, cloudHoldsAll);
+        };
+        if (m_isWellFormed && !WriteCache(verify, error)) {
             return;
         }
         FinishSelection({cached->BridgedZoneInfo, *cached, success, error});
@@ -512,6 +518,26 @@ void CachingCloudKitConnector::SetAsideIllFormed(const std::string& zone, const 
                 break;
             }
         }
+    }
+}
+
+/// Offline, a damaged log that was set aside would read as empty until the cloud's copy came back, and every claim that
+/// it held could be made again meanwhile.
+void CachingCloudKitConnector::MarkLostWhileOffline(const std::string& zone, bool cloudHoldsAll)
+{
+    if (!m_markLost || m_cache->IsReadOnly()) {
+        return;
+    }
+    ConflictInfo cached{m_cache->ReadDocuments(zone), 0};
+    cached.SetAside = SetAsideAndMissing(zone, cached.Games);
+    if (cached.SetAside.empty()) {
+        return;
+    }
+    const SavedGames marked = m_markLost(cached, cloudHoldsAll);
+    if (!marked.empty()) {
+        Log::Warning(
+            "Documents of {} that were set aside offline are marked lost until the cloud's copy is back", zone);
+        m_cache->WriteDocuments(zone, marked);
     }
 }
 
