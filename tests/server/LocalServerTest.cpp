@@ -117,6 +117,29 @@ TEST_F(LocalServerTest, AResultThatIsNotSavedLeavesTheEpisodesStateInMemoryAsSto
     EXPECT_FALSE(Document("getEpisodesState").At("episodes").At(1).At("lk").AsBool());
 }
 
+TEST_F(LocalServerTest, AProfileTotalLeftShortFollowsTheEpisodesStateOnceItIsReadOrSaved)
+{
+    Win(1, 3);
+    const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
+    // As a kill between the scores' save and the profile's, which are in two zones, leaves the stored profile.
+    profile->CurrentStars = 1;
+    Server().GetEpisodesState({}, m_fail);
+    m_game->Frames(2);
+    EXPECT_EQ(profile->CurrentStars, 3);
+
+    profile->CurrentStars = 1;
+    Server().UnlockNextEpisode(2, {}, m_fail);
+    Server().SubmitScore({}, m_fail, {.level = "2", .points = 900, .stars = 2, .tournamentId = 1});
+    m_game->Wait(0.5);
+    EXPECT_EQ(profile->CurrentStars, 5);
+    // Never downwards: another device's results may reach the profile before its scores.
+    profile->CurrentStars = 9;
+    Server().GetEpisodesState({}, m_fail);
+    m_game->Frames(2);
+    EXPECT_EQ(profile->CurrentStars, 9);
+    EXPECT_EQ(TakeError(), 0);
+}
+
 TEST_F(LocalServerTest, FinishingAnEpisodeOpensTheNext)
 {
     EXPECT_FALSE(EpisodeController::Instance()->IsEpisodeUnlocked(2));

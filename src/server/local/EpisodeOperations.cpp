@@ -1,3 +1,4 @@
+#include "cloud/VuzController.h"
 #include "cloud/merge/DocumentMerge.h"
 #include "features/shop/GoldenEggsController.h"
 #include "framework/shell/Constants.h"
@@ -177,6 +178,24 @@ void DummyConnectionMethods::TakeEpisodeIntoMemory(const EpisodeCurrentState& sa
         known->Feathers = saved.Feathers;
         known->Islocked = saved.Islocked;
     }
+    RaiseProfileTotals();
+}
+
+/// The profile's totals are kept in the public zone, which no step shares with the scores; they follow from the
+/// episodes' state, saved in one step with the scores, whenever it is read or saved. Never downwards: another
+/// device's results may reach the profile before its scores reach this one.
+void DummyConnectionMethods::RaiseProfileTotals() const
+{
+    const Ref<VuzController> cloud = VuzController::Find();
+    const PlayerProfilePtr profile = cloud ? cloud->SelectedProfile() : nullptr;
+    if (!profile || !m_episodesState) {
+        return;
+    }
+    const auto [stars, feathers] = TotalStarsAndFeathers();
+    if (stars > profile->CurrentStars || feathers > profile->CurrentFeathers) {
+        cloud->UpdateCurrentPlayerTotals(
+            std::max(stars, profile->CurrentStars), std::max(feathers, profile->CurrentFeathers));
+    }
 }
 
 std::pair<int, int> DummyConnectionMethods::TotalStarsAndFeathers() const
@@ -223,6 +242,7 @@ void DummyConnectionMethods::GetEpisodesState(Answer<BirdIslandEpisodesState> su
     const auto adopt = [this, success](const BirdIslandEpisodesState& state) {
         m_episodesState = state;
         RecountGoldenEggStars();
+        RaiseProfileTotals();
         success(*m_episodesState);
     };
     m_documents.GetFromCloudOrDefault<BirdIslandEpisodesState>(DocumentNames::EpisodesState, adopt, fail);
