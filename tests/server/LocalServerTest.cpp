@@ -369,6 +369,29 @@ TEST_F(LocalServerTest, ALogLostInBothCopiesPaysNoneOfWhatItMayHaveHeld)
     }
 }
 
+TEST_F(LocalServerTest, AMilestonesLogLostWithTheProgressOfThenPaysOnlyWhatWasNotReachedThen)
+{
+    // The first episode's first milestone asks for 36 stars and its second for 72; at the loss it had 40.
+    const std::string lostAt = fmt::format(R"("lostAt":{})", WallClock::UnixSeconds());
+    PutDocument("milestonesRewardLog", R"({"rewards":[],)" + lostAt + R"(,"reachedAtLoss":[{"id":1,"s":40,"f":0}]})");
+    PutDocument("getEpisodesState", R"({"episodes":[{"id":1,"s":40,"f":0,"lk":false}]})");
+    const auto claim = [&](const char* milestone) {
+        Server().AddMilestonesReward({1, milestone, "VirtualCurrency", 5}, {}, m_fail);
+        m_game->Frames(2);
+        return TakeError();
+    };
+    EXPECT_NE(claim("Stars1"), 0) << "reached then, so it may have been claimed";
+    EXPECT_NE(claim("Stars2"), 0) << "not reached, so it cannot be claimed";
+    PutDocument("getEpisodesState", R"({"episodes":[{"id":1,"s":80,"f":0,"lk":false}]})");
+    EXPECT_EQ(claim("Stars2"), 0) << "reached since the loss, so never claimed before it";
+    EXPECT_NE(claim("Stars2"), 0);
+    EXPECT_EQ(CoinsGained(), 5);
+    // Without the progress of then, any milestone may have been claimed.
+    PutDocument("milestonesRewardLog", R"({"rewards":[],)" + lostAt + "}");
+    EXPECT_NE(claim("Stars3"), 0);
+    EXPECT_EQ(CoinsGained(), 5);
+}
+
 TEST_F(LocalServerTest, StaleEagleStateKeepsEveryCooldown)
 {
     ZephrokState answer;

@@ -570,6 +570,32 @@ void PutMark(SavedGame& game, const std::optional<std::int64_t>& marked, std::st
     game.content = tree.Dump();
 }
 
+/// The progress recorded with a milestones log's loss goes with its mark: from the copy whose mark is kept, or none.
+void KeepReachedAtLoss(
+    SavedGame& kept, const std::optional<std::int64_t>& marked, std::array<const SavedGame*, 2> sides)
+{
+    Json tree = Json::Parse(kept.content);
+    std::optional<Json> reached;
+    for (const SavedGame* side : sides) {
+        if (marked && side != nullptr && LostAt(side, std::nullopt) == marked) {
+            const Json source = Json::Parse(side->content);
+            if (const Json* found = source.Find(ReachedAtLossKey)) {
+                reached = *found;
+                break;
+            }
+        }
+    }
+    if (!reached && !tree.Contains(ReachedAtLossKey)) {
+        return;
+    }
+    if (reached) {
+        tree[ReachedAtLossKey] = *reached;
+    } else {
+        tree.Erase(ReachedAtLossKey);
+    }
+    kept.content = tree.Dump();
+}
+
 /// A log that was there and that no side can read any more is not started anew as if nothing had been claimed. A side
 /// that set its copy aside as damaged had one, even when no side holds any now.
 void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const ConflictInfo& cloudSide)
@@ -586,16 +612,25 @@ void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const Conf
         const SavedGame* cachedLog = FindGame(cached, name);
         const SavedGame* cloudLog = FindGame(cloud, name);
         // The mark of an earlier loss outlasts every merge, from whichever side it comes.
-        const std::optional<std::int64_t> marked = LostAt(IsSettledBy(cachedLog, cloudLog) ? nullptr : cachedLog,
-            LostAt(IsSettledBy(cloudLog, cachedLog) ? nullptr : cloudLog, std::nullopt));
+        const SavedGame* cachedMark = IsSettledBy(cachedLog, cloudLog) ? nullptr : cachedLog;
+        const SavedGame* cloudMark = IsSettledBy(cloudLog, cachedLog) ? nullptr : cloudLog;
+        const std::optional<std::int64_t> marked = LostAt(cachedMark, LostAt(cloudMark, std::nullopt));
         const auto kept = std::ranges::find(merged, std::string_view(name), &SavedGame::name);
+        const bool isMilestones = name == std::string_view(DocumentNames::MilestonesRewardLog);
         if (kept != merged.end() && readable(&*kept)) {
             PutMark(*kept, marked);
+            if (isMilestones) {
+                KeepReachedAtLoss(*kept, marked, {cachedMark, cloudMark});
+            }
         }
         if (readable(cachedLog) || readable(cloudLog) || neverHeld(cachedLog, cloudLog, name)) {
             continue;
         }
         empty[LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
+        const SavedGame* state = FindGame(merged, DocumentNames::EpisodesState);
+        if (isMilestones && readable(state)) {
+            empty[ReachedAtLossKey] = Json::Parse(state->content).Get("episodes", Json::Array());
+        }
         Log::Warning("{} cannot be read in either copy; none of the claims that it held is paid again", name);
         EraseGame(merged, name);
         merged.push_back({name, static_cast<double>(WallClock::UnixSeconds()), empty.Dump()});
