@@ -575,6 +575,48 @@ TEST_P(CachingConnectorTest, DocumentsSavedInOneStepReachTheStoreAllOrNoneWherev
     }
 }
 
+TEST_P(CachingConnectorTest, DocumentOfAnUnsentStepDamagedInTheCacheUndoesWholeStepsOnly)
+{
+    // Three steps that the store never got: the first and second share the items, the third shares nothing. The
+    // store's copy of a damaged document lacks them all, so taken alone it would pay the claim twice or lose the items.
+    struct Case {
+        const char* damaged;
+        const char* text;
+        std::vector<std::string> expected; // claims, items, notes, log
+    };
+    const std::vector<Case> cases{
+        {"claims", "not a document", {"[]", "0", "missing", "[9]"}},
+        {"claims", "1767225600\n{cut", {"[]", "0", "missing", "[9]"}},
+        {"items", "1767225600\n{cut", {"[1]", "5", "missing", "[9]"}},
+        {"log", "not a document", {"[1]", "6", "\"x\"", "missing"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("{} damaged as {}", test.damaged, test.text));
+        fs::remove_all(m_folder.Path() / "a");
+        ASSERT_EQ(Start("a"), 0);
+        Save("claims", "[]");
+        Save("items", "0");
+        m_connector->ToggleForceServiceNotReachable(true);
+        for (const SavedGames& step : std::vector<SavedGames>{{{"claims", 0, "[1]"}, {"items", 0, "5"}},
+                 {{"items", 0, "6"}, {"notes", 0, "\"x\""}}, {{"log", 0, "[9]"}, {"other", 0, "1"}}}) {
+            ASSERT_EQ(Call([&](auto ok, auto fail) { m_connector->SaveGames(step, ok, fail); }), 0);
+        }
+        Files::Replace(ZoneFolder("a") / test.damaged, test.text);
+
+        ASSERT_EQ(Start("a", true), 0);
+        EXPECT_EQ((std::vector{Content("claims"), Content("items"), Content("notes"), Content("log")}), test.expected);
+        EXPECT_EQ(Content("other"), test.expected[3] == "missing" ? "missing" : "1");
+        EXPECT_TRUE(fs::exists(m_folder.Path() / "a/CloudKitBridge/private/Damaged/zone"
+            / (std::string(test.damaged) + ".mended.damaged")));
+        // Online, the mended zone is what is merged with the store's copies.
+        ASSERT_EQ(Start("a"), Pending);
+        ASSERT_TRUE(m_conflict.has_value());
+        const SavedGame* items = FindGame(m_conflict->first, "items");
+        ASSERT_NE(items, nullptr);
+        EXPECT_EQ(items->content, test.expected[1]);
+    }
+}
+
 TEST_P(CachingConnectorTest, StepThatTheStoreRefusesForOneDocumentSavesNoneThereAndIsMerged)
 {
     // "b" saves one of the two documents after "a" last saw the store: the step of "a" must not land half.

@@ -505,6 +505,42 @@ TEST_F(DamagedSavesTest, LogOfTheWrongShapeIsSetAsideForTheStoresCopy)
     }
 }
 
+TEST_F(DamagedSavesTest, LogDamagedWhileOfflineIsMarkedLostAtOnceAndSettledByTheStoresCopy)
+{
+    MakeProgress();
+    Restore();
+    LogIn();
+    const ServerResponse::MilestonesRewardEntry claimed{1, "Stars1", "VirtualCurrency", 5};
+    const ServerResponse::MilestonesRewardEntry unclaimed{1, "Stars2", "VirtualCurrency", 7};
+    Server().AddMilestonesReward(claimed, {}, [](const auto&) { ADD_FAILURE() << "the first claim is refused"; });
+    m_game->Frames(2);
+    const int coins = Amount();
+    m_game.reset();
+    Spoil(m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone / "milestonesRewardLog", Damage::RandomBytes);
+
+    // Offline, the store's copy is out of reach: the log reads as lost, and nothing that it may have held is paid.
+    StartToMainMenu(Store::Offline);
+    EXPECT_TRUE(Document("milestonesRewardLog").Contains(DocumentMerge::LostAtKey));
+    for (const auto& milestone : {claimed, unclaimed}) {
+        bool refused = false;
+        Server().AddMilestonesReward(milestone, {}, [&](const auto&) { refused = true; });
+        m_game->Frames(2);
+        EXPECT_TRUE(refused) << milestone.RewardId;
+    }
+    EXPECT_EQ(Amount(), coins);
+
+    // Online, the store's copy holds every claim of before, so the mark comes off and only what was claimed is refused.
+    StartToMainMenu();
+    EXPECT_FALSE(Document("milestonesRewardLog").Contains(DocumentMerge::LostAtKey));
+    bool refused = false;
+    Server().AddMilestonesReward(claimed, {}, [&](const auto&) { refused = true; });
+    m_game->Frames(2);
+    EXPECT_TRUE(refused);
+    Server().AddMilestonesReward(unclaimed, {}, [](const auto&) { ADD_FAILURE() << "a milestone never claimed"; });
+    m_game->Frames(2);
+    EXPECT_EQ(Amount(), coins + 7);
+}
+
 TEST_F(DamagedSavesTest, LogThatNeverReachedTheStoreAndIsDamagedPaysNoneOfItsClaimsAgain)
 {
     MakeProgress();
@@ -519,16 +555,20 @@ TEST_F(DamagedSavesTest, LogThatNeverReachedTheStoreAndIsDamagedPaysNoneOfItsCla
     m_game.reset();
     Spoil(m_folder.Path() / "a/CloudKitBridge/private/Zones" / m_zone / "milestonesRewardLog", Damage::RandomBytes);
 
+    // The claim's step is undone whole, the coins with the log, and the claim can be made once more.
     EXPECT_EQ(StartToMainMenu(), std::vector<std::string>{"SAVE_FILE_SET_ASIDE_LOST_MESSAGE"});
-    const int coins = Amount();
-    EXPECT_EQ(coins, m_progress.coins + 5);
-    EXPECT_TRUE(Document("milestonesRewardLog").Contains(DocumentMerge::LostAtKey));
+    EXPECT_EQ(Amount(), m_progress.coins);
+    EXPECT_FALSE(Document("milestonesRewardLog").Contains(DocumentMerge::LostAtKey));
     bool refused = false;
+    Server().AddMilestonesReward(milestone, {}, [&](const auto&) { refused = true; });
+    m_game->Frames(2);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(Amount(), m_progress.coins + 5);
     Server().AddMilestonesReward(milestone, {}, [&](const auto&) { refused = true; });
     m_game->Frames(2);
     EXPECT_TRUE(refused);
     EXPECT_EQ(StartToMainMenu(), std::vector<std::string>());
-    EXPECT_EQ(Amount(), coins);
+    EXPECT_EQ(Amount(), m_progress.coins + 5);
 }
 
 } // namespace tarnwick

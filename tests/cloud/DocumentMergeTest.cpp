@@ -148,6 +148,40 @@ TEST_F(DocumentMergeLossTest, ALogThatNeitherCopyCanReadComesBackMarkedLost)
     }
 }
 
+TEST_F(DocumentMergeLossTest, ALostMilestonesLogKeepsTheProgressOfThenAndAnOfflineMarkIsSettledByTheStore)
+{
+    WallClock::UseVirtual(DateTime(2026, 12, 29));
+    const std::string state = R"({"episodes":[{"id":1,"s":40,"f":2,"lk":false}]})";
+    const SavedGames lost = DocumentMerge::BuildMergedPlayerZoneGames(
+        {{{"getEpisodesState", 1, state}}, 1, {"milestonesRewardLog"}}, {{{"getEpisodesState", 1, state}}, 1});
+    const Json log = Merged(lost, "milestonesRewardLog");
+    EXPECT_EQ(log.At(DocumentMerge::ReachedAtLossKey).Dump(), R"([{"id":1,"s":40,"f":2,"lk":false}])");
+    // It goes with the mark through later merges.
+    const SavedGame later{"milestonesRewardLog", 9,
+        R"({"rewards":[{"id":2,"rewardId":"Stars1","itemId":"VirtualCurrency","itemCount":5}]})"};
+    const SavedGames merged = MergePlayerZone({{"milestonesRewardLog", 1, log.Dump()}}, {later});
+    EXPECT_EQ(Merged(merged, "milestonesRewardLog").At(DocumentMerge::ReachedAtLossKey).Dump(),
+        log.At(DocumentMerge::ReachedAtLossKey).Dump());
+
+    // Found offline in a zone that the store held whole: the store's copy, once there, holds every claim of before.
+    const SavedGames offline
+        = DocumentMerge::MarkLostWhileOffline({{{"getEpisodesState", 1, state}}, 1, {"milestonesRewardLog"}}, true);
+    const SavedGame* marked = FindGame(offline, "milestonesRewardLog");
+    ASSERT_NE(marked, nullptr);
+    EXPECT_TRUE(Json::Parse(marked->content).Contains(DocumentMerge::LostAtKey));
+    const SavedGame stored{"milestonesRewardLog", 5,
+        R"({"rewards":[{"id":1,"rewardId":"Stars1","itemId":"VirtualCurrency","itemCount":5}]})"};
+    const Json settled = Merged(MergePlayerZone({*marked}, {stored}), "milestonesRewardLog");
+    EXPECT_FALSE(settled.Contains(DocumentMerge::LostAtKey));
+    EXPECT_FALSE(settled.Contains(DocumentMerge::LostOfflineKey));
+    EXPECT_EQ(settled.At("rewards").Size(), 1u);
+    // Found offline with unsent changes, the mark stays: the lost copy may have held claims the store never had.
+    const SavedGames unsent
+        = DocumentMerge::MarkLostWhileOffline({{{"getEpisodesState", 1, state}}, 1, {"milestonesRewardLog"}}, false);
+    EXPECT_TRUE(Merged(MergePlayerZone({*FindGame(unsent, "milestonesRewardLog")}, {stored}), "milestonesRewardLog")
+                    .Contains(DocumentMerge::LostAtKey));
+}
+
 TEST(DocumentMerge, PublicZoneMergesProfilesBoardsAndAchievements)
 {
     const SavedGames games = DocumentMerge::BuildMergedPublicZoneGames({{"public_zone"}, {"player__A"}},

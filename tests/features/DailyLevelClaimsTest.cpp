@@ -1,10 +1,15 @@
+#include "cloud/VuzController.h"
+#include "cloud/profiles/SeenRecord.h"
 #include "drive/LevelPlay.h"
 #include "features/carnival/random/CurrencyBoxController.h"
 #include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "features/carnival/random/RandomLevelController.h"
 #include "features/carnival/random/RandomLevelWheel.h"
 #include "features/carnival/random/RandomLevelWheelController.h"
+#include "features/events/RewardBundle.h"
+#include "features/shop/BirdIslandRewardClaimPopup.h"
 #include "framework/shell/Constants.h"
+#include "hud/tutorials/HowToPlayPopups.h"
 #include "hud/tutorials/TutorialsController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -138,6 +143,74 @@ TEST_F(DailyLevelClaimsTest, AFailedBoxClaimIsTriedAgainUntilItIsSaved)
     m_game->Run("wait 3.5\n");
     EXPECT_EQ(Amount(CarnivalCurrency), tickets + 5);
     EXPECT_TRUE(boxes->IsBoxClaimedInCurrentLevel("TicketBox_1"));
+}
+
+TEST_F(DailyLevelClaimsTest, WheelPrizesThatFailToSaveStayUnclaimedAndAreClaimedAgainOnce)
+{
+    // A profile of its own keeps its documents in the data folder, where a write can be made to fail.
+    LogIn();
+    TutorialsController::SetAllTutorialsShown();
+    for (const SeenRecord& record : {Seen::RandomLevel, Seen::RandomLevelMap, Seen::RandomLevelSpinWheel}) {
+        VuzController::Instance()->SelectedProfile()->Flags.emplace_back(record.flag);
+    }
+    BundleManager::Instance()->SetLoadingComplete();
+    const std::string play = PlayTheTutorialPin;
+    const size_t birds = play.find("draft");
+    m_game->Run(play.substr(0, birds));
+    if (PopupHost::IsOpen<HowToPlayTutorialPopup>()) {
+        m_game->Run("click HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n");
+    }
+    m_game->Run(play.substr(birds));
+    m_game->Run("wait popup PostGameCompleteRandomLevelPopup\nwait 3\nclick SpinButton\n"
+                "wait popup BirdIslandRewardClaimPopup\n");
+    const RewardBundle prizes = *PopupHost::Get<BirdIslandRewardClaimPopup>()->RewardData();
+    std::map<std::string, int> owed;
+    for (const ItemReward& prize : prizes.Items) {
+        owed[prize.ItemId] += prize.Amount;
+    }
+    ASSERT_FALSE(owed.empty());
+    std::map<std::string, int> before;
+    for (const auto& [item, _] : owed) {
+        before[item] = Amount(item.c_str());
+    }
+    const std::string seed = "20261229#0_SproutPerch";
+    const Ref<RandomLevelWheelController> claims = RandomLevelWheelController::Instance();
+
+    // The episodes' state, which holds the claim, cannot be written: nothing of the step is saved, and the prizes
+    // are neither paid nor flown in, nor is the level left.
+    BlockWritesOf(DocumentNames::EpisodesState);
+    {
+        const Log::Capture log;
+        m_game->Run("click BirdIslandRewardClaimPopup/Claim\nwait 0.5\n");
+        EXPECT_TRUE(log.Contains(Log::Level::Error, "Failed to save reward claim"));
+    }
+    EXPECT_FALSE(claims->IsClaimed(seed));
+    for (const auto& [item, amount] : before) {
+        EXPECT_EQ(Amount(item.c_str()), amount) << item;
+    }
+    EXPECT_EQ(SceneManager::ActiveSceneName(), "GameScene");
+    EXPECT_FALSE(PopupHost::IsOpen<BirdIslandRewardClaimPopup>());
+    const Ref<MessageDialogPopup> error = PopupHost::Get<MessageDialogPopup>();
+    ASSERT_TRUE(error) << "the failure is shown";
+
+    // Once the player has read it, the same prizes are offered again, and claimed they are paid once.
+    BlockWritesOf(DocumentNames::EpisodesState, false);
+    error->OnLButtonClick();
+    error->Close();
+    m_game->Run("wait popup BirdIslandRewardClaimPopup\n");
+    const Ref<BirdIslandRewardClaimPopup> again = PopupHost::Get<BirdIslandRewardClaimPopup>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->RewardData()->Items.size(), prizes.Items.size());
+    m_game->Run("wait 2\nclick BirdIslandRewardClaimPopup/Claim\nwait scene DadaruRavudeLobbyScene\nwait 3\n");
+    EXPECT_TRUE(claims->IsClaimed(seed));
+    for (const auto& [item, amount] : owed) {
+        // The result's own coins come with the score.
+        if (item == Constants::Inventory::VirtualCurrency) {
+            EXPECT_GE(Amount(item.c_str()), before[item] + amount);
+        } else {
+            EXPECT_EQ(Amount(item.c_str()), before[item] + amount) << item;
+        }
+    }
 }
 
 TEST_F(DailyLevelClaimsTest, AClaimedSeedPlayedAgainPaysNothingHasNoWheelAndLeavesByItself)

@@ -93,6 +93,53 @@ TEST_F(LocalServerTest, ResendPaysTheCoinsOnceWhicheverWriteFailed)
     }
 }
 
+TEST_F(LocalServerTest, AResultThatIsNotSavedLeavesTheEpisodesStateInMemoryAsStored)
+{
+    Win(1, 1, 500);
+    const auto starsInMemory = [] {
+        const auto& states = *Server().CachedEpisodeCurrentStates();
+        const auto episode = std::ranges::find(states, 1, &EpisodeCurrentState::Id);
+        return episode != states.end() ? episode->Stars : -1;
+    };
+    ASSERT_EQ(starsInMemory(), 1);
+    BlockWritesOf("scores");
+    Server().SubmitScore({}, m_fail, {.level = "1", .points = 900, .stars = 3, .tournamentId = 1});
+    m_game->Wait(0.5);
+    BlockWritesOf("scores", false);
+    EXPECT_NE(TakeError(), 0);
+    EXPECT_EQ(starsInMemory(), 1);
+
+    // So a later save of the state does not store the stars of a result that was not saved.
+    Server().UnlockNextEpisode(2, {}, m_fail);
+    m_game->Wait(0.5);
+    EXPECT_EQ(TakeError(), 0);
+    EXPECT_EQ(Document("getEpisodesState").At("episodes").At(0).At("s").AsInt(), 1);
+    EXPECT_FALSE(Document("getEpisodesState").At("episodes").At(1).At("lk").AsBool());
+}
+
+TEST_F(LocalServerTest, AProfileTotalLeftShortFollowsTheEpisodesStateOnceItIsReadOrSaved)
+{
+    Win(1, 3);
+    const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
+    // As a kill between the scores' save and the profile's, which are in two zones, leaves the stored profile.
+    profile->CurrentStars = 1;
+    Server().GetEpisodesState({}, m_fail);
+    m_game->Frames(2);
+    EXPECT_EQ(profile->CurrentStars, 3);
+
+    profile->CurrentStars = 1;
+    Server().UnlockNextEpisode(2, {}, m_fail);
+    Server().SubmitScore({}, m_fail, {.level = "2", .points = 900, .stars = 2, .tournamentId = 1});
+    m_game->Wait(0.5);
+    EXPECT_EQ(profile->CurrentStars, 5);
+    // Never downwards: another device's results may reach the profile before its scores.
+    profile->CurrentStars = 9;
+    Server().GetEpisodesState({}, m_fail);
+    m_game->Frames(2);
+    EXPECT_EQ(profile->CurrentStars, 9);
+    EXPECT_EQ(TakeError(), 0);
+}
+
 TEST_F(LocalServerTest, FinishingAnEpisodeOpensTheNext)
 {
     EXPECT_FALSE(EpisodeController::Instance()->IsEpisodeUnlocked(2));
@@ -320,6 +367,29 @@ TEST_F(LocalServerTest, ALogLostInBothCopiesPaysNoneOfWhatItMayHaveHeld)
             EXPECT_TRUE(Document(c.log).Contains("lostAt"));
         }
     }
+}
+
+TEST_F(LocalServerTest, AMilestonesLogLostWithTheProgressOfThenPaysOnlyWhatWasNotReachedThen)
+{
+    // The first episode's first milestone asks for 36 stars and its second for 72; at the loss it had 40.
+    const std::string lostAt = fmt::format(R"("lostAt":{})", WallClock::UnixSeconds());
+    PutDocument("milestonesRewardLog", R"({"rewards":[],)" + lostAt + R"(,"reachedAtLoss":[{"id":1,"s":40,"f":0}]})");
+    PutDocument("getEpisodesState", R"({"episodes":[{"id":1,"s":40,"f":0,"lk":false}]})");
+    const auto claim = [&](const char* milestone) {
+        Server().AddMilestonesReward({1, milestone, "VirtualCurrency", 5}, {}, m_fail);
+        m_game->Frames(2);
+        return TakeError();
+    };
+    EXPECT_NE(claim("Stars1"), 0) << "reached then, so it may have been claimed";
+    EXPECT_NE(claim("Stars2"), 0) << "not reached, so it cannot be claimed";
+    PutDocument("getEpisodesState", R"({"episodes":[{"id":1,"s":80,"f":0,"lk":false}]})");
+    EXPECT_EQ(claim("Stars2"), 0) << "reached since the loss, so never claimed before it";
+    EXPECT_NE(claim("Stars2"), 0);
+    EXPECT_EQ(CoinsGained(), 5);
+    // Without the progress of then, any milestone may have been claimed.
+    PutDocument("milestonesRewardLog", R"({"rewards":[],)" + lostAt + "}");
+    EXPECT_NE(claim("Stars3"), 0);
+    EXPECT_EQ(CoinsGained(), 5);
 }
 
 TEST_F(LocalServerTest, StaleEagleStateKeepsEveryCooldown)

@@ -41,7 +41,8 @@ const std::vector<Claim>& Claims();
 /// Lets the game's messages of every start through.
 void SetVerbose(bool verbose);
 
-/// Kills the game before every `every`th change that the claim makes to the disk, and before the last; with `damage`
+/// Kills the game before every `every`th change that the claim makes to the disk, before the last, and before every
+/// commit of the store (where the cache holds a step that the store lacks); with `damage`
 /// also damages each of its documents in the cache, in the store, in both, and in the cache when the store never had
 /// it, and each of them in the cache after every kill.
 Result Run(const Claim& claim, int every, bool damage);

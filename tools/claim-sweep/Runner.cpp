@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Strings.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 
@@ -10,6 +11,7 @@
 
 #include <csignal>
 #include <map>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -242,12 +244,23 @@ Result Run(const Claim& claim, int every, bool damage)
         Session session(work, 2);
         session.LogIn();
         int changes = 0;
-        Files::SetBeforeChange([&] { ++changes; });
+        std::string commits;
+        Files::WatchChanges([&](Files::Change change) {
+            ++changes;
+            if (change == Files::Change::Commit) {
+                commits += fmt::format("{} ", changes);
+            }
+        });
         claim.claim(session.Game());
         session.Settle();
         Files::SetBeforeChange({});
         Measure measure = session.Measure();
         measure["(changes)"] = changes;
+        for (const std::string& commit : Strings::Split(commits, ' ')) {
+            if (!commit.empty()) {
+                measure["(commit " + commit + ")"] = 1;
+            }
+        }
         return Written(measure);
     });
     if (!before || !reference) {
@@ -258,6 +271,17 @@ Result Run(const Claim& claim, int every, bool damage)
     Measure once = Read(*reference);
     const int changes = once["(changes)"];
     once.erase("(changes)");
+    // A kill just before the store commits finds the step in the cache and not in the store, which is where a damaged
+    // cache file and its store copy disagree: those kill points are always tried.
+    std::set<int> commits;
+    for (auto entry = once.begin(); entry != once.end();) {
+        if (entry->first.starts_with("(commit ")) {
+            commits.insert(std::stoi(entry->first.substr(8)));
+            entry = once.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
     Copy(work, claimed);
     result.paysNothing = Judge(start, once, start) == Outcome::Once;
     if (isVerbose) {
@@ -286,7 +310,7 @@ Result Run(const Claim& claim, int every, bool damage)
     const auto storedBefore = StoredDocuments(base / "records.sqlite", changed);
 
     for (int killAt = 1; killAt <= changes; ++killAt) {
-        if (killAt % every != 0 && killAt != changes) {
+        if (killAt % every != 0 && killAt != changes && !commits.contains(killAt)) {
             continue;
         }
         ++result.killPoints;

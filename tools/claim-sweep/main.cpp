@@ -27,7 +27,9 @@ int main(int argc, char** argv)
     std::string kinds;
     bool noDamage = false;
     bool verbose = false;
-    app.add_option("--every", every, "try only every Nth kill point (the last one always)")->check(CLI::PositiveNumber);
+    app.add_option("--every", every,
+           "try only every Nth kill point (the last one, and those before a commit of the store, always)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--kinds", kinds, "the kinds of claim to sweep, by name, separated by commas");
     app.add_flag("--no-damage", noDamage, "leave out the damaged documents");
     app.add_flag("--verbose", verbose, "let the game's messages through");

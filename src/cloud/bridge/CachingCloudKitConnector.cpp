@@ -148,10 +148,11 @@ bool HaveValidNames(const SavedGames& games, const CloudErrorCallback& error)
 } // namespace
 
 CachingCloudKitConnector::CachingCloudKitConnector(
-    CloudConnectorPtr cloud, ContentCheck isWellFormed, LossCheck isCloudBehind)
+    CloudConnectorPtr cloud, ContentCheck isWellFormed, LossCheck isCloudBehind, LossMarking markLost)
     : m_cloud(std::move(cloud))
     , m_isWellFormed(std::move(isWellFormed))
     , m_isCloudBehind(std::move(isCloudBehind))
+    , m_markLost(std::move(markLost))
 {
     m_cloud->OnServiceReachabilityChange.Add(this, [this](bool reachable) {
         if (m_uploads) {
@@ -419,7 +420,12 @@ void CachingCloudKitConnector::SelectZone(const ZoneInfo& zone, Callback<> succe
         m_uploads->WhenSettled([=, this, cloudZone = *inCloud] { SelectOnline(cloudZone, success, error); });
     } else if (!m_cloud->IsServiceReachable() && cached) {
         m_cloud->ToggleForceServiceNotReachable(true);
-        if (m_isWellFormed && !WriteCache([&] { SetAsideIllFormed(zone.name, {}); }, error)) {
+        const auto verify = [&] {
+            const bool cloudHoldsAll = !m_cache->HasUnsentChanges(zone.name);
+            SetAsideIllFormed(zone.name, {});
+            MarkLostWhileOffline(zone.name, cloudHoldsAll);
+        };
+        if (m_isWellFormed && !WriteCache(verify, error)) {
             return;
         }
         FinishSelection({cached->BridgedZoneInfo, *cached, success, error});
@@ -497,13 +503,41 @@ void CachingCloudKitConnector::SetAsideIllFormedCloudCopies(const std::string& z
 /// starts it anew; a leaderboard is left, since its readers start it anew and nothing of progress is lost with it.
 void CachingCloudKitConnector::SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames)
 {
-    for (const SavedGame& game : m_cache->ReadDocuments(zone)) {
-        const SavedGame* cloudGame = FindGame(cloudGames, game.name);
-        const bool isOnlyCopy = cloudGame && cloudGame->content == game.content;
-        if (m_isWellFormed(game.name, game.content) || (isOnlyCopy && IsStartedAnewWhenUnreadable(game.name))) {
-            continue;
+    // A mend from the unsent steps changes other documents too, which are then read again; each mend uses up a step,
+    // and each setting aside a document.
+    for (bool mended = true; mended;) {
+        mended = false;
+        for (const SavedGame& game : m_cache->ReadDocuments(zone)) {
+            const SavedGame* cloudGame = FindGame(cloudGames, game.name);
+            const bool isOnlyCopy = cloudGame && cloudGame->content == game.content;
+            if (m_isWellFormed(game.name, game.content) || (isOnlyCopy && IsStartedAnewWhenUnreadable(game.name))) {
+                continue;
+            }
+            mended = m_cache->SetAsideDocument(zone, game.name, isOnlyCopy);
+            if (mended) {
+                break;
+            }
         }
-        m_cache->SetAsideDocument(zone, game.name, isOnlyCopy);
+    }
+}
+
+/// Offline, a damaged log that was set aside would read as empty until the cloud's copy came back, and every claim that
+/// it held could be made again meanwhile.
+void CachingCloudKitConnector::MarkLostWhileOffline(const std::string& zone, bool cloudHoldsAll)
+{
+    if (!m_markLost || m_cache->IsReadOnly()) {
+        return;
+    }
+    ConflictInfo cached{m_cache->ReadDocuments(zone), 0};
+    cached.SetAside = SetAsideAndMissing(zone, cached.Games);
+    if (cached.SetAside.empty()) {
+        return;
+    }
+    const SavedGames marked = m_markLost(cached, cloudHoldsAll);
+    if (!marked.empty()) {
+        Log::Warning(
+            "Documents of {} that were set aside offline are marked lost until the cloud's copy is back", zone);
+        m_cache->WriteDocuments(zone, marked);
     }
 }
 

@@ -22,11 +22,15 @@ public:
     /// Tells whether a zone's cached documents hold something worth keeping that the cloud's lack.
     using LossCheck = std::function<bool(const SavedGames& cached, const SavedGames& cloud)>;
 
+    /// What an offline selection puts in the place of the documents that it set aside, which the cloud cannot give
+    /// back until the next selection online; `cloudHoldsAll` when the zone held no unsent change.
+    using LossMarking = std::function<SavedGames(const ConflictInfo& cached, bool cloudHoldsAll)>;
+
     /// A cached document that fails `isWellFormed`, and differs from the cloud's, is damaged: it is set aside, and the
     /// zone is merged with the cloud's.
     /// A zone for which `isCloudBehind` holds is not refilled from the cloud: it counts as a conflict.
-    explicit CachingCloudKitConnector(
-        CloudConnectorPtr cloud, ContentCheck isWellFormed = {}, LossCheck isCloudBehind = {});
+    explicit CachingCloudKitConnector(CloudConnectorPtr cloud, ContentCheck isWellFormed = {},
+        LossCheck isCloudBehind = {}, LossMarking markLost = {});
 
     bool IsServiceReachable() const override { return true; }
     std::optional<ZoneInfo> SelectedZone() const override;
@@ -107,6 +111,7 @@ private:
     void VerifyCachedDocuments(const Selection& selection);
     void SetAsideIllFormed(const std::string& zone, const SavedGames& cloudGames);
     void SetAsideIllFormedCloudCopies(const std::string& zone, const SavedGames& cloudGames);
+    void MarkLostWhileOffline(const std::string& zone, bool cloudHoldsAll);
     void SynchronizeZone(const Selection& selection);
     void RefillFromCloud(const Selection& selection);
     /// `basis` are the cloud's copies that the cached documents were made from; without it, those found now that are
@@ -139,6 +144,7 @@ private:
     CloudConnectorPtr m_cloud;
     ContentCheck m_isWellFormed;
     LossCheck m_isCloudBehind;
+    LossMarking m_markLost;
     /// Both exist from the first Initialize on.
     std::optional<CloudCache> m_cache;
     std::optional<UploadQueue> m_uploads;

@@ -12,6 +12,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <map>
+#include <set>
 
 namespace tarnwick {
 namespace {
@@ -26,6 +28,9 @@ constexpr const char* UnsentZonesFolder = "UnsentZones";
 constexpr const char* CloudTimesFolder = "CloudTimes";
 constexpr const char* StagingFolder = "Staging";
 constexpr const char* JournalFolder = "Journal";
+constexpr const char* UnsentStepsFolder = "UnsentSteps";
+/// Marks the damaged copy of a document that was mended by undoing the unsent steps that wrote it.
+constexpr const char* MendedSuffix = ".mended";
 constexpr const char* DamagedFolder = "Damaged";
 constexpr const char* RefillFolder = "Refill";
 constexpr const char* DeletedDocumentsFolder = "DeletedDocuments";
@@ -184,7 +189,7 @@ void CloudCache::Open()
     m_isReadOnly = false;
     try {
         for (const char* folder : {ZonesFolder, DeletedZonesFolder, UnsentZonesFolder, CloudTimesFolder, StagingFolder,
-                 RefillFolder, JournalFolder}) {
+                 RefillFolder, JournalFolder, UnsentStepsFolder}) {
             fs::create_directories(m_root / folder);
         }
         Files::CheckWritable(m_root / StagingFolder);
@@ -246,10 +251,26 @@ void CloudCache::SetAside(const fs::path& file, const std::string& zone)
     }
 }
 
-void CloudCache::SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy)
+bool CloudCache::SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy)
 {
+    if (SetAsideDamagedDocument(zone, ZoneFolder(zone) / FileNameOf(name))) {
+        return true;
+    }
     *unsentSetAsideCount += isOnlyCopy ? 1 : 0;
-    SetAside(ZoneFolder(zone) / FileNameOf(name), zone);
+    return false;
+}
+
+bool CloudCache::SetAsideDamagedDocument(const std::string& zone, const fs::path& file)
+{
+    try {
+        if (!m_isReadOnly && UndoUnsentStepsThatWrote(zone, file)) {
+            return true;
+        }
+    } catch (const std::exception& error) {
+        Log::Warning("The steps that wrote {} cannot be undone: {}", file.string(), error.what());
+    }
+    SetAside(file, zone);
+    return false;
 }
 
 std::vector<std::string> CloudCache::SetAsideDocuments(const std::string& zone) const
@@ -260,8 +281,9 @@ std::vector<std::string> CloudCache::SetAsideDocuments(const std::string& zone) 
     for (const fs::directory_entry& entry :
         fs::directory_iterator(m_root / DamagedFolder / ZoneFolder(zone).filename(), unreadable)) {
         const std::string file = entry.path().filename().string();
-        // The first copy set aside has the plain suffix; the cloud's damaged copies are not the cache's.
-        if (!file.ends_with(Suffix) || file.ends_with(".cloud.damaged")) {
+        // The first copy set aside has the plain suffix; the cloud's damaged copies are not the cache's, and a mended
+        // document is as it was before the steps that the store never had.
+        if (!file.ends_with(Suffix) || file.ends_with(".cloud.damaged") || file.ends_with(".mended.damaged")) {
             continue;
         }
         const std::string name
@@ -396,14 +418,22 @@ std::vector<CachedZoneInfo> CloudCache::ReadZones()
 SavedGames CloudCache::ReadDocuments(const std::string& zone)
 {
     SavedGames documents;
-    for (const fs::path& file : Entries(ZoneFolder(zone), fs::file_type::regular)) {
-        if (file.filename() == LastSyncFile || file.filename() == LastOperationFile) {
-            continue;
-        }
-        try {
-            documents.push_back(ReadDocument(file));
-        } catch (const std::exception&) {
-            SetAside(file, zone);
+    for (bool mended = true; mended;) {
+        mended = false;
+        documents.clear();
+        for (const fs::path& file : Entries(ZoneFolder(zone), fs::file_type::regular)) {
+            if (file.filename() == LastSyncFile || file.filename() == LastOperationFile) {
+                continue;
+            }
+            try {
+                documents.push_back(ReadDocument(file));
+            } catch (const std::exception&) {
+                // An undone step may have given other documents back too: they are read again.
+                mended = SetAsideDamagedDocument(zone, file);
+                if (mended) {
+                    break;
+                }
+            }
         }
     }
     if (m_isReadOnly) {
@@ -456,6 +486,8 @@ void CloudCache::CreateZone(const std::string& zone)
 void CloudCache::WriteZone(const CachedZoneInfo& zone, const SavedGames& documents)
 {
     const fs::path target = ZoneFolder(zone.BridgedZoneInfo.name);
+    // What the steps wrote is in the zone written whole; their journals would undo it into what neither side holds.
+    fs::remove_all(m_root / UnsentStepsFolder / zone.BridgedZoneInfo.name);
     const fs::path staged = m_root / StagingFolder / ZonesFolder;
     fs::remove_all(staged);
     fs::create_directories(staged);
@@ -529,7 +561,7 @@ void CloudCache::WriteDocuments(const std::string& zone, const SavedGames& docum
             fs::remove(m_root / DeletedDocumentsFolder / zone / FileNameOf(document.name));
         }
         Write(folder / LastOperationFile, NumberText(latest));
-        fs::remove(m_root / JournalFolder / zone);
+        KeepUnsentStep(zone);
     } catch (const std::exception&) {
         try {
             RollBack(zone);
@@ -576,6 +608,105 @@ void CloudCache::RollBackUnfinishedSteps()
     }
 }
 
+/// The step's journal stays, under a number that follows every other of the zone's, until the cloud has confirmed the
+/// zone: a document of the step that is damaged meanwhile is then mended from it, with the rest of the step.
+void CloudCache::KeepUnsentStep(const std::string& zone)
+{
+    const fs::path folder = m_root / UnsentStepsFolder / zone;
+    fs::create_directories(folder);
+    long long next = 1;
+    for (const fs::path& step : Entries(folder, fs::file_type::regular)) {
+        next = std::max(next, Strings::ParseInteger(step.filename().string()).value_or(0) + 1);
+    }
+    Files::Move(m_root / JournalFolder / zone, folder / fmt::format("{:08}", next));
+}
+
+/// The cloud never held the steps that the journals of `UnsentSteps/<zone>` undo, so its copy of a damaged document
+/// lacks them while the zone's other documents hold them: taken alone, it would pay a claim again or lose what it
+/// paid. So the last of them that wrote the document is undone, with every later one that wrote what an undone one
+/// wrote, newest first: each document is given back as it was before the first of them, and no step is kept in part.
+bool CloudCache::UndoUnsentStepsThatWrote(const std::string& zone, const fs::path& file)
+{
+    const fs::path stepsFolder = m_root / UnsentStepsFolder / zone;
+    std::error_code missing;
+    if (!fs::is_directory(stepsFolder, missing)) {
+        return false;
+    }
+    struct Step {
+        fs::path path;
+        std::vector<JournalEntry> entries;
+    };
+    std::vector<Step> steps;
+    for (const fs::path& path : Entries(stepsFolder, fs::file_type::regular)) {
+        steps.push_back({path, ReadJournal(path)});
+    }
+    const std::string fileName = file.filename().string();
+    const auto wrote = [](const Step& step, const std::string& name) {
+        return std::ranges::count(step.entries, name, &JournalEntry::fileName) > 0;
+    };
+    const auto last
+        = std::ranges::find_if(steps.rbegin(), steps.rend(), [&](const Step& step) { return wrote(step, fileName); });
+    if (last == steps.rend()) {
+        return false;
+    }
+    const size_t first = static_cast<size_t>(steps.rend() - last) - 1;
+    std::vector<const Step*> undone;
+    std::set<std::string> touched;
+    for (size_t index = first; index < steps.size(); ++index) {
+        const Step& step = steps[index];
+        if (index == first
+            || std::ranges::any_of(touched, [&](const std::string& name) { return wrote(step, name); })) {
+            undone.push_back(&step);
+            for (const JournalEntry& entry : step.entries) {
+                touched.insert(entry.fileName);
+            }
+        }
+    }
+
+    // What each document held before the first undone step that wrote it.
+    std::map<std::string, std::optional<std::string>> restored;
+    for (auto step = undone.rbegin(); step != undone.rend(); ++step) {
+        for (const JournalEntry& entry : (*step)->entries) {
+            restored[entry.fileName] = entry.text;
+        }
+    }
+    const fs::path folder = ZoneFolder(zone);
+    // Kept apart from the documents set aside for good: what the undone steps wrote is all that it held of its own.
+    const fs::path staged = m_root / StagingFolder / (fileName + MendedSuffix);
+    Write(staged, Files::Read(file));
+    const fs::path aside = Files::SetAside(staged, m_root / DamagedFolder / zone);
+    ++*setAsideCount;
+    ++*unsentSetAsideCount;
+    Write(m_root / RefillFolder / zone, "1");
+
+    // The mend is a step of its own: cut short, it is played back at the next Open.
+    std::vector<JournalEntry> now;
+    for (const auto& [name, _] : restored) {
+        const fs::path current = folder / name;
+        now.push_back({name, fs::exists(current) ? std::optional(Files::Read(current)) : std::nullopt});
+    }
+    Write(m_root / JournalFolder / zone, JournalText(now));
+    try {
+        for (const auto& [name, text] : restored) {
+            if (text) {
+                Write(folder / name, *text);
+            } else {
+                fs::remove(folder / name);
+            }
+        }
+    } catch (const std::exception&) {
+        RollBack(zone);
+        throw;
+    }
+    fs::remove(m_root / JournalFolder / zone);
+    for (const Step* step : undone) {
+        fs::remove(step->path);
+    }
+    Log::Warning("{} is damaged and has been set aside as {}; the {} unsent step(s) that wrote it are undone",
+        file.string(), aside.string(), undone.size());
+    return true;
+}
+
 void CloudCache::DeleteDocument(const std::string& zone, const SavedGame& document)
 {
     SetUnsentChanges(zone, true);
@@ -601,6 +732,8 @@ void CloudCache::SetUnsentChanges(const std::string& zone, bool unsent)
 {
     if (!unsent) {
         fs::remove(m_root / UnsentZonesFolder / zone);
+        // The cloud holds every step now, and its copies mend what is damaged.
+        fs::remove_all(m_root / UnsentStepsFolder / zone);
     } else if (!HasUnsentChanges(zone)) {
         Write(m_root / UnsentZonesFolder / zone, "1");
     }

@@ -20,6 +20,7 @@ namespace tarnwick {
 ///     Staging/                       files on their way into place
 ///     Journal/<zone>                 what the documents of a step that is being written held before it; a journal
 ///                                    found at Open belongs to a step that was cut short, and is played back
+///     UnsentSteps/<zone>/<number>    the journals of the steps written since the cloud last confirmed the zone
 ///     Damaged/<zone>/<file>.damaged  a damaged file, set aside where nothing reads it; <file>.cloud.damaged is a
 ///     damaged
 ///                                    copy that the cloud held
@@ -54,8 +55,10 @@ public:
     /// A document that cannot be read is set aside, and the zone is to be refilled.
     SavedGames ReadDocuments(const std::string& zone);
     /// Moves the document out of the zone, into the folder of damaged files, and has the zone refilled.
-    /// `isOnlyCopy` tells that no copy elsewhere can give the document back.
-    void SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy = false);
+    /// `isOnlyCopy` tells that no copy elsewhere can give the document back. When steps that the cloud has not
+    /// confirmed wrote the document, they are undone instead, which gives it back as it was before them, and it answers
+    /// true: the zone's other documents may have changed too.
+    bool SetAsideDocument(const std::string& zone, const std::string& name, bool isOnlyCopy = false);
     /// The documents of the zone whose cached copy was ever set aside as damaged.
     std::vector<std::string> SetAsideDocuments(const std::string& zone) const;
     /// Keeps a damaged copy of the document that the cloud held, in the folder of damaged files.
@@ -103,6 +106,10 @@ private:
     /// Puts back what the journal of a step that was cut short holds, and removes the journal.
     void RollBack(const std::string& zone);
     void RollBackUnfinishedSteps();
+    void KeepUnsentStep(const std::string& zone);
+    bool UndoUnsentStepsThatWrote(const std::string& zone, const std::filesystem::path& file);
+    /// Answers whether unsent steps were undone in place of setting the document aside.
+    bool SetAsideDamagedDocument(const std::string& zone, const std::filesystem::path& file);
     void UndoUnfinishedStepInMemory(const std::string& zone, SavedGames& documents) const;
     /// Never throws: a file that cannot even be moved is met again at the next read.
     void SetAside(const std::filesystem::path& file, const std::string& zone);

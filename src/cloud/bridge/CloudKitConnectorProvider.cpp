@@ -51,8 +51,8 @@ CloudConnectorPtr CloudKitConnectorProvider::PublicDatabaseInstance()
 
 CloudConnectorPtr CloudKitConnectorProvider::GetNewConnector()
 {
-    return std::make_shared<CachingCloudKitConnector>(
-        std::make_shared<CloudKitConnector>(), DocumentMerge::ReadsAsItsRecord, DocumentMerge::IsCloudBehind);
+    return std::make_shared<CachingCloudKitConnector>(std::make_shared<CloudKitConnector>(),
+        DocumentMerge::ReadsAsItsRecord, DocumentMerge::IsCloudBehind, DocumentMerge::MarkLostWhileOffline);
 }
 
 void CloudKitConnectorProvider::ResetPlayerZone()

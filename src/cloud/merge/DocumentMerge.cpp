@@ -527,6 +527,75 @@ std::optional<std::int64_t> LostAt(const SavedGame* game, const std::optional<st
     return other ? std::min(*other, lostAt->AsInt64()) : lostAt->AsInt64();
 }
 
+bool IsMarkedLostOffline(const SavedGame* game, std::string_view within = {})
+{
+    if (game == nullptr || !ReadsAsItsRecord(game->name, game->content)) {
+        return false;
+    }
+    const Json tree = Json::Parse(game->content);
+    const Json* holder = within.empty() ? &tree : (tree.IsObject() ? tree.Find(within) : nullptr);
+    const Json* mark = holder != nullptr && holder->IsObject() ? holder->Find(LostOfflineKey) : nullptr;
+    return mark != nullptr && mark->IsBool() && mark->AsBool();
+}
+
+/// The mark of a loss that an offline start found, in a zone whose changes the cloud held, comes off once the cloud's
+/// copy is there to merge: that copy holds every claim that the lost one held.
+bool IsSettledBy(const SavedGame* marked, const SavedGame* other, std::string_view within = {})
+{
+    return IsMarkedLostOffline(marked, within) && other != nullptr && ReadsAsItsRecord(other->name, other->content)
+        && !IsMarkedLostOffline(other, within);
+}
+
+/// Sets the mark of the document, or of its member `within`, to `marked`, or takes it off.
+void PutMark(SavedGame& game, const std::optional<std::int64_t>& marked, std::string_view within = {})
+{
+    Json tree = Json::Parse(game.content);
+    if (!within.empty() && !tree.Contains(within)) {
+        if (!marked) {
+            return;
+        }
+        tree[within] = Json::Object();
+    }
+    Json& holder = within.empty() ? tree : tree[within];
+    const bool hadMarks = holder.Contains(LostAtKey) || holder.Contains(LostOfflineKey);
+    if (!hadMarks && !marked) {
+        return;
+    }
+    holder.Erase(LostOfflineKey);
+    if (marked) {
+        holder[LostAtKey] = *marked;
+    } else {
+        holder.Erase(LostAtKey);
+    }
+    game.content = tree.Dump();
+}
+
+/// The progress recorded with a milestones log's loss goes with its mark: from the copy whose mark is kept, or none.
+void KeepReachedAtLoss(
+    SavedGame& kept, const std::optional<std::int64_t>& marked, std::array<const SavedGame*, 2> sides)
+{
+    Json tree = Json::Parse(kept.content);
+    std::optional<Json> reached;
+    for (const SavedGame* side : sides) {
+        if (marked && side != nullptr && LostAt(side, std::nullopt) == marked) {
+            const Json source = Json::Parse(side->content);
+            if (const Json* found = source.Find(ReachedAtLossKey)) {
+                reached = *found;
+                break;
+            }
+        }
+    }
+    if (!reached && !tree.Contains(ReachedAtLossKey)) {
+        return;
+    }
+    if (reached) {
+        tree[ReachedAtLossKey] = *reached;
+    } else {
+        tree.Erase(ReachedAtLossKey);
+    }
+    kept.content = tree.Dump();
+}
+
 /// A log that was there and that no side can read any more is not started anew as if nothing had been claimed. A side
 /// that set its copy aside as damaged had one, even when no side holds any now.
 void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const ConflictInfo& cloudSide)
@@ -543,17 +612,25 @@ void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const Conf
         const SavedGame* cachedLog = FindGame(cached, name);
         const SavedGame* cloudLog = FindGame(cloud, name);
         // The mark of an earlier loss outlasts every merge, from whichever side it comes.
-        const std::optional<std::int64_t> marked = LostAt(cachedLog, LostAt(cloudLog, std::nullopt));
+        const SavedGame* cachedMark = IsSettledBy(cachedLog, cloudLog) ? nullptr : cachedLog;
+        const SavedGame* cloudMark = IsSettledBy(cloudLog, cachedLog) ? nullptr : cloudLog;
+        const std::optional<std::int64_t> marked = LostAt(cachedMark, LostAt(cloudMark, std::nullopt));
         const auto kept = std::ranges::find(merged, std::string_view(name), &SavedGame::name);
-        if (marked && kept != merged.end() && readable(&*kept)) {
-            Json tree = Json::Parse(kept->content);
-            tree[LostAtKey] = *marked;
-            kept->content = tree.Dump();
+        const bool isMilestones = name == std::string_view(DocumentNames::MilestonesRewardLog);
+        if (kept != merged.end() && readable(&*kept)) {
+            PutMark(*kept, marked);
+            if (isMilestones) {
+                KeepReachedAtLoss(*kept, marked, {cachedMark, cloudMark});
+            }
         }
         if (readable(cachedLog) || readable(cloudLog) || neverHeld(cachedLog, cloudLog, name)) {
             continue;
         }
         empty[LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
+        const SavedGame* state = FindGame(merged, DocumentNames::EpisodesState);
+        if (isMilestones && readable(state)) {
+            empty[ReachedAtLossKey] = Json::Parse(state->content).Get("episodes", Json::Array());
+        }
         Log::Warning("{} cannot be read in either copy; none of the claims that it held is paid again", name);
         EraseGame(merged, name);
         merged.push_back({name, static_cast<double>(WallClock::UnixSeconds()), empty.Dump()});
@@ -562,13 +639,14 @@ void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const Conf
     // The episodes' state also keeps the claims of the daily levels' boxes and wheels. It starts as a new player's,
     // whose stars the scores give back, and its daily levels' claims are marked lost.
     const char* episodes = DocumentNames::EpisodesState;
+    constexpr std::string_view Claims = "randomLevelState";
     const SavedGame* cachedState = FindGame(cached, episodes);
     const SavedGame* cloudState = FindGame(cloud, episodes);
     std::optional<std::int64_t> claimsLostAt;
-    for (const SavedGame* side : {cachedState, cloudState}) {
-        if (readable(side)) {
+    for (const auto& [side, other] : {std::pair(cachedState, cloudState), std::pair(cloudState, cachedState)}) {
+        if (readable(side) && !IsSettledBy(side, other, Claims)) {
             const Json tree = Json::Parse(side->content);
-            const Json* claims = tree.IsObject() ? tree.Find("randomLevelState") : nullptr;
+            const Json* claims = tree.IsObject() ? tree.Find(Claims) : nullptr;
             const Json* lostAt = claims != nullptr && claims->IsObject() ? claims->Find(LostAtKey) : nullptr;
             if (lostAt != nullptr && lostAt->IsNumber()) {
                 claimsLostAt = std::min(claimsLostAt.value_or(lostAt->AsInt64()), lostAt->AsInt64());
@@ -576,10 +654,8 @@ void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const Conf
         }
     }
     const auto keptState = std::ranges::find(merged, std::string_view(episodes), &SavedGame::name);
-    if (claimsLostAt && keptState != merged.end() && readable(&*keptState)) {
-        Json tree = Json::Parse(keptState->content);
-        tree["randomLevelState"][LostAtKey] = *claimsLostAt;
-        keptState->content = tree.Dump();
+    if (keptState != merged.end() && readable(&*keptState)) {
+        PutMark(*keptState, claimsLostAt, Claims);
     }
     const std::string resource = std::string("Responses/") + episodes;
     if (readable(cachedState) || readable(cloudState) || neverHeld(cachedState, cloudState, episodes)
@@ -587,7 +663,7 @@ void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const Conf
         return;
     }
     Json state = Resources::LoadJson(resource);
-    state["randomLevelState"][LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
+    state[Claims][LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
     Log::Warning(
         "{} cannot be read in either copy; the daily levels' claims of until now are not paid again", episodes);
     EraseGame(merged, episodes);
@@ -636,6 +712,26 @@ SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const Conflict
     MarkLostLogs(merged, cached, cloud);
     MergePaidStars(merged, cached.Games, cloud.Games);
     return merged;
+}
+
+SavedGames MarkLostWhileOffline(const ConflictInfo& cached, bool cloudHoldsAll)
+{
+    SavedGames merged = cached.Games;
+    MarkLostLogs(merged, cached, ConflictInfo{});
+    SavedGames marked;
+    for (SavedGame& game : merged) {
+        const SavedGame* before = FindGame(cached.Games, game.name);
+        if (before != nullptr && before->content == game.content) {
+            continue;
+        }
+        if (cloudHoldsAll) {
+            Json tree = Json::Parse(game.content);
+            (game.name == DocumentNames::EpisodesState ? tree["randomLevelState"] : tree)[LostOfflineKey] = true;
+            game.content = tree.Dump();
+        }
+        marked.push_back(game);
+    }
+    return marked;
 }
 
 bool ReadsAsItsRecord(const std::string& name, const std::string& content)

@@ -17,6 +17,17 @@ SavedGames BuildMergedPublicZoneGames(
 /// which its loss was found, so that the game server pays none of the claims that it may have held.
 SavedGames BuildMergedPlayerZoneGames(const ConflictInfo& cached, const ConflictInfo& cloud);
 inline constexpr const char* LostAtKey = "lostAt";
+/// Beside `LostAtKey`: the loss was found offline, in a zone whose every change the cloud held, so the cloud's copy
+/// holds all that the lost one did, and the next merge with it takes the mark off.
+inline constexpr const char* LostOfflineKey = "lostOffline";
+/// Beside `LostAtKey` in the milestones' log: the episodes' stars and feathers when the loss was found, each episode as
+/// the episodes' state lists it. A milestone that they did not reach then cannot have been claimed before.
+inline constexpr const char* ReachedAtLossKey = "reachedAtLoss";
+
+/// What a start that cannot reach the cloud puts in the place of the logs of claims (and the episodes' state) that it
+/// set aside as damaged: each given back empty and marked lost, as a merge would, so that nothing that they may have
+/// held is paid again meanwhile. `cloudHoldsAll`: the zone held no change that the cloud had not confirmed.
+SavedGames MarkLostWhileOffline(const ConflictInfo& cached, bool cloudHoldsAll);
 
 /// Whether the cache holds a level's result that the cloud lacks. Results only ever improve, so the cloud's were then
 /// overwritten by a device that played at the same time, or have been garbled.

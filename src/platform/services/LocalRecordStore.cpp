@@ -1,5 +1,6 @@
 #include "platform/services/LocalRecordStore.h"
 
+#include "platform/core/Log.h"
 #include "platform/storage/Database.h"
 #include "platform/storage/Files.h"
 #include "platform/time/DateTime.h"
@@ -122,6 +123,10 @@ private:
     Database& Open()
     {
         if (!m_database) {
+            // The store's own file may be a link, which two data folders share; its journal and log are the file's.
+            for (const std::filesystem::path& aside : Database::SetAsideLinkedSideFiles(m_file)) {
+                Log::Warning("A link in the place of the record store's journal has been moved to {}", aside.string());
+            }
             auto database = std::make_unique<Database>(m_file);
             if (!Files::MustSync(m_file)) {
                 // A store in a folder that is thrown away at exit need not outlast a power cut.

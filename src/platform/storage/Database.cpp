@@ -78,6 +78,27 @@ Database::Database(const std::filesystem::path& file, Access access)
     sqlite3_busy_timeout(m_connection, BusyTimeoutMilliseconds);
 }
 
+std::vector<std::filesystem::path> Database::SetAsideLinkedSideFiles(const std::filesystem::path& file)
+{
+    std::vector<std::filesystem::path> setAside;
+    if (file.empty()) {
+        return setAside;
+    }
+    std::error_code unresolved;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(file, unresolved);
+    if (unresolved) {
+        resolved = file;
+    }
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::filesystem::path side = resolved.string() + suffix;
+        std::error_code missing;
+        if (std::filesystem::is_symlink(side, missing)) {
+            setAside.push_back(Files::SetAside(side));
+        }
+    }
+    return setAside;
+}
+
 Database::~Database()
 {
     sqlite3_close(m_connection);

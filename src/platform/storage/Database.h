@@ -43,6 +43,11 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
+    /// SQLite writes a journal, a write-ahead log and its index beside the file that a database's path leads to, and
+    /// would write through a link in the place of any of them to wherever it leads. Sets each such link aside as
+    /// ".damaged", where nothing opens it, and answers the names that it was given there.
+    static std::vector<std::filesystem::path> SetAsideLinkedSideFiles(const std::filesystem::path& file);
+
     /// Runs one statement, with `parameters` in the places of its question marks, and returns its rows.
     std::vector<Row> Run(const char* sql, std::initializer_list<Value> parameters = {});
 

@@ -71,13 +71,13 @@ private:
     int m_descriptor;
 };
 
-std::function<void()> beforeChange;
+std::function<void(Files::Change)> beforeChange;
 fs::path unsyncedFolder;
 
-void BeforeChange()
+void BeforeChange(Files::Change change = Files::Change::Rename)
 {
     if (beforeChange) {
-        beforeChange();
+        beforeChange(change);
     }
 }
 
@@ -179,12 +179,30 @@ fs::path Files::SetAside(const fs::path& file, const fs::path& folder)
     return aside;
 }
 
-void Files::NoteChange()
+void Files::Move(const fs::path& file, const fs::path& target)
 {
     BeforeChange();
+    fs::rename(file, target);
+    if (MustSync(target)) {
+        SyncFolderOf(target);
+    }
+}
+
+void Files::NoteChange(Change change)
+{
+    BeforeChange(change);
 }
 
 void Files::SetBeforeChange(std::function<void()> hook)
+{
+    if (hook) {
+        beforeChange = [hook = std::move(hook)](Change) { hook(); };
+    } else {
+        beforeChange = {};
+    }
+}
+
+void Files::WatchChanges(std::function<void(Change)> hook)
 {
     beforeChange = std::move(hook);
 }

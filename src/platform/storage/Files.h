@@ -24,6 +24,10 @@ void CheckWritable(const std::filesystem::path& folder);
 /// Puts the folder `prepared` in the place of `target` in one step, and deletes what was there.
 void ReplaceFolder(const std::filesystem::path& target, const std::filesystem::path& prepared);
 
+/// Renames `file` to `target` in one step, which must not exist yet and be on the same file system, and makes the
+/// rename outlast a power cut.
+void Move(const std::filesystem::path& file, const std::filesystem::path& target);
+
 /// Renames a damaged file to a free name that ends in ".damaged", beside it or in `folder`, and returns that name.
 std::filesystem::path SetAside(const std::filesystem::path& file, const std::filesystem::path& folder = {});
 
@@ -32,11 +36,15 @@ void SkipSyncsUnder(const std::filesystem::path& folder);
 /// Whether a write to `file` must reach the disk before it counts as made: false under that folder.
 bool MustSync(const std::filesystem::path& file);
 
+enum class Change { Rename, Commit };
+
 /// Runs before each rename that these functions make, and before each change that a database commits, so that a test
 /// can stop the process at every change to disk.
 void SetBeforeChange(std::function<void()> hook);
+/// The same, told which kind of change comes.
+void WatchChanges(std::function<void(Change)> hook);
 /// Runs that hook; for the changes that are made elsewhere.
-void NoteChange();
+void NoteChange(Change change = Change::Commit);
 
 } // namespace Files
 

@@ -126,6 +126,10 @@ private:
             if (IsEmpty(file)) {
                 throw DatabaseError(DatabaseError::Cause::Damaged, "the file is empty");
             }
+            // Nor may its journal or log lead elsewhere; without what a linked log held, the file reads as it was.
+            for (const std::filesystem::path& aside : Database::SetAsideLinkedSideFiles(file)) {
+                Log::Warning("A link in the place of the settings' log has been moved to {}", aside.string());
+            }
             Open(file);
         } catch (const DatabaseError& error) {
             if (error.GetCause() != DatabaseError::Cause::Damaged) {

@@ -170,7 +170,11 @@ private:
 
     /// Throws while none has been fetched.
     ServerResponse::BirdIslandEpisodesState& EpisodesState();
-    Json MakeNewEpisodesState(const GatedStep& step, int episodeId);
+    /// The episodes' document with the episode's stars and feathers as its scores give them; the state in memory takes
+    /// them once the step is saved.
+    Json MakeNewEpisodesState(GatedStep& step, int episodeId);
+    void TakeEpisodeIntoMemory(const ServerResponse::EpisodeCurrentState& saved);
+    void RaiseProfileTotals() const;
     /// Makes the same change to the state in memory and to its document, which starts from memory when none is stored.
     /// The change is made to memory once the document is saved, so it must come to the same when made twice.
     using EpisodesStateChange = std::function<void(ServerResponse::BirdIslandEpisodesState& memory, Json& document)>;

@@ -1,3 +1,4 @@
+#include "cloud/VuzController.h"
 #include "cloud/merge/DocumentMerge.h"
 #include "features/shop/GoldenEggsController.h"
 #include "framework/shell/Constants.h"
@@ -134,9 +135,11 @@ void DummyConnectionMethods::ChangeEpisodesState(
     });
 }
 
-Json DummyConnectionMethods::MakeNewEpisodesState(const GatedStep& step, int episodeId)
+Json DummyConnectionMethods::MakeNewEpisodesState(GatedStep& step, int episodeId)
 {
-    std::vector<EpisodeCurrentState>& episodes = EpisodesState().Episodes;
+    // Worked out on a copy: the state in memory takes the episode's new values only once they are saved.
+    BirdIslandEpisodesState state = EpisodesState();
+    std::vector<EpisodeCurrentState>& episodes = state.Episodes;
     if (std::ranges::count(episodes, episodeId, &EpisodeCurrentState::Id) == 0) {
         episodes.push_back({episodeId});
     }
@@ -146,19 +149,53 @@ Json DummyConnectionMethods::MakeNewEpisodesState(const GatedStep& step, int epi
     episode.Feathers = m_levelScores[episodeId].Feathers();
 
     std::optional<Json> document = step.Document(DocumentNames::EpisodesState);
-    if (!document) {
-        return ToJson(EpisodesState());
-    }
-    if (const Json* stored = FindElement(MemberOf(*document, EpisodesKey), "id", episodeId)) {
-        // The golden eggs' stored count may hold every star their scores reached; the merged scores count them.
-        if (!goldenEggStars) {
-            episode.Stars = std::max(episode.Stars, stored->At("s").AsInt());
+    if (document) {
+        if (const Json* stored = FindElement(MemberOf(*document, EpisodesKey), "id", episodeId)) {
+            // The golden eggs' stored count may hold every star their scores reached; the merged scores count them.
+            if (!goldenEggStars) {
+                episode.Stars = std::max(episode.Stars, stored->At("s").AsInt());
+            }
+            episode.Feathers = std::max(episode.Feathers, stored->Get("f", 0).AsInt());
         }
-        episode.Feathers = std::max(episode.Feathers, stored->Get("f", 0).AsInt());
+        episode.Islocked &= episode.Stars <= 0;
+        PutEpisodes(*document, state);
+    } else {
+        episode.Islocked &= episode.Stars <= 0;
     }
-    episode.Islocked &= episode.Stars <= 0;
-    PutEpisodes(*document, EpisodesState());
-    return *document;
+    // Also when the document did not change, and so was not written: memory then follows what is stored.
+    step.Then([this, saved = episode] { TakeEpisodeIntoMemory(saved); });
+    return document ? *document : ToJson(state);
+}
+
+void DummyConnectionMethods::TakeEpisodeIntoMemory(const EpisodeCurrentState& saved)
+{
+    std::vector<EpisodeCurrentState>& episodes = EpisodesState().Episodes;
+    const auto known = std::ranges::find(episodes, saved.Id, &EpisodeCurrentState::Id);
+    if (known == episodes.end()) {
+        episodes.push_back(saved);
+    } else {
+        known->Stars = saved.Stars;
+        known->Feathers = saved.Feathers;
+        known->Islocked = saved.Islocked;
+    }
+    RaiseProfileTotals();
+}
+
+/// The profile's totals are kept in the public zone, which no step shares with the scores; they follow from the
+/// episodes' state, saved in one step with the scores, whenever it is read or saved. Never downwards: another
+/// device's results may reach the profile before its scores reach this one.
+void DummyConnectionMethods::RaiseProfileTotals() const
+{
+    const Ref<VuzController> cloud = VuzController::Find();
+    const PlayerProfilePtr profile = cloud ? cloud->SelectedProfile() : nullptr;
+    if (!profile || !m_episodesState) {
+        return;
+    }
+    const auto [stars, feathers] = TotalStarsAndFeathers();
+    if (stars > profile->CurrentStars || feathers > profile->CurrentFeathers) {
+        cloud->UpdateCurrentPlayerTotals(
+            std::max(stars, profile->CurrentStars), std::max(feathers, profile->CurrentFeathers));
+    }
 }
 
 std::pair<int, int> DummyConnectionMethods::TotalStarsAndFeathers() const
@@ -205,6 +242,7 @@ void DummyConnectionMethods::GetEpisodesState(Answer<BirdIslandEpisodesState> su
     const auto adopt = [this, success](const BirdIslandEpisodesState& state) {
         m_episodesState = state;
         RecountGoldenEggStars();
+        RaiseProfileTotals();
         success(*m_episodesState);
     };
     m_documents.GetFromCloudOrDefault<BirdIslandEpisodesState>(DocumentNames::EpisodesState, adopt, fail);
@@ -212,13 +250,13 @@ void DummyConnectionMethods::GetEpisodesState(Answer<BirdIslandEpisodesState> su
 
 void DummyConnectionMethods::UnlockNextEpisode(int nextEpisodeId, Callback<> success, FailCallback fail)
 {
-    if (m_episodesState) {
-        for (EpisodeCurrentState& episode : m_episodesState->Episodes) {
-            episode.Islocked &= episode.Id != nextEpisodeId;
-        }
-    }
-    ChangeEpisodesState("SaveEpisodeState", success, fail,
-        [](BirdIslandEpisodesState& memory, Json& document) { PutEpisodes(document, memory); });
+    ChangeEpisodesState(
+        "SaveEpisodeState", success, fail, [nextEpisodeId](BirdIslandEpisodesState& memory, Json& document) {
+            for (EpisodeCurrentState& episode : memory.Episodes) {
+                episode.Islocked &= episode.Id != nextEpisodeId;
+            }
+            PutEpisodes(document, memory);
+        });
 }
 
 void DummyConnectionMethods::SubmitAcquisition(

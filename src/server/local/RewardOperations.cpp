@@ -84,6 +84,64 @@ bool MayHaveBeenClaimed(const std::optional<std::int64_t>& lostAt, const std::op
     return lostAt && (!since || since->ToUnixSeconds() <= *lostAt);
 }
 
+/// The stars or feathers of its episode that a milestone asks for (true for stars); nothing when it is not configured.
+std::optional<std::pair<bool, int>> MilestoneRequirement(const MilestonesRewardEntry& reward)
+{
+    using Milestones::MilestoneId;
+    const Ref<EpisodeMilestonesController> milestones = EpisodeMilestonesController::Find();
+    if (!milestones) {
+        return std::nullopt;
+    }
+    const EpisodeMilestones config = milestones->GetEpisodeMilestones(reward.episodeId);
+    const std::array<std::pair<MilestoneId, std::pair<bool, int>>, 6> requirements{{
+        {MilestoneId::Stars1, {true, config.star1Reward.starsCountReq}},
+        {MilestoneId::Stars2, {true, config.star2Reward.starsCountReq}},
+        {MilestoneId::Stars3, {true, config.star3Reward.starsCountReq}},
+        {MilestoneId::Eagle1, {false, config.eagle1Reward.eaglesCountReq}},
+        {MilestoneId::Eagle2, {false, config.eagle2Reward.eaglesCountReq}},
+        {MilestoneId::Eagle3, {false, config.eagle3Reward.eaglesCountReq}},
+    }};
+    for (const auto& [id, requirement] : requirements) {
+        if (EpisodeMilestonesController::MilestoneIdString(id) == reward.RewardId && requirement.second > 0
+            && config.episodeId == reward.episodeId) {
+            return requirement;
+        }
+    }
+    return std::nullopt;
+}
+
+/// An episode's stars or feathers in a list of episodes as the episodes' state keeps them.
+int ProgressIn(const Json* episodes, int episodeId, bool stars)
+{
+    if (episodes == nullptr || !episodes->IsArray()) {
+        return 0;
+    }
+    for (const Json& episode : episodes->Items()) {
+        const Json id = episode.IsObject() ? episode.Get("id") : Json();
+        if (id.IsNumber() && id.AsInt() == episodeId) {
+            const Json value = episode.Get(stars ? "s" : "f", 0);
+            return value.IsNumber() ? value.AsInt() : 0;
+        }
+    }
+    return 0;
+}
+
+/// A milestone can only be claimed once it is reached. One that the episode had not reached when the log was lost was
+/// not claimed before, and is paid once it is reached; without a record of the progress then, any may have been.
+bool MayHaveBeenClaimedBeforeTheLoss(const GatedStep& step, const MilestonesRewardEntry& reward)
+{
+    const std::optional<Json> log = step.Document(DocumentNames::MilestonesRewardLog);
+    const Json* reached = log && log->IsObject() ? log->Find(DocumentMerge::ReachedAtLossKey) : nullptr;
+    const std::optional<std::pair<bool, int>> requirement = MilestoneRequirement(reward);
+    if (reached == nullptr || !reached->IsArray() || !requirement) {
+        return true;
+    }
+    const auto [stars, needed] = *requirement;
+    const std::optional<Json> state = step.Document(DocumentNames::EpisodesState);
+    const Json* now = state && state->IsObject() ? state->Find("episodes") : nullptr;
+    return ProgressIn(reached, reward.episodeId, stars) >= needed || ProgressIn(now, reward.episodeId, stars) < needed;
+}
+
 /// A competition's chest can be claimed once it has ended: "C7D_<index>".
 std::optional<DateTime> CompetitionEnd(const std::string& weekId)
 {
@@ -398,9 +456,9 @@ void DummyConnectionMethods::AddMilestonesReward(
     const MilestonesRewardEntry& reward, Answer<MilestonesRewardLog> success, FailCallback fail)
 {
     const auto claim = [reward](MilestonesRewardLog& log, GatedStep& step) {
-        // A milestone stays reached, so a lost log may have held the claim of any of them.
+        // A milestone stays reached, so a lost log may have held the claim of any that was reached by then.
         if (std::ranges::count(log.Rewards, reward.Key(), &MilestonesRewardEntry::Key) > 0
-            || LostAt(step, DocumentNames::MilestonesRewardLog)) {
+            || (LostAt(step, DocumentNames::MilestonesRewardLog) && MayHaveBeenClaimedBeforeTheLoss(step, reward))) {
             Refuse(AlreadyClaimed);
         }
         log.Rewards.push_back(reward);

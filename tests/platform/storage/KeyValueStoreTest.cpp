@@ -126,6 +126,30 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced)
     }
 }
 
+TEST_F(KeyValueStoreTest, ALinkInThePlaceOfTheLogIsSetAsideAndNotWrittenThrough)
+{
+    const ScratchFolder outside;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        SCOPED_TRACE(suffix);
+        KeyValueStore::SetInt("count", 1);
+        KeyValueStore::Close();
+        const std::filesystem::path side = m_folder.Path() / (std::string("settings.sqlite") + suffix);
+        std::filesystem::remove(side);
+        const std::filesystem::path target = outside.Path() / suffix;
+        Files::Replace(target, "not the game's");
+        std::filesystem::create_symlink(target, side);
+
+        const Log::Capture log;
+        KeyValueStore::SetInt("count", 2);
+        KeyValueStore::Close();
+        EXPECT_EQ(Files::Read(target), "not the game's");
+        EXPECT_TRUE(std::filesystem::is_symlink(side.string() + ".damaged"));
+        EXPECT_EQ(KeyValueStore::GetInt("count"), 2);
+        KeyValueStore::Close();
+        std::filesystem::remove(side.string() + ".damaged");
+    }
+}
+
 TEST_F(KeyValueStoreTest, SettingsThatCannotBeWrittenAreStillRead)
 {
     KeyValueStore::SetString("language", "de");

@@ -36,6 +36,7 @@
 #include "ui/buttons/ButtonBase.h"
 #include "ui/focus/EventSystemManager.h"
 #include "ui/popups/CurrencyPopups.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/FullscreenInputBlockerPopup.h"
 #include "ui/popups/PopupHost.h"
 
@@ -229,34 +230,53 @@ void PostGameCompleteRandomLevelPopup::OnSpinCompleted(std::vector<WheelRewardIt
         bundle.Items.push_back(
             {.ItemId = winning.ItemId, .Amount = winning.Count, .Type = RewardType::Consumable, .Icon = winning.Icon});
     }
+    OfferWinnings(bundle);
+}
+
+void PostGameCompleteRandomLevelPopup::OfferWinnings(const RewardBundle& bundle)
+{
     const Ref<BirdIslandRewardClaimPopup> popup = PopupHost::Show<BirdIslandRewardClaimPopup>(bundle);
     if (!popup) {
         return;
     }
     popup->PlayPowerupBurstOnClaim = true;
-    popup->OnRewardClaimed
-        = Guarded(this, [this, items = bundle.Items](BirdIslandRewardClaimPopup::ClaimAnswer answer) {
-              ClaimWinnings(items);
-              answer(true);
-          });
+    popup->OnRewardClaimed = Guarded(this,
+        [this, bundle](BirdIslandRewardClaimPopup::ClaimAnswer answer) { ClaimWinnings(bundle, std::move(answer)); });
 }
 
-void PostGameCompleteRandomLevelPopup::ClaimWinnings(const std::vector<ItemReward>& items)
+void PostGameCompleteRandomLevelPopup::ClaimWinnings(const RewardBundle& bundle, ClaimAnswer answer)
 {
+    // The prizes fly in, and the level is left, only once the step is saved. One that fails saves nothing, so the
+    // player is told, and claims the same prizes again.
+    const Ref<RandomLevelWheelController> claims = RandomLevelWheelController::Find();
+    auto saved = Guarded(this, [this, answer] {
+        answer(true);
+        RoutineExtensions::RunRoutine(RoutineRunner::Instance(), QuitAfterEffects());
+    });
+    const auto failed = Guarded(this, [this, answer, bundle](const ManagedError::ErrorData&) {
+        answer(false);
+        if (const Ref<CarnivalTicketsView> tickets = CarnivalTicketsView::Instance()) {
+            tickets->SuppressInventoryRefresh = false;
+        }
+        ErrorPopupConfigurations::ShowErrorPopup(
+            ErrorPopupConfigurations::ErrorId::Generic, Guarded(this, [this, bundle] { OfferWinnings(bundle); }));
+    });
+    m_quitting = true;
     // The claim, the prizes and the score are saved in one step, so that neither leaving the game during the effects
     // nor a kill keeps the claim without its prizes or its stars.
     NetworkProvider::ConnectionMethods().InOneStep([&] {
-        if (const Ref<RandomLevelWheelController> claims = RandomLevelWheelController::Find()) {
-            claims->ClaimReward(m_levelSeed);
+        if (claims) {
+            claims->ClaimReward(m_levelSeed, saved, failed);
         }
-        GrantWinnings(items);
+        GrantWinnings(bundle.Items);
         if (const Ref<CarnivalTicketsView> tickets = CarnivalTicketsView::Instance()) {
             tickets->SuppressInventoryRefresh = true;
         }
         SubmitScore();
     });
-    m_quitting = true;
-    RoutineExtensions::RunRoutine(RoutineRunner::Instance(), QuitAfterEffects());
+    if (!claims) {
+        saved();
+    }
 }
 
 void PostGameCompleteRandomLevelPopup::GrantWinnings(const std::vector<ItemReward>& items)

@@ -15,6 +15,7 @@ class RandomLevelWheel;
 class ResultStarsView;
 class VerticalLayoutGroup;
 struct ItemReward;
+struct RewardBundle;
 
 /// The result of a won daily level: its stars and score, then one spin of the seeded reward wheel, whose prizes are
 /// claimed, granted and scored together. A level whose wheel was already taken today leaves by itself.
@@ -50,7 +51,9 @@ private:
     bool MayLeave() const;
     void OnSpinStarted();
     void OnSpinCompleted(std::vector<WheelRewardItem> winnings);
-    void ClaimWinnings(const std::vector<ItemReward>& items);
+    using ClaimAnswer = std::function<void(bool stored)>;
+    void OfferWinnings(const RewardBundle& bundle);
+    void ClaimWinnings(const RewardBundle& bundle, ClaimAnswer answer);
     void GrantWinnings(const std::vector<ItemReward>& items);
     void SubmitScore();
     void EnableButtonsInteraction();

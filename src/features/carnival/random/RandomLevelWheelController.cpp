@@ -37,7 +37,7 @@ bool RandomLevelWheelController::IsClaimed(const std::string& levelSeed)
     return claimed;
 }
 
-void RandomLevelWheelController::ClaimReward(const std::string& levelSeed)
+void RandomLevelWheelController::ClaimReward(const std::string& levelSeed, Callback<> saved, FailCallback failed)
 {
     if (levelSeed.empty()) {
         Log::Error("ClaimReward called with empty seed");
@@ -47,9 +47,12 @@ void RandomLevelWheelController::ClaimReward(const std::string& levelSeed)
     claim.Id = levelSeed;
     claim.Date = RandomLevelController::Clock().Format(DateFormat);
     NetworkProvider::ConnectionMethods().SubmitRandomLevelRewardClaimed(
-        nullptr,
-        [levelSeed](const ManagedError::ErrorData& error) {
+        saved,
+        [levelSeed, failed](const ManagedError::ErrorData& error) {
             Log::Error("Failed to save reward claim for seed {}: {}", levelSeed, error.errorMessage);
+            if (failed) {
+                failed(error);
+            }
         },
         claim);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/runtime/Singleton.h"
+#include "server/ManagedError.h"
 
 namespace tarnwick {
 
@@ -10,7 +11,8 @@ public:
     static constexpr int PruneRetentionDays = 2;
 
     bool IsClaimed(const std::string& levelSeed);
-    void ClaimReward(const std::string& levelSeed);
+    /// `saved` runs once the claim is saved, and `failed` when it is not; both may be empty.
+    void ClaimReward(const std::string& levelSeed, Callback<> saved = {}, FailCallback failed = {});
     void MaybePruneRewardsClaimed();
 };
 
