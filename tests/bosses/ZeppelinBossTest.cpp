@@ -81,14 +81,14 @@ TEST_F(ZeppelinBossTest, TheZeppelinAndEveryJointedPartAreTheBossAndRopesLetBird
     for (const std::string_view pig : Logic::LevelPigs) {
         EXPECT_FALSE(Part(pig)->IsLevelGoal()) << pig;
     }
-    EXPECT_EQ(Logic::FindWaypoints().size(), 3u);
+    EXPECT_EQ(Logic::FindWaypoints().size(), 7u);
 }
 
-TEST_F(ZeppelinBossTest, HardContactsAHalfSecondApartWearItDownAndItsPartsShowTheWear)
+TEST_F(ZeppelinBossTest, HardContactsASecondApartWearItDownAndItsPartsShowTheWear)
 {
     const Ref<BlockObject> zeppelin = Part(Logic::ZeppelinName);
     const Ref<BlockObject> gondola = Part("BOSS_RIROREVA_GONDOLA_1");
-    Pass(0.6);
+    Pass(1.1);
     Boss()->OnBossHit(gondola, Contact(11.99f));
     EXPECT_TRUE(m_healthSeen.empty());
     Boss()->OnBossHit(gondola, Contact(12.0f));
@@ -98,7 +98,7 @@ TEST_F(ZeppelinBossTest, HardContactsAHalfSecondApartWearItDownAndItsPartsShowTh
     // Within the cooldown a hit on another part counts for nothing.
     Boss()->OnBossHit(zeppelin, Contact(30.0f));
     EXPECT_EQ(m_healthSeen.size(), 1u);
-    Pass(0.6);
+    Pass(1.1);
     // The harpoon's own plunger and one part striking another never count.
     const Ref<GameObject> plunger = GameObject::Create("Plunger");
     plunger->AddComponent<Plunger>();
@@ -107,7 +107,7 @@ TEST_F(ZeppelinBossTest, HardContactsAHalfSecondApartWearItDownAndItsPartsShowTh
     EXPECT_EQ(m_healthSeen.size(), 1u);
     for (int hit = 0; hit < 3; ++hit) {
         Boss()->OnBossHit(zeppelin, Contact(30.0f));
-        Pass(0.6);
+        Pass(1.1);
     }
     EXPECT_EQ(m_healthSeen, (std::vector<float>{0.75f, 0.5f, 0.25f, 0.0f}));
     EXPECT_EQ(Boss()->DefeatCount(), 1);
@@ -150,7 +150,7 @@ TEST_F(ZeppelinBossTest, TheHarpoonAimsWithinItsRangeTheShorterWay)
 TEST_F(ZeppelinBossTest, AWaypointWithinReachIsReplacedOnTheNextTickAndTheZeppelinStaysPut)
 {
     const Vec3 here = Part(Logic::ZeppelinName)->GetTransform()->Position();
-    for (int i = 1; i <= 3; ++i) {
+    for (int i = 1; Part(fmt::format("{}_{}", Logic::BossWaypointName, i)); ++i) {
         Part(fmt::format("{}_{}", Logic::BossWaypointName, i))->GetTransform()->SetPosition(here);
     }
     Boss()->Initialize();

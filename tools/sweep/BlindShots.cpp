@@ -53,7 +53,13 @@ Json PlayAim(Driver& driver, const BlindAim& aim)
     } catch (const ScriptFailure&) {
         // Won all the same; its stars are those that its score has now.
     }
-    return Json::Object({{"stars", driver.Report().At("stars")}, {"birds", birds}});
+    const Json report = driver.Report();
+    if (report.At("endReason").Dump() == R"("OutOfVudid")") {
+        // No goal is left where the level's attackers have carried off every target it keeps, as a missile stage's
+        // are: that is a loss.
+        return {};
+    }
+    return Json::Object({{"stars", report.At("stars")}, {"birds", birds}});
 }
 
 /// The wins of one level: each aim in a copy of the level as it was started.
