@@ -109,6 +109,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/ThreeGlasshouses", Sign::Tapped},
     Purpose{"Abilities/TightSqueeze", Sign::Tapped},
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
+    Purpose{"DangerZone/LevelDanger_04", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_06", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_27", Sign::Tapped},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
