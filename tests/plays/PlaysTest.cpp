@@ -113,6 +113,7 @@ constexpr std::array Purposes{
     Purpose{"DangerZone/LevelDanger_06", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_09", Sign::Met, "Rocket"},
     Purpose{"DangerZone/LevelDanger_12", Sign::Met, "GhostCrate"},
+    Purpose{"DangerZone/LevelDanger_16", Sign::Met, "JelloBox"},
     Purpose{"DangerZone/LevelDanger_18", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_27", Sign::Tapped},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
