@@ -111,6 +111,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_04", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_06", Sign::Tapped},
+    Purpose{"DangerZone/LevelDanger_08", Sign::Met, "FireCrate"},
     Purpose{"DangerZone/LevelDanger_09", Sign::Met, "Rocket"},
     Purpose{"DangerZone/LevelDanger_12", Sign::Met, "GhostCrate"},
     Purpose{"DangerZone/LevelDanger_16", Sign::Met, "JelloBox"},
