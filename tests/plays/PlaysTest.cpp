@@ -118,7 +118,6 @@ constexpr std::array Purposes{
     Purpose{"DangerZone/LevelDanger_18", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_19", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_20", Sign::Tapped},
-    Purpose{"DangerZone/LevelDanger_21", Sign::Met, "Rocket"},
     Purpose{"DangerZone/LevelDanger_22", Sign::Met, "SUCKER_TRAP"},
     Purpose{"DangerZone/LevelDanger_23", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_27", Sign::Tapped},
