@@ -130,6 +130,18 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/Millpond", Sign::Met, "WaterPool"},
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_08", Sign::Broke, "PowderCrate"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_10", Sign::Broke, "FrostCrate"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_11", Sign::Broke, "FireCrate"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_14", Sign::Met, "Rocket"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_16", Sign::Met, "MusicNoteSilent"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_18", Sign::Met, "MusicNoteRed"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_21", Sign::Broke, "BLOCK_SPARK"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_24", Sign::Broke, "VortexJar"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_28", Sign::Met, "ConveyorBelt"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_35", Sign::Broke, "FloatJar"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_38", Sign::Broke, "MOON_ORB"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_39", Sign::Met, "MusicNoteGreen"},
 };
 
 /// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.
