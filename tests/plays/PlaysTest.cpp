@@ -119,6 +119,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/Millpond", Sign::Met, "WaterPool"},
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
+    Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
 };
 
 /// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.
