@@ -121,6 +121,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
+    Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
 };
 
