@@ -120,6 +120,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
+    Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
