@@ -121,6 +121,7 @@ constexpr std::array Purposes{
     Purpose{"DangerZone/LevelDanger_22", Sign::Met, "SUCKER_TRAP"},
     Purpose{"DangerZone/LevelDanger_23", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_27", Sign::Tapped},
+    Purpose{"LanternHollow/FourPipes", Sign::Met, "PipeWheel"},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
     Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
     Purpose{"Mechanics/FarSide", Sign::Met, "BLOCK_SENSOR_GRAVITATION"},
@@ -142,6 +143,11 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_35", Sign::Broke, "FloatJar"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_38", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_39", Sign::Met, "MusicNoteGreen"},
+    Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
+    Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
+    Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
+    Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
+    Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
 };
 
 /// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.
