@@ -118,6 +118,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/Millpond", Sign::Met, "WaterPool"},
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
+    Purpose{"PantryRaid/RocketBox", Sign::Broke, "FIREWORK_BOX"},
 };
 
 /// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.
