@@ -113,7 +113,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
     Purpose{"Mechanics/FarSide", Sign::Met, "BLOCK_SENSOR_GRAVITATION"},
     Purpose{"Mechanics/HighTide", Sign::Waded},
-    Purpose{"Mechanics/Marigold", Sign::Met, "GOLDEN_FLOWER", 1, true},
+    Purpose{"Mechanics/Marigold", Sign::Met, "GOLDEN_FLOWER"},
     Purpose{"Mechanics/MillRace", Sign::Met, "ConveyorBelt"},
     Purpose{"Mechanics/Millpond", Sign::Met, "WaterPool"},
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
