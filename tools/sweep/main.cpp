@@ -25,6 +25,8 @@ struct Request {
     bool writeList = false;
     /// Where every failure is written out, listed or not, with what shows it.
     std::string reportFile;
+    /// Also sweeps the levels that no list offers, such as the ability levels, when the names pick them.
+    bool unlisted = false;
 };
 
 bool IsWanted(const std::string& level, const Request& request)
@@ -83,7 +85,7 @@ bool SweepBlindShots(const Request& request)
     std::vector<std::string> levels;
     {
         const Engine engine;
-        levels = LevelsPastTheirTeaching();
+        levels = request.unlisted ? LevelPlay::AllLevels() : LevelsPastTheirTeaching();
     }
     std::erase_if(levels, [&](const std::string& level) { return !IsWanted(level, request); });
     const std::vector<std::vector<BlindWin>> wins = FindBlindWins(levels, request.jobs);
@@ -148,6 +150,8 @@ int main(int argc, char** argv)
     }
     blind->add_option("-j,--jobs", request.jobs, "Levels played at a time; all cores by default")
         ->check(CLI::PositiveNumber);
+    blind->add_flag("--unlisted", request.unlisted,
+        "Sweep every level file that the names pick, the ones that no list offers and the first three of a list too");
     CLI11_PARSE(app, argc, argv);
 
     Log::SetConsoleLevel(Log::Level::Error);
