@@ -109,6 +109,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/ThreeGlasshouses", Sign::Tapped},
     Purpose{"Abilities/TightSqueeze", Sign::Tapped},
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
+    Purpose{"FrostRings/StraightThrough", Sign::Tapped},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
     Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
     Purpose{"Mechanics/FarSide", Sign::Met, "BLOCK_SENSOR_GRAVITATION"},
@@ -118,6 +119,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/Millpond", Sign::Met, "WaterPool"},
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
+    Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
 };
 
 /// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.
