@@ -120,6 +120,8 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
+    Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
+    Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
 };
 
 /// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.
