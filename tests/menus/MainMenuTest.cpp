@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
+#include "support/EngineTest.h"
 #include "support/Languages.h"
 #include "support/SavesTest.h"
 #include "ui/focus/EventSystemManager.h"
@@ -278,7 +279,9 @@ TEST(PlayNowLevelTest, OnlyAnEpisodesOwnLevelsAreTakenUpAgainByThePlayButton)
 TEST(LevelLeftBehindTest, ALevelWhoseSceneWasReplacedEndsSoThatTheNextOneStarts)
 {
     Driver game;
-    game.Run("login\nlevel Levels/Abilities/FuseLine\nwait ready\nscene MainMenuScene\nwait 1");
+    game.Run(
+        fmt::format("login\nlevel {}/tests/levels/abilities/FuseLine.json\nwait ready\nscene MainMenuScene\nwait 1",
+            SourceFolder().string()));
     EXPECT_FALSE(GameController::Instance()->Options());
     const Log::Capture log;
     ASSERT_TRUE(BirdIslandController::Instance()->LoadLevelDirect(1, 2, false));
