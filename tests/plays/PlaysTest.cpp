@@ -141,6 +141,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_11", Sign::Broke, "FireCrate"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_14", Sign::Met, "Rocket"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_16", Sign::Met, "MusicNoteSilent"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_17", Sign::Met, "Portal"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_18", Sign::Met, "MusicNoteRed"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_21", Sign::Broke, "BLOCK_SPARK"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_24", Sign::Broke, "VortexJar"},
