@@ -111,6 +111,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
     Purpose{"AmberCanopy/BankShot", Sign::Tapped},
     Purpose{"AmberCanopy/Chapter01_L27", Sign::Tapped},
+    Purpose{"AmberCanopy/FireDash", Sign::Met, "LightBeam"},
     Purpose{"AmberCanopy/TrampolineHood", Sign::Tapped},
     Purpose{"AmberCanopy/Updraught", Sign::Met, "LightBeam"},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
