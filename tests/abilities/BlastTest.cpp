@@ -22,7 +22,8 @@ class BlastTest : public testing::Test {
 protected:
     void Play(std::string_view level = "FuseLine")
     {
-        m_driver.Run(fmt::format("level Levels/Abilities/{}\nwait ready\nwait 1", level));
+        m_driver.Run(
+            fmt::format("level {}/tests/levels/abilities/{}.json\nwait ready\nwait 1", SourceFolder().string(), level));
     }
     static GameModelTarnwick& Model() { return *LevelPlay::Model(); }
     static Ref<BlockObject> Spawn(std::string_view id, Vec2 offset = {})

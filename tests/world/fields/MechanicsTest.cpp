@@ -19,7 +19,7 @@ protected:
     void Play(const std::string& level)
     {
         m_driver.Run(
-            fmt::format("level {}/content/Levels/Mechanics/{}.json\nwait ready", SourceFolder().string(), level));
+            fmt::format("level {}/tests/levels/mechanics/{}.json\nwait ready", SourceFolder().string(), level));
     }
 
     static Ref<BlockObject> Block(std::string_view name)
