@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -51,18 +53,33 @@ INSTANTIATE_TEST_SUITE_P(Level, BossStageTest, testing::ValuesIn(BossStages()), 
 // The drones, the mosquitoes and the missile pigs are judged on the live screen, the miner's ship comes to rest near
 // the edge of the view, and the bosses that move on the clock meet a shot only when it goes at its moment, which the
 // slingshot's coming into sight decides: their stages are won on the narrowest and the widest screens a player may
-// have.
-TEST(BossScreenShapesTest, TheStagesJudgedOnTheScreenAreWonFrom5By4To21By9)
+// have, and on a square one.
+TEST(BossScreenShapesTest, TheStagesJudgedOnTheScreenAreWonFromSquareTo21By9)
 {
-    // The final boss's drone stage is not here yet: its stored play wins it from the menus, in its run, but not at
-    // 2560x1080, and the play that wins it at every shape started on its own loses it in its run.
-    for (const std::string_view level : {"Levels/PortalClamity/PortalClamity_level_multiphase_05",
-             "Levels/VoziDereve/level_Miner20", "Levels/VoziDereve/level_Miner40", "Levels/WindmillHills/Level_MSM2_30",
-             "Levels/LanternHollow/Caves_level_45", "Levels/LanternHollow/SilentFlight_Level_Boss"}) {
-        for (const Vec2i& size : {Vec2i{1280, 1024}, Vec2i{2560, 1080}}) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", level, size.x, size.y));
+    const Vec2i square{1024, 1024};
+    const Vec2i narrow{1280, 1024};
+    const Vec2i wide{2560, 1080};
+    struct Stage {
+        std::string_view level;
+        std::vector<Vec2i> sizes;
+    };
+    // The final boss's drone stage keeps one width on every shape, so that a drone knocked out of it leaves the screen
+    // alike on all of them; its stored play is not yet won on a square screen.
+    const Stage stages[] = {{"Levels/DangerZone/level_FinalBossPart1", {narrow, wide}},
+        {"Levels/PortalClamity/PortalClamity_level_multiphase_05", {square, narrow, wide}},
+        {"Levels/VoziDereve/level_Miner20", {square, narrow, wide}},
+        {"Levels/VoziDereve/level_Miner40", {square, narrow, wide}},
+        {"Levels/WindmillHills/Level_MSM2_30", {square, narrow, wide}},
+        {"Levels/WindmillHills/FlyingRiroreva_boss", {square, narrow, wide}},
+        {"Levels/WindmillHills/Zivoredez_level_boss", {square, narrow, wide}},
+        {"Levels/LanternHollow/Caves_level_45", {square, narrow, wide}},
+        {"Levels/LanternHollow/SilentFlight_Level_Boss", {square, narrow, wide}},
+        {"Levels/PantryRaid/TheHeist_level_30", {square, narrow, wide}}};
+    for (const Stage& stage : stages) {
+        for (const Vec2i& size : stage.sizes) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", stage.level, size.x, size.y));
             Driver driver({.size = size});
-            driver.RunFile(LevelPlay::PlayFile(level));
+            driver.RunFile(LevelPlay::PlayFile(stage.level));
             EXPECT_EQ(driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
         }
     }
