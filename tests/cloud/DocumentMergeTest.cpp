@@ -156,6 +156,13 @@ TEST_F(DocumentMergeLossTest, ALostMilestonesLogKeepsTheProgressOfThenAndAnOffli
         {{{"getEpisodesState", 1, state}}, 1, {"milestonesRewardLog"}}, {{{"getEpisodesState", 1, state}}, 1});
     const Json log = Merged(lost, "milestonesRewardLog");
     EXPECT_EQ(log.At(DocumentMerge::ReachedAtLossKey).Dump(), R"([{"id":1,"s":40,"f":2,"lk":false}])");
+    // The events' log keeps the stamps of then.
+    const std::string scores
+        = R"({"100001":{"levelScores":[{"l":"E1","s":3,"stamp":true},{"l":"E2","s":3,"stamp":false}]}})";
+    const SavedGames events = DocumentMerge::BuildMergedPlayerZoneGames(
+        {{{"scores", 1, scores}}, 1, {"eventRewardLog"}}, {{{"scores", 1, scores}}, 1});
+    EXPECT_EQ(
+        Merged(events, "eventRewardLog").At(DocumentMerge::StampedAtLossKey).Dump(), R"([{"e":"100001","l":"E1"}])");
     // It goes with the mark through later merges.
     const SavedGame later{"milestonesRewardLog", 9,
         R"({"rewards":[{"id":2,"rewardId":"Stars1","itemId":"VirtualCurrency","itemCount":5}]})"};

@@ -57,6 +57,27 @@ protected:
         m_game->Run("login\n");
     }
 
+    /// On a profile of its own, which keeps its documents in the data folder where a write can be made to fail: the
+    /// tutorial pin won, and its wheel spun up to the claim of its prizes.
+    void PlayToTheWheelsPrizes()
+    {
+        LogIn();
+        TutorialsController::SetAllTutorialsShown();
+        for (const SeenRecord& record : {Seen::RandomLevel, Seen::RandomLevelMap, Seen::RandomLevelSpinWheel}) {
+            VuzController::Instance()->SelectedProfile()->Flags.emplace_back(record.flag);
+        }
+        BundleManager::Instance()->SetLoadingComplete();
+        const std::string play = PlayTheTutorialPin;
+        const size_t birds = play.find("draft");
+        m_game->Run(play.substr(0, birds));
+        if (PopupHost::IsOpen<HowToPlayTutorialPopup>()) {
+            m_game->Run("click HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n");
+        }
+        m_game->Run(play.substr(birds));
+        m_game->Run("wait popup PostGameCompleteRandomLevelPopup\nwait 3\nclick SpinButton\n"
+                    "wait popup BirdIslandRewardClaimPopup\n");
+    }
+
     static Ref<CurrencyBox> Box(const std::string& name)
     {
         const Ref<BlockObject> block = LevelPlay::Model()->LevelManager().FindBlock(name);
@@ -147,22 +168,7 @@ TEST_F(DailyLevelClaimsTest, AFailedBoxClaimIsTriedAgainUntilItIsSaved)
 
 TEST_F(DailyLevelClaimsTest, WheelPrizesThatFailToSaveStayUnclaimedAndAreClaimedAgainOnce)
 {
-    // A profile of its own keeps its documents in the data folder, where a write can be made to fail.
-    LogIn();
-    TutorialsController::SetAllTutorialsShown();
-    for (const SeenRecord& record : {Seen::RandomLevel, Seen::RandomLevelMap, Seen::RandomLevelSpinWheel}) {
-        VuzController::Instance()->SelectedProfile()->Flags.emplace_back(record.flag);
-    }
-    BundleManager::Instance()->SetLoadingComplete();
-    const std::string play = PlayTheTutorialPin;
-    const size_t birds = play.find("draft");
-    m_game->Run(play.substr(0, birds));
-    if (PopupHost::IsOpen<HowToPlayTutorialPopup>()) {
-        m_game->Run("click HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n");
-    }
-    m_game->Run(play.substr(birds));
-    m_game->Run("wait popup PostGameCompleteRandomLevelPopup\nwait 3\nclick SpinButton\n"
-                "wait popup BirdIslandRewardClaimPopup\n");
+    PlayToTheWheelsPrizes();
     const RewardBundle prizes = *PopupHost::Get<BirdIslandRewardClaimPopup>()->RewardData();
     std::map<std::string, int> owed;
     for (const ItemReward& prize : prizes.Items) {
@@ -211,6 +217,28 @@ TEST_F(DailyLevelClaimsTest, WheelPrizesThatFailToSaveStayUnclaimedAndAreClaimed
             EXPECT_EQ(Amount(item.c_str()), before[item] + amount) << item;
         }
     }
+}
+
+TEST_F(DailyLevelClaimsTest, WheelPrizesThatTheServerRefusesAreToldAndTheLevelIsLeft)
+{
+    PlayToTheWheelsPrizes();
+    const int tickets = Amount(CarnivalCurrency);
+    // The daily levels' claims of today were lost with the episodes' state: this wheel may have been taken before.
+    Json state = Document(DocumentNames::EpisodesState);
+    state["randomLevelState"]["lostAt"] = DateTime(2026, 12, 29, 12).ToUnixSeconds();
+    PutDocument(DocumentNames::EpisodesState, state.Dump());
+    {
+        const Log::Capture log;
+        m_game->Run("click BirdIslandRewardClaimPopup/Claim\nwait 0.5\n");
+    }
+    const Ref<MessageDialogPopup> refusal = PopupHost::Get<MessageDialogPopup>();
+    ASSERT_TRUE(refusal) << "the refusal is shown";
+    refusal->OnLButtonClick();
+    refusal->Close();
+    // Nothing is offered again; the level is left, with nothing paid.
+    m_game->Run("wait scene DadaruRavudeLobbyScene\n");
+    EXPECT_EQ(Amount(CarnivalCurrency), tickets);
+    EXPECT_FALSE(RandomLevelWheelController::Instance()->IsClaimed("20261229#0_SproutPerch"));
 }
 
 TEST_F(DailyLevelClaimsTest, AClaimedSeedPlayedAgainPaysNothingHasNoWheelAndLeavesByItself)

@@ -1,7 +1,10 @@
+#include "cloud/merge/DocumentMerge.h"
 #include "features/events/EggHuntEndPopup.h"
 #include "features/events/EventController.h"
 #include "menus/lobbies/EggHuntLevelButtonView.h"
+#include "model/level/LevelNameFormattingUtil.h"
 #include "server/TournamentNetworkHandler.h"
+#include "server/records/RecordJson.h"
 #include "support/SavesTest.h"
 
 namespace tarnwick {
@@ -90,6 +93,43 @@ TEST_F(EggHuntTest, ARefusedClaimReportsItAndLeavesTheBundleClaimable)
     Events()->Synchronize();
     m_game->Frames(5);
     EXPECT_TRUE(Events()->IsRewardClaimed(Bundle(0, 0)));
+}
+
+TEST_F(EggHuntTest, ALostLogWithTheStampsOfThenPaysOnlyTheBundlesOpenedSince)
+{
+    // When the log was lost, the first week had three stamps: its first bundle was open, its second not.
+    Stamp(0, 3);
+    const std::vector<std::string>& names = Levels().Weeks.at(0).Levels;
+    Json stamped = Json::Array();
+    for (int level = 0; level < 3; ++level) {
+        stamped.Push(Json::Object({{"e", Json(std::to_string(Levels().EpisodeId))},
+            {"l", Json(LevelNameFormattingUtil::GetMinimalLevelName(names.at(level)))}}));
+    }
+    Json lost = Json::Object({{"rewards", Json::Object()}, {DocumentMerge::LostAtKey, Json(WallClock::UnixSeconds())}});
+    lost[DocumentMerge::StampedAtLossKey] = stamped;
+    PutDocument("eventRewardLog", lost.Dump());
+    Stamp(0, 10);
+    const int seeds = Amount("BirdFood");
+    const auto claim = [&](const RewardBundle& bundle) {
+        std::optional<ManagedError::ErrorData> refusal;
+        Server().AddEventsRewards({bundle}, {}, [&](const ManagedError::ErrorData& error) { refusal = error; });
+        m_game->Frames(5);
+        return !refusal;
+    };
+    EXPECT_FALSE(claim(Bundle(0, 0))) << "open then, so it may have been claimed";
+    EXPECT_FALSE(claim(Bundle(1, 0))) << "not open, so it cannot be claimed";
+    EXPECT_TRUE(claim(Bundle(0, 1))) << "opened since the loss, so never claimed before it";
+    {
+        // Claimed once more, it is known as claimed, and pays nothing.
+        const Log::Capture log;
+        claim(Bundle(0, 1));
+        EXPECT_TRUE(log.Contains(Log::Level::Error, "already claimed"));
+    }
+    int paid = 0;
+    for (const ItemReward& item : Bundle(0, 1).Items) {
+        paid += item.ItemId == "BirdFood" ? item.Amount : 0;
+    }
+    EXPECT_EQ(Amount("BirdFood"), seeds + paid);
 }
 
 TEST_F(EggHuntTest, EndPopupAsksQuietlyAboutEventsWithoutLevels)

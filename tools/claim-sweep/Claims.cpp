@@ -23,6 +23,7 @@
 #include "server/NetworkProvider.h"
 #include "server/TournamentNetworkHandler.h"
 #include "server/records/DocumentNames.h"
+#include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 
 #include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
@@ -64,7 +65,13 @@ void PlayTheDailyLevel(Driver& game)
     const Ref<RandomLevelWheel> wheel
         = popup ? popup->GetComponentInChildren<RandomLevelWheel>(Inactive::Include) : nullptr;
     if (wheel && wheel->GetGameObject()->ActiveInHierarchy()) {
-        game.Run("click SpinButton\nwait popup BirdIslandRewardClaimPopup\nclick BirdIslandRewardClaimPopup/Claim\n");
+        game.Run("click SpinButton\nwait popup BirdIslandRewardClaimPopup\nclick "
+                 "BirdIslandRewardClaimPopup/Claim\nwait 2\n");
+        // A claim that the server refuses is told, and then the level is left.
+        if (const Ref<MessageDialogPopup> refusal = PopupHost::Get<MessageDialogPopup>()) {
+            refusal->OnLButtonClick();
+            refusal->Close();
+        }
     }
     game.Run("wait scene DadaruRavudeLobbyScene\nwait 3\n");
 }

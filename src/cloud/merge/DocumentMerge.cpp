@@ -570,30 +570,75 @@ void PutMark(SavedGame& game, const std::optional<std::int64_t>& marked, std::st
     game.content = tree.Dump();
 }
 
-/// The progress recorded with a milestones log's loss goes with its mark: from the copy whose mark is kept, or none.
-void KeepReachedAtLoss(
-    SavedGame& kept, const std::optional<std::int64_t>& marked, std::array<const SavedGame*, 2> sides)
+/// The progress recorded with a log's loss under `key` goes with its mark: from the copy whose mark is kept, or none.
+void KeepProgressAtLoss(
+    SavedGame& kept, const std::optional<std::int64_t>& marked, std::array<const SavedGame*, 2> sides, const char* key)
 {
     Json tree = Json::Parse(kept.content);
     std::optional<Json> reached;
     for (const SavedGame* side : sides) {
         if (marked && side != nullptr && LostAt(side, std::nullopt) == marked) {
             const Json source = Json::Parse(side->content);
-            if (const Json* found = source.Find(ReachedAtLossKey)) {
+            if (const Json* found = source.Find(key)) {
                 reached = *found;
                 break;
             }
         }
     }
-    if (!reached && !tree.Contains(ReachedAtLossKey)) {
+    if (!reached && !tree.Contains(key)) {
         return;
     }
     if (reached) {
-        tree[ReachedAtLossKey] = *reached;
+        tree[key] = *reached;
     } else {
-        tree.Erase(ReachedAtLossKey);
+        tree.Erase(key);
     }
     kept.content = tree.Dump();
+}
+
+/// The key under which a log keeps the progress of when it was lost, or none.
+const char* ProgressAtLossKey(std::string_view log)
+{
+    if (log == DocumentNames::MilestonesRewardLog) {
+        return ReachedAtLossKey;
+    }
+    return log == DocumentNames::EventRewardLog ? StampedAtLossKey : nullptr;
+}
+
+/// The progress that a log lost now keeps, taken from the merged documents; nothing for a log that keeps none, or when
+/// the document that holds it cannot be read.
+std::optional<Json> ProgressAtLoss(std::string_view log, const SavedGames& merged)
+{
+    const auto readTree = [&](const char* name) -> std::optional<Json> {
+        const SavedGame* game = FindGame(merged, name);
+        if (game == nullptr || !ReadsAsItsRecord(game->name, game->content)) {
+            return std::nullopt;
+        }
+        return Json::Parse(game->content);
+    };
+    if (log == DocumentNames::MilestonesRewardLog) {
+        const std::optional<Json> state = readTree(DocumentNames::EpisodesState);
+        return state ? std::optional(state->Get("episodes", Json::Array())) : std::nullopt;
+    }
+    const std::optional<Json> scores
+        = log == DocumentNames::EventRewardLog ? readTree(DocumentNames::Scores) : std::nullopt;
+    if (!scores || !scores->IsObject()) {
+        return std::nullopt;
+    }
+    Json stamped = Json::Array();
+    for (const auto& [episode, levels] : scores->Members()) {
+        const Json list = levels.IsObject() ? levels.Get("levelScores") : Json();
+        if (!list.IsArray()) {
+            continue;
+        }
+        for (const Json& score : list.Items()) {
+            const Json stamp = score.IsObject() ? score.Get("stamp") : Json();
+            if (stamp.IsBool() && stamp.AsBool()) {
+                stamped.Push(Json::Object({{"e", Json(episode)}, {"l", score.Get("l")}}));
+            }
+        }
+    }
+    return stamped;
 }
 
 /// A log that was there and that no side can read any more is not started anew as if nothing had been claimed. A side
@@ -616,20 +661,19 @@ void MarkLostLogs(SavedGames& merged, const ConflictInfo& cachedSide, const Conf
         const SavedGame* cloudMark = IsSettledBy(cloudLog, cachedLog) ? nullptr : cloudLog;
         const std::optional<std::int64_t> marked = LostAt(cachedMark, LostAt(cloudMark, std::nullopt));
         const auto kept = std::ranges::find(merged, std::string_view(name), &SavedGame::name);
-        const bool isMilestones = name == std::string_view(DocumentNames::MilestonesRewardLog);
+        const char* progressKey = ProgressAtLossKey(name);
         if (kept != merged.end() && readable(&*kept)) {
             PutMark(*kept, marked);
-            if (isMilestones) {
-                KeepReachedAtLoss(*kept, marked, {cachedMark, cloudMark});
+            if (progressKey != nullptr) {
+                KeepProgressAtLoss(*kept, marked, {cachedMark, cloudMark}, progressKey);
             }
         }
         if (readable(cachedLog) || readable(cloudLog) || neverHeld(cachedLog, cloudLog, name)) {
             continue;
         }
         empty[LostAtKey] = static_cast<std::int64_t>(WallClock::UnixSeconds());
-        const SavedGame* state = FindGame(merged, DocumentNames::EpisodesState);
-        if (isMilestones && readable(state)) {
-            empty[ReachedAtLossKey] = Json::Parse(state->content).Get("episodes", Json::Array());
+        if (const std::optional<Json> progress = progressKey ? ProgressAtLoss(name, merged) : std::nullopt) {
+            empty[progressKey] = *progress;
         }
         Log::Warning("{} cannot be read in either copy; none of the claims that it held is paid again", name);
         EraseGame(merged, name);

@@ -23,6 +23,9 @@ inline constexpr const char* LostOfflineKey = "lostOffline";
 /// Beside `LostAtKey` in the milestones' log: the episodes' stars and feathers when the loss was found, each episode as
 /// the episodes' state lists it. A milestone that they did not reach then cannot have been claimed before.
 inline constexpr const char* ReachedAtLossKey = "reachedAtLoss";
+/// Beside `LostAtKey` in the events' log: the levels whose stamps the scores held when the loss was found, each as
+/// {"e": episode, "l": level}. A bundle that its week's stamps did not open then cannot have been claimed before.
+inline constexpr const char* StampedAtLossKey = "stampedAtLoss";
 
 /// What a start that cannot reach the cloud puts in the place of the logs of claims (and the episodes' state) that it
 /// set aside as damaged: each given back empty and marked lost, as a merge would, so that nothing that they may have

@@ -1,4 +1,6 @@
 #include "cloud/merge/DocumentMerge.h"
+#include "features/events/EventController.h"
+#include "features/events/EventRewardsSO.h"
 #include "features/events/LeaderboardsController.h"
 #include "features/events/QuestController.h"
 #include "features/events/RewardBundle.h"
@@ -140,6 +142,64 @@ bool MayHaveBeenClaimedBeforeTheLoss(const GatedStep& step, const MilestonesRewa
     const std::optional<Json> state = step.Document(DocumentNames::EpisodesState);
     const Json* now = state && state->IsObject() ? state->Find("episodes") : nullptr;
     return ProgressIn(reached, reward.episodeId, stars) >= needed || ProgressIn(now, reward.episodeId, stars) < needed;
+}
+
+/// The scores of an episode as a scores document keeps them, or none.
+TournamentScores ScoresIn(const std::optional<Json>& scores, int episodeId)
+{
+    const Json* episode = scores && scores->IsObject() ? scores->Find(std::to_string(episodeId)) : nullptr;
+    try {
+        return episode != nullptr ? ReadRecord<TournamentScores>(*episode) : TournamentScores();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
+/// A bundle of an event opens with so many stamps of its week, and can only be claimed once open. One that the stamps
+/// of when the log was lost had not opened was not claimed before, and is paid once open; without the record of then,
+/// or for a bundle of no known event, any may have been.
+bool MayHaveBeenOpen(const GatedStep& step, const RewardBundle& bundle)
+{
+    const std::optional<Json> log = step.Document(DocumentNames::EventRewardLog);
+    const Json* stamped = log && log->IsObject() ? log->Find(DocumentMerge::StampedAtLossKey) : nullptr;
+    const Ref<EventController> events = EventController::Find();
+    if (stamped == nullptr || !stamped->IsArray() || !events) {
+        return true;
+    }
+    for (const std::string& eventId : EventController::KnownEvents()) {
+        const EventRewards* rewards = events->GetRewards(eventId);
+        const ServerResponse::EventLevelConfig* levels = events->GetLevels(eventId);
+        if (rewards == nullptr || levels == nullptr) {
+            continue;
+        }
+        int position = 0;
+        for (const EventWeekRewards& week : rewards->Weeks) {
+            for (const RewardBundle& candidate : week.RewardBundles) {
+                if (candidate.UniqueId != bundle.UniqueId) {
+                    ++position;
+                    continue;
+                }
+                const int limit
+                    = position % 2 == 0 ? EventController::FirstRewardLimit : EventController::SecondRewardLimit;
+                const int weekIndex = position / static_cast<int>(EventRewardsSO::BundlesPerWeek);
+                TournamentScores atLoss;
+                for (const Json& entry : stamped->Items()) {
+                    const Json episode = entry.IsObject() ? entry.Get("e") : Json();
+                    const Json level = entry.IsObject() ? entry.Get("l") : Json();
+                    if (episode.IsString() && episode.AsString() == std::to_string(levels->EpisodeId)
+                        && level.IsString()) {
+                        TournamentScores::PlayerLevelScore score{level.AsString()};
+                        score.earnedStamp = true;
+                        atLoss.playerScores.push_back(score);
+                    }
+                }
+                const TournamentScores now = ScoresIn(step.Document(DocumentNames::Scores), levels->EpisodeId);
+                return events->GetStampsForWeek(eventId, atLoss, weekIndex) >= limit
+                    || events->GetStampsForWeek(eventId, now, weekIndex) < limit;
+            }
+        }
+    }
+    return true;
 }
 
 /// A competition's chest can be claimed once it has ended: "C7D_<index>".
@@ -432,8 +492,10 @@ void DummyConnectionMethods::AddEventsRewards(
     const std::vector<RewardBundle>& rewards, Answer<EventsRewardLog> success, FailCallback fail)
 {
     const auto claim = [rewards](EventsRewardLog& log, GatedStep& step) {
-        // The bundles carry no time, so a lost log may have held any of them.
-        if (LostAt(step, DocumentNames::EventRewardLog)) {
+        // The bundles carry no time, so a lost log may have held any that was open by then.
+        if (LostAt(step, DocumentNames::EventRewardLog)
+            && std::ranges::any_of(
+                rewards, [&](const RewardBundle& bundle) { return MayHaveBeenOpen(step, bundle); })) {
             Refuse(LostClaim);
         }
         Batch batch;

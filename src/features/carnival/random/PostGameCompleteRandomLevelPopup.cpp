@@ -253,13 +253,21 @@ void PostGameCompleteRandomLevelPopup::ClaimWinnings(const RewardBundle& bundle,
         answer(true);
         RoutineExtensions::RunRoutine(RoutineRunner::Instance(), QuitAfterEffects());
     });
-    const auto failed = Guarded(this, [this, answer, bundle](const ManagedError::ErrorData&) {
+    const auto failed = Guarded(this, [this, answer, bundle](const ManagedError::ErrorData& error) {
         answer(false);
         if (const Ref<CarnivalTicketsView> tickets = CarnivalTicketsView::Instance()) {
             tickets->SuppressInventoryRefresh = false;
         }
+        // A claim that the server refuses, as one that a lost log may have held, is left; any other is tried again.
+        const bool refused = error.errorCode == ManagedError::CodeBadRequest;
         ErrorPopupConfigurations::ShowErrorPopup(
-            ErrorPopupConfigurations::ErrorId::Generic, Guarded(this, [this, bundle] { OfferWinnings(bundle); }));
+            ErrorPopupConfigurations::ErrorId::Generic, Guarded(this, [this, bundle, refused] {
+                if (refused) {
+                    RoutineExtensions::RunRoutine(RoutineRunner::Instance(), QuitAfterEffects());
+                } else {
+                    OfferWinnings(bundle);
+                }
+            }));
     });
     m_quitting = true;
     // The claim, the prizes and the score are saved in one step, so that neither leaving the game during the effects
