@@ -111,6 +111,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
     Purpose{"EggHunt/FarBasket", Sign::Tapped},
     Purpose{"EggHunt/HighShelf", Sign::Tapped},
+    Purpose{"EggHunt/PuffUp", Sign::Tapped},
     Purpose{"EggHunt/SlowFuse", Sign::Tapped},
     Purpose{"EggHunt/TallNest", Sign::Tapped},
     Purpose{"EggHunt/TwinBaskets", Sign::Tapped},
