@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/EngineTest.h"
 #include "view/camera/CameraManager.h"
 #include "view/scenery/DecoRotation.h"
 #include "view/scenery/EnvironmentManager.h"
@@ -30,7 +31,11 @@ class SceneryTest : public testing::Test {
 protected:
     void TearDown() override { m_driver.Run("expect errors == 0"); }
 
-    void Play(std::string_view level) { m_driver.Run(fmt::format("level Levels/Mechanics/{}\nwait ready", level)); }
+    /// The gadget levels kept for these tests in tests/levels/gadgets, laid out as the tests expect.
+    void Play(std::string_view level)
+    {
+        m_driver.Run(fmt::format("level {}/tests/levels/gadgets/{}.json\nwait ready", SourceFolder().string(), level));
+    }
     void Wait(float seconds) { m_driver.Run(fmt::format("wait {}", seconds)); }
     static Ref<Transform> Piece(std::string_view path)
     {
