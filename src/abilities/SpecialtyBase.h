@@ -23,6 +23,8 @@ public:
     void Clear() override;
     /// True for the aimed abilities that block the pause button; only they are cleared when their bird is removed.
     virtual bool SuppressesPausing() const { return false; }
+    /// The events below the bird's sound folder that this ability can post, for the content check.
+    virtual std::vector<std::string_view> SoundEvents() const { return {"Ability"}; }
 
     bool HasActiveBeamCharge() const { return static_cast<bool>(m_beamChargeInstance); }
     /// Any contact costs the charge.

@@ -271,6 +271,10 @@ EagleType GameController::SelectEagle(EpisodeWorld world, std::string_view theme
 
 void GameController::StartGame()
 {
+    if (!m_options) {
+        Log::Error("The game scene cannot start a level: none was chosen (the game has no options for one)");
+        return;
+    }
     m_view = GenerateGameViewByMode(m_gameMode);
     if (!m_view) {
         Log::Warning("GameView has not been assigned to the controller. Could not start the game!");
@@ -278,9 +282,7 @@ void GameController::StartGame()
     }
     const double startTime = Time::RealtimeSinceStartup();
     Log::Info("<color=green>>>>GameController StartGame()</color>");
-    if (m_options) {
-        BeginRun(*m_options);
-    }
+    BeginRun(*m_options);
     m_model = GenerateGameModelByMode(m_gameMode);
     m_inputEvents.clear();
     m_hasFinished = false;
@@ -288,10 +290,6 @@ void GameController::StartGame()
         m_fpsAnalytics->StartAnalyze();
     }
     SetGamePaused(false);
-    if (!m_options) {
-        m_model = nullptr;
-        throw std::logic_error("Trying to start a game without options");
-    }
     if (!m_model->Initialize(m_options)) {
         QuitGame(true, false);
         return;

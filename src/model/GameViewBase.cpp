@@ -6,7 +6,10 @@ namespace tarnwick {
 
 void GameViewBase::Awake()
 {
-    GameController::Instance()->SetView(this);
+    // Without the controller the scene has opened before the game has loaded; its manager says so.
+    if (const Ref<GameController> game = GameController::Find()) {
+        game->SetView(this);
+    }
 }
 
 } // namespace tarnwick

@@ -16,8 +16,14 @@ class GameplayManager final : public Component {
         }
         GetGameObject()->GetOrAddComponent<GameViewInputManager>();
         StartRoutine(bundles->ReportBundleLoadedStatus([](bool loaded) {
-            if (loaded) {
-                GameController::Instance()->StartGame();
+            if (!loaded) {
+                return;
+            }
+            if (const Ref<GameController> game = GameController::Find()) {
+                game->StartGame();
+            } else {
+                Log::Error(
+                    "The game scene cannot start a level before the game has loaded: there is no game controller");
             }
         }));
     }

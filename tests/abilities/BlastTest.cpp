@@ -20,13 +20,10 @@ constexpr Vec2 Sky{30.0f, 40.0f};
 
 class BlastTest : public testing::Test {
 protected:
-    /// Without a name, the row of powder huts kept for these tests in tests/levels/gadgets.
-    void Play(std::string_view level = "")
+    void Play(std::string_view level = "FuseLine")
     {
-        const std::string file = level.empty()
-            ? fmt::format("{}/tests/levels/gadgets/FuseLine.json", SourceFolder().string())
-            : fmt::format("Levels/Abilities/{}", level);
-        m_driver.Run(fmt::format("level {}\nwait ready\nwait 1", file));
+        m_driver.Run(
+            fmt::format("level {}/tests/levels/abilities/{}.json\nwait ready\nwait 1", SourceFolder().string(), level));
     }
     static GameModelTarnwick& Model() { return *LevelPlay::Model(); }
     static Ref<BlockObject> Spawn(std::string_view id, Vec2 offset = {})

@@ -16,7 +16,7 @@ class BossHammerHandlerTest : public testing::Test {
 protected:
     BossHammerHandlerTest()
     {
-        m_driver.Run("level Levels/Abilities/FuseLine\nwait ready");
+        m_driver.Run(fmt::format("level {}/tests/levels/abilities/FuseLine.json\nwait ready", SourceFolder().string()));
         m_crate = Bosses::FindBlock("PowderCrate_1");
         m_top = m_crate->BlockCollider()->ClosestPoint(m_crate->Position() + Vec2(0.0f, 100.0f));
         m_handler = GameObject::Create("BossLogic")->AddComponent<BossHammerHandler>();

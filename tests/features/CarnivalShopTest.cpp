@@ -88,7 +88,7 @@ TEST_F(CarnivalShopTest, ABoughtAvatarIsTheProfilesAtOnce)
 
 TEST_F(CarnivalShopTest, ACostumeThatLacksASpriteKeepsTheBirdsOwnAndSaysSo)
 {
-    Play("level Levels/Abilities/RudeAwakening\nwait ready");
+    Play(fmt::format("level {}/tests/levels/abilities/RudeAwakening.json\nwait ready", SourceFolder().string()));
     const Ref<Bird> bird = GameObject::FindObjectOfType<Bird>();
     ASSERT_TRUE(bird);
     const Asset<Sprite> ownCollision = bird->GetBirdAnimator()->GetSprite(BirdSprites::SpriteCollision);

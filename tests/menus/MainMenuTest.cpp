@@ -12,9 +12,11 @@
 #include "menus/main/MainMenuPlayButton.h"
 #include "menus/main/OpenDailyChallengeButton.h"
 #include "model/GameController.h"
+#include "model/bundles/BundleManager.h"
 #include "platform/input/Input.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/ui/TextLabel.h"
+#include "support/EngineTest.h"
 #include "support/Languages.h"
 #include "support/SavesTest.h"
 #include "ui/focus/EventSystemManager.h"
@@ -277,7 +279,9 @@ TEST(PlayNowLevelTest, OnlyAnEpisodesOwnLevelsAreTakenUpAgainByThePlayButton)
 TEST(LevelLeftBehindTest, ALevelWhoseSceneWasReplacedEndsSoThatTheNextOneStarts)
 {
     Driver game;
-    game.Run("login\nlevel Levels/Abilities/FuseLine\nwait ready\nscene MainMenuScene\nwait 1");
+    game.Run(
+        fmt::format("login\nlevel {}/tests/levels/abilities/FuseLine.json\nwait ready\nscene MainMenuScene\nwait 1",
+            SourceFolder().string()));
     EXPECT_FALSE(GameController::Instance()->Options());
     const Log::Capture log;
     ASSERT_TRUE(BirdIslandController::Instance()->LoadLevelDirect(1, 2, false));
@@ -348,6 +352,18 @@ TEST_F(MenusTest, AMenuOpenedBeforeTheGameHasLoadedSaysWhatItLacks)
                 << scene << ": " << error;
         }
     }
+}
+
+// The game scene opened with no level chosen says so in one line and shows no half-built level.
+TEST_F(MenusTest, TheGameSceneOpenedWithNoLevelChosenSaysSo)
+{
+    BundleManager::Instance()->SetLoadingComplete();
+    const Log::Capture log;
+    m_game->Run("scene GameScene\nwait 1.5");
+    EXPECT_EQ(log.Messages(Log::Level::Error),
+        std::vector<std::string>{
+            "The game scene cannot start a level: none was chosen (the game has no options for one)"});
+    EXPECT_FALSE(GameController::Instance()->GameInProgress());
 }
 
 TEST_F(MenusTest, IntroductionsCountAsSeenAtTheirOwnMomentsAndGiveTheInputBack)

@@ -17,7 +17,8 @@ class CameraTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_driver.Run("level Levels/Abilities/FuseLine\nwait ready\nwait 5");
+        m_driver.Run(
+            fmt::format("level {}/tests/levels/abilities/FuseLine.json\nwait ready\nwait 5", SourceFolder().string()));
         InputManager::Instance()->SetJoyStickMap(JoyStickMap::Gameplay);
         m_camera = CameraManager::Instance();
         m_sling = LevelPlay::Model()->Slingshot();

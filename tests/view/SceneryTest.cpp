@@ -31,10 +31,10 @@ class SceneryTest : public testing::Test {
 protected:
     void TearDown() override { m_driver.Run("expect errors == 0"); }
 
-    /// The gadget levels kept for these tests in tests/levels/gadgets, laid out as the tests expect.
     void Play(std::string_view level)
     {
-        m_driver.Run(fmt::format("level {}/tests/levels/gadgets/{}.json\nwait ready", SourceFolder().string(), level));
+        m_driver.Run(
+            fmt::format("level {}/tests/levels/mechanics/{}.json\nwait ready", SourceFolder().string(), level));
     }
     void Wait(float seconds) { m_driver.Run(fmt::format("wait {}", seconds)); }
     static Ref<Transform> Piece(std::string_view path)

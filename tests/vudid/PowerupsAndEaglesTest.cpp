@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/physics/Physics.h"
 #include "server/IConnectionMethods.h"
+#include "support/EngineTest.h"
 #include "support/SavesTest.h"
 #include "ui/popups/PopupHost.h"
 #include "vudid/birds/Bird.h"
@@ -101,7 +102,7 @@ TEST_F(PowerupsTest, TheTonicKeepsTheMassAndMovesToTheBirdThatTakesTheSlingshot)
 
 TEST_F(PowerupsTest, ASeededTitSplitsIntoTitsOfOrdinarySize)
 {
-    Run("level Levels/Abilities/ThreeGlasshouses\nwait aimable");
+    Run(fmt::format("level {}/tests/levels/abilities/ThreeGlasshouses.json\nwait aimable", SourceFolder().string()));
     const float radius = Model().QueuedBird()->GetBirdRadius();
     Run("powerup SuperSeed\nwait 2\nsling 35 0.8\nwait 0.5\ntap\nwait 0.1");
     ASSERT_TRUE(Model().Vudid().front()->Cloned());
@@ -213,8 +214,10 @@ TEST_F(PowerupsTest, APaintedLineIsDestroyedAndTheBirdsStay)
 
 TEST_F(PowerupsTest, ASpaceCanOpensABlackHoleThatExplodes)
 {
-    Run("level Levels/Mechanics/FarSide\noffer Space\nwait 5\nclick ZephrokButtonPopup/Eagle\nwait 1\nsling 15 "
-        "0.85\nwait 1.2\ntap\nwait 1");
+    Run(fmt::format(
+        "level {}/tests/levels/mechanics/FarSide.json\noffer Space\nwait 5\nclick ZephrokButtonPopup/Eagle\n"
+        "wait 1\nsling 15 0.85\nwait 1.2\ntap\nwait 1",
+        SourceFolder().string()));
     ASSERT_TRUE(GameObject::Find("ZurirIdidiAttack(Clone)"));
     const int score = Model().CurrentScore();
     Run("wait 0.5");

@@ -276,3 +276,36 @@ TEST_F(ShotTest, EveryKindCanBeCloned)
 
 } // namespace
 } // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// A new player's first level: whenever the bird is drawn in the slingshot after the lesson's card closes, a press on
+// it takes hold of the slingshot rather than moving the camera.
+TEST(OpeningShotTest, APressOnTheBirdDrawnReadyTakesTheSlingFromTheMomentTheCardCloses)
+{
+    for (const auto& [delay, size] : std::initializer_list<std::pair<double, Vec2i>>{{0.0, {1280, 720}},
+             {0.3, {1280, 720}}, {0.6, {1280, 1024}}, {1.0, {1280, 720}}, {1.5, {2560, 1080}}, {2.0, {1280, 720}},
+             {2.0, {1280, 1024}}, {2.0, {1024, 1024}}, {2.5, {2560, 1080}}, {3.0, {1280, 720}}}) {
+        Driver driver({.size = size});
+        driver.Run("boot\nkey Space\nwait scene LoadingScene\nwait popup LegalTermsPopup\nclick Accept\n"
+                   "wait scene GameScene\nwait popup HowToPlayTutorialPopup\nwait 2\nclick HowToPlayTutorialPopup/Ok\n"
+                   "wait closed HowToPlayTutorialPopup\nwait "
+            + std::to_string(delay));
+        const Ref<SlingshotBase> sling = LevelPlay::Model()->Slingshot();
+        const Ref<Bird> bird = sling->GetActiveBird();
+        if (!LevelPlay::IsReady() || !bird) {
+            continue;
+        }
+        const Vec2 onBird = Camera::Main()->WorldToScreenPoint(bird->GetPosition());
+        driver.MoveMouse(onBird);
+        driver.PressMouse();
+        driver.MoveMouse(onBird + Vec2(-60, -20));
+        driver.Frames(2);
+        EXPECT_TRUE(sling->IsAiming()) << delay << " s at " << size.x << "x" << size.y;
+        EXPECT_GT(Distance(bird->GetPosition(), sling->GetPosition()), 0.5f) << delay << " s at " << size.x;
+    }
+}
+
+} // namespace
+} // namespace tarnwick

@@ -1,5 +1,7 @@
+#include "abilities/SpecialtyBase.h"
 #include "audio/AudioThemeDefinition.h"
 #include "audio/CharacterAnimationAudio.h"
+#include "audio/handlers/SoundHandlers.h"
 #include "drive/SoundMeasures.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/characters/CharacterAnimator.h"
@@ -190,8 +192,33 @@ void CheckSoundIdUse(const std::string& id, const SoundIdUse& use)
     }
 }
 
+/// A bird's own events, filed by the birds' sound handler under its sound folder: its voice at rest, on the
+/// slingshot, in flight and on a hit, and what its ability posts.
+void CheckBirdSounds(const std::string& path, GameObject& root)
+{
+    const Ref<BlockDefinition> block = root.GetComponent<BlockDefinition>();
+    if (!block || block->SoundId().empty()
+        || !(path.starts_with("Content/core/Birds/") || LevelData::IsControllable(path.substr(path.rfind('/') + 1)))) {
+        return;
+    }
+    const std::string folder = ShootableAudioHandler::SoundFolderOf(block->SoundId());
+    std::vector<std::string_view> events(
+        std::begin(ShootableAudioHandler::VoiceEvents), std::end(ShootableAudioHandler::VoiceEvents));
+    if (const Ref<SpecialtyBase> ability = root.GetComponent<SpecialtyBase>()) {
+        std::ranges::copy(ability->SoundEvents(), std::back_inserter(events));
+    }
+    for (const std::string_view event : events) {
+        const std::string name = fmt::format("SFX/Characters/{}/{}", folder, event);
+        if (Bank().FindEvent(name) == nullptr) {
+            Log::Error("{}: the bird of the sound id \"{}\" can ask for the sound event \"{}\", which does not exist",
+                path, block->SoundId(), name);
+        }
+    }
+}
+
 void CheckSoundIds()
 {
+    ForEachCheckedTemplate(CheckBirdSounds);
     SoundIdUses uses;
     ForEachCheckedTemplate(
         [&uses](const std::string& path, GameObject& root) { CollectTemplateSoundIds(uses, path, root); });

@@ -178,12 +178,21 @@ void LogInWithThrowAwayProfile(Driver& driver)
     cloud->Login();
     driver.WaitUntil("a profile", [] { return Profile() != nullptr; });
 
-    const Task<> login
-        = GameServerLogin::InitialLoginAsync([] { AnalyticsController::Instance()->StartNewSession({}); },
-            [](const ManagedError::ErrorData& error) { Log::Error("The login failed: {}", error.ToString()); });
+    // The loading flow's later steps, one after the other as a start takes them: the game server's login, the
+    // analytics session, the features' synchronisation and the eagle's set-up.
+    bool loggedIn = false;
+    const Task<> login = GameServerLogin::InitialLoginAsync([&loggedIn] { loggedIn = true; },
+        [](const ManagedError::ErrorData& error) { Log::Error("The login failed: {}", error.ToString()); });
     driver.WaitUntil("the login", [&] { return login.IsDone(); });
+    if (loggedIn) {
+        bool sessionStarted = false;
+        AnalyticsController::Instance()->StartNewSession([&sessionStarted] { sessionStarted = true; });
+        driver.WaitUntil("the analytics session", [&] { return sessionStarted; });
+    }
     LoginController::SynchronizeFeatures();
-    ZephrokController::Instance()->Initialize({});
+    bool eagleReady = false;
+    ZephrokController::Instance()->Initialize([&eagleReady] { eagleReady = true; });
+    driver.WaitUntil("the eagle's set-up", [&] { return eagleReady; });
     MarkTutorialsSeen(*Profile());
     BundleManager::Instance()->SetLoadingComplete();
 }

@@ -12,6 +12,8 @@ class Dropshock final : public SpecialtyBase {
 public:
     enum class Stage { Inactive, Charge, Drop, Impact, Shockwave, Finished };
 
+    std::vector<std::string_view> SoundEvents() const override { return {"Ability", "Harrumph", "Blast"}; }
+
     void Describe(Fields& fields) override;
     void Activate(GameModelTarnwick& model, const InputActivateBirdPower* event) override;
     void OnPhysicsStep(float step, GameModelTarnwick& model) override;

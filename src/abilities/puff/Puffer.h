@@ -80,6 +80,7 @@ private:
 
 class Puffer final : public PufferBase {
 public:
+    std::vector<std::string_view> SoundEvents() const override { return {"Ability", "Deflate"}; }
     void Activate(GameModelTarnwick& model, const InputActivateBirdPower* event) override;
     /// Gives the bird its own size back for good.
     void CancelPuffer();

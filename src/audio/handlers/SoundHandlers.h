@@ -28,6 +28,8 @@ class ShootableAudioHandler final : public AudioScript {
 public:
     /// The folder below "SFX/Characters/" for a bird's asset name; any other name is a folder already.
     static std::string SoundFolderOf(std::string_view birdName);
+    /// The events that every bird can post of its own, beside what its ability posts.
+    static constexpr std::string_view VoiceEvents[] = {"Idle", "Select", "Launch", "Collision"};
 
 private:
     void MapActions() override { MapAction<BirdEventAudioEventArgs>(OnBirdEvent); }

@@ -292,22 +292,27 @@ TEST_F(RenderingTest, SpritesStandUprightFlipAboutTheirPivotAndTile)
     EXPECT_EQ(ColorAt({-5.2f, 1.5f}), "#000");
 }
 
-TEST_F(RenderingTest, ATexturePreparedAheadIsLoadedOnceAndDrawsAsOneLoadedWhenDrawn)
+TEST_F(RenderingTest, ATexturePreparedAheadKeepsNoFullSizeCopyAndDrawsAsOneLoadedWhenDrawn)
 {
     const auto sprite = Make<SpriteRenderer>();
     for (const bool prepared : {false, true}) {
         // Loaded when first drawn, as atlas pages are.
-        int loads = 0;
+        std::atomic<int> loads = 0;
         const Asset<Texture> page = Texture::Lazy(
             {40, 40}, [&loads] { return ++loads, FlagPixels(); }, TextureWrap::Clamp, TextureWrap::Clamp);
         if (prepared) {
             TextureCache::Prepare(*page);
         }
         sprite->SetSprite(Sprite::Create(page, {0, 0}, 20));
+        // The loader hands the page over without its full size, and keeps none of it: drawn at full size, the page
+        // is loaded once more, off the main thread, and drawn from the coarser copy until then.
+        for (int frame = 0; frame < 20 && loads < (prepared ? 2 : 1); ++frame) {
+            Look();
+        }
         Look();
         Look();
         EXPECT_EQ(ColorAt({0.5f, 1.5f}) + ColorAt({1.5f, 1.5f}) + ColorAt({0.5f, 0.5f}), "#f00#00f#00f") << prepared;
-        EXPECT_EQ(loads, 1) << prepared;
+        EXPECT_EQ(loads, prepared ? 2 : 1) << prepared;
     }
 }
 
@@ -343,7 +348,8 @@ TEST_F(RenderingTest, APreparationThatIsDroppedTakesItsWaitingJobWithIt)
     EXPECT_EQ(Center(), "#00f");
     EXPECT_EQ(*loads, 1);
 
-    // What was queued before this page is done before it.
+    // What was queued before this page is done before it. Drawn at full size, the page is loaded once more for its
+    // finer copy, and once only: the dropped job never runs.
     gate->open.set_value();
     const auto marked = std::make_shared<std::atomic<bool>>(false);
     const Asset<Texture> marker = Texture::Lazy(
@@ -353,7 +359,8 @@ TEST_F(RenderingTest, APreparationThatIsDroppedTakesItsWaitingJobWithIt)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     EXPECT_TRUE(*marked);
-    EXPECT_EQ(*loads, 1);
+    Look();
+    EXPECT_EQ(*loads, 2);
 }
 
 // Art is put together ahead only on real time, where frames do not wait for other threads.
@@ -389,7 +396,9 @@ TEST(PrepareArtTest, APageThatAnObjectsDescendantNamesIsPutTogetherOnAnotherThre
         const Pixel pixel = picture.At(point.x, picture.Height() - 1 - point.y);
         return std::tuple(pixel.r, pixel.g, pixel.b);
     };
-    EXPECT_EQ(loads, 1);
+    // Drawn at full size, it is loaded once more for its finer copy, also off the main thread.
+    EXPECT_GE(loads, 1);
+    EXPECT_LE(loads, 2);
     EXPECT_NE(loader.load(), std::this_thread::get_id());
     EXPECT_EQ(colorAt({0.5f, 1.5f}), std::tuple(Red.r, Red.g, Red.b));
     EXPECT_EQ(colorAt({1.5f, 0.5f}), std::tuple(Blue.r, Blue.g, Blue.b));
@@ -765,7 +774,7 @@ TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
         }
     }
     Look();
-    // The loader hands a page to the driver without its full size, which one drawn at full size gets again.
+    // The loader hands a page to the driver without its full size.
     for (const std::vector<float>& texelsPerPixel : {std::vector{1.0f, 2.0f, 4.0f}, std::vector{2.0f, 4.0f}}) {
         std::vector<Bitmap> pictures;
         for (const bool prepared : {false, true}) {
@@ -781,6 +790,8 @@ TEST_F(RenderingTest, ATexturePreparedAheadDrawsTheSameToThePixelAtEveryLevel)
                 sprites.back()->GetTransform()->SetLocalScale(Vec3(Vec2(1.0f / shrink), 1));
                 sprites.back()->GetTransform()->SetPosition(Vec3(shrink * 2 - 6, 0, 0));
             }
+            // One drawn at full size gets its full size off the main thread, from the next frame on.
+            Look();
             Look();
             pictures.push_back(m_picture);
             // Drawn larger later, it gets the finer levels from the next frame on.

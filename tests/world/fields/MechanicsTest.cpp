@@ -18,7 +18,8 @@ class MechanicsTest : public testing::Test {
 protected:
     void Play(const std::string& level)
     {
-        m_driver.Run(fmt::format("level {}/tests/levels/gadgets/{}.json\nwait ready", SourceFolder().string(), level));
+        m_driver.Run(
+            fmt::format("level {}/tests/levels/mechanics/{}.json\nwait ready", SourceFolder().string(), level));
     }
 
     static Ref<BlockObject> Block(std::string_view name)

@@ -19,7 +19,11 @@ constexpr Vec2 Sky{30.0f, 40.0f};
 
 class HarpoonTest : public testing::Test {
 protected:
-    HarpoonTest() { m_driver.Run("level Levels/Abilities/FuseLine\nwait ready\nwait 1"); }
+    HarpoonTest()
+    {
+        m_driver.Run(
+            fmt::format("level {}/tests/levels/abilities/FuseLine.json\nwait ready\nwait 1", SourceFolder().string()));
+    }
 
     Ref<BlockObject> Spawn(std::string_view id, Vec2 offset = {}, float degrees = 0.0f)
     {

@@ -32,7 +32,7 @@ protected:
     HazardsTest()
     {
         m_driver.Run(
-            fmt::format("level {}/tests/levels/gadgets/FuseLine.json\nwait ready\nwait 1", SourceFolder().string()));
+            fmt::format("level {}/tests/levels/abilities/FuseLine.json\nwait ready\nwait 1", SourceFolder().string()));
     }
 
     Ref<BlockObject> Spawn(std::string_view id, Vec2 offset = {}, float degrees = 0.0f)

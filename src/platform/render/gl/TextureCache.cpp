@@ -553,8 +553,8 @@ void TextureCache::Prepare(const Texture& texture, int firstLevel)
                     promise->set_value({std::move(levels)});
                     return;
                 }
-                // The finer levels that the loader's copy leaves out stay until the page is drawn, in case one of
-                // them is needed; the coarser ones, uploaded, are made again from those if they are.
+                // The loader's copy leaves out the finer levels, and none is kept here: a draw that needs one draws
+                // the coarser copy meanwhile and has the finer one put together off the main thread.
                 loader->Push([levels = std::make_shared<Levels>(std::move(levels)), sampling, promise] {
                     try {
                         Prepared prepared;
@@ -564,8 +564,7 @@ void TextureCache::Prepare(const Texture& texture, int firstLevel)
                             *levels, {levels->front().Width(), levels->front().Height()}, FirstLevelLoaded, sampling);
                         glBindTexture(GL_TEXTURE_2D, 0);
                         prepared.fence = LoaderContext::Fence();
-                        levels->resize(std::min(levels->size(), static_cast<std::size_t>(prepared.firstLevel)));
-                        prepared.levels = std::move(*levels);
+                        levels->clear();
                         promise->set_value(std::move(prepared));
                     } catch (...) {
                         promise->set_exception(std::current_exception());
@@ -890,6 +889,9 @@ TextureCache::Copy& TextureCache::BoundCopyOf(const Texture& texture, int finest
         KeepToBudget(BytesFrom(texture.Size(), firstLevel, HasMipmaps(texture)));
         Upload(texture, firstLevel, copy);
         copy.bytes = BytesFrom(texture.Size(), copy.firstLevel, HasMipmaps(texture));
+        if (copy.firstLevel > firstLevel) {
+            Refine(texture, firstLevel, copy);
+        }
     }
     if (firstLevel <= copy.firstLevel) {
         copy.lastDrawnAtFirstLevel = copy.lastDrawn;
@@ -1065,7 +1067,10 @@ void TextureCache::Upload(const Texture& texture, int firstLevel, Copy& copy) co
         }
         Preparations().erase(found);
     }
-    if (prepared.name != 0 && prepared.firstLevel <= firstLevel) {
+    // A copy that the loader made from a coarser level than this draw wants, with none of the finer levels kept, is
+    // drawn until its refinement comes in.
+    const bool refinesLater = prepared.name != 0 && prepared.levels.empty() && texture.m_load && HasMipmaps(texture);
+    if (prepared.name != 0 && (prepared.firstLevel <= firstLevel || refinesLater)) {
         copy.name = TakePrepared(prepared, copy.name);
         copy.firstLevel = prepared.firstLevel;
         FreeOffTheMainThread(std::move(prepared.levels));
