@@ -126,6 +126,8 @@ constexpr std::array Purposes{
     Purpose{"PantryRaid/PickleJar", Sign::Tapped},
     Purpose{"PantryRaid/ReelItIn", Sign::Met, "HarpoonCannon"},
     Purpose{"PantryRaid/RocketBox", Sign::Broke, "FIREWORK_BOX"},
+    Purpose{"PantryRaid/SmallFry", Sign::Broke, "WoodSquare"},
+    Purpose{"PantryRaid/TwoStoreys", Sign::Tapped},
 };
 
 /// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.
