@@ -123,6 +123,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/Millpond", Sign::Met, "WaterPool"},
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
+    Purpose{"PantryRaid/JelloSpring", Sign::Broke, "JelloBox"},
     Purpose{"PantryRaid/PickleJar", Sign::Tapped},
     Purpose{"PantryRaid/ReelItIn", Sign::Met, "HarpoonCannon"},
     Purpose{"PantryRaid/RocketBox", Sign::Broke, "FIREWORK_BOX"},
