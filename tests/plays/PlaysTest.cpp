@@ -125,6 +125,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
     Purpose{"PantryRaid/JelloSpring", Sign::Broke, "JelloBox"},
     Purpose{"PantryRaid/PickleJar", Sign::Tapped},
+    Purpose{"PantryRaid/PigInAPoke", Sign::Broke, "HOG_IN_THE_BOX"},
     Purpose{"PantryRaid/ReelItIn", Sign::Met, "HarpoonCannon"},
     Purpose{"PantryRaid/RocketBox", Sign::Broke, "FIREWORK_BOX"},
     Purpose{"PantryRaid/SmallFry", Sign::Broke, "WoodSquare"},
