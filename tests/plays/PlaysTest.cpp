@@ -112,6 +112,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/BankShot", Sign::Tapped},
     Purpose{"AmberCanopy/Chapter01_L27", Sign::Tapped},
     Purpose{"AmberCanopy/FireDash", Sign::Met, "LightBeam"},
+    Purpose{"AmberCanopy/NinjaKick", Sign::Tapped},
     Purpose{"AmberCanopy/TrampolineHood", Sign::Tapped},
     Purpose{"AmberCanopy/Updraught", Sign::Met, "LightBeam"},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
