@@ -115,6 +115,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/NinjaKick", Sign::Tapped},
     Purpose{"AmberCanopy/TrampolineHood", Sign::Tapped},
     Purpose{"AmberCanopy/Updraught", Sign::Met, "LightBeam"},
+    Purpose{"AmberCanopy/Whirlpool", Sign::Broke, "VortexJar"},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
     Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
     Purpose{"Mechanics/FarSide", Sign::Met, "BLOCK_SENSOR_GRAVITATION"},
