@@ -125,6 +125,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/Millpond", Sign::Met, "WaterPool"},
     Purpose{"Mechanics/Moonrise", Sign::Broke, "MOON_ORB"},
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
+    Purpose{"PantryRaid/Airdrop", Sign::Tapped},
     Purpose{"PantryRaid/JelloSpring", Sign::Broke, "JelloBox"},
     Purpose{"PantryRaid/PickleJar", Sign::Tapped},
     Purpose{"PantryRaid/PigInAPoke", Sign::Broke, "HOG_IN_THE_BOX"},
