@@ -127,6 +127,7 @@ constexpr std::array Purposes{
     Purpose{"Mechanics/ThinAir", Sign::Met, "PigBubble"},
     Purpose{"PantryRaid/Airdrop", Sign::Tapped},
     Purpose{"PantryRaid/JelloSpring", Sign::Broke, "JelloBox"},
+    Purpose{"PantryRaid/KegDrop", Sign::Tapped},
     Purpose{"PantryRaid/PickleJar", Sign::Tapped},
     Purpose{"PantryRaid/PigInAPoke", Sign::Broke, "HOG_IN_THE_BOX"},
     Purpose{"PantryRaid/ReelItIn", Sign::Met, "HarpoonCannon"},
