@@ -110,6 +110,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/TightSqueeze", Sign::Tapped},
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
+    Purpose{"BrambleMeadow/Level7", Sign::Tapped},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
     Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
     Purpose{"Mechanics/FarSide", Sign::Met, "BLOCK_SENSOR_GRAVITATION"},
