@@ -109,6 +109,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/ThreeGlasshouses", Sign::Tapped},
     Purpose{"Abilities/TightSqueeze", Sign::Tapped},
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
+    Purpose{"BrambleMeadow/Level26", Sign::Tapped},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
     Purpose{"BrambleMeadow/Level7", Sign::Tapped},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
