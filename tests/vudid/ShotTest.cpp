@@ -284,26 +284,39 @@ namespace {
 // it takes hold of the slingshot rather than moving the camera.
 TEST(OpeningShotTest, APressOnTheBirdDrawnReadyTakesTheSlingFromTheMomentTheCardCloses)
 {
+    // The first level after its lesson's card, and the second after the eagle's introduction.
+    const std::string first = "boot\nkey Space\nwait scene LoadingScene\nwait popup LegalTermsPopup\nclick Accept\n"
+                              "wait scene GameScene\nwait popup HowToPlayTutorialPopup\nwait 2\n"
+                              "click HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n";
     for (const auto& [delay, size] : std::initializer_list<std::pair<double, Vec2i>>{{0.0, {1280, 720}},
              {0.3, {1280, 720}}, {0.6, {1280, 1024}}, {1.0, {1280, 720}}, {1.5, {2560, 1080}}, {2.0, {1280, 720}},
              {2.0, {1280, 1024}}, {2.0, {1024, 1024}}, {2.5, {2560, 1080}}, {3.0, {1280, 720}}}) {
-        Driver driver({.size = size});
-        driver.Run("boot\nkey Space\nwait scene LoadingScene\nwait popup LegalTermsPopup\nclick Accept\n"
-                   "wait scene GameScene\nwait popup HowToPlayTutorialPopup\nwait 2\nclick HowToPlayTutorialPopup/Ok\n"
-                   "wait closed HowToPlayTutorialPopup\nwait "
-            + std::to_string(delay));
-        const Ref<SlingshotBase> sling = LevelPlay::Model()->Slingshot();
-        const Ref<Bird> bird = sling->GetActiveBird();
-        if (!LevelPlay::IsReady() || !bird) {
-            continue;
+        for (const bool secondLevel : {false, true}) {
+            Driver driver({.size = size});
+            if (secondLevel) {
+                driver.RunFile(SourceFolder() / "tests/journeys/FirstSitting.play");
+                driver.Run("wait 1\nclick ZephrokIntroductionPopup/Ok\nwait closed ZephrokIntroductionPopup\nwait "
+                    + std::to_string(delay));
+            } else {
+                driver.Run(first + "wait " + std::to_string(delay));
+            }
+            const Ref<SlingshotBase> sling = LevelPlay::Model()->Slingshot();
+            const Ref<Bird> bird = sling->GetActiveBird();
+            if (!LevelPlay::IsReady() || !bird) {
+                // Only while the first bird is still on its way into the slingshot.
+                EXPECT_LT(delay, 0.5) << "level " << (secondLevel ? 2 : 1) << " is not ready after " << delay << " s";
+                continue;
+            }
+            const Vec2 onBird = Camera::Main()->WorldToScreenPoint(bird->GetPosition());
+            driver.MoveMouse(onBird);
+            driver.PressMouse();
+            driver.MoveMouse(onBird + Vec2(-60, -20));
+            driver.Frames(2);
+            const std::string where
+                = fmt::format("level {}, {} s at {}x{}", secondLevel ? 2 : 1, delay, size.x, size.y);
+            EXPECT_TRUE(sling->IsAiming()) << where;
+            EXPECT_GT(Distance(bird->GetPosition(), sling->GetPosition()), 0.5f) << where;
         }
-        const Vec2 onBird = Camera::Main()->WorldToScreenPoint(bird->GetPosition());
-        driver.MoveMouse(onBird);
-        driver.PressMouse();
-        driver.MoveMouse(onBird + Vec2(-60, -20));
-        driver.Frames(2);
-        EXPECT_TRUE(sling->IsAiming()) << delay << " s at " << size.x << "x" << size.y;
-        EXPECT_GT(Distance(bird->GetPosition(), sling->GetPosition()), 0.5f) << delay << " s at " << size.x;
     }
 }
 

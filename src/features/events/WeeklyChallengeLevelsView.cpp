@@ -206,6 +206,8 @@ void WeeklyChallengeLevelsView::GiftboxButtonClicked()
     const ShopItemData* item = SkinItem(skinId);
     if (item == nullptr) {
         Log::Warning("The costume {} of week {} is not in the shop", skinId, Week);
+        // The box stays as it is, to be pressed again once the shop has the costume.
+        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
         return;
     }
     m_claiming = true;

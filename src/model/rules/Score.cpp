@@ -8,6 +8,10 @@ float CalculateScore(float strength, float maxStrength, float damage, float dama
 {
     constexpr float HighestScore = 1.7014117e38f;
 
+    // A block without strength, as some props are, scores nothing for its damage.
+    if (!(maxStrength > 0.0f)) {
+        return 0.0f;
+    }
     const float remaining = std::max(strength, 0.0f);
     const float before = (maxStrength - remaining) / maxStrength * damageScore;
     const float after = (maxStrength - std::max(remaining - damage, 0.0f)) / maxStrength * damageScore;

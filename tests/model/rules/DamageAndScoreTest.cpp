@@ -17,7 +17,9 @@ TEST(ScoreTest, TheHitsOnABlockAddUpToItsDamageScore)
     EXPECT_EQ(Score::CalculateScore(40, 100, 100, 500), 200);
     EXPECT_EQ(Score::CalculateScore(-5, 100, 100, 500), 0);
     EXPECT_EQ(Score::CalculateScore(100, 100, 0.1f, 3), 0);
+    const Log::Capture log;
     EXPECT_EQ(Score::CalculateScore(0, 0, 10, 500), 0) << "a block without strength must not score not-a-number";
+    EXPECT_TRUE(log.Messages(Log::Level::Warning).empty()) << "nor is its damage an invalid score";
 }
 
 TEST_F(DamageTest, ForceIsTheDifferenceOfMomentaAndDefenceNeverHeals)
