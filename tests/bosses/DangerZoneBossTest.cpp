@@ -181,6 +181,26 @@ TEST_F(DangerZoneBossTest, ThePigletsEndBringsTheBubbleWhosePopLetsOutTheBossesT
     EXPECT_EQ(m_driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
 }
 
+// The bubble turns as it waits, and whenever it pops, what it lets out lies beyond the planet's pull: none of the three
+// falls on the moon and breaks by itself.
+TEST_F(DangerZoneBossTest, WhatTheBubbleLetsOutStaysWhereItCameOutWheneverItPops)
+{
+    for (const double wait : {4.5, 30.0, 55.0, 80.0}) {
+        SCOPED_TRACE(fmt::format("popped {} s after the piglet", wait));
+        StartLevel("level_FinalBossPart3");
+        const Ref<BlockObject> piglet = Bosses::FindBlock(BossDangerZone3LevelLogic::Pig1Name);
+        piglet->OnHit(piglet->MaxStrength());
+        m_driver.Wait(wait);
+        const Ref<BlockObject> bubble = Bosses::FindBlock(BossDangerZone3LevelLogic::BigSpaceBubble);
+        ASSERT_TRUE(bubble);
+        bubble->OnHit(bubble->MaxStrength());
+        m_driver.Wait(0.1);
+        ASSERT_EQ(LevelPlay::Model()->GoalsLeft(), 3);
+        m_driver.Wait(10.0);
+        EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 3);
+    }
+}
+
 TEST_F(DangerZoneBossTest, TheEaglesGroundHitPopsTheBubbleAtOnce)
 {
     StartLevel("level_FinalBossPart3");
