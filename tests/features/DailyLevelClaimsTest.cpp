@@ -1,6 +1,7 @@
 #include "cloud/VuzController.h"
 #include "cloud/profiles/SeenRecord.h"
 #include "drive/LevelPlay.h"
+#include "features/carnival/FortuneWheelController.h"
 #include "features/carnival/random/CurrencyBoxController.h"
 #include "features/carnival/random/PostGameCompleteRandomLevelPopup.h"
 #include "features/carnival/random/RandomLevelController.h"
@@ -273,6 +274,49 @@ TEST_F(DailyLevelClaimsTest, AClaimedSeedPlayedAgainPaysNothingHasNoWheelAndLeav
     EXPECT_EQ(SceneManager::ActiveSceneName(), "GameScene");
     m_game->Run("wait scene DadaruRavudeLobbyScene\n");
     EXPECT_EQ(Amount(CarnivalCurrency), tickets);
+}
+
+// A claim tried again after its step failed gives the level's experience once.
+TEST_F(DailyLevelClaimsTest, AClaimTriedAgainAfterAFailedSaveGivesTheExperienceOnce)
+{
+    PlayToTheWheelsPrizes();
+    const int before = VuzController::Instance()->SelectedProfile()->CurrentPlayerExperience;
+    BlockWritesOf(DocumentNames::EpisodesState);
+    {
+        const Log::Capture log;
+        m_game->Run("click BirdIslandRewardClaimPopup/Claim\nwait 0.5");
+    }
+    BlockWritesOf(DocumentNames::EpisodesState, false);
+    const int given = VuzController::Instance()->SelectedProfile()->CurrentPlayerExperience;
+    const Ref<MessageDialogPopup> error = PopupHost::Get<MessageDialogPopup>();
+    ASSERT_TRUE(error);
+    error->OnLButtonClick();
+    error->Close();
+    m_game->Run("wait popup BirdIslandRewardClaimPopup\nwait 2\nclick BirdIslandRewardClaimPopup/Claim\n"
+                "wait scene DadaruRavudeLobbyScene\nwait 3");
+    EXPECT_GT(given, before);
+    EXPECT_EQ(VuzController::Instance()->SelectedProfile()->CurrentPlayerExperience, given);
+}
+
+// The fortune wheel's prize whose save fails is not won: the wheel can be spun again, and the player is told.
+TEST_F(DailyLevelClaimsTest, AWheelPrizeWhoseSaveFailsIsNotKeptAndTheWheelSpinsAgain)
+{
+    LogIn();
+    const Ref<FortuneWheelController> wheel = FortuneWheelController::Instance();
+    wheel->Synchronize(nullptr, 0);
+    m_game->Run("wait 1");
+    ASSERT_TRUE(wheel->Available());
+    const std::size_t entries = wheel->RewardLog() ? wheel->RewardLog()->size() : 0;
+    BlockWritesOf(DocumentNames::FortuneLog);
+    {
+        const Log::Capture log;
+        wheel->AddReward({"VirtualCurrency", 25, 1});
+        m_game->Run("wait 1");
+    }
+    BlockWritesOf(DocumentNames::FortuneLog, false);
+    EXPECT_TRUE(wheel->Available());
+    EXPECT_EQ(wheel->RewardLog() ? wheel->RewardLog()->size() : 0, entries);
+    EXPECT_TRUE(PopupHost::Get<MessageDialogPopup>());
 }
 
 } // namespace

@@ -252,7 +252,8 @@ std::vector<Screen> Screens()
         {"PortalBossLesson",
             JourneyThrough("WholeGame4FarSpace.play", "wait popup PortalClamityBossTutorialPopup", "wait 1")},
         {"DangerZoneBossLesson",
-            JourneyThrough("WholeGame5Mirrors.play", "wait popup DangerZoneBossTutorialPopup", "wait 1")},
+            "resize 1280 720\n"
+                + JourneyThrough("WholeGame5Mirrors.play", "wait popup DangerZoneBossTutorialPopup", "wait 1")},
         {"WinterWelcome", JourneyThrough("WinterEvent.play", "wait popup WinterEventIntroductionPopup", "wait 1")},
         {"WinterGift", JourneyThrough("WinterEvent.play", "wait popup WeeklyChallengeGiftAnimationPopup", "wait 2")},
         {"SecondPageOpened",

@@ -9,6 +9,7 @@
 #include "server/ServerTimeManager.h"
 #include "server/analytics/Analytics.h"
 #include "server/records/FeatureConfigs.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
 
 namespace tarnwick {
 
@@ -96,9 +97,24 @@ void FortuneWheelController::AddReward(const ServerResponse::FortuneWheelReward&
         Log::Info("New Vevizevur reward: {} x {} @ {}", entry.ItemId, entry.ItemCount, entry.TimeStampString);
         ReminderNotificationController::RefreshNotifications();
     };
-    const auto failed = [](const ManagedError::ErrorData& error) {
+    // A prize that is not saved is not won: it leaves the log again, the wheel can be spun again, and the player is
+    // told.
+    const auto failed = Guarded(this, [this, entry](const ManagedError::ErrorData& error) {
         Log::Error("Failed to record Vevizevur reward: {}", error.errorMessage);
-    };
+        if (m_rewardLog) {
+            const auto unsaved = std::ranges::find_if(*m_rewardLog, [&](const PastReward& past) {
+                return past.ItemId == entry.ItemId && past.ItemCount == entry.ItemCount
+                    && past.TimeStamp() == entry.TimeStamp();
+            });
+            if (unsaved != m_rewardLog->end()) {
+                m_rewardLog->erase(unsaved);
+            }
+        }
+        RecalculateTicketCount();
+        RecalculateCooldown();
+        UpdateSpinNotification();
+        ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
+    });
     NetworkProvider::ConnectionMethods().AddFortuneWheelReward(entry, recorded, failed);
     if (reward.ItemId == Constants::Inventory::CarnivalCurrency) {
         Analytics::LogTicketGained(reward.ItemCount, TicketsSource::Vevizevur);

@@ -308,7 +308,8 @@ void PostGameCompleteRandomLevelPopup::SubmitScore()
     const int oldStars = controller->GetScoreLevel(m_data->highScore);
     const int stars = controller->GetScoreLevel();
     const Ref<VuzController> cloud = VuzController::Instance();
-    if (const PlayerProfilePtr player = cloud->SelectedProfile(); player && controller->PlayerLevelConfig()) {
+    if (const PlayerProfilePtr player = cloud->SelectedProfile();
+        player && controller->PlayerLevelConfig() && !std::exchange(m_experienceGiven, true)) {
         cloud->AddCurrentPlayerExperience(ExperienceFor(
             stars, oldStars, player->CurrentPlayerExperience, controller->PlayerLevelConfig()->GetMaximumXp()));
     }

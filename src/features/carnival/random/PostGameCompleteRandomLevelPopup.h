@@ -74,6 +74,8 @@ private:
     std::optional<OutputGameFinished> m_data;
     std::string m_levelSeed;
     bool m_quitting = false;
+    /// The level's experience is given once, however often its claim is tried again after a failed save.
+    bool m_experienceGiven = false;
 };
 
 /// Asks before a daily level's result is left without spinning its wheel, which forfeits the prizes and the score.
