@@ -161,9 +161,44 @@ TEST_F(DangerZoneBossTest, ThePigletsEndBringsTheBubbleWhosePopLetsOutTheBossesT
     EXPECT_NEAR(boss->Strength(), boss->MaxStrength() * 0.25f, 1e-3f);
     EXPECT_EQ(boss->DestroyedScore(), 5000);
     EXPECT_TRUE(m_healthSeen.empty());
+
+    // What came out of the bubble is what is left to beat: the stage waits for all three.
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 3);
+    m_driver.Wait(5.0);
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 3) << "left alone, they do not break";
+    EXPECT_TRUE(m_driver.Report().At("endReason").IsNull()) << "the stage is not won past the boss";
     machine->OnHit(machine->MaxStrength());
     m_driver.Wait(0.1);
     EXPECT_EQ(m_healthSeen, (std::vector<float>{0.5f}));
+    EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 2);
+    EXPECT_TRUE(m_driver.Report().At("endReason").IsNull()) << "the boss pigs are still there";
+    for (const std::string_view name :
+        {BossDangerZone3LevelLogic::GorlothName, BossDangerZone3LevelLogic::BrumwaldSnouvenName}) {
+        const Ref<BlockObject> pig = Bosses::FindBlock(name);
+        pig->OnHit(pig->MaxStrength());
+    }
+    m_driver.Run("wait finished");
+    EXPECT_EQ(m_driver.Report().At("endReason").Dump(), R"("GoalsCompleted")");
+}
+
+// The bubble turns as it waits, and whenever it pops, what it lets out lies beyond the planet's pull: none of the three
+// falls on the moon and breaks by itself.
+TEST_F(DangerZoneBossTest, WhatTheBubbleLetsOutStaysWhereItCameOutWheneverItPops)
+{
+    for (const double wait : {4.5, 30.0, 55.0, 80.0}) {
+        SCOPED_TRACE(fmt::format("popped {} s after the piglet", wait));
+        StartLevel("level_FinalBossPart3");
+        const Ref<BlockObject> piglet = Bosses::FindBlock(BossDangerZone3LevelLogic::Pig1Name);
+        piglet->OnHit(piglet->MaxStrength());
+        m_driver.Wait(wait);
+        const Ref<BlockObject> bubble = Bosses::FindBlock(BossDangerZone3LevelLogic::BigSpaceBubble);
+        ASSERT_TRUE(bubble);
+        bubble->OnHit(bubble->MaxStrength());
+        m_driver.Wait(0.1);
+        ASSERT_EQ(LevelPlay::Model()->GoalsLeft(), 3);
+        m_driver.Wait(10.0);
+        EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 3);
+    }
 }
 
 TEST_F(DangerZoneBossTest, TheEaglesGroundHitPopsTheBubbleAtOnce)

@@ -277,10 +277,19 @@ void BossDangerZone3LevelLogic::OnBubblePopped(const std::string&)
     const auto image = [&ai](Ref<Transform> (BossDangerZone3BubbleAi::*get)() const) {
         return ai ? ((*ai).*get)() : Ref<Transform>();
     };
-    // A spawned block that is missing is left out; the others still come.
+    // A spawned block that is missing is left out; the others still come. The bubble's kind spawns them through the
+    // factory, which makes no block a goal and gives it no level bounds: they take both here, as they are now what is
+    // left to beat.
+    const auto makeTarget = [this](const Ref<BlockObject>& block) {
+        if (_blockObj) {
+            block->SetSettings(_blockObj->Settings());
+        }
+        block->SetIsLevelGoal(true);
+    };
     for (const auto& [name, get] : {std::pair{GorlothName, &BossDangerZone3BubbleAi::TransformGorloth},
              std::pair{BrumwaldSnouvenName, &BossDangerZone3BubbleAi::TransformBrumwald}}) {
         if (const Ref<BlockObject> pig = TakeImagePlace(name, image(get))) {
+            makeTarget(pig);
             pig->SetDestroyedScore(BossPigScore);
             SetDamageLevel(pig, LeftDamage);
             _pigs.push_back(pig);
@@ -288,6 +297,7 @@ void BossDangerZone3LevelLogic::OnBubblePopped(const std::string&)
     }
     if (const Ref<BlockObject> machine
         = TakeImagePlace(WormholeMachineName, image(&BossDangerZone3BubbleAi::TransformMachine))) {
+        makeTarget(machine);
         machine->GetTransform()->SetLocalScale(MachineScale);
         SetDamageLevel(machine, LeftDamage);
         ReattachSmoke(machine->GetTransform());

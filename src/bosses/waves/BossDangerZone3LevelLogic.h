@@ -16,8 +16,8 @@ class Transform;
 
 /// The third stage of the danger-zone boss. Once the lone piglet is gone (in the eagle mode, once the sardine is
 /// launched) the large wormhole opens and a big bubble comes out carrying the boss pigs and the machine. A bird that
-/// touches it pops it; the pigs and the machine, three-quarters broken, take their images' places, and breaking the
-/// machine takes the bar to 0.5. The stage ends by the goal rule.
+/// touches it pops it; the pigs and the machine, three-quarters broken, take their images' places as the stage's last
+/// goals, and breaking the machine takes the bar to 0.5. The stage ends by the goal rule once all three are gone.
 class BossDangerZone3LevelLogic final : public Component, public IBossLevel {
 public:
     static constexpr std::string_view Pig1Name = "SmallPiglette_7";
