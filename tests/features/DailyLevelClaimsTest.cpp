@@ -167,6 +167,26 @@ TEST_F(DailyLevelClaimsTest, AFailedBoxClaimIsTriedAgainUntilItIsSaved)
     EXPECT_TRUE(boxes->IsBoxClaimedInCurrentLevel("TicketBox_1"));
 }
 
+// A box whose claim the server refuses, as one that a lost log may have held, pays nothing and says so.
+TEST_F(DailyLevelClaimsTest, ABoxClaimThatTheServerRefusesPaysNothingAndIsTold)
+{
+    LogIn();
+    TutorialsController::SetAllTutorialsShown();
+    BundleManager::Instance()->SetLoadingComplete();
+    Json state = Document(DocumentNames::EpisodesState);
+    state["randomLevelState"]["lostAt"] = DateTime(2026, 12, 29, 12).ToUnixSeconds();
+    PutDocument(DocumentNames::EpisodesState, state.Dump());
+    m_game->Run("level Levels/VeduRir/SproutNest\nwait popup HowToPlayTutorialPopup\nclick HowToPlayTutorialPopup/Ok\n"
+                "wait closed HowToPlayTutorialPopup\n");
+    const int tickets = Amount(CarnivalCurrency);
+    {
+        const Log::Capture log;
+        m_game->Run("draft 1\nsling 30 0.72\nwait settled\n");
+    }
+    EXPECT_EQ(Amount(CarnivalCurrency), tickets);
+    EXPECT_TRUE(PopupHost::Get<MessageDialogPopup>()) << "the refusal is shown";
+}
+
 TEST_F(DailyLevelClaimsTest, WheelPrizesThatFailToSaveStayUnclaimedAndAreClaimedAgainOnce)
 {
     PlayToTheWheelsPrizes();

@@ -13,6 +13,7 @@
 #include "platform/render/Camera.h"
 #include "server/NetworkProvider.h"
 #include "ui/popups/CurrencyPopups.h"
+#include "ui/popups/ErrorPopupConfigurations.h"
 #include "ui/popups/MessageDialogPopup.h"
 #include "ui/popups/PopupHost.h"
 
@@ -144,6 +145,8 @@ void CurrencyBoxController::SubmitAcquisition(IConnectionMethods& connection, co
                     m_payouts.erase(id);
                     std::erase_if(m_pendingAcquisitions, [&id](const Acquisition& claim) { return claim.Id == id; });
                     m_isSubmitAcquisitionInProgress = false;
+                    // The box's coins flew to the counter, but they are not the player's: say so.
+                    ErrorPopupConfigurations::ShowErrorPopup(ErrorPopupConfigurations::ErrorId::Generic);
                     SubmitNext(false);
                     return;
                 }
