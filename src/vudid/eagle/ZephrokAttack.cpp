@@ -31,8 +31,10 @@ int Smash(BlockObject& block)
         return 0;
     }
     const float strength = block.Strength();
+    // A block already broken past its strength, and not yet gone, has nothing left to score.
+    const float left = std::max(strength, 0.0f);
     const float points
-        = Score::CalculateScore(strength, block.MaxStrength(), strength, static_cast<float>(block.PointsForDamage()));
+        = Score::CalculateScore(left, block.MaxStrength(), left, static_cast<float>(block.PointsForDamage()));
     block.OnEagleHit(strength);
     return static_cast<int>(points);
 }
