@@ -187,6 +187,7 @@ constexpr std::array Purposes{
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
+    Purpose{"WinterEvent/ColdStorage", Sign::Broke, "FrostCrate"},
 };
 
 /// Counts what the play shows: taps, and the touches and breaks of the blocks of one kind.

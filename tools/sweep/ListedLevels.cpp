@@ -63,7 +63,9 @@ std::vector<LevelList> ListsByMember(std::string_view document, std::string_view
             AddItems(list, member.Get("levels", Json::Array()), folder);
             continue;
         }
-        for (const Json& part : member.Get(inner, Json::Array()).Items()) {
+        // `Get` returns a copy: hold it for the loop, or the loop walks a list already freed.
+        const Json parts = member.Get(inner, Json::Array());
+        for (const Json& part : parts.Items()) {
             AddItems(list, part.Get("levels", Json::Array()), folder);
         }
     }
