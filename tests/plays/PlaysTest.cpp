@@ -118,6 +118,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/TrampolineHood", Sign::Tapped},
     Purpose{"AmberCanopy/Updraught", Sign::Met, "LightBeam"},
     Purpose{"AmberCanopy/Whirlpool", Sign::Broke, "VortexJar"},
+    Purpose{"BrambleMeadow/Level10", Sign::Tapped},
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
     Purpose{"BrambleMeadow/Level7", Sign::Tapped},
