@@ -18,7 +18,8 @@ TEST_F(ListedLevelsTest, AnEventsFirstLevelsTeachAndEveryLaterLevelOfItsWeeksIsS
              "Levels/EggHunt/RollingStone"}) {
         EXPECT_THAT(levels, Contains(level));
     }
-    for (const char* level : {"Levels/WinterEvent/FrostBridge", "Levels/WinterEvent/SnowSlope", "Levels/EggHunt/HenHouse"}) {
+    for (const char* level :
+        {"Levels/WinterEvent/FrostBridge", "Levels/WinterEvent/SnowSlope", "Levels/EggHunt/HenHouse"}) {
         EXPECT_THAT(levels, Not(Contains(level)));
     }
 }
