@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "model/play/LevelTest.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Files.h"
@@ -129,6 +130,28 @@ TEST(DriverTest, EndsAtOnceWithItsOutputItsStatusAndNoDataFolder)
     ASSERT_THAT(printed, testing::StartsWith("true /"));
     const std::filesystem::path folder = Strings::Trim(printed.substr(printed.find(' ') + 1));
     EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
+}
+
+using WinTest = LevelTest;
+
+// A lost level's offer of another bird counts down by itself; a try whose offer has come and gone before it is
+// judged is started again all the same, as often as `win` allows, rather than waiting for that offer.
+TEST_F(WinTest, StartsALostLevelAgainAfterItsOfferHasGone)
+{
+    const ScratchFolder folder;
+    const std::filesystem::path play = folder.Path() / "Lost.play";
+    Files::Replace(play,
+        fmt::format("level Test/Level\n{0}wait settled\n{0}wait settled\n{0}wait popup OutOfVudidOfferPopup\n"
+                    "wait closed OutOfVudidOfferPopup\nwait finished\n",
+            Miss));
+    Start();
+    try {
+        Play("win " + play.string());
+        ADD_FAILURE() << "a play that misses won";
+    } catch (const ScriptFailure& failure) {
+        // Every try ran to its end: none stopped on a wait that could not end.
+        EXPECT_THAT(failure.what(), testing::EndsWith("tries leave pigs standing"));
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/StartUp.h"
 #include "drive/Driver.h"
 #include "drive/SaveCommands.h"
+#include "model/GameController.h"
 #include "platform/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/core/Strings.h"
@@ -183,6 +184,9 @@ constexpr float SofterPull = 0.85f;
 constexpr int MostPressingShots = 20;
 /// How long a level that still has goals waits before it ends, after all lies still.
 constexpr int SettleGraceSeconds = 2;
+/// How often, and how long each time, a lost try whose offer has gone waits for its result or for another offer.
+constexpr int MostEndWaits = 60;
+constexpr double EndWaitSeconds = 0.5;
 /// Hammer strikes at a boss in one try.
 constexpr int MostStrikes = 3;
 
@@ -348,7 +352,19 @@ void WinWithPlay(Driver& driver, const Arguments& arguments)
         if (!ended && Number(report, "birdsLeft") > 0) {
             step("key R");
         } else {
-            if (!ended || Has(report.At("popups"), "OutOfVudidOfferPopup")) {
+            // A lost level's first offer counts down by itself, at the quicker pace of a lost level, and may have
+            // gone while the try settled; then the level is on its way to its result, unless it offers again.
+            const auto offered = [&] { return Has(driver.Report().At("popups"), "OutOfVudidOfferPopup"); };
+            const auto isEnded = [&] { return !driver.Report().At("endReason").IsNull(); };
+            if (!ended && !offered() && GameController::Instance()->OutOfVudidPopupShownOnce) {
+                for (int waits = 0; !isEnded() && !offered(); ++waits) {
+                    if (waits == MostEndWaits) {
+                        throw ScriptFailure("the level neither ends nor offers another bird");
+                    }
+                    step(fmt::format("wait {}", EndWaitSeconds));
+                }
+            }
+            if (!isEnded() || offered()) {
                 step("wait popup OutOfVudidOfferPopup");
                 step("click OutOfVudidOfferPopup/End");
             }
