@@ -42,6 +42,15 @@ IConnectionMethods& Server()
 /// A refusal of a claim that was made before is what the sweep expects after a kill.
 void Refused(const ManagedError::ErrorData&) {}
 
+/// A claim that the server refuses is told in a dialog, which the player closes before going on.
+void CloseRefusal()
+{
+    if (const Ref<MessageDialogPopup> refusal = PopupHost::Get<MessageDialogPopup>()) {
+        refusal->OnLButtonClick();
+        refusal->Close();
+    }
+}
+
 /// The golden island's daily level of 2026-12-29, started as its pin starts it: the first bird breaks the ticket box
 /// and the coin box, and the second wins; then the wheel is spun and its prizes claimed, unless it was taken before.
 void PlayTheDailyLevel(Driver& game)
@@ -58,7 +67,10 @@ void PlayTheDailyLevel(Driver& game)
     if (PopupHost::IsOpen<HowToPlayTutorialPopup>()) {
         game.Run("click HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n");
     }
-    game.Run("draft 1\nsling 8 0.9\nwait settled\nwait 2\ndraft 1\nsling 4 0.85\nwait settled\n");
+    // A box broken by the first bird whose claim is refused (its day's claims were lost) tells so in a dialog.
+    game.Run("draft 1\nsling 8 0.9\nwait settled\nwait 2\n");
+    CloseRefusal();
+    game.Run("draft 1\nsling 4 0.85\nwait settled\n");
     game.WaitUntil("the win screen", PopupHost::IsOpen<PostGameCompleteRandomLevelPopup>);
     game.Wait(3);
     const Ref<PostGameCompleteRandomLevelPopup> popup = PopupHost::Get<PostGameCompleteRandomLevelPopup>();
@@ -68,10 +80,7 @@ void PlayTheDailyLevel(Driver& game)
         game.Run("click SpinButton\nwait popup BirdIslandRewardClaimPopup\nclick "
                  "BirdIslandRewardClaimPopup/Claim\nwait 2\n");
         // A claim that the server refuses is told, and then the level is left.
-        if (const Ref<MessageDialogPopup> refusal = PopupHost::Get<MessageDialogPopup>()) {
-            refusal->OnLButtonClick();
-            refusal->Close();
-        }
+        CloseRefusal();
     }
     game.Run("wait scene DadaruRavudeLobbyScene\nwait 3\n");
 }
