@@ -122,6 +122,7 @@ constexpr std::array Purposes{
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
     Purpose{"BrambleMeadow/Level7", Sign::Tapped},
+    Purpose{"BrambleMeadow/Level9", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_04", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_06", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_08", Sign::Met, "FireCrate"},
