@@ -119,6 +119,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/Updraught", Sign::Met, "LightBeam"},
     Purpose{"AmberCanopy/Whirlpool", Sign::Broke, "VortexJar"},
     Purpose{"BrambleMeadow/Level10", Sign::Tapped},
+    Purpose{"BrambleMeadow/Level14", Sign::Tapped},
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
     Purpose{"BrambleMeadow/Level7", Sign::Tapped},
