@@ -120,6 +120,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/Whirlpool", Sign::Broke, "VortexJar"},
     Purpose{"BrambleMeadow/Level10", Sign::Tapped},
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
+    Purpose{"BrambleMeadow/Level31", Sign::Tapped},
     Purpose{"BrambleMeadow/Level34", Sign::Tapped},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
     Purpose{"BrambleMeadow/Level7", Sign::Tapped},
