@@ -122,6 +122,7 @@ constexpr std::array Purposes{
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
     Purpose{"BrambleMeadow/Level31", Sign::Tapped},
     Purpose{"BrambleMeadow/Level34", Sign::Tapped},
+    Purpose{"BrambleMeadow/Level36", Sign::Tapped},
     Purpose{"BrambleMeadow/Level39", Sign::Met, "BLOCK_BELL"},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
     Purpose{"BrambleMeadow/Level7", Sign::Tapped},
