@@ -121,6 +121,7 @@ constexpr std::array Purposes{
     Purpose{"BrambleMeadow/Level10", Sign::Tapped},
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
     Purpose{"BrambleMeadow/Level31", Sign::Tapped},
+    Purpose{"BrambleMeadow/Level32", Sign::Tapped},
     Purpose{"BrambleMeadow/Level34", Sign::Tapped},
     Purpose{"BrambleMeadow/Level36", Sign::Tapped},
     Purpose{"BrambleMeadow/Level39", Sign::Met, "BLOCK_BELL"},
