@@ -125,6 +125,7 @@ constexpr std::array Purposes{
     Purpose{"BrambleMeadow/Level34", Sign::Tapped},
     Purpose{"BrambleMeadow/Level36", Sign::Tapped},
     Purpose{"BrambleMeadow/Level39", Sign::Met, "BLOCK_BELL"},
+    Purpose{"BrambleMeadow/Level40", Sign::Met, "BLOCK_BONUS_ITEM"},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
     Purpose{"BrambleMeadow/Level7", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_04", Sign::Tapped},
