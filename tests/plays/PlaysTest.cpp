@@ -149,6 +149,7 @@ constexpr std::array Purposes{
     Purpose{"EyrieCrags/LevelCrags_13", Sign::Tapped},
     Purpose{"FrostRings/StraightThrough", Sign::Tapped},
     Purpose{"LanternHollow/FourPipes", Sign::Met, "PipeWheel"},
+    Purpose{"LanternHollow/LavaStilts", Sign::Met, "Lava"},
     Purpose{"LanternHollow/LevelHollow_06", Sign::Met, "MusicNoteGreen"},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
     Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
