@@ -148,6 +148,7 @@ constexpr std::array Purposes{
     Purpose{"EyrieCrags/LevelCrags_11", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_13", Sign::Tapped},
     Purpose{"FrostRings/StraightThrough", Sign::Tapped},
+    Purpose{"LanternHollow/BufferStop", Sign::Broke, "PowderCrate"},
     Purpose{"LanternHollow/CartRun", Sign::Met, "RailCart"},
     Purpose{"LanternHollow/FourPipes", Sign::Met, "PipeWheel"},
     Purpose{"LanternHollow/LavaStilts", Sign::Met, "Lava"},
