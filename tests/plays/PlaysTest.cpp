@@ -148,6 +148,7 @@ constexpr std::array Purposes{
     Purpose{"EyrieCrags/LevelCrags_11", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_13", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_14", Sign::Tapped},
+    Purpose{"EyrieCrags/LevelCrags_15", Sign::Tapped},
     Purpose{"FrostRings/StraightThrough", Sign::Tapped},
     Purpose{"LanternHollow/FourPipes", Sign::Met, "PipeWheel"},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
