@@ -190,6 +190,7 @@ constexpr std::array Purposes{
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
+    Purpose{"WindmillHills/Level248", Sign::Tapped},
     Purpose{"WindmillHills/Level252", Sign::Tapped},
     Purpose{"WinterEvent/ColdStorage", Sign::Broke, "FrostCrate"},
 };
