@@ -191,6 +191,7 @@ constexpr std::array Purposes{
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
     Purpose{"WindmillHills/Level248", Sign::Tapped},
+    Purpose{"WindmillHills/Level251", Sign::Met, "ConveyorBelt"},
     Purpose{"WindmillHills/Level252", Sign::Tapped},
     Purpose{"WinterEvent/ColdStorage", Sign::Broke, "FrostCrate"},
 };
