@@ -158,6 +158,8 @@ constexpr std::array Purposes{
     Purpose{"EyrieCrags/LevelCrags_07", Sign::Met, "FireCrate"},
     Purpose{"EyrieCrags/LevelCrags_11", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_13", Sign::Tapped},
+    Purpose{"EyrieCrags/LevelCrags_14", Sign::Tapped},
+    Purpose{"EyrieCrags/LevelCrags_15", Sign::Tapped},
     Purpose{"FrostRings/StraightThrough", Sign::Tapped},
     Purpose{"LanternHollow/BufferStop", Sign::Broke, "PowderCrate"},
     Purpose{"LanternHollow/CartRun", Sign::Met, "RailCart"},
@@ -204,6 +206,9 @@ constexpr std::array Purposes{
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
+    Purpose{"WindmillHills/Level248", Sign::Tapped},
+    Purpose{"WindmillHills/Level251", Sign::Met, "ConveyorBelt"},
+    Purpose{"WindmillHills/Level252", Sign::Tapped},
     Purpose{"WinterEvent/ColdStorage", Sign::Broke, "FrostCrate"},
 };
 
