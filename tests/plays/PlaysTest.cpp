@@ -113,6 +113,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/BankShot", Sign::Tapped},
     Purpose{"AmberCanopy/Chapter01_L27", Sign::Tapped},
     Purpose{"AmberCanopy/FireDash", Sign::Met, "LightBeam"},
+    Purpose{"AmberCanopy/LighterThanAir", Sign::Broke, "FloatJar"},
     Purpose{"AmberCanopy/NinjaKick", Sign::Tapped},
     Purpose{"AmberCanopy/ShamanCircle", Sign::Tapped},
     Purpose{"AmberCanopy/TrampolineHood", Sign::Tapped},
