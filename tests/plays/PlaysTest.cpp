@@ -115,6 +115,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/FireDash", Sign::Met, "LightBeam"},
     Purpose{"AmberCanopy/LighterThanAir", Sign::Broke, "FloatJar"},
     Purpose{"AmberCanopy/NinjaKick", Sign::Tapped},
+    Purpose{"AmberCanopy/PropellerPig", Sign::Tapped},
     Purpose{"AmberCanopy/ShamanCircle", Sign::Tapped},
     Purpose{"AmberCanopy/TrampolineHood", Sign::Tapped},
     Purpose{"AmberCanopy/Updraught", Sign::Met, "LightBeam"},
