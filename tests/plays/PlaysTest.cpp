@@ -120,6 +120,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/TrampolineHood", Sign::Tapped},
     Purpose{"AmberCanopy/Updraught", Sign::Met, "LightBeam"},
     Purpose{"AmberCanopy/Whirlpool", Sign::Broke, "VortexJar"},
+    Purpose{"AmberCanopy/WholeFort", Sign::Tapped},
     Purpose{"BrambleMeadow/Level10", Sign::Tapped},
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
     Purpose{"BrambleMeadow/Level6", Sign::Tapped},
