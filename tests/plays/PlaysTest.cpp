@@ -152,7 +152,6 @@ constexpr std::array Purposes{
     Purpose{"EyrieCrags/LevelCrags_13", Sign::Tapped},
     Purpose{"FrostRings/StraightThrough", Sign::Tapped},
     Purpose{"GoldenEggs/LevelGE_01", Sign::Broke, "PowderCrate", 2},
-    Purpose{"GoldenEggs/LevelGE_11", Sign::Met, "Boulder"},
     Purpose{"GoldenEggs/LevelGE_12", Sign::Tapped},
     Purpose{"GoldenEggs/LevelGE_13", Sign::Tapped},
     Purpose{"LanternHollow/FourPipes", Sign::Met, "PipeWheel"},
