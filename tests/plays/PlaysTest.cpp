@@ -181,6 +181,7 @@ constexpr std::array Purposes{
     Purpose{"PantryRaid/SmallFry", Sign::Broke, "WoodSquare"},
     Purpose{"PantryRaid/TwoStoreys", Sign::Tapped},
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
+    Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
