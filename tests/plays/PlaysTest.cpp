@@ -184,6 +184,7 @@ constexpr std::array Purposes{
     Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
+    Purpose{"VoziDereve/Tailspin", Sign::Tapped},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
