@@ -183,6 +183,7 @@ constexpr std::array Purposes{
     Purpose{"PortalClamity/LevelClamity_09", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
+    Purpose{"PortalClamity/LevelClamity_25", Sign::Tapped},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
