@@ -188,6 +188,7 @@ constexpr std::array Purposes{
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
+    Purpose{"VoziDereve/Wormgate", Sign::Met, "Portal"},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
