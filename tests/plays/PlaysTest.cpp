@@ -186,6 +186,7 @@ constexpr std::array Purposes{
     Purpose{"PortalClamity/LevelClamity_25", Sign::Tapped},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
+    Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
     Purpose{"VoziDereve/Wormgate", Sign::Met, "Portal"},
