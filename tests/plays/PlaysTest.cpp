@@ -175,6 +175,7 @@ constexpr std::array Purposes{
     Purpose{"LanternHollow/LavaStilts", Sign::Met, "Lava"},
     Purpose{"LanternHollow/LevelHollow_06", Sign::Met, "MusicNoteGreen"},
     Purpose{"LanternHollow/LevelHollow_07", Sign::Broke, "BLOCK_MOON_ORB"},
+    Purpose{"LanternHollow/LevelHollow_10", Sign::Met, "Portal"},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
     Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
     Purpose{"Mechanics/FarSide", Sign::Met, "BLOCK_SENSOR_GRAVITATION"},
