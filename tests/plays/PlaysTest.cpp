@@ -192,6 +192,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_16", Sign::Met, "MusicNoteSilent"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_17", Sign::Met, "Portal"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_18", Sign::Met, "MusicNoteRed"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_19", Sign::Tapped},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_21", Sign::Broke, "BLOCK_SPARK"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_24", Sign::Broke, "VortexJar"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_27", Sign::Broke, "MOON_ORB"},
