@@ -84,7 +84,7 @@ TEST_F(LayoutsTest, ARebuildInOtherMaterialsIsACopyButOtherBuildingsOfTheSameBlo
             {"StonePlank4", 52, -0.5}, {"StonePlank4", 55, -0.5}, {"WoodPlank10", 54, -1.5}, {"MediumPiglette", 58, -3},
             {"IceTriangle2", 60, -1}},
         6);
-    // A stair of the same blocks at other sizes and of other things: planks of another length, crates for squares.
+    // The gate again at other sizes and of other things: planks of another length, crates for squares.
     DefineLevel("Levels/T/Crates",
         {{"StoneSquare4", 40, -1}, {"StoneSquare4", 40, -3}, {"StonePlank6", 40, -5}, {"AppleCrate", 48, -1},
             {"AppleCrate", 48, -3}, {"StonePlank6", 48, -5}, {"WoodPlank8", 44, -6}, {"MediumPiglette", 44, -1},
