@@ -173,6 +173,7 @@ constexpr std::array Purposes{
     Purpose{"LanternHollow/CartRun", Sign::Met, "RailCart"},
     Purpose{"LanternHollow/FourPipes", Sign::Met, "PipeWheel"},
     Purpose{"LanternHollow/LavaStilts", Sign::Met, "Lava"},
+    Purpose{"LanternHollow/LevelHollow_05", Sign::Met, "GOLDEN_FLOWER"},
     Purpose{"LanternHollow/LevelHollow_06", Sign::Met, "MusicNoteGreen"},
     Purpose{"LanternHollow/LevelHollow_07", Sign::Broke, "BLOCK_MOON_ORB"},
     Purpose{"LanternHollow/LevelHollow_10", Sign::Met, "Portal"},
