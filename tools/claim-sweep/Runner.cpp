@@ -201,14 +201,18 @@ bool HoldsAJournal(const fs::path& folder)
     return false;
 }
 
-/// How many changes the start on `work` makes up to and with the removal of the journal that it plays back; 0 when
-/// the start fails.
+/// How many changes the start on `work` makes to the cache's files up to and with the removal of the journal that it
+/// plays back; 0 when the start fails. The commits of databases are left out: before the journal goes the start
+/// commits only settings, one of them on a thread of its own, whose turn among the cache's changes varies.
 int ChangesUntilTheJournalGoes(const fs::path& work)
 {
     const auto counted = InChild([&] {
         int changes = 0;
         int removal = 0;
         Files::WatchChanges([&](Files::Change change) {
+            if (change == Files::Change::Commit) {
+                return;
+            }
             ++changes;
             if (change == Files::Change::Removal && removal == 0 && HoldsAJournal(work)) {
                 removal = changes;
@@ -382,8 +386,8 @@ Result Run(const Claim& claim, int every, bool damage)
                 Copy(killed, work);
                 InChild([&] {
                     int count = 0;
-                    Files::SetBeforeChange([&] {
-                        if (++count == startKill) {
+                    Files::WatchChanges([&](Files::Change change) {
+                        if (change != Files::Change::Commit && ++count == startKill) {
                             raise(SIGKILL);
                         }
                     });
