@@ -1,6 +1,7 @@
 #include "bosses/BossTestSupport.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 #include <algorithm>
@@ -120,9 +121,9 @@ using BossScriptTest = testing::TestWithParam<std::filesystem::path>;
 // to a folder of the test's own.
 TEST_P(BossScriptTest, PlaysThrough)
 {
-    const std::filesystem::path pictures
-        = std::filesystem::temp_directory_path() / fmt::format("tarnwick-boss-scripts-{}", ScriptName({GetParam(), 0}));
-    std::filesystem::create_directories(pictures);
+    // A folder of this run's own, so that two runs of the tests at once do not write over each other's pictures.
+    const ScratchFolder scratch;
+    const std::filesystem::path& pictures = scratch.Path();
     std::ifstream file(GetParam());
     std::stringstream text;
     text << file.rdbuf();
@@ -131,7 +132,6 @@ TEST_P(BossScriptTest, PlaysThrough)
     Driver driver;
     driver.Run(script);
     EXPECT_EQ(driver.Report().At("errors").Dump(), "0");
-    std::filesystem::remove_all(pictures);
 }
 
 INSTANTIATE_TEST_SUITE_P(Script, BossScriptTest, testing::ValuesIn(BossScripts()), ScriptName);
