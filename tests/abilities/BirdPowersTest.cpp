@@ -258,5 +258,21 @@ TEST_F(BirdPowersTest, AKnockedOutPuffinThrowsAnEggThatBurstsAtItsFirstContact)
     EXPECT_GT(eggs[0]->Strength(), 0.0f);
 }
 
+// A split that comes just before a wall gives birds that touch it at once: those are hits, as the first bird's is,
+// not a bird caught on something as it leaves the slingshot.
+TEST_F(BirdPowersTest, BirdsSplitOffJustBeforeAWallHitIt)
+{
+    Start("SmallBlueBird",
+        {{"StoneSquare2", {32.2f, 1.0f}}, {"StoneSquare2", {32.2f, 3.0f}}, {"StoneSquare2", {32.2f, 5.0f}},
+            {"StoneSquare2", {32.2f, 7.0f}}});
+    Fly({30.0f, 3.0f}, {30.0f, 0.0f});
+    const Log::Capture log;
+    Play("tap\nwait 0.1");
+    EXPECT_FALSE(log.Contains(Log::Level::Warning, "right from the shot"));
+    std::vector<Ref<Bird>> split = LevelPlay::Model()->Vudid();
+    std::erase_if(split, [](const Ref<Bird>& bird) { return !bird || bird->BirdState() != IBird::State::DCollided; });
+    EXPECT_EQ(split.size(), 3u);
+}
+
 } // namespace
 } // namespace tarnwick

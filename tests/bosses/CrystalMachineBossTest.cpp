@@ -72,6 +72,22 @@ TEST_F(CrystalMachineBossTest, SwallowedDiamondsGrowTheDockedPlanetWhichIsFiredA
     m_driver.WaitUntil("the planet's end", [&] { return !Bosses::IsInWorld(planet); });
 }
 
+// A shot planet breaks at the end of its flight, and the level removes it then; the machine's fall leaves it be.
+TEST_F(CrystalMachineBossTest, AKillAfterAShotPlanetHasBrokenRemovesNothingTwice)
+{
+    m_driver.WaitUntil("the shot", [] { return static_cast<bool>(Boss()->ShotPlanet()); });
+    const Ref<BlockObject> planet = Boss()->ShotPlanet();
+    m_driver.WaitUntil("the planet's end", [&] { return !Bosses::IsInWorld(planet); });
+    const Log::Capture log;
+    const Ref<BlockObject> machine = Bosses::FindBlock(Logic::ObjectName);
+    for (int strike = 0; strike < Logic::MaxHp; ++strike) {
+        GameEvents::GamePlay::HammerDetonated.Raise(machine->Position());
+    }
+    m_driver.Frames(2);
+    EXPECT_TRUE(Boss()->Killed());
+    EXPECT_TRUE(log.Messages(Log::Level::Warning).empty()) << log.Messages(Log::Level::Warning).front();
+}
+
 TEST_F(CrystalMachineBossTest, ThreeHitsReadTwoThirdsOneThirdAndNoneAndTheKillPaysOnceAndFreesAnEgg)
 {
     m_driver.Wait(0.5);

@@ -92,6 +92,24 @@ TEST_F(SubmarineBossTest, FiveHammerStrikesShowTheDamageLayersInTurnAndFreeTheEg
     EXPECT_FALSE(Bosses::IsInWorld(Boss5LevelLogic::ReguloBlockName));
 }
 
+// A bird may break the egg out of the hull before the boss falls; the kill then has no egg left to take away.
+TEST_F(SubmarineBossTest, AnEggBrokenBeforeTheKillIsRemovedOnceAndTheFloatingEggStillComes)
+{
+    m_driver.Wait(1.0);
+    const Ref<BlockObject> egg = Bosses::FindBlock(Boss5LevelLogic::EggBlockName);
+    egg->OnHit(egg->MaxStrength() * 10.0f);
+    m_driver.Frames(3);
+    ASSERT_FALSE(Bosses::IsInWorld(Boss5LevelLogic::EggBlockName));
+    const Log::Capture log;
+    for (int strike = 0; strike < Boss5LevelLogic::MaxHp; ++strike) {
+        GameEvents::GamePlay::HammerDetonated.Raise(Submarine()->Position());
+    }
+    m_driver.Frames(2);
+    EXPECT_TRUE(Boss()->Killed());
+    EXPECT_TRUE(Bosses::IsInWorld(Boss5LevelLogic::FloatingEggBlockId));
+    EXPECT_TRUE(log.Messages(Log::Level::Warning).empty()) << log.Messages(Log::Level::Warning).front();
+}
+
 TEST_F(SubmarineBossTest, TheEngineRunsWhileItRisesAndFallsSilentAtThePauseMenuAndWhenTheLevelIsLeft)
 {
     constexpr std::string_view Loop = "SFX/Gameplay/PigDipperBossSubmarine/Loop";

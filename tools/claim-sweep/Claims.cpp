@@ -11,11 +11,14 @@
 #include "features/events/QuestController.h"
 #include "features/events/RewardBundle.h"
 #include "features/events/WinterEventEndPopup.h"
+#include "features/shop/DynamicShopController.h"
 #include "features/shop/HolidayCalendarController.h"
 #include "features/shop/ShopItemData.h"
+#include "framework/shell/Constants.h"
 #include "hud/tutorials/HowToPlayPopups.h"
 #include "hud/tutorials/TutorialsController.h"
 #include "model/GameModelTarnwick.h"
+#include "model/Inventory.h"
 #include "model/blocks/BlockObject.h"
 #include "model/bundles/BundleManager.h"
 #include "model/level/LevelManager.h"
@@ -135,6 +138,51 @@ void EndTheWinterEvent(Driver& game)
     game.Wait(1);
 }
 
+/// The shop's product that the sweep buys.
+constexpr std::string_view ShopProduct = "LaserSight";
+/// The coins that the profile holds before it buys: a player who finds them spent after a restart buys no other.
+constexpr int CoinsBeforePurchase = 500;
+
+int Coins()
+{
+    return tarnwick::Inventory::Instance()->GetItemAmount(Constants::Inventory::VirtualCurrency);
+}
+
+void SaveUpForThePurchase(Driver& game)
+{
+    Server().AddBatchItems({{Constants::Inventory::VirtualCurrency, CoinsBeforePurchase - Coins(), true}}, {}, Refused);
+    game.Wait(1);
+}
+
+/// Buys a laser sight in the shop as its button does, for coins, unless the coins show it bought.
+void BuyFromTheShop(Driver&)
+{
+    if (Coins() != CoinsBeforePurchase) {
+        return;
+    }
+    const Ref<DynamicShopController> shop = DynamicShopController::Instance();
+    const ShopItemData* product = shop->GetShopList().Find(std::string(ShopProduct));
+    if (product == nullptr) {
+        throw std::runtime_error("the shop does not sell the sweep's product");
+    }
+    shop->PurchaseItemWithVirtualCurrency(*product, {}, [](const ManagedError::ErrorData&) {});
+}
+
+/// Bramble Meadow 4 hides the first golden egg; a bird's hit breaks it, and the find is saved. Once found, the level
+/// is built without it.
+void FindTheGoldenEgg(Driver& game)
+{
+    TutorialsController::SetAllTutorialsShown();
+    BundleManager::Instance()->SetLoadingComplete();
+    game.Run("level Levels/BrambleMeadow/Level4\nwait 2\n");
+    const Ref<BlockObject> egg = LevelPlay::Model()->LevelManager().FindBlock("GoldenEgg_1");
+    if (!egg) {
+        return;
+    }
+    egg->OnHit(egg->MaxStrength() * 10.0f);
+    game.Wait(2);
+}
+
 } // namespace
 
 const std::vector<Claim>& Claims()
@@ -201,6 +249,8 @@ const std::vector<Claim>& Claims()
                 Server().PurchaseShopItemsWithVirtualCurrency(1, {}, Refused, costume, "1", "Skin");
             },
             {Names::Inventory}},
+        {"shop purchase", SaveUpForThePurchase, BuyFromTheShop, {Names::Inventory}},
+        {"golden egg find", {}, FindTheGoldenEgg, {Names::EpisodesState}},
         {"player level bonus", {},
             [](Driver&) {
                 // As the level's popup pays it: the coins, then the record of the level whose bonus they are.

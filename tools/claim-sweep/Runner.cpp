@@ -188,6 +188,44 @@ std::map<std::string, std::string> StoredDocuments(const fs::path& store, const 
     return stored;
 }
 
+/// A kill that cut a step short leaves its journal in the cache, which the next start plays back.
+bool HoldsAJournal(const fs::path& folder)
+{
+    const fs::path journals = folder / "a" / "CloudKitBridge" / "private" / "Journal";
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(journals, missing)) {
+        if (entry.is_regular_file()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// How many changes the start on `work` makes to the cache's files up to and with the removal of the journal that it
+/// plays back; 0 when the start fails. The commits of databases are left out: before the journal goes the start
+/// commits only settings, one of them on a thread of its own, whose turn among the cache's changes varies.
+int ChangesUntilTheJournalGoes(const fs::path& work)
+{
+    const auto counted = InChild([&] {
+        int changes = 0;
+        int removal = 0;
+        Files::WatchChanges([&](Files::Change change) {
+            if (change == Files::Change::Commit) {
+                return;
+            }
+            ++changes;
+            if (change == Files::Change::Removal && removal == 0 && HoldsAJournal(work)) {
+                removal = changes;
+            }
+        });
+        Session session(work, 3);
+        session.LogIn();
+        Files::SetBeforeChange({});
+        return std::to_string(removal);
+    });
+    return counted ? std::stoi(*counted) : 0;
+}
+
 /// Starts the game again on `work` and makes the claim once more; answers what the save then holds, or nothing when
 /// that start failed. A claim made before is refused, which some claims log as an error.
 std::optional<std::string> ClaimAgain(const fs::path& work, const Claim& claim, int seed)
@@ -335,6 +373,42 @@ Result Run(const Claim& claim, int every, bool damage)
             changed, [&](const std::string& document) { return storedNow.at(document) != storedBefore.at(document); });
         const bool storeHasClaim = !changed.empty() && reached == static_cast<std::ptrdiff_t>(changed.size());
         const auto again = ClaimAgain(work, claim, 3);
+        // The start that plays a cut-short step back may be killed too, before any of its changes up to the
+        // journal's removal: the start after it plays the step back again, and the claim is still paid once.
+        if (HoldsAJournal(killed)) {
+            Copy(killed, work);
+            const int replay = ChangesUntilTheJournalGoes(work);
+            for (int startKill = 1; startKill <= replay; ++startKill) {
+                if (startKill % every != 0 && startKill != replay) {
+                    continue;
+                }
+                ++result.killPoints;
+                Copy(killed, work);
+                InChild([&] {
+                    int count = 0;
+                    Files::WatchChanges([&](Files::Change change) {
+                        if (change != Files::Change::Commit && ++count == startKill) {
+                            raise(SIGKILL);
+                        }
+                    });
+                    Session session(work, 3);
+                    session.LogIn();
+                    return std::string();
+                });
+                const auto replayed = ClaimAgain(work, claim, 4);
+                if (!replayed) {
+                    ++result.failedStarts;
+                    continue;
+                }
+                const Outcome outcome = Judge(start, once, Read(*replayed));
+                if (isVerbose && outcome != Outcome::Once) {
+                    fmt::print(stderr, "kill {} and kill {} of the start after it: {}\n", killAt, startKill,
+                        outcome == Outcome::Lost ? "lost" : "paid twice");
+                }
+                result.lost += outcome == Outcome::Lost ? 1 : 0;
+                result.twice += outcome == Outcome::Twice ? 1 : 0;
+            }
+        }
         // And the kill followed by damage to a document of the cache: a claim that the store held whole must still
         // be paid once, and nothing twice. What only the cache held may be lost with it, and the player is told so.
         if (damage) {

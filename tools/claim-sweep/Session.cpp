@@ -99,6 +99,9 @@ std::map<std::string, int> Session::Measure() const
     const Json state = document(DocumentNames::EpisodesState);
     const Json* randomLevels = state.IsObject() ? state.Find("randomLevelState") : nullptr;
     measure["claims randomLevelState"] = randomLevels != nullptr ? Entries(*randomLevels) : 0;
+    const Json* goldenEggs = state.IsObject() ? state.Find("acquisitions") : nullptr;
+    measure["golden eggs found"]
+        = goldenEggs != nullptr && goldenEggs->IsArray() ? static_cast<int>(goldenEggs->Size()) : 0;
     // The bird toss pays by the levels scored, and every result by its stars.
     const Json scores = document(DocumentNames::Scores);
     int scored = 0;

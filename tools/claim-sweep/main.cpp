@@ -1,4 +1,5 @@
-// Kills the game before every change that a claim makes to the disk, starts it again on what reached the disk, makes
+// Kills the game before every change that a claim makes to the disk (and the start after a kill that cut a step short,
+// before each change up to the removal of its journal), starts it again on what reached the disk, makes
 // the same claim once more, and counts the claims that were lost or paid twice. Then damages each of the documents
 // that the claim wrote, in the cache, in the store, and in both, and tries the claim again.
 //

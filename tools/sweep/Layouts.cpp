@@ -3,7 +3,10 @@
 #include "model/level/LevelSerialization.h"
 #include "platform/Engine.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <span>
 
 namespace tarnwick {
 namespace {
@@ -22,32 +25,91 @@ constexpr int LeastAlike = 5;
 constexpr float Nearby = 0.6f;
 
 struct Piece {
-    std::string definition;
+    /// What stands there, as an index into the kinds of the levels compared.
+    int kind = 0;
     Vec2 position;
 };
 
-/// Pigs of any kind stand for one another: a copy may swap a small pig for a larger one.
-std::string KindOf(const std::string& definition)
+/// A building block's definition names its material, then one of the shapes that every material comes in: blocks of
+/// one shape and size stand alike whether they are wood, stone, coated or burning. Pigs of any kind stand for one
+/// another too, since a copy may swap a small pig for a larger one.
+class Kinds {
+public:
+    Kinds()
+    {
+        for (const Json& row : Resources::LoadRawJson(ShapesTable).Items()) {
+            m_shapes.push_back(row.At("shape").AsString());
+        }
+        // The longest first, so that a shape is never taken for a shorter one that ends it.
+        std::ranges::sort(m_shapes, std::greater<>(), &std::string::size);
+    }
+
+    int Of(const WorldBlock& block)
+    {
+        std::string kind = NameOf(block.definition);
+        if (std::abs(block.scaleX) != 1.0f || std::abs(block.scaleY) != 1.0f) {
+            kind += fmt::format(" at {:.1f} x {:.1f}", std::abs(block.scaleX), std::abs(block.scaleY));
+        }
+        return m_indices.try_emplace(kind, static_cast<int>(m_indices.size())).first->second;
+    }
+
+private:
+    static constexpr std::string_view ShapesTable = "Tables/BlockShapes";
+
+    std::string NameOf(const std::string& definition) const
+    {
+        if (Strings::Contains(definition, "Piglette")) {
+            return "Piglette";
+        }
+        for (const std::string& shape : m_shapes) {
+            if (definition.size() > shape.size() && definition.ends_with(shape)
+                && IsMaterialName(std::string_view(definition).substr(0, definition.size() - shape.size()))) {
+                return "shape " + shape;
+            }
+        }
+        return definition;
+    }
+
+    /// One capitalised word, such as "Wood", "Glass" or "Armored".
+    static bool IsMaterialName(std::string_view name)
+    {
+        const auto isLower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+        return std::isupper(static_cast<unsigned char>(name.front())) != 0
+            && std::all_of(name.begin() + 1, name.end(), isLower);
+    }
+
+    std::vector<std::string> m_shapes;
+    std::map<std::string, int> m_indices;
+};
+
+bool ByKind(const Piece& first, const Piece& second)
 {
-    return Strings::Contains(definition, "Piglette") ? "Piglette" : definition;
+    return first.kind < second.kind;
 }
 
-/// What a level is built of, ground and the birds left out.
+/// What a level is built of, ground and the birds left out, its pieces ordered by kind.
 struct Layout {
     std::string level;
     std::vector<Piece> pieces;
-    /// How many of each definition.
-    std::map<std::string, int> counts;
+    /// The same, mirrored about x = 0.
+    std::vector<Piece> mirrored;
+    /// How many of each kind.
+    std::map<int, int> counts;
 };
 
-Layout LayoutOf(const std::string& level)
+Layout LayoutOf(const std::string& level, Kinds& kinds)
 {
     Layout layout{level};
     for (const auto& [key, block] : LevelSerialization::LoadLevel(Resources::LoadText(level).value()).world) {
-        if (!Strings::Contains(block.definition, "Terrain")) {
-            layout.pieces.push_back({KindOf(block.definition), {block.x, block.y}});
-            ++layout.counts[layout.pieces.back().definition];
+        if (!Strings::Contains(block.definition, "Terrain") && !LevelData::IsControllable(key)) {
+            layout.pieces.push_back({kinds.Of(block), {block.x, block.y}});
+            ++layout.counts[layout.pieces.back().kind];
         }
+    }
+    std::ranges::stable_sort(layout.pieces, ByKind);
+    layout.mirrored = layout.pieces;
+    for (Piece& piece : layout.mirrored) {
+        piece.position.x = -piece.position.x;
     }
     return layout;
 }
@@ -57,30 +119,49 @@ int Size(const Layout& layout)
     return static_cast<int>(layout.pieces.size());
 }
 
+int CountOf(const Layout& layout, int kind)
+{
+    const auto count = layout.counts.find(kind);
+    return count == layout.counts.end() ? 0 : count->second;
+}
+
 /// How many blocks the two could have alike at best, wherever they stand.
 int AlikeAtMost(const Layout& first, const Layout& second)
 {
     int alike = 0;
-    for (const auto& [definition, count] : first.counts) {
-        const auto other = second.counts.find(definition);
-        alike += other == second.counts.end() ? 0 : std::min(count, other->second);
+    for (const auto& [kind, count] : first.counts) {
+        alike += std::min(count, CountOf(second, kind));
     }
     return alike;
 }
 
-/// The blocks of `first`, moved by `shift`, that have a block of `second` of their kind nearby, each used once.
-int AlikeWith(const Layout& first, const std::vector<Piece>& second, Vec2 shift)
+/// The pieces of `pieces`, which are ordered by kind, that are of that kind.
+std::span<const Piece> OfKind(const std::vector<Piece>& pieces, int kind)
+{
+    const auto [begin, end] = std::equal_range(pieces.begin(), pieces.end(), Piece{kind, {}}, ByKind);
+    return {begin, end};
+}
+
+/// The blocks of `first`, moved by `shift`, that have a block of `second` of their kind nearby, each used once; stops
+/// early once fewer than `needed` can be had.
+int AlikeWith(const Layout& first, const std::vector<Piece>& second, Vec2 shift, int needed)
 {
     std::vector<bool> used(second.size());
     int alike = 0;
+    int left = Size(first);
     for (const Piece& piece : first.pieces) {
-        for (std::size_t i = 0; i < second.size(); ++i) {
-            if (!used[i] && second[i].definition == piece.definition
-                && Distance(piece.position + shift, second[i].position) <= Nearby) {
-                used[i] = true;
+        --left;
+        const std::span<const Piece> candidates = OfKind(second, piece.kind);
+        const std::size_t offset = static_cast<std::size_t>(candidates.data() - second.data());
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            if (!used[offset + i] && Distance(piece.position + shift, candidates[i].position) <= Nearby) {
+                used[offset + i] = true;
                 ++alike;
                 break;
             }
+        }
+        if (alike + left < needed) {
+            break;
         }
     }
     return alike;
@@ -88,31 +169,24 @@ int AlikeWith(const Layout& first, const std::vector<Piece>& second, Vec2 shift)
 
 /// How many blocks alike, when `needed` blocks of the first stand alike in the second, over the shifts that lay one of
 /// the first's blocks on one of its kind. Such a copy shares one of any `size - needed + 1` blocks, so only those are
-/// tried as anchors; 0 when there are fewer.
-int AlikeAtBest(const Layout& first, const std::vector<Piece>& second, int needed)
+/// tried as anchors, the ones whose kind the second has fewest of; 0 when there are fewer.
+int AlikeAtBest(const Layout& first, const Layout& second, const std::vector<Piece>& placed, int needed)
 {
-    const std::size_t anchors = static_cast<std::size_t>(std::max(Size(first) - needed + 1, 0));
-    for (std::size_t a = 0; a < anchors && a < first.pieces.size(); ++a) {
-        const Piece& anchor = first.pieces[a];
-        for (const Piece& target : second) {
-            if (target.definition != anchor.definition) {
-                continue;
-            }
-            const int alike = AlikeWith(first, second, target.position - anchor.position);
+    std::vector<const Piece*> anchors;
+    for (const Piece& piece : first.pieces) {
+        anchors.push_back(&piece);
+    }
+    std::ranges::stable_sort(anchors, std::less<>(), [&](const Piece* piece) { return CountOf(second, piece->kind); });
+    anchors.resize(std::min(anchors.size(), static_cast<std::size_t>(std::max(Size(first) - needed + 1, 0))));
+    for (const Piece* anchor : anchors) {
+        for (const Piece& target : OfKind(placed, anchor->kind)) {
+            const int alike = AlikeWith(first, placed, target.position - anchor->position, needed);
             if (alike >= needed) {
                 return alike;
             }
         }
     }
     return 0;
-}
-
-std::vector<Piece> Mirrored(std::vector<Piece> pieces)
-{
-    for (Piece& piece : pieces) {
-        piece.position.x = -piece.position.x;
-    }
-    return pieces;
 }
 
 std::optional<NearCopy> CompareLayouts(const Layout& first, const Layout& second)
@@ -127,7 +201,7 @@ std::optional<NearCopy> CompareLayouts(const Layout& first, const Layout& second
         return std::nullopt;
     }
     for (const bool mirrored : {false, true}) {
-        const int alike = AlikeAtBest(first, mirrored ? Mirrored(second.pieces) : second.pieces, needed);
+        const int alike = AlikeAtBest(first, second, mirrored ? second.mirrored : second.pieces, needed);
         if (alike >= needed) {
             return NearCopy{first.level, second.level, alike, Size(first), Size(second), mirrored};
         }
@@ -139,10 +213,11 @@ std::optional<NearCopy> CompareLayouts(const Layout& first, const Layout& second
 
 std::vector<NearCopy> FindNearCopies(const std::vector<std::string>& levels)
 {
+    Kinds kinds;
     std::vector<Layout> layouts;
     for (const std::string& level : levels) {
         try {
-            layouts.push_back(LayoutOf(level));
+            layouts.push_back(LayoutOf(level, kinds));
         } catch (const std::exception& error) {
             Log::Error("{}: {}", level, error.what());
         }

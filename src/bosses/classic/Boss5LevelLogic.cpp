@@ -246,7 +246,8 @@ void Boss5LevelLogic::Boss5Kill()
     SetBlockDensity(m_submarine, DensityWhenGoingDown);
     SpawnFloatingEgg();
     Bosses::Break(m_regulo);
-    if (m_egg) {
+    // A bird may have broken the egg out of the hull already, and the level has then removed it.
+    if (m_egg && m_egg->IsAlive()) {
         Bosses::RemoveFromLevel(m_egg->GetGameObject(), true);
     }
 }

@@ -492,10 +492,11 @@ void Boss6LevelLogic::Boss6Kill()
             DestroyBlock(part->GetGameObject(), false);
         }
     }
-    if (m_dockedPlanet) {
+    // A planet that was hit to pieces, as a shot one is at the end of its flight, the level has removed already.
+    if (m_dockedPlanet && m_dockedPlanet->IsAlive()) {
         DestroyBlock(m_dockedPlanet->GetGameObject(), false);
     }
-    if (m_shotPlanet) {
+    if (m_shotPlanet && m_shotPlanet->IsAlive()) {
         DestroyBlock(m_shotPlanet->GetGameObject(), true);
     }
     SpawnFloatingEgg(machineAt);

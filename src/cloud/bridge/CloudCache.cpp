@@ -487,7 +487,7 @@ void CloudCache::WriteZone(const CachedZoneInfo& zone, const SavedGames& documen
 {
     const fs::path target = ZoneFolder(zone.BridgedZoneInfo.name);
     // What the steps wrote is in the zone written whole; their journals would undo it into what neither side holds.
-    fs::remove_all(m_root / UnsentStepsFolder / zone.BridgedZoneInfo.name);
+    Files::Remove(m_root / UnsentStepsFolder / zone.BridgedZoneInfo.name);
     const fs::path staged = m_root / StagingFolder / ZonesFolder;
     fs::remove_all(staged);
     fs::create_directories(staged);
@@ -593,7 +593,7 @@ void CloudCache::RollBack(const std::string& zone)
         }
     }
     Log::Warning("A save of zone {} was cut short, and what it had written is undone", zone);
-    fs::remove(journal);
+    Files::Remove(journal);
 }
 
 void CloudCache::RollBackUnfinishedSteps()
@@ -601,7 +601,7 @@ void CloudCache::RollBackUnfinishedSteps()
     for (const fs::path& journal : Entries(m_root / JournalFolder, fs::file_type::regular)) {
         const std::string zone = journal.filename().string();
         if (!IsValidZoneName(zone) || !fs::is_directory(ZoneFolder(zone))) {
-            fs::remove(journal);
+            Files::Remove(journal);
             continue;
         }
         RollBack(zone);
@@ -698,9 +698,10 @@ bool CloudCache::UndoUnsentStepsThatWrote(const std::string& zone, const fs::pat
         RollBack(zone);
         throw;
     }
-    fs::remove(m_root / JournalFolder / zone);
+    // The journal goes first: cut short after it, the steps that are kept undo only what they undid already.
+    Files::Remove(m_root / JournalFolder / zone);
     for (const Step* step : undone) {
-        fs::remove(step->path);
+        Files::Remove(step->path);
     }
     Log::Warning("{} is damaged and has been set aside as {}; the {} unsent step(s) that wrote it are undone",
         file.string(), aside.string(), undone.size());
@@ -731,9 +732,9 @@ bool CloudCache::WasDeleted(const std::string& zone, const std::string& name) co
 void CloudCache::SetUnsentChanges(const std::string& zone, bool unsent)
 {
     if (!unsent) {
-        fs::remove(m_root / UnsentZonesFolder / zone);
+        Files::Remove(m_root / UnsentZonesFolder / zone);
         // The cloud holds every step now, and its copies mend what is damaged.
-        fs::remove_all(m_root / UnsentStepsFolder / zone);
+        Files::Remove(m_root / UnsentStepsFolder / zone);
     } else if (!HasUnsentChanges(zone)) {
         Write(m_root / UnsentZonesFolder / zone, "1");
     }

@@ -188,6 +188,16 @@ void Files::Move(const fs::path& file, const fs::path& target)
     }
 }
 
+void Files::Remove(const fs::path& entry)
+{
+    std::error_code missing;
+    if (!fs::exists(fs::symlink_status(entry, missing))) {
+        return;
+    }
+    BeforeChange(Change::Removal);
+    fs::remove_all(entry);
+}
+
 void Files::NoteChange(Change change)
 {
     BeforeChange(change);

@@ -28,6 +28,10 @@ void ReplaceFolder(const std::filesystem::path& target, const std::filesystem::p
 /// rename outlast a power cut.
 void Move(const std::filesystem::path& file, const std::filesystem::path& target);
 
+/// Deletes `entry`, a file or a folder with all it holds, when it is there. For the files whose removal is a step of a
+/// change, such as a journal, so that a test can stop the process just before it.
+void Remove(const std::filesystem::path& entry);
+
 /// Renames a damaged file to a free name that ends in ".damaged", beside it or in `folder`, and returns that name.
 std::filesystem::path SetAside(const std::filesystem::path& file, const std::filesystem::path& folder = {});
 
@@ -36,10 +40,10 @@ void SkipSyncsUnder(const std::filesystem::path& folder);
 /// Whether a write to `file` must reach the disk before it counts as made: false under that folder.
 bool MustSync(const std::filesystem::path& file);
 
-enum class Change { Rename, Commit };
+enum class Change { Rename, Commit, Removal };
 
-/// Runs before each rename that these functions make, and before each change that a database commits, so that a test
-/// can stop the process at every change to disk.
+/// Runs before each rename and removal that these functions make, and before each change that a database commits, so
+/// that a test can stop the process at every change to disk.
 void SetBeforeChange(std::function<void()> hook);
 /// The same, told which kind of change comes.
 void WatchChanges(std::function<void(Change)> hook);

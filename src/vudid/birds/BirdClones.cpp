@@ -68,6 +68,8 @@ void Bird::CopyLaunch(const Bird& source)
     m_slingModelUsed = source.m_slingModelUsed;
     m_clock = source.m_clock;
     m_launchTime = source.m_launchTime;
+    // A copy made in flight is as far from the slingshot as its source: a block that it touches at once is a hit.
+    m_okForCollision = source.m_okForCollision;
     GetCollider2D()->SetSharedMaterial(source.GetCollider2D()->SharedMaterial());
 }
 

@@ -27,4 +27,28 @@ TEST(Files, CheckingThatAFolderCanBeWrittenLeavesItAsItWasAndThrowsWhereItCannot
     }
 }
 
+TEST(Files, ARemovalIsAChangeThatATestCanStopBeforeAndNothingThereIsNoChange)
+{
+    const ScratchFolder folder;
+    Files::Replace(folder.Path() / "journal", "before");
+    fs::create_directories(folder.Path() / "steps" / "zone");
+    Files::Replace(folder.Path() / "steps" / "zone" / "1", "step");
+    std::vector<Files::Change> changes;
+    Files::WatchChanges([&](Files::Change change) {
+        changes.push_back(change);
+        if (changes.size() == 1) {
+            throw std::runtime_error("stopped");
+        }
+    });
+    EXPECT_THROW(Files::Remove(folder.Path() / "journal"), std::runtime_error);
+    EXPECT_TRUE(fs::exists(folder.Path() / "journal"));
+    Files::Remove(folder.Path() / "journal");
+    Files::Remove(folder.Path() / "steps");
+    Files::Remove(folder.Path() / "missing");
+    Files::SetBeforeChange({});
+    EXPECT_FALSE(fs::exists(folder.Path() / "journal"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "steps"));
+    EXPECT_EQ(changes, std::vector<Files::Change>(3, Files::Change::Removal));
+}
+
 } // namespace tarnwick

@@ -5,6 +5,7 @@
 
 #include "support/ImmutableFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -13,6 +14,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <functional>
+#include <string>
 #include <thread>
 
 namespace tarnwick {
@@ -62,51 +65,106 @@ void KeyValueStoreTest::ExpectValuesOutliveTheStore()
     EXPECT_FALSE(KeyValueStore::HasKey("gone"));
 }
 
+namespace {
+
+/// Runs `body` in a process of its own, started afresh from this program, that ends with `body`'s answer. A test
+/// that forks does so there: a fork of the test process would copy whatever the tests before it left running (the
+/// renderer's threads and the driver's, with their locks and their memory), which a child of a busy machine can meet
+/// in any state.
+void InAFreshProcess(const std::function<bool()>& body)
+{
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    // The fresh process has a folder of its own, which it leaves as the fixture would.
+    const auto run = [&body] {
+        const bool held = body();
+        KeyValueStore::Close();
+        std::filesystem::remove_all(DataFolder::Path());
+        std::_Exit(held ? 0 : 1);
+    };
+    EXPECT_EXIT(run(), testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
+}
+
+/// Waits for a forked child, which must end by itself; the time allowed is only there to end a child that never
+/// would, and a loaded machine may take long.
+bool EndedWell(pid_t child)
+{
+    constexpr auto Allowed = std::chrono::minutes(2);
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + Allowed;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            std::fputs("the child never finished writing\n", stderr);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// What the check found, said on the error output of a process that cannot report through the test.
+bool Holds(bool holds, const std::string& what)
+{
+    if (!holds) {
+        std::fprintf(stderr, "%s\n", what.c_str());
+    }
+    return holds;
+}
+
+} // namespace
+
 // The store's log is begun beside the first frames; a change made at once, and a process that ends without closing
-// the store, as a crash does, still keep it. The child is a fork, so that it shares the fixture's folder.
+// the store, as a crash does, still keep it. The children are forks, so that they share the folder.
 TEST_F(KeyValueStoreTest, AChangeIsKeptByAProcessThatEndsAtOnce)
 {
-    GTEST_FLAG_SET(death_test_style, "fast");
-    for (int run = 1; run <= 3; ++run) {
-        EXPECT_EXIT(
-            {
+    InAFreshProcess([] {
+        for (int run = 1; run <= 3; ++run) {
+            KeyValueStore::Close();
+            const pid_t child = fork();
+            if (child == 0) {
                 KeyValueStore::SetInt("count", KeyValueStore::GetInt("count") + 1);
                 std::_Exit(0);
-            },
-            testing::ExitedWithCode(0), "");
-        KeyValueStore::Close();
-        EXPECT_EQ(KeyValueStore::GetInt("count"), run);
-        KeyValueStore::Close();
-    }
+            }
+            if (!Holds(child != -1 && EndedWell(child), "the child failed")) {
+                return false;
+            }
+            const int count = KeyValueStore::GetInt("count");
+            KeyValueStore::Close();
+            if (!Holds(count == run, fmt::format("run {} found {}", run, count))) {
+                return false;
+            }
+        }
+        return true;
+    });
 }
 
 // A process that forks while the store's log is still being begun gives its child a store it can write to.
 TEST_F(KeyValueStoreTest, AChildForkedAsTheStoreOpensCanWriteToIt)
 {
-    for (int run = 1; run <= 10; ++run) {
-        KeyValueStore::Close();
-        EXPECT_EQ(KeyValueStore::GetInt("count"), run - 1);
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            KeyValueStore::SetInt("count", run);
+    InAFreshProcess([] {
+        for (int run = 1; run <= 10; ++run) {
             KeyValueStore::Close();
-            std::_Exit(0);
-        }
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                FAIL() << "the child never finished writing";
+            const int before = KeyValueStore::GetInt("count");
+            const pid_t child = fork();
+            if (child == 0) {
+                KeyValueStore::SetInt("count", run);
+                KeyValueStore::Close();
+                std::_Exit(0);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (!Holds(before == run - 1 && child != -1 && EndedWell(child), fmt::format("run {} failed", run))) {
+                return false;
+            }
+            KeyValueStore::Close();
+            const int count = KeyValueStore::GetInt("count");
+            if (!Holds(count == run, fmt::format("run {} found {}", run, count))) {
+                return false;
+            }
         }
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-        KeyValueStore::Close();
-        EXPECT_EQ(KeyValueStore::GetInt("count"), run);
-    }
+        return true;
+    });
 }
 
 TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideAndReplaced)
