@@ -96,10 +96,11 @@ std::vector<Screen> Screens()
             "login\nprogress 1 12 3\nxp 80\nscene DadaruRavudeLobbyScene\nwait popup LevelingUpPopup\nwait 5"},
         {"GoldenEggFound",
             "login\nprogress 1 3 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level4\n"
-            "wait scene GameScene\nwait ready\nsling 38 0.78\nwait popup GoldenEggAcquisitionPopup\nwait 0.8"},
+            "wait scene GameScene\nwait ready\nsling 57.83 0.771\nwait settled\nsling 56.82 0.717\n"
+            "wait popup GoldenEggAcquisitionPopup\nwait 0.8"},
         {"EagleResult",
             "login\nprogress 1 4 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level5\n"
-            "wait scene GameScene\nwait ready\nclick ZephrokButtonPopup/Eagle\nsling 10 0.9\n"
+            "wait scene GameScene\nwait ready\nclick ZephrokButtonPopup/Eagle\nsling 0 0.8\n"
             "wait popup PostGameZephrokHighscorePopup\nwait 3"},
         {"Carnival", carnival},
         {"BirdToss", booth("BirdToss", "BirdTossLevelsPopup")},
@@ -171,8 +172,8 @@ std::vector<Screen> Screens()
         {"PurchaseEffect", costume + "\nclick ConfirmPurchasePopup/Confirm\nwait 0.3", "CarnivalShopPurchaseEffect"},
         {"GoldenEggsWithAnEgg",
             "login\nprogress 1 3 3\nscene BirdIslandScene\nwait scene BirdIslandScene\nwait 2\nclick Level4\n"
-            "wait scene GameScene\nwait ready\nsling 38 0.78\nwait popup GoldenEggAcquisitionPopup\nwait settled\n"
-            "shots tests/plays/BrambleMeadow/Level4.play\nwait popup PostGameCompletePopup\n"
+            "wait scene GameScene\nwait ready\nsling 57.83 0.771\nwait settled\nsling 56.82 0.717\n"
+            "wait popup GoldenEggAcquisitionPopup\nwait settled\nwait popup PostGameCompletePopup\n"
             "click PostGameCompletePopup/Menu\n"
             "wait scene BirdIslandScene\nscene MainMenuScene\nwait 2\nwait closed FullscreenInputBlockerPopup\n"
             "click GoldenEggs\nwait scene GoldenEggsLobbyScene\nwait 2\nexpect eggs == 1"},
