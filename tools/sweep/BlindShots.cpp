@@ -20,11 +20,11 @@ constexpr unsigned AimTimeoutSeconds = 120;
 constexpr std::string_view FirstLevel = "Levels/BrambleMeadow/Level1";
 
 /// A level with a draft ring offers its birds there: the first one offered is taken, as a player who does not look
-/// would.
+/// would. Only while the ring offers a choice: a bird already on the slingshot is shot as it is.
 void TakeDraftedBird(Driver& driver)
 {
     const Ref<BirdDraftPopup> draft = PopupHost::Get<BirdDraftPopup>();
-    if (draft && (draft->ChoicePending() || draft->CurrentCounter() > 0)) {
+    if (draft && draft->ChoicePending()) {
         driver.Run("draft 1\n");
     }
 }
