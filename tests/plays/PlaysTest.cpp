@@ -121,6 +121,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/Updraught", Sign::Met, "LightBeam"},
     Purpose{"AmberCanopy/Whirlpool", Sign::Broke, "VortexJar"},
     Purpose{"AmberCanopy/WholeFort", Sign::Tapped},
+    Purpose{"BirdToss/BottleWall", Sign::Tapped},
     Purpose{"BirdToss/RingToss", Sign::Tapped},
     Purpose{"BirdToss/StackedCups", Sign::Tapped},
     Purpose{"BrambleMeadow/Level10", Sign::Tapped},
