@@ -27,6 +27,22 @@ void DefineLevel(const std::string& path, const Blocks& blocks, int birds = 1)
             world));
 }
 
+/// The copy check over those levels finds one pair only, `first` and `second`, with `alike` blocks standing alike.
+NearCopy OnlyCopy(const std::vector<std::string>& levels, const std::string& first, const std::string& second,
+    bool mirrored, int alike)
+{
+    const std::vector<NearCopy> copies = FindNearCopies(levels);
+    EXPECT_EQ(copies.size(), 1u);
+    if (copies.empty()) {
+        return {};
+    }
+    EXPECT_EQ(copies[0].first, first);
+    EXPECT_EQ(copies[0].second, second);
+    EXPECT_EQ(copies[0].mirrored, mirrored);
+    EXPECT_EQ(copies[0].alike, alike);
+    return copies[0];
+}
+
 TEST_F(LayoutsTest, NearCopiesAreFoundShiftedMirroredAndGrownButDistinctLevelsPass)
 {
     const Blocks hut{{"StoneSquare2", 40, -1}, {"StoneSquare2", 40, -3}, {"StoneSquare2", 48, -1},
@@ -52,14 +68,9 @@ TEST_F(LayoutsTest, NearCopiesAreFoundShiftedMirroredAndGrownButDistinctLevelsPa
     }
     DefineLevel("Levels/T/HutAndFence", grown);
 
-    const std::vector<NearCopy> copies
-        = FindNearCopies({"Levels/T/Hut", "Levels/T/MirroredHut", "Levels/T/Tower", "Levels/T/HutAndFence"});
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies[0].first, "Levels/T/Hut");
-    EXPECT_EQ(copies[0].second, "Levels/T/MirroredHut");
-    EXPECT_TRUE(copies[0].mirrored);
-    EXPECT_EQ(copies[0].alike, 8);
-    EXPECT_EQ(copies[0].secondSize, 9);
+    const NearCopy found = OnlyCopy({"Levels/T/Hut", "Levels/T/MirroredHut", "Levels/T/Tower", "Levels/T/HutAndFence"},
+        "Levels/T/Hut", "Levels/T/MirroredHut", true, 8);
+    EXPECT_EQ(found.secondSize, 9);
 }
 
 TEST_F(LayoutsTest, ARebuildInOtherMaterialsIsACopyButOtherBuildingsOfTheSameBlocksAndTheBirdsAreNot)
@@ -97,15 +108,11 @@ TEST_F(LayoutsTest, ARebuildInOtherMaterialsIsACopyButOtherBuildingsOfTheSameBlo
     DefineLevel("Levels/T/Lean",
         {{"WoodSquare2", 40, -1}, {"WoodPlank4", 40, -2.5}, {"WoodRamp4", 36, -2}, {"SmallPiglette", 36, -5}}, 6);
 
-    const std::vector<NearCopy> copies = FindNearCopies({"Levels/T/Gate", "Levels/T/WoodenGate", "Levels/T/Stair",
-        "Levels/T/Crates", "Levels/T/Shed", "Levels/T/Lean"});
-    ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(copies[0].first, "Levels/T/Gate");
-    EXPECT_EQ(copies[0].second, "Levels/T/WoodenGate");
-    EXPECT_FALSE(copies[0].mirrored);
-    // The birds are no part of a layout.
-    EXPECT_EQ(copies[0].alike, 9);
-    EXPECT_EQ(copies[0].firstSize, 9);
+    // The birds are no part of a layout: nine blocks alike, of nine.
+    const NearCopy found = OnlyCopy(
+        {"Levels/T/Gate", "Levels/T/WoodenGate", "Levels/T/Stair", "Levels/T/Crates", "Levels/T/Shed", "Levels/T/Lean"},
+        "Levels/T/Gate", "Levels/T/WoodenGate", false, 9);
+    EXPECT_EQ(found.firstSize, 9);
 }
 
 } // namespace

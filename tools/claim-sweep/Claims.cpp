@@ -54,19 +54,35 @@ void CloseRefusal()
     }
 }
 
+/// The daily level of 2026-12-29 that the sweep's boxes and wheel are claimed in, started as its pin starts it.
+constexpr std::string_view DailyLevel = "Levels/VeduRir/SproutPerch 20261229#0_SproutPerch";
+
+/// Starts a level ("PATH [SEED]") for a profile that has seen every lesson, so that only the claims take the sweep's
+/// time.
+void StartTheLevel(Driver& game, std::string_view level)
+{
+    TutorialsController::SetAllTutorialsShown();
+    BundleManager::Instance()->SetLoadingComplete();
+    game.Run(fmt::format("level {}\nwait 2\n", level));
+}
+
+/// The running level's block of that name; null when the level is built without it.
+Ref<BlockObject> FindBlock(std::string_view name)
+{
+    return LevelPlay::Model()->LevelManager().FindBlock(name);
+}
+
 /// The golden island's daily level of 2026-12-29, started as its pin starts it: the first bird breaks the ticket box
 /// and the coin box, and the second wins; then the wheel is spun and its prizes claimed, unless it was taken before.
 void PlayTheDailyLevel(Driver& game)
 {
-    // The sweep's profile has seen every lesson, so that only the claims take its time.
-    TutorialsController::SetAllTutorialsShown();
+    // The golden island's own lessons are marked seen as well.
     if (const PlayerProfilePtr& profile = VuzController::Instance()->SelectedProfile()) {
         for (const SeenRecord& record : {Seen::RandomLevel, Seen::RandomLevelMap, Seen::RandomLevelSpinWheel}) {
             profile->Flags.emplace_back(record.flag);
         }
     }
-    BundleManager::Instance()->SetLoadingComplete();
-    game.Run("level Levels/VeduRir/SproutPerch 20261229#0_SproutPerch\nwait 2\n");
+    StartTheLevel(game, DailyLevel);
     if (PopupHost::IsOpen<HowToPlayTutorialPopup>()) {
         game.Run("click HowToPlayTutorialPopup/Ok\nwait closed HowToPlayTutorialPopup\n");
     }
@@ -91,10 +107,8 @@ void PlayTheDailyLevel(Driver& game)
 /// The same level, whose coin box is claimed as its block's destruction claims it.
 void ClaimTheCoinBox(Driver& game)
 {
-    TutorialsController::SetAllTutorialsShown();
-    BundleManager::Instance()->SetLoadingComplete();
-    game.Run("level Levels/VeduRir/SproutPerch 20261229#0_SproutPerch\nwait 2\n");
-    const Ref<BlockObject> box = LevelPlay::Model()->LevelManager().FindBlock("CoinBox_1");
+    StartTheLevel(game, DailyLevel);
+    const Ref<BlockObject> box = FindBlock("CoinBox_1");
     if (!box) {
         throw std::runtime_error("the level has no coin box");
     }
@@ -172,10 +186,8 @@ void BuyFromTheShop(Driver&)
 /// is built without it.
 void FindTheGoldenEgg(Driver& game)
 {
-    TutorialsController::SetAllTutorialsShown();
-    BundleManager::Instance()->SetLoadingComplete();
-    game.Run("level Levels/BrambleMeadow/Level4\nwait 2\n");
-    const Ref<BlockObject> egg = LevelPlay::Model()->LevelManager().FindBlock("GoldenEgg_1");
+    StartTheLevel(game, "Levels/BrambleMeadow/Level4");
+    const Ref<BlockObject> egg = FindBlock("GoldenEgg_1");
     if (!egg) {
         return;
     }
