@@ -221,6 +221,7 @@ constexpr std::array Purposes{
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
+    Purpose{"VoziDereve/Ringfort", Sign::Broke, "Cage"},
     Purpose{"VoziDereve/Skyfall", Sign::Tapped},
     Purpose{"VoziDereve/Starfall", Sign::Tapped},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
