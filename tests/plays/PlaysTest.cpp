@@ -224,6 +224,7 @@ constexpr std::array Purposes{
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
     Purpose{"VoziDereve/Ringfort", Sign::Broke, "Cage"},
     Purpose{"VoziDereve/Skyfall", Sign::Tapped},
+    Purpose{"VoziDereve/Splitpair", Sign::Tapped},
     Purpose{"VoziDereve/Starfall", Sign::Tapped},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
     Purpose{"VoziDereve/Wormgate", Sign::Met, "Portal"},
