@@ -223,6 +223,7 @@ constexpr std::array Purposes{
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
     Purpose{"VoziDereve/Ringfort", Sign::Broke, "Cage"},
+    Purpose{"VoziDereve/Ringrock", Sign::Met, "Boulder"},
     Purpose{"VoziDereve/Skyfall", Sign::Tapped},
     Purpose{"VoziDereve/Splitpair", Sign::Tapped},
     Purpose{"VoziDereve/Starfall", Sign::Tapped},
