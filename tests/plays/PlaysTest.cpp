@@ -220,6 +220,7 @@ constexpr std::array Purposes{
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
     Purpose{"VoziDereve/Coldcore", Sign::Broke, "CrystalCore"},
+    Purpose{"VoziDereve/Ironlid", Sign::Tapped},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
     Purpose{"VoziDereve/Ringfort", Sign::Broke, "Cage"},
