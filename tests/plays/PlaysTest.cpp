@@ -128,6 +128,7 @@ constexpr std::array Purposes{
     Purpose{"BirdToss/StackedCups", Sign::Tapped},
     Purpose{"BrambleMeadow/Level10", Sign::Tapped},
     Purpose{"BrambleMeadow/Level14", Sign::Tapped},
+    Purpose{"BrambleMeadow/Level13", Sign::Tapped},
     Purpose{"BrambleMeadow/Level15", Sign::Tapped},
     Purpose{"BrambleMeadow/Level20", Sign::Tapped},
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
