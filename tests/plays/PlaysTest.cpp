@@ -220,6 +220,7 @@ constexpr std::array Purposes{
     Purpose{"PortalClamity/LevelClamity_25", Sign::Tapped},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
+    Purpose{"RustyDunes/GlowingDrift", Sign::Met, "RadioactiveAsteroid"},
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
