@@ -221,6 +221,7 @@ constexpr std::array Purposes{
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"RustyDunes/GlowingDrift", Sign::Met, "RadioactiveAsteroid"},
+    Purpose{"RustyDunes/KillZone", Sign::Tapped},
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
