@@ -109,6 +109,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/ThreeGlasshouses", Sign::Tapped},
     Purpose{"Abilities/TightSqueeze", Sign::Tapped},
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
+    Purpose{"AcornMoons/LevelAcorn_04", Sign::Tapped},
     Purpose{"AmberCanopy/AroundTheWall", Sign::Tapped},
     Purpose{"AmberCanopy/BankShot", Sign::Tapped},
     Purpose{"AmberCanopy/Chapter01_L27", Sign::Tapped},
