@@ -111,6 +111,7 @@ constexpr std::array Purposes{
     Purpose{"Abilities/UpAndAway", Sign::Tapped},
     Purpose{"AcornMoons/LevelAcorn_04", Sign::Tapped},
     Purpose{"AcornMoons/LevelAcorn_06", Sign::Met, "Portal"},
+    Purpose{"AcornMoons/LevelAcorn_09", Sign::Met, "Portal"},
     Purpose{"AmberCanopy/AroundTheWall", Sign::Tapped},
     Purpose{"AmberCanopy/BankShot", Sign::Tapped},
     Purpose{"AmberCanopy/Chapter01_L27", Sign::Tapped},
