@@ -222,6 +222,7 @@ constexpr std::array Purposes{
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
     Purpose{"PortalClamity/LevelClamity_25", Sign::Tapped},
+    Purpose{"PuddingNebula/EnergyTug", Sign::Met, "AsteroidEnergy"},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"RustyDunes/GlowingDrift", Sign::Met, "RadioactiveAsteroid"},
