@@ -151,6 +151,7 @@ constexpr std::array Purposes{
     Purpose{"DangerZone/LevelDanger_09", Sign::Met, "Rocket"},
     Purpose{"DangerZone/LevelDanger_12", Sign::Met, "GhostCrate"},
     Purpose{"DangerZone/LevelDanger_16", Sign::Met, "JelloBox"},
+    Purpose{"DangerZone/LevelDanger_17", Sign::Broke, "BLOCK_SPARK"},
     Purpose{"DangerZone/LevelDanger_18", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_19", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_20", Sign::Tapped},
