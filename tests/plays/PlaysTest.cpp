@@ -227,6 +227,7 @@ constexpr std::array Purposes{
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
+    Purpose{"VudiriRidoz/StoneSaw", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
     Purpose{"WindmillHills/Level248", Sign::Tapped},
     Purpose{"WindmillHills/Level251", Sign::Met, "ConveyorBelt"},
