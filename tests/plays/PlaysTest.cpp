@@ -224,6 +224,7 @@ constexpr std::array Purposes{
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
     Purpose{"VoziDereve/Wormgate", Sign::Met, "Portal"},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
+    Purpose{"VudiriRidoz/EncoreEncore", Sign::Tapped},
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
