@@ -227,6 +227,7 @@ constexpr std::array Purposes{
     Purpose{"VudiriRidoz/EncoreEncore", Sign::Tapped},
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
+    Purpose{"VudiriRidoz/MirrorBox", Sign::Met, "BOUNCY_CLOTH"},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
     Purpose{"VudiriRidoz/StoneSaw", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
