@@ -177,6 +177,7 @@ constexpr std::array Purposes{
     Purpose{"LanternHollow/LevelHollow_05", Sign::Met, "GOLDEN_FLOWER"},
     Purpose{"LanternHollow/LevelHollow_06", Sign::Met, "MusicNoteGreen"},
     Purpose{"LanternHollow/LevelHollow_07", Sign::Broke, "BLOCK_MOON_ORB"},
+    Purpose{"LanternHollow/Moonstruck", Sign::Broke, "BLOCK_MOON_ORB"},
     Purpose{"LanternHollow/LevelHollow_10", Sign::Met, "Portal"},
     Purpose{"Mechanics/CrystalHeart", Sign::Met, "CrystalCore"},
     Purpose{"Mechanics/FairyRings", Sign::Met, "Portal"},
