@@ -229,6 +229,7 @@ constexpr std::array Purposes{
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
     Purpose{"VudiriRidoz/MirrorBox", Sign::Met, "BOUNCY_CLOTH"},
+    Purpose{"VudiriRidoz/SawnInHalf", Sign::Tapped},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
     Purpose{"VudiriRidoz/StoneSaw", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
