@@ -195,6 +195,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_11", Sign::Broke, "FireCrate"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_13", Sign::Met, "BLOCK_BELL"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_14", Sign::Met, "Rocket"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_15", Sign::Met, "Lava"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_16", Sign::Met, "MusicNoteSilent"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_17", Sign::Met, "Portal"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_18", Sign::Met, "MusicNoteRed"},
