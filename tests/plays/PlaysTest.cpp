@@ -231,6 +231,7 @@ constexpr std::array Purposes{
     Purpose{"VoziDereve/Splitpair", Sign::Tapped},
     Purpose{"VoziDereve/Starfall", Sign::Tapped},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
+    Purpose{"VoziDereve/Voidnest", Sign::Met, "Portal"},
     Purpose{"VoziDereve/Wormgate", Sign::Met, "Portal"},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
