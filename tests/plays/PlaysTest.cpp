@@ -222,6 +222,7 @@ constexpr std::array Purposes{
     Purpose{"VoziDereve/Blazetrail", Sign::Broke, "PowderCrate"},
     Purpose{"VoziDereve/Coldcore", Sign::Broke, "CrystalCore"},
     Purpose{"VoziDereve/Dustplume", Sign::Tapped},
+    Purpose{"VoziDereve/Glowpit", Sign::Tapped},
     Purpose{"VoziDereve/Ironlid", Sign::Tapped},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
