@@ -229,6 +229,7 @@ constexpr std::array Purposes{
     Purpose{"VoziDereve/Ringfort", Sign::Broke, "Cage"},
     Purpose{"VoziDereve/Ringrock", Sign::Met, "Boulder"},
     Purpose{"VoziDereve/Skyfall", Sign::Tapped},
+    Purpose{"VoziDereve/Sparkvale", Sign::Tapped},
     Purpose{"VoziDereve/Splitpair", Sign::Tapped},
     Purpose{"VoziDereve/Starfall", Sign::Tapped},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
