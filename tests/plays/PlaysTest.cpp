@@ -219,6 +219,7 @@ constexpr std::array Purposes{
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
+    Purpose{"SpaceHog/CometTail", Sign::Tapped},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
