@@ -220,6 +220,7 @@ constexpr std::array Purposes{
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
     Purpose{"SpaceHog/CometTail", Sign::Tapped},
+    Purpose{"SpaceHog/NebulaSty", Sign::Broke, "CrystalCore"},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
