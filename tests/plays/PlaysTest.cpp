@@ -221,6 +221,7 @@ constexpr std::array Purposes{
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
     Purpose{"SpaceHog/CometTail", Sign::Tapped},
     Purpose{"SpaceHog/NebulaSty", Sign::Broke, "CrystalCore"},
+    Purpose{"SpaceHog/WarpPen", Sign::Met, "Portal"},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
     Purpose{"VoziDereve/Tailspin", Sign::Tapped},
