@@ -220,6 +220,7 @@ constexpr std::array Purposes{
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
     Purpose{"SpaceHog/CometTail", Sign::Tapped},
+    Purpose{"SpaceHog/GravityWell", Sign::Tapped},
     Purpose{"SpaceHog/NebulaSty", Sign::Broke, "CrystalCore"},
     Purpose{"SpaceHog/WarpPen", Sign::Met, "Portal"},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
