@@ -222,6 +222,7 @@ constexpr std::array Purposes{
     Purpose{"SpaceHog/CometTail", Sign::Tapped},
     Purpose{"SpaceHog/GravityWell", Sign::Tapped},
     Purpose{"SpaceHog/NebulaSty", Sign::Broke, "CrystalCore"},
+    Purpose{"SpaceHog/RingRoad", Sign::Tapped},
     Purpose{"SpaceHog/WarpPen", Sign::Met, "Portal"},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
