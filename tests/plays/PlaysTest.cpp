@@ -223,6 +223,8 @@ constexpr std::array Purposes{
     Purpose{"SpaceHog/GravityWell", Sign::Tapped},
     Purpose{"SpaceHog/NebulaSty", Sign::Broke, "CrystalCore"},
     Purpose{"SpaceHog/RingRoad", Sign::Tapped},
+    Purpose{"SpaceHog/SolarSwine", Sign::Tapped},
+    Purpose{"SpaceHog/StarSnout", Sign::Tapped},
     Purpose{"SpaceHog/WarpPen", Sign::Met, "Portal"},
     Purpose{"VoziDereve/Polepen", Sign::Broke, "BATTERY"},
     Purpose{"VoziDereve/Pulsestone", Sign::Met, "AsteroidEnergy"},
