@@ -221,6 +221,7 @@ constexpr std::array Purposes{
     Purpose{"RustyDunes/OffTheLedge", Sign::Tapped},
     Purpose{"SpaceHog/CometTail", Sign::Tapped},
     Purpose{"SpaceHog/GravityWell", Sign::Tapped},
+    Purpose{"SpaceHog/MeteorMash", Sign::Met, "Boulder"},
     Purpose{"SpaceHog/NebulaSty", Sign::Broke, "CrystalCore"},
     Purpose{"SpaceHog/RingRoad", Sign::Tapped},
     Purpose{"SpaceHog/SolarSwine", Sign::Tapped},
