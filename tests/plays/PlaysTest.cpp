@@ -150,6 +150,7 @@ constexpr std::array Purposes{
     Purpose{"DangerZone/LevelDanger_08", Sign::Met, "FireCrate"},
     Purpose{"DangerZone/LevelDanger_09", Sign::Met, "Rocket"},
     Purpose{"DangerZone/LevelDanger_12", Sign::Met, "GhostCrate"},
+    Purpose{"DangerZone/LevelDanger_13", Sign::Tapped},
     Purpose{"DangerZone/LevelDanger_16", Sign::Met, "JelloBox"},
     Purpose{"DangerZone/LevelDanger_17", Sign::Broke, "BLOCK_SPARK"},
     Purpose{"DangerZone/LevelDanger_18", Sign::Tapped},
