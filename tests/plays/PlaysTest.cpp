@@ -212,6 +212,7 @@ constexpr std::array Purposes{
     Purpose{"PantryRaid/RocketBox", Sign::Broke, "FIREWORK_BOX"},
     Purpose{"PantryRaid/SmallFry", Sign::Broke, "WoodSquare"},
     Purpose{"PantryRaid/TwoStoreys", Sign::Tapped},
+    Purpose{"PortalClamity/LevelClamity_07", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_09", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
