@@ -215,6 +215,7 @@ constexpr std::array Purposes{
     Purpose{"PortalClamity/LevelClamity_07", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_09", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
+    Purpose{"PortalClamity/LevelClamity_19", Sign::Met, "PipeWheel"},
     Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
     Purpose{"PortalClamity/LevelClamity_25", Sign::Tapped},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
