@@ -214,6 +214,7 @@ constexpr std::array Purposes{
     Purpose{"PantryRaid/TwoStoreys", Sign::Tapped},
     Purpose{"PortalClamity/LevelClamity_07", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_09", Sign::Met, "Portal"},
+    Purpose{"PortalClamity/LevelClamity_15", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_19", Sign::Met, "PipeWheel"},
     Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
