@@ -217,6 +217,7 @@ constexpr std::array Purposes{
     Purpose{"PortalClamity/LevelClamity_15", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_19", Sign::Met, "PipeWheel"},
+    Purpose{"PortalClamity/LevelClamity_23", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
     Purpose{"PortalClamity/LevelClamity_25", Sign::Tapped},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
