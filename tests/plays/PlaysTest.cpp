@@ -213,6 +213,7 @@ constexpr std::array Purposes{
     Purpose{"PantryRaid/SmallFry", Sign::Broke, "WoodSquare"},
     Purpose{"PantryRaid/TwoStoreys", Sign::Tapped},
     Purpose{"PortalClamity/LevelClamity_07", Sign::Met, "Portal"},
+    Purpose{"PortalClamity/LevelClamity_11", Sign::Tapped},
     Purpose{"PortalClamity/LevelClamity_09", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_15", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_18", Sign::Met, "Portal"},
