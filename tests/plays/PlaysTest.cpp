@@ -215,6 +215,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_24", Sign::Broke, "VortexJar"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_27", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_28", Sign::Met, "ConveyorBelt"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_30", Sign::Broke, "JelloBox"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_31", Sign::Met, "BLOCK_BELL"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_33", Sign::Broke, "FrostCrate"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_34", Sign::Broke, "PowderCrate"},
