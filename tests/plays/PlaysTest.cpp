@@ -256,6 +256,7 @@ constexpr std::array Purposes{
     Purpose{"VoziDereve/Wormgate", Sign::Met, "Portal"},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
     Purpose{"VudiriRidoz/EncoreEncore", Sign::Tapped},
+    Purpose{"VudiriRidoz/EscapeTrunk", Sign::Tapped},
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
     Purpose{"VudiriRidoz/IceVanish", Sign::Tapped},
     Purpose{"VudiriRidoz/MirrorBox", Sign::Met, "BOUNCY_CLOTH"},
