@@ -262,6 +262,7 @@ constexpr std::array Purposes{
     Purpose{"VudiriRidoz/MirrorBox", Sign::Met, "BOUNCY_CLOTH"},
     Purpose{"VudiriRidoz/SawnInHalf", Sign::Tapped},
     Purpose{"VudiriRidoz/ShatteredSpell", Sign::Tapped},
+    Purpose{"VudiriRidoz/SnowGlobe", Sign::Tapped},
     Purpose{"VudiriRidoz/StoneSaw", Sign::Tapped},
     Purpose{"VudiriRidoz/VanishingShelf", Sign::Tapped},
     Purpose{"WindmillHills/Level248", Sign::Tapped},
