@@ -11,7 +11,8 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array AimDegrees{-10.0f, 0.0f, 10.0f, 20.0f, 30.0f, 40.0f, 45.0f, 50.0f, 60.0f};
+constexpr std::array AimDegrees{
+    -10.0f, -5.0f, 0.0f, 5.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f, 35.0f, 40.0f, 45.0f, 50.0f, 55.0f, 60.0f};
 constexpr std::array AimPowers{1.0f, 0.85f, 0.7f};
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
 constexpr unsigned LevelTimeoutSeconds = 600;
