@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -12,7 +13,8 @@
 namespace tarnwick {
 
 /// Work done off the main thread in the order it was asked for, by at most a fixed number of threads, which are
-/// started as the work needs them and end with the queue.
+/// started as the work needs them and end with the queue. A process forked from one that has queues keeps their jobs
+/// but none of their threads: there a job waits in its queue until it is withdrawn, and is done by its caller.
 class WorkQueue {
 public:
     explicit WorkQueue(int threads);
@@ -45,17 +47,22 @@ public:
     std::function<void()> Withdraw(Ticket ticket);
 
 private:
+    class Forks;
+
     Ticket Add(std::function<void()> job);
     void Work();
 
     const int m_mostThreads;
     std::mutex m_mutex;
-    std::condition_variable m_wake;
+    /// Replaced in a forked process, where the threads that waited on it are gone.
+    std::unique_ptr<std::condition_variable> m_wake = std::make_unique<std::condition_variable>();
     std::deque<std::pair<Ticket, std::function<void()>>> m_jobs;
     Ticket m_lastTicket = 0;
     std::vector<std::thread> m_threads;
     int m_idle = 0;
     bool m_stopping = false;
+    /// In a forked process: no thread takes the jobs.
+    bool m_threadless = false;
 };
 
 } // namespace tarnwick
