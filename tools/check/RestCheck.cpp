@@ -6,6 +6,7 @@
 #include "check/KnownFailures.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
+#include "features/carnival/random/RandomLevelController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
@@ -21,6 +22,34 @@ constexpr std::string_view RestScript = "wait 20\n";
 constexpr unsigned LevelTimeoutSeconds = 120;
 /// A level that is not loaded yet has no blocks to lose, so the first level is started before the copies are made.
 constexpr std::string_view FirstLevel = "Levels/BrambleMeadow/Level1";
+/// A golden-island level fills its slots anew for each day's pin, so besides the draw that it makes when started on
+/// its own, it rests on the first pins of these days too.
+constexpr std::array PinDays{"20261201", "20261205", "20261208", "20261212", "20261215", "20261217", "20261220",
+    "20261223", "20261227", "20261230", "20270102", "20270105"};
+constexpr int PinsEachDay = 2;
+
+/// "PATH SEEDTEXT" for the pins of each golden-island level on those days.
+std::vector<std::string> DailyPins(const std::vector<std::string>& levels)
+{
+    std::vector<std::string> pins;
+    const Ref<RandomLevelController> daily = RandomLevelController::Find();
+    if (!daily) {
+        return pins;
+    }
+    for (const auto& entry : daily->GetConfig(RandomLevelController::DadaruRavude).Levels) {
+        const auto path = std::ranges::find_if(
+            levels, [&](const std::string& level) { return std::filesystem::path(level).stem() == entry.Level; });
+        if (path == levels.end()) {
+            continue;
+        }
+        for (const char* day : PinDays) {
+            for (int pin = 0; pin < PinsEachDay; ++pin) {
+                pins.push_back(fmt::format("{} {}#{}_{}", *path, day, pin, entry.Level));
+            }
+        }
+    }
+    return pins;
+}
 
 bool IsGone(const Ref<BlockObject>& block)
 {
@@ -76,20 +105,24 @@ void CheckLevelsAtRest()
     const std::vector<std::string> levels = LevelPlay::AllLevels();
     Driver driver;
     driver.Run(fmt::format("level {}\n", FirstLevel));
-    const std::vector<Json> results = RunInForks(levels.size(), TheCheckOptions().jobs, LevelTimeoutSeconds,
-        [&](std::size_t i) { return Json(WhatMovesAtRest(driver, levels[i])); });
+    // Each run is a level's path, and for a golden-island pin its seed text after it.
+    std::vector<std::string> runs = levels;
+    std::ranges::copy(DailyPins(levels), std::back_inserter(runs));
+    const std::vector<Json> results = RunInForks(runs.size(), TheCheckOptions().jobs, LevelTimeoutSeconds,
+        [&](std::size_t i) { return Json(WhatMovesAtRest(driver, runs[i])); });
 
     std::set<std::string> failed;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
+    for (std::size_t i = 0; i < runs.size(); ++i) {
         const std::string moved = results[i].IsString() ? results[i].AsString() : "does not load or come to rest";
         if (moved.empty()) {
             continue;
         }
-        failed.insert(levels[i]);
+        const std::string level = runs[i].substr(0, runs[i].find(' '));
+        failed.insert(level);
         if (TheCheckOptions().writeLists) {
-            fmt::print("  {}: {}\n", levels[i], moved);
-        } else if (!known.Contains(levels[i])) {
-            Log::Error("{} moves before the first shot: it {}", levels[i], moved);
+            fmt::print("  {}: {}\n", runs[i], moved);
+        } else if (!known.Contains(level)) {
+            Log::Error("{} moves before the first shot: it {}", runs[i], moved);
         }
     }
     if (TheCheckOptions().writeLists) {
