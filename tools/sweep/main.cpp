@@ -88,14 +88,31 @@ bool SweepBlindShots(const Request& request)
         levels = request.unlisted ? LevelPlay::AllLevels() : LevelsPastTheirTeaching();
     }
     std::erase_if(levels, [&](const std::string& level) { return !IsWanted(level, request); });
-    const std::vector<std::vector<BlindWin>> wins = FindBlindWins(levels, request.jobs);
-    std::map<std::string, std::string> failures;
-    for (std::size_t i = 0; i < levels.size(); ++i) {
-        if (!wins[i].empty()) {
-            failures[levels[i]] = Describe(wins[i]);
+    // A golden-island level is played on a few days' pins too; a pin that falls counts against its level.
+    std::vector<std::string> runs = levels;
+    if (!request.unlisted) {
+        std::vector<std::string> pins;
+        {
+            const Engine engine;
+            pins = DailyPins();
         }
+        std::ranges::copy_if(pins, std::back_inserter(runs), [&](const std::string& pin) {
+            return std::ranges::find(levels, pin.substr(0, pin.find(' '))) != levels.end();
+        });
     }
-    fmt::print("{} of {} levels fall to one of {} blind aims\n", failures.size(), levels.size(), BlindAims().size());
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins(runs, request.jobs);
+    std::map<std::string, std::string> failures;
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        if (wins[i].empty()) {
+            continue;
+        }
+        const std::size_t space = runs[i].find(' ');
+        std::string& why = failures[runs[i].substr(0, space)];
+        why += fmt::format("{}{}{}", why.empty() ? "" : "; ", Describe(wins[i]),
+            space == std::string::npos ? "" : " on the pin " + runs[i].substr(space + 1));
+    }
+    fmt::print("{} of {} levels fall to one of {} blind aims ({} golden-island pins played besides)\n", failures.size(),
+        levels.size(), BlindAims().size(), runs.size() - levels.size());
     return Conclude(known, failures, levels, request, [&](const std::string& level) { return known.Contains(level); });
 }
 
