@@ -244,6 +244,7 @@ constexpr std::array Purposes{
     Purpose{"PortalClamity/LevelClamity_23", Sign::Met, "Portal"},
     Purpose{"PortalClamity/LevelClamity_24", Sign::Tapped},
     Purpose{"PortalClamity/LevelClamity_25", Sign::Tapped},
+    Purpose{"PuddingNebula/Breakout", Sign::Broke, "Brick"},
     Purpose{"PuddingNebula/EnergyTug", Sign::Met, "AsteroidEnergy"},
     Purpose{"PuddingNebula/PuffedUp", Sign::Tapped},
     Purpose{"RustyDunes/DroneMaze", Sign::Tapped},
