@@ -276,6 +276,7 @@ constexpr std::array Purposes{
     Purpose{"VoziDereve/Voidnest", Sign::Met, "Portal"},
     Purpose{"VoziDereve/Wormgate", Sign::Met, "Portal"},
     Purpose{"VudiriRidoz/CupAndBall", Sign::Tapped},
+    Purpose{"VudiriRidoz/DoubleAct", Sign::Tapped},
     Purpose{"VudiriRidoz/EncoreEncore", Sign::Tapped},
     Purpose{"VudiriRidoz/EscapeTrunk", Sign::Tapped},
     Purpose{"VudiriRidoz/FrozenDove", Sign::Tapped},
