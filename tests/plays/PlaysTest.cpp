@@ -170,6 +170,7 @@ constexpr std::array Purposes{
     Purpose{"EyrieCrags/LevelCrags_05", Sign::Met, "FrostCrate"},
     Purpose{"EyrieCrags/LevelCrags_06", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_07", Sign::Met, "FireCrate"},
+    Purpose{"EyrieCrags/LevelCrags_09", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_11", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_13", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_14", Sign::Tapped},
