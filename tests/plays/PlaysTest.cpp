@@ -172,6 +172,7 @@ constexpr std::array Purposes{
     Purpose{"EyrieCrags/LevelCrags_07", Sign::Met, "FireCrate"},
     Purpose{"EyrieCrags/LevelCrags_09", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_11", Sign::Tapped},
+    Purpose{"EyrieCrags/LevelCrags_12", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_13", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_14", Sign::Tapped},
     Purpose{"EyrieCrags/LevelCrags_15", Sign::Tapped},
