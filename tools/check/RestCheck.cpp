@@ -6,7 +6,6 @@
 #include "check/KnownFailures.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
-#include "features/carnival/random/RandomLevelController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockDefinition.h"
 #include "model/blocks/BlockObject.h"
@@ -27,29 +26,6 @@ constexpr std::string_view FirstLevel = "Levels/BrambleMeadow/Level1";
 constexpr std::array PinDays{"20261201", "20261205", "20261208", "20261212", "20261215", "20261217", "20261220",
     "20261223", "20261227", "20261230", "20270102", "20270105"};
 constexpr int PinsEachDay = 2;
-
-/// "PATH SEEDTEXT" for the pins of each golden-island level on those days.
-std::vector<std::string> DailyPins(const std::vector<std::string>& levels)
-{
-    std::vector<std::string> pins;
-    const Ref<RandomLevelController> daily = RandomLevelController::Find();
-    if (!daily) {
-        return pins;
-    }
-    for (const auto& entry : daily->GetConfig(RandomLevelController::DadaruRavude).Levels) {
-        const auto path = std::ranges::find_if(
-            levels, [&](const std::string& level) { return std::filesystem::path(level).stem() == entry.Level; });
-        if (path == levels.end()) {
-            continue;
-        }
-        for (const char* day : PinDays) {
-            for (int pin = 0; pin < PinsEachDay; ++pin) {
-                pins.push_back(fmt::format("{} {}#{}_{}", *path, day, pin, entry.Level));
-            }
-        }
-    }
-    return pins;
-}
 
 bool IsGone(const Ref<BlockObject>& block)
 {
@@ -107,7 +83,7 @@ void CheckLevelsAtRest()
     driver.Run(fmt::format("level {}\n", FirstLevel));
     // Each run is a level's path, and for a golden-island pin its seed text after it.
     std::vector<std::string> runs = levels;
-    std::ranges::copy(DailyPins(levels), std::back_inserter(runs));
+    std::ranges::copy(LevelPlay::DailyPins(PinDays, PinsEachDay), std::back_inserter(runs));
     const std::vector<Json> results = RunInForks(runs.size(), TheCheckOptions().jobs, LevelTimeoutSeconds,
         [&](std::size_t i) { return Json(WhatMovesAtRest(driver, runs[i])); });
 

@@ -60,6 +60,24 @@ std::vector<std::string> AllLevels()
     return Resources::List(LevelFolder);
 }
 
+std::vector<std::string> DailyPins(std::span<const char* const> days, int pinsEachDay)
+{
+    std::vector<std::string> pins;
+    const Json island = Resources::LoadRawJson("Responses/randomLevels").Get("golden_island", Json::Object());
+    const std::string folder = island.Get("folder", "").AsString();
+    // `Get` returns a copy: held for the loop, which would otherwise walk a list already freed.
+    const Json levels = island.Get("levels", Json::Array());
+    for (const Json& item : levels.Items()) {
+        const std::string name = item.At("level").AsString();
+        for (const char* day : days) {
+            for (int pin = 0; pin < pinsEachDay; ++pin) {
+                pins.push_back(fmt::format("{}{} {}#{}_{}", folder, name, day, pin, name));
+            }
+        }
+    }
+    return pins;
+}
+
 std::filesystem::path PlayFile(std::string_view level)
 {
     const std::filesystem::path inFolder = std::filesystem::path(level).lexically_relative(LevelFolder);

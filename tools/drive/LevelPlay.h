@@ -3,6 +3,7 @@
 #include "platform/core/Ref.h"
 
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ int BirdsLeft();
 
 /// The resource paths of all the game's levels.
 std::vector<std::string> AllLevels();
+/// A golden-island pin fills its level's slots anew each day: "PATH SEEDTEXT" for the first `pinsEachDay` pins of each
+/// of those days ("yyyyMMdd"), for every level of the island's pool, so that a check plays those draws as well.
+std::vector<std::string> DailyPins(std::span<const char* const> days, int pinsEachDay);
 /// Where the winning play of the level with that resource path is stored.
 std::filesystem::path PlayFile(std::string_view level);
 

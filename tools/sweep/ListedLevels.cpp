@@ -9,8 +9,6 @@ namespace {
 
 /// The first levels of a list may be won by any shot: they teach.
 constexpr std::size_t TeachingLevels = 3;
-/// The days whose first pins the sweeps play besides each golden-island level's own draw.
-constexpr std::array PinDays{"20261203", "20261209", "20261215", "20261221", "20261227", "20270102"};
 
 /// The resource paths of one list, in its order, each once.
 struct LevelList {
@@ -107,21 +105,6 @@ std::vector<std::string> LevelsPastTheirTeaching()
         }
     }
     return levels;
-}
-
-std::vector<std::string> DailyPins()
-{
-    std::vector<std::string> pins;
-    const Json island = Resources::LoadRawJson("Responses/randomLevels").Get("golden_island", Json::Object());
-    LevelList pool;
-    AddItems(pool, island.Get("levels", Json::Array()), island.Get("folder", "").AsString());
-    for (const std::string& level : pool.levels) {
-        const std::string name = level.substr(level.rfind('/') + 1);
-        for (const char* day : PinDays) {
-            pins.push_back(fmt::format("{} {}#0_{}", level, day, name));
-        }
-    }
-    return pins;
 }
 
 } // namespace tarnwick

@@ -10,8 +10,4 @@ namespace tarnwick {
 /// teach. A level that several lists name comes once, in the order of its first list.
 std::vector<std::string> LevelsPastTheirTeaching();
 
-/// A golden-island pin fills its level's slots anew each day: "PATH SEEDTEXT" for the first pin of each of a few fixed
-/// days, for every level of the island's pool past its tutorials, so that a sweep plays those draws as well.
-std::vector<std::string> DailyPins();
-
 } // namespace tarnwick

@@ -19,6 +19,9 @@
 namespace tarnwick {
 namespace {
 
+/// The days whose first pins the blind sweep plays besides each golden-island level's own draw.
+constexpr std::array PinDays{"20261203", "20261209", "20261215", "20261221", "20261227", "20270102"};
+
 struct Request {
     std::vector<std::string> filters;
     int jobs = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
@@ -94,7 +97,7 @@ bool SweepBlindShots(const Request& request)
         std::vector<std::string> pins;
         {
             const Engine engine;
-            pins = DailyPins();
+            pins = LevelPlay::DailyPins(PinDays, 1);
         }
         std::ranges::copy_if(pins, std::back_inserter(runs), [&](const std::string& pin) {
             return std::ranges::find(levels, pin.substr(0, pin.find(' '))) != levels.end();
