@@ -224,6 +224,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_35", Sign::Broke, "FloatJar"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_38", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_39", Sign::Met, "MusicNoteGreen"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_40", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_42", Sign::Broke, "MOON_ORB"},
     Purpose{"OrchardOrbit/PolarGates", Sign::Broke, "BATTERY"},
     Purpose{"OrchardOrbit/PullTheLid", Sign::Tapped},
