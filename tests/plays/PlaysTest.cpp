@@ -116,6 +116,7 @@ constexpr std::array Purposes{
     Purpose{"AmberCanopy/BankShot", Sign::Tapped},
     Purpose{"AmberCanopy/Chapter01_L27", Sign::Tapped},
     Purpose{"AmberCanopy/FireDash", Sign::Met, "LightBeam"},
+    Purpose{"AmberCanopy/Hailstorm", Sign::Met, "LightBeam"},
     Purpose{"AmberCanopy/LevelCanopy_01", Sign::Tapped},
     Purpose{"AmberCanopy/LighterThanAir", Sign::Broke, "FloatJar"},
     Purpose{"AmberCanopy/NinjaKick", Sign::Tapped},
