@@ -11,9 +11,11 @@
 namespace tarnwick {
 namespace {
 
-constexpr std::array AimDegrees{
-    -10.0f, -5.0f, 0.0f, 5.0f, 10.0f, 15.0f, 20.0f, 25.0f, 30.0f, 35.0f, 40.0f, 45.0f, 50.0f, 55.0f, 60.0f};
-constexpr std::array AimPowers{1.0f, 0.85f, 0.7f};
+/// Every 2.5 degrees from -10 to 60 at five powers: a level cannot be tuned to slip between the aims of a coarser grid.
+constexpr float FirstAimDegrees = -10.0f;
+constexpr float AimStepDegrees = 2.5f;
+constexpr int AimAngles = 29;
+constexpr std::array AimPowers{1.0f, 0.92f, 0.85f, 0.78f, 0.7f};
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
 constexpr unsigned LevelTimeoutSeconds = 600;
 constexpr unsigned AimTimeoutSeconds = 120;
@@ -92,8 +94,8 @@ std::vector<BlindAim> BlindAims()
 {
     std::vector<BlindAim> aims;
     for (const float power : AimPowers) {
-        for (const float degrees : AimDegrees) {
-            aims.push_back({degrees, power});
+        for (int angle = 0; angle < AimAngles; ++angle) {
+            aims.push_back({FirstAimDegrees + AimStepDegrees * static_cast<float>(angle), power});
         }
     }
     return aims;
