@@ -11,13 +11,14 @@
 namespace tarnwick {
 namespace {
 
-/// Every 2.5 degrees from -10 to 60 at five powers: a level cannot be tuned to slip between the aims of a coarser grid.
+/// Every 1.25 degrees from -10 to 60 at nine powers: a level cannot be tuned to slip between the aims of a coarser
+/// grid, as levels once were between steps of 2.5 degrees at five powers.
 constexpr float FirstAimDegrees = -10.0f;
-constexpr float AimStepDegrees = 2.5f;
-constexpr int AimAngles = 29;
-constexpr std::array AimPowers{1.0f, 0.92f, 0.85f, 0.78f, 0.7f};
+constexpr float AimStepDegrees = 1.25f;
+constexpr int AimAngles = 57;
+constexpr std::array AimPowers{1.0f, 0.96f, 0.92f, 0.88f, 0.85f, 0.81f, 0.78f, 0.74f, 0.7f};
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
-constexpr unsigned LevelTimeoutSeconds = 600;
+constexpr unsigned LevelTimeoutSeconds = 1800;
 constexpr unsigned AimTimeoutSeconds = 120;
 /// A level that is not loaded yet has no blocks to lose, so the first level is started before the copies are made.
 constexpr std::string_view FirstLevel = "Levels/BrambleMeadow/Level1";
