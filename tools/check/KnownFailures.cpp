@@ -32,12 +32,18 @@ int KnownFailures::ReportPassing(const std::set<std::string>& failed, const std:
     return passing;
 }
 
-void KnownFailures::Write(const std::set<std::string>& failed) const
+void KnownFailures::Write(const std::set<std::string>& failed, const std::vector<std::string>& checked) const
 {
+    std::set<std::string> listed = failed;
+    for (const std::string& level : m_levels) {
+        if (std::ranges::count(checked, level) == 0) {
+            listed.insert(level);
+        }
+    }
     std::ofstream file(m_file);
     file.exceptions(std::ios::failbit | std::ios::badbit);
     file << m_comments;
-    for (const std::string& level : failed) {
+    for (const std::string& level : listed) {
         file << level << "\n";
     }
     file << std::flush;

@@ -20,8 +20,9 @@ public:
 
     /// Logs an error for each listed level that was checked and did not fail; gives their number.
     int ReportPassing(const std::set<std::string>& failed, const std::vector<std::string>& checked) const;
-    /// Writes the file again with those levels, keeping its comments.
-    void Write(const std::set<std::string>& failed) const;
+    /// Writes the file again with the checked levels that failed, keeping its comments and the listed levels that were
+    /// not checked, so that a check of some levels leaves the others' lines as they are.
+    void Write(const std::set<std::string>& failed, const std::vector<std::string>& checked) const;
 
 private:
     std::filesystem::path m_file;

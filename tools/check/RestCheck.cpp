@@ -102,7 +102,7 @@ void CheckLevelsAtRest()
         }
     }
     if (TheCheckOptions().writeLists) {
-        known.Write(failed);
+        known.Write(failed, levels);
     } else {
         known.ReportPassing(failed, levels);
     }

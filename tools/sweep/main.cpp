@@ -55,11 +55,8 @@ bool Conclude(const KnownFailures& known, const std::map<std::string, std::strin
         }
     }
     if (request.writeList) {
-        if (!request.filters.empty()) {
-            throw std::runtime_error("The list is written only from a sweep of every level");
-        }
-        known.Write(failed);
-        fmt::print("{} levels listed in {}\n", failed.size(), known.File().string());
+        known.Write(failed, checked);
+        fmt::print("{} of the levels swept listed in {}\n", failed.size(), known.File().string());
         return true;
     }
     const int errorsBefore = Log::ErrorCount();
