@@ -11,12 +11,28 @@
 namespace tarnwick {
 namespace {
 
-/// Every 1.25 degrees from -10 to 60 at nine powers: a level cannot be tuned to slip between the aims of a coarser
-/// grid, as levels once were between steps of 2.5 degrees at five powers.
+/// Every 1.25 degrees from -10 to 70 at nine powers: a level cannot be tuned to slip between the aims of a coarser
+/// grid, as levels once were between steps of 2.5 degrees at five powers, nor lift its winning lob above the grid.
 constexpr float FirstAimDegrees = -10.0f;
 constexpr float AimStepDegrees = 1.25f;
-constexpr int AimAngles = 57;
+constexpr int AimAngles = 65;
 constexpr std::array AimPowers{1.0f, 0.96f, 0.92f, 0.88f, 0.85f, 0.81f, 0.78f, 0.74f, 0.7f};
+/// The aims a player tries first; each is followed, for the other birds, by each of the others.
+constexpr std::array<SlingPull, 8> FirstTries{{
+    {0.0f, 1.0f},
+    {10.0f, 1.0f},
+    {20.0f, 1.0f},
+    {30.0f, 1.0f},
+    {45.0f, 1.0f},
+    {60.0f, 1.0f},
+    {25.0f, 0.85f},
+    {40.0f, 0.85f},
+}};
+/// Aims tapped at a fixed moment: every 5 degrees from 0 to 65, at two powers and three moments.
+constexpr float TappedAimStepDegrees = 5.0f;
+constexpr int TappedAimAngles = 14;
+constexpr std::array TappedAimPowers{1.0f, 0.85f};
+constexpr std::array TapSeconds{0.6f, 1.0f, 1.5f};
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
 constexpr unsigned LevelTimeoutSeconds = 1800;
 constexpr unsigned AimTimeoutSeconds = 120;
@@ -42,7 +58,12 @@ Json PlayAim(Driver& driver, const BlindAim& aim)
              model && model->GoalsLeft() > 0 && LevelPlay::BirdsLeft() > 0 && !model->LevelEndHasBeenAccepted();
              model = LevelPlay::Model()) {
             TakeDraftedBird(driver);
-            driver.Run(fmt::format("sling {:.2f} {:.3f}\nwait settled\n", aim.degrees, aim.power));
+            const SlingPull pull = birds > 0 && aim.later ? *aim.later : SlingPull{aim.degrees, aim.power};
+            driver.Run(fmt::format("sling {:.2f} {:.3f}\n", pull.degrees, pull.power));
+            if (aim.tapSeconds) {
+                driver.Run(fmt::format("wait {:.2f}\ntap\n", *aim.tapSeconds));
+            }
+            driver.Run("wait settled\n");
             ++birds;
         }
     } catch (const ScriptFailure&) {
@@ -97,6 +118,20 @@ std::vector<BlindAim> BlindAims()
     for (const float power : AimPowers) {
         for (int angle = 0; angle < AimAngles; ++angle) {
             aims.push_back({FirstAimDegrees + AimStepDegrees * static_cast<float>(angle), power});
+        }
+    }
+    for (const SlingPull& first : FirstTries) {
+        for (const SlingPull& later : FirstTries) {
+            if (&first != &later) {
+                aims.push_back({first.degrees, first.power, later});
+            }
+        }
+    }
+    for (const float seconds : TapSeconds) {
+        for (const float power : TappedAimPowers) {
+            for (int angle = 0; angle < TappedAimAngles; ++angle) {
+                aims.push_back({TappedAimStepDegrees * static_cast<float>(angle), power, std::nullopt, seconds});
+            }
         }
     }
     return aims;

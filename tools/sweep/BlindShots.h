@@ -1,20 +1,32 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tarnwick {
 
-/// A shot aimed without looking at the level.
-struct BlindAim {
+/// How far back and at what angle the slingshot is pulled.
+struct SlingPull {
     float degrees = 0.0f;
     float power = 1.0f;
 };
 
-/// A fixed, wide set of aims: flat to steep, full pull to a soft one.
+/// A shot aimed without looking at the level.
+struct BlindAim {
+    float degrees = 0.0f;
+    float power = 1.0f;
+    /// The pull of every bird after the first, where it differs from the first bird's.
+    std::optional<SlingPull> later{};
+    /// Seconds after letting go that the middle of the screen is tapped, where it is.
+    std::optional<float> tapSeconds{};
+};
+
+/// A fixed, wide set of aims: flat to steep and full pull to a soft one, a first bird's aim followed by another for
+/// the rest, and aims tapped at a fixed moment of the flight.
 std::vector<BlindAim> BlindAims();
 
-/// An aim that wins a level when every bird is fired with it from a fresh start, without taps.
+/// An aim that wins a level when every bird is fired with it from a fresh start.
 struct BlindWin {
     BlindAim aim;
     int stars = 0;

@@ -73,8 +73,15 @@ std::string Describe(const std::vector<BlindWin>& wins)
 {
     std::vector<std::string> aims;
     for (const BlindWin& win : wins) {
-        aims.push_back(fmt::format("{:g} degrees at {:g} ({} stars, {} {})", win.aim.degrees, win.aim.power, win.stars,
-            win.birds, win.birds == 1 ? "bird" : "birds"));
+        std::string aim = fmt::format("{:g} degrees at {:g}", win.aim.degrees, win.aim.power);
+        if (win.aim.later) {
+            aim += fmt::format(" then {:g} degrees at {:g}", win.aim.later->degrees, win.aim.later->power);
+        }
+        if (win.aim.tapSeconds) {
+            aim += fmt::format(" tapped after {:g} s", *win.aim.tapSeconds);
+        }
+        aims.push_back(
+            fmt::format("{} ({} stars, {} {})", aim, win.stars, win.birds, win.birds == 1 ? "bird" : "birds"));
     }
     return "won by " + Strings::Join(aims, ", ");
 }
