@@ -35,5 +35,34 @@ TEST_F(BlindShotsTest, ALevelWhoseBirdsAreDraftedIsShotAtWithEveryBird)
             testing::AllOf(testing::Field(&BlindAim::degrees, 0.0f), testing::Field(&BlindAim::power, 1.0f)))));
 }
 
+// A near pig on the ground and a far one on a mesa: one aim repeated takes only one of them, a flat shot followed by a
+// lob takes both, and the sweep says which aim came first.
+TEST_F(BlindShotsTest, APlayerFirstTryFollowedByAnotherAimIsFired)
+{
+    Resources::Define("Levels/T/NearAndMesa", R"({
+        "version": "1.3",
+        "scores": {"Gold": 12000, "Silver": 8000, "eagleScore": 30000, "HogScore": 40000},
+        "worldGravity": 20,
+        "birdCameraData": {"ipad": {"px": 300, "py": -250, "sx": 0.9}},
+        "castleCameraData": {"ipad": {"px": 900, "py": -250, "sx": 0.9}},
+        "world": {
+            "Bird_1": {"definition": "RedBigBird", "name": "Bird_1", "startNumber": 1, "x": 0, "y": -1.5},
+            "Bird_2": {"definition": "RedBigBird", "name": "Bird_2", "startNumber": 2, "x": -3.5, "y": -1.5},
+            "Near": {"definition": "MediumPiglette", "name": "Near", "x": 33, "y": -1},
+            "Mesa": {"definition": "TerrainBare", "name": "Mesa", "x": 79, "y": 0,
+                "points": [{"x": -3, "y": -0.5}, {"x": -3, "y": 16}, {"x": 3, "y": 16}, {"x": 3, "y": -0.5}]},
+            "Far": {"definition": "MediumPiglette", "name": "Far", "x": 79, "y": -17}
+        }
+    })");
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins({"Levels/T/NearAndMesa"}, 1);
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_THAT(wins[0],
+        testing::Each(testing::Field(&BlindWin::aim, testing::Field(&BlindAim::later, testing::Ne(std::nullopt)))));
+    EXPECT_THAT(wins[0],
+        testing::Contains(testing::Field(&BlindWin::aim,
+            testing::AllOf(testing::Field(&BlindAim::degrees, 0.0f),
+                testing::Field(&BlindAim::later, testing::Optional(testing::Field(&SlingPull::degrees, 60.0f)))))));
+}
+
 } // namespace
 } // namespace tarnwick
