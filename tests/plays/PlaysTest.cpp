@@ -138,7 +138,7 @@ constexpr std::array Purposes{
     Purpose{"BrambleMeadow/Level15", Sign::Tapped},
     Purpose{"BrambleMeadow/Level20", Sign::Tapped},
     Purpose{"BrambleMeadow/Level26", Sign::Tapped},
-    Purpose{"BrambleMeadow/Level29", Sign::Met, "StoneBall"},
+    Purpose{"BrambleMeadow/Level29", Sign::Tapped},
     Purpose{"BrambleMeadow/Level31", Sign::Tapped},
     Purpose{"BrambleMeadow/Level32", Sign::Tapped},
     Purpose{"BrambleMeadow/Level34", Sign::Tapped},
