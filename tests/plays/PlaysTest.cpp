@@ -221,7 +221,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_27", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_28", Sign::Met, "ConveyorBelt"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_30", Sign::Broke, "JelloBox"},
-    Purpose{"MoonlightMayhem/MoonlightMayham_Level_31", Sign::Met, "BLOCK_BELL"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_31", Sign::Broke, "BLOCK_MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_33", Sign::Broke, "FrostCrate"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_34", Sign::Broke, "PowderCrate"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_35", Sign::Broke, "FloatJar"},
