@@ -2,9 +2,12 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <optional>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -14,16 +17,26 @@
 namespace tarnwick {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Child {
     pid_t process;
     int pipe;
     std::size_t index;
+    /// When the parent ends the child, should its own alarm not: a child that inherits SIGALRM blocked or ignored, or
+    /// that deadlocks on a lock that another thread held when the process forked, would otherwise never end.
+    std::optional<Clock::time_point> deadline{};
     std::string output{};
 };
 
 [[noreturn]] void RunChild(int pipe, unsigned timeoutSeconds, const std::function<Json()>& task)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::signal(SIGALRM, SIG_DFL);
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &alarmOnly, nullptr);
     alarm(timeoutSeconds);
     int status = EXIT_FAILURE;
     try {
@@ -53,7 +66,41 @@ Child Start(std::size_t index, unsigned timeoutSeconds, const std::function<Json
         RunChild(ends[1], timeoutSeconds, [&] { return task(index); });
     }
     close(ends[1]);
-    return {process, ends[0], index};
+    Child child{process, ends[0], index};
+    if (timeoutSeconds > 0) {
+        // A little after the child's own alarm, which ends it more gently.
+        child.deadline = Clock::now() + std::chrono::seconds(timeoutSeconds + 2);
+    }
+    return child;
+}
+
+/// Milliseconds until the first deadline of the running children, for poll: -1 for none.
+int MillisecondsToDeadline(const std::vector<Child>& running)
+{
+    std::optional<Clock::time_point> first;
+    for (const Child& child : running) {
+        if (child.deadline && (!first || *child.deadline < *first)) {
+            first = child.deadline;
+        }
+    }
+    if (!first) {
+        return -1;
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*first - Clock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 0, 60'000));
+}
+
+/// Kills the children past their deadline; each then closes its pipe and is finished as one that failed.
+void EndOverdue(std::vector<Child>& running)
+{
+    const Clock::time_point now = Clock::now();
+    for (Child& child : running) {
+        if (child.deadline && *child.deadline <= now) {
+            Log::Warning("A search process took longer than its time limit and was ended");
+            kill(child.process, SIGKILL);
+            child.deadline.reset();
+        }
+    }
 }
 
 /// False at the end of the child's output.
@@ -90,7 +137,8 @@ std::vector<Json> RunInForks(
         for (const Child& child : running) {
             watched.push_back({child.pipe, POLLIN, 0});
         }
-        poll(watched.data(), watched.size(), -1);
+        poll(watched.data(), watched.size(), MillisecondsToDeadline(running));
+        EndOverdue(running);
         for (std::size_t i = running.size(); i-- > 0;) {
             if (watched[i].revents != 0 && !ReadSome(running[i])) {
                 results[running[i].index] = Finish(running[i]);

@@ -95,6 +95,13 @@ bool SweepBlindShots(const Request& request)
         levels = request.unlisted ? LevelPlay::AllLevels() : LevelsPastTheirTeaching();
     }
     std::erase_if(levels, [&](const std::string& level) { return !IsWanted(level, request); });
+    if (levels.empty() && !request.filters.empty()) {
+        // A name that picks nothing would otherwise pass, having swept nothing.
+        Log::Error("No level {} matches {}",
+            request.unlisted ? "file" : "that a list offers past its first three (--unlisted sweeps the others)",
+            Strings::Join(request.filters, ", "));
+        return false;
+    }
     // A golden-island level is played on a few days' pins too; a pin that falls counts against its level.
     std::vector<std::string> runs = levels;
     if (!request.unlisted) {
