@@ -24,9 +24,7 @@ protected:
 
 TEST_F(AsteroidBossTest, SixHitsCountDownInSixthsSpeedTheShipUpAndLeaveTheKingToOrdinaryDamage)
 {
-    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/FrostRings/LevelBossTheme2"));
-    // The fixture has started the level already: the play runs from its first shot.
-    m_driver.Run(play.substr(play.find('\n') + 1));
+    PlayStoredShots("Levels/FrostRings/LevelBossTheme2");
     ASSERT_EQ(m_healthSeen.size(), 6u);
     for (std::size_t hit = 0; hit < m_healthSeen.size(); ++hit) {
         EXPECT_NEAR(m_healthSeen[hit], static_cast<float>(5 - hit) / 6.0f, 1e-6f) << hit;

@@ -90,8 +90,7 @@ protected:
 
 TEST_F(BoatBossTest, TheStoredPlaySinksTheBoatInTwentyTwoStepsAndPaysForTheKill)
 {
-    const std::string play = Files::Read(LevelPlay::PlayFile(std::string(BoatLevel)));
-    m_driver.Run(play.substr(play.find('\n') + 1));
+    PlayStoredShots(BoatLevel);
     ASSERT_EQ(m_healthSeen.size(), 22u);
     EXPECT_EQ(m_healthSeen.back(), 0.0f);
     EXPECT_FALSE(King()->IsLevelGoal());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "drive/Driver.h"
+#include "drive/LevelPlay.h"
 #include "framework/shell/GameEvents.h"
+#include "platform/storage/Files.h"
 #include "support/EngineTest.h"
 
 #include <string>
@@ -23,6 +25,14 @@ protected:
         m_listener = GameObject::Create("Listener");
         GameEvents::ScoreEvents::OnBossHealthChanged.Add(
             m_listener, [this](float health) { m_healthSeen.push_back(health); });
+    }
+
+    /// The level's stored play from its first shot on: the level is started already, with or without a wait
+    /// before the shot.
+    void PlayStoredShots(std::string_view level)
+    {
+        const std::string play = Files::Read(LevelPlay::PlayFile(level));
+        m_driver.Run(play.substr(play.find('\n') + 1));
     }
 
     Driver m_driver;

@@ -164,8 +164,7 @@ TEST_F(CrystalMachineBossTest, TheNoseSwallowsEveryBirdButOnlyBigOnesHurtAndTheC
 
 TEST_F(CrystalMachineBossTest, TheStoredPlayTakesTheBarDownInThirds)
 {
-    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/PuddingNebula/T7_Boss"));
-    m_driver.Run(play.substr(play.find("wait ready")));
+    PlayStoredShots("Levels/PuddingNebula/T7_Boss");
     ASSERT_EQ(m_healthSeen.size(), 3u);
     EXPECT_FLOAT_EQ(m_healthSeen[0], 2.0f / 3.0f);
     EXPECT_FLOAT_EQ(m_healthSeen[1], 1.0f / 3.0f);

@@ -54,9 +54,7 @@ TEST_F(EggspansionBossTest, EightHitsCountDownInEighthsAndBreakTheKingHisDrillsA
 
 TEST_F(EggspansionBossTest, TheStoredPlayTakesTheBarDownAnEighthAtATime)
 {
-    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/FrostRings/LevelBossEggspansionTheory"));
-    // The play after the line that opens its level.
-    m_driver.Run(play.substr(play.find('\n') + 1));
+    PlayStoredShots("Levels/FrostRings/LevelBossEggspansionTheory");
     ASSERT_EQ(m_healthSeen.size(), 8u);
     for (std::size_t hit = 0; hit < m_healthSeen.size(); ++hit) {
         EXPECT_FLOAT_EQ(m_healthSeen[hit], static_cast<float>(7 - hit) * 0.125f) << hit;

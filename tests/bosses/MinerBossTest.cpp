@@ -51,8 +51,7 @@ protected:
 
 TEST_F(MinerFirstStageTest, TheStoredPlayCountsSixWavesInSeventhsAndKillsTheShip)
 {
-    const std::string play = Files::Read(LevelPlay::PlayFile(std::string(FirstStage)));
-    m_driver.Run(play.substr(play.find('\n') + 1));
+    PlayStoredShots(FirstStage);
     ASSERT_EQ(m_healthSeen.size(), 7u);
     for (std::size_t wave = 0; wave < 6; ++wave) {
         EXPECT_NEAR(m_healthSeen[wave], static_cast<float>(6 - wave) / 7.0f, 1e-6f) << wave;
@@ -217,8 +216,7 @@ TEST_F(MinerSecondStageTest, TheStoredPlayTakesTheBarFromHalfToNone)
 {
     EXPECT_EQ(m_healthSeen, std::vector<float>{});
     EXPECT_EQ(Bosses::LastReportedHealth(), std::optional<float>(0.5f));
-    const std::string play = Files::Read(LevelPlay::PlayFile(std::string(SecondStage)));
-    m_driver.Run(play.substr(play.find('\n') + 1));
+    PlayStoredShots(SecondStage);
     EXPECT_EQ(m_healthSeen, std::vector<float>{0.0f});
 }
 

@@ -78,8 +78,7 @@ protected:
 
 TEST_F(MosquitoBossTest, TheStoredPlayCountsSevenWavesInSevenths)
 {
-    const std::string play = Files::Read(LevelPlay::PlayFile(std::string(MosquitoLevel)));
-    m_driver.Run(play.substr(play.find('\n') + 1));
+    PlayStoredShots(MosquitoLevel);
     ASSERT_EQ(m_healthSeen.size(), 7u);
     for (std::size_t step = 0; step < m_healthSeen.size(); ++step) {
         EXPECT_NEAR(m_healthSeen[step], static_cast<float>(6 - step) / 7.0f, 1e-6f) << step;

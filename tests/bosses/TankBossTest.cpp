@@ -34,9 +34,7 @@ protected:
 TEST_F(TankBossTest, FourAsteroidHitsBreakTheTankAndTheKingEscapesBeforeTheLevelIsWon)
 {
     StartLevel();
-    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/AcornMoons/LevelBossTheme1"));
-    // The play after the line that opens its level.
-    m_driver.Run(play.substr(play.find('\n') + 1));
+    PlayStoredShots("Levels/AcornMoons/LevelBossTheme1");
     EXPECT_EQ(m_healthSeen, (std::vector<float>{0.75f, 0.5f, 0.25f, 0.0f}));
     EXPECT_FALSE(Bosses::IsInWorld(Boss1LevelLogic::Boss1PigName));
     EXPECT_EQ(LevelPlay::Model()->GoalsLeft(), 0);

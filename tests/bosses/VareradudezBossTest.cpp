@@ -137,9 +137,7 @@ TEST_F(VareradudezBossTest, TheBossItsPartsFieldsDecorationAndCrystalPlanetsAreN
 
 TEST_F(VareradudezBossTest, TheStoredPlayReportsWholeEighthsDownToNone)
 {
-    const std::string play = Files::Read(LevelPlay::PlayFile("Levels/RustyDunes/Vareradudez_level_30"));
-    // The play after the line that opens its level.
-    m_driver.Run(play.substr(play.find('\n') + 1));
+    PlayStoredShots("Levels/RustyDunes/Vareradudez_level_30");
     ASSERT_FALSE(m_healthSeen.empty());
     for (const float health : m_healthSeen) {
         EXPECT_FLOAT_EQ(health * 8.0f, std::round(health * 8.0f)) << health;

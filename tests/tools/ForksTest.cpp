@@ -13,7 +13,7 @@ TEST(ForksTest, EveryTaskGivesItsResultAndOneThatDoesNotEndIsEndedAtItsLimit)
     const auto start = std::chrono::steady_clock::now();
     const std::vector<Json> results = RunInForks(4, 2, 1, [](std::size_t index) {
         if (index == 2) {
-            // As a copy that deadlocks, or that inherited an ignored alarm, would: the alarm does not end it.
+            // As a copy that deadlocks would, or one that ignores an alarm.
             std::signal(SIGALRM, SIG_IGN);
             for (;;) {
                 pause();

@@ -23,21 +23,15 @@ struct Child {
     pid_t process;
     int pipe;
     std::size_t index;
-    /// When the parent ends the child, should its own alarm not: a child that inherits SIGALRM blocked or ignored, or
-    /// that deadlocks on a lock that another thread held when the process forked, would otherwise never end.
+    /// When the parent kills the child. The parent keeps the time, not the child: a copy can deadlock on a lock that
+    /// another thread held when the process forked, or inherit a blocked or ignored alarm signal.
     std::optional<Clock::time_point> deadline{};
     std::string output{};
 };
 
-[[noreturn]] void RunChild(int pipe, unsigned timeoutSeconds, const std::function<Json()>& task)
+[[noreturn]] void RunChild(int pipe, const std::function<Json()>& task)
 {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
-    std::signal(SIGALRM, SIG_DFL);
-    sigset_t alarmOnly;
-    sigemptyset(&alarmOnly);
-    sigaddset(&alarmOnly, SIGALRM);
-    sigprocmask(SIG_UNBLOCK, &alarmOnly, nullptr);
-    alarm(timeoutSeconds);
     int status = EXIT_FAILURE;
     try {
         const std::string text = task().Dump();
@@ -63,13 +57,12 @@ Child Start(std::size_t index, unsigned timeoutSeconds, const std::function<Json
     }
     if (process == 0) {
         close(ends[0]);
-        RunChild(ends[1], timeoutSeconds, [&] { return task(index); });
+        RunChild(ends[1], [&] { return task(index); });
     }
     close(ends[1]);
     Child child{process, ends[0], index};
     if (timeoutSeconds > 0) {
-        // A little after the child's own alarm, which ends it more gently.
-        child.deadline = Clock::now() + std::chrono::seconds(timeoutSeconds + 2);
+        child.deadline = Clock::now() + std::chrono::seconds(timeoutSeconds);
     }
     return child;
 }
