@@ -224,7 +224,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_31", Sign::Broke, "BLOCK_MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_33", Sign::Broke, "FrostCrate"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_34", Sign::Broke, "PowderCrate"},
-    Purpose{"MoonlightMayhem/MoonlightMayham_Level_35", Sign::Broke, "FloatJar"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_35", Sign::Tapped},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_38", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_39", Sign::Met, "MusicNoteGreen"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_40", Sign::Broke, "MOON_ORB"},
