@@ -27,6 +27,15 @@ TEST(DriverTest, TellsABadScriptFromAFailedOne)
     EXPECT_NO_THROW(driver.Run("expect errors has 0\nexpect errors lacks 7"));
 }
 
+// A pull too short to launch leaves the bird in the pouch; the script must not go on as if it had been fired.
+TEST(DriverTest, RefusesAPullTooShortToLaunch)
+{
+    Driver driver;
+    driver.Run("level Levels/BrambleMeadow/Level1\nwait ready");
+    EXPECT_THROW(driver.Run("sling 20 0.15"), ScriptError);
+    EXPECT_NO_THROW(driver.Run("wait ready\nsling 20 1\nwait 1\nexpect birdsLeft < 3"));
+}
+
 // A claim's pay-out is checked as the growth of a key since `mark` noted it: a number, or one count of a list.
 TEST(DriverTest, ComparesAKeyWithItsMark)
 {

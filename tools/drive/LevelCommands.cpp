@@ -267,7 +267,12 @@ void Aim(Driver& driver, const Arguments& arguments)
 void Sling(Driver& driver, const Arguments& arguments)
 {
     Pull(driver, arguments);
+    // A pull too short to launch puts the bird back in the pouch; a script that went on would count a shot never fired.
+    const bool launchable = RunningModel()->Slingshot()->IsBirdLaunchable();
     driver.ReleaseMouse();
+    if (!launchable) {
+        throw ScriptError("a pull of power " + arguments.Word(1) + " is too short to launch the bird");
+    }
 }
 
 void Tap(Driver& driver, const Arguments& arguments)
