@@ -8,6 +8,7 @@
 #include "features/carnival/random/RandomLevelController.h"
 #include "features/shop/EpisodeMilestonesController.h"
 #include "framework/shell/CreatePersistentObject.h"
+#include "framework/shell/GameEvents.h"
 #include "framework/shell/SceneChanger.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
@@ -268,9 +269,12 @@ void Sling(Driver& driver, const Arguments& arguments)
 {
     Pull(driver, arguments);
     // A pull too short to launch puts the bird back in the pouch; a script that went on would count a shot never fired.
-    const bool launchable = RunningModel()->Slingshot()->IsBirdLaunchable();
+    bool cancelled = false;
+    const ListenerId listener
+        = GameEvents::GamePlay::SlingshotCancel.Add(RunningModel()->Slingshot(), [&cancelled] { cancelled = true; });
     driver.ReleaseMouse();
-    if (!launchable) {
+    GameEvents::GamePlay::SlingshotCancel.Remove(listener);
+    if (cancelled) {
         throw ScriptError("a pull of power " + arguments.Word(1) + " is too short to launch the bird");
     }
 }
