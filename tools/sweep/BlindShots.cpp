@@ -28,11 +28,12 @@ constexpr std::array<SlingPull, 8> FirstTries{{
     {25.0f, 0.85f},
     {40.0f, 0.85f},
 }};
-/// Aims tapped at a fixed moment: every 5 degrees from 0 to 65, at two powers and three moments.
+/// Aims tapped at a fixed moment: every 5 degrees from 0 to 65, at three powers and five moments, from a tap just
+/// after letting go to one as the bird comes down.
 constexpr float TappedAimStepDegrees = 5.0f;
 constexpr int TappedAimAngles = 14;
-constexpr std::array TappedAimPowers{1.0f, 0.85f};
-constexpr std::array TapSeconds{0.6f, 1.0f, 1.5f};
+constexpr std::array TappedAimPowers{1.0f, 0.85f, 0.7f};
+constexpr std::array TapSeconds{0.3f, 0.6f, 1.0f, 1.5f, 2.2f};
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
 constexpr unsigned LevelTimeoutSeconds = 1800;
 constexpr unsigned AimTimeoutSeconds = 120;
