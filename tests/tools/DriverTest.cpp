@@ -141,6 +141,21 @@ TEST(DriverTest, EndsAtOnceWithItsOutputItsStatusAndNoDataFolder)
     EXPECT_FALSE(std::filesystem::exists(folder)) << folder;
 }
 
+// A play whose level is won before its last shots, as a boss that random moves bring down early is, stops there:
+// the shots after the win have no bird to wait for.
+TEST(DriverTest, AStoredPlayStopsAtTheWinBeforeItsLastShots)
+{
+    const ScratchFolder folder;
+    const std::filesystem::path play = folder.Path() / "Early.play";
+    Files::Replace(play,
+        "level Levels/BrambleMeadow/Level1\nsling 33.35 0.708\nwait settled\nwait ready\nsling 30 1\nwait settled\n"
+        "wait finished\n");
+    Driver driver;
+    EXPECT_THROW(driver.RunFile(play), ScriptFailure);
+    driver.Run(fmt::format("level Levels/BrambleMeadow/Level1\nshots {}", play.string()));
+    EXPECT_NO_THROW(driver.Run("wait finished\nexpect endReason == GoalsCompleted\nexpect birdsLeft == 2"));
+}
+
 using WinTest = LevelTest;
 
 // A lost level's offer of another bird counts down by itself; a try whose offer has come and gone before it is

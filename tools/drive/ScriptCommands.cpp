@@ -157,7 +157,9 @@ void Expect(Driver& driver, const Arguments& arguments)
 }
 
 /// A stored play's shots: its lines after it opens its level and before it waits for the result, whose checks belong
-/// to the play. The script opens the level itself, so that it can do something there first.
+/// to the play. The script opens the level itself, so that it can do something there first. A level whose goals are
+/// all met before the play is through, as a boss that random moves bring down early is, gets no more birds: the play
+/// stops before it waits for the next one.
 void PlayShotsOf(Driver& driver, const Arguments& arguments)
 {
     const std::filesystem::path file = arguments.Rest();
@@ -170,7 +172,26 @@ void PlayShotsOf(Driver& driver, const Arguments& arguments)
     if (begin == std::string::npos || end == std::string::npos || end < begin) {
         throw ScriptError(fmt::format("{} is not a stored play that waits for its result", file.string()));
     }
-    driver.Run(std::string_view(play).substr(begin, end - begin));
+    const auto won = [&] {
+        const Json& goals = driver.Report().At("goalsLeft");
+        return goals.IsNumber() && goals.AsDouble() == 0;
+    };
+    const std::vector<std::string> lines = Strings::Split(std::string_view(play).substr(begin, end - begin), '\n');
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const std::string_view line = Strings::Trim(lines[at]);
+        if ((line == "wait ready" || line.starts_with("draft ")) && won()) {
+            return;
+        }
+        const auto inLine
+            = [&](const std::exception& error) { return fmt::format("line {} of the play: {}", at + 1, error.what()); };
+        try {
+            driver.Run(lines[at]);
+        } catch (const ScriptError& error) {
+            throw ScriptError(inLine(error));
+        } catch (const std::exception& error) {
+            throw ScriptFailure(inLine(error));
+        }
+    }
 }
 
 /// A level that a stored play leaves with pigs standing is started again, so many times at most.
@@ -399,7 +420,8 @@ const DriverCommand waitScene("wait scene", "NAME", "run frames until that scene
 const DriverCommand shot("shot", "FILE.png", "save the current frame", Shoot);
 const DriverCommand resize("resize", "WIDTH HEIGHT", "change the window's size", Resize);
 const DriverCommand shots("shots", "FILE.play",
-    "play a stored play's shots, after its level and up to where it waits for the result", PlayShotsOf);
+    "play a stored play's shots, after its level and up to where it waits for the result or the level is won",
+    PlayShotsOf);
 const DriverCommand win("win", "FILE.play",
     "play a stored play's shots, and start the level again until they win it, printing the lines that do it",
     WinWithPlay);
