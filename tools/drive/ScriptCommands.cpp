@@ -173,7 +173,8 @@ void PlayShotsOf(Driver& driver, const Arguments& arguments)
         throw ScriptError(fmt::format("{} is not a stored play that waits for its result", file.string()));
     }
     const auto won = [&] {
-        const Json& goals = driver.Report().At("goalsLeft");
+        const Json report = driver.Report();
+        const Json& goals = report.At("goalsLeft");
         return goals.IsNumber() && goals.AsDouble() == 0;
     };
     const std::vector<std::string> lines = Strings::Split(std::string_view(play).substr(begin, end - begin), '\n');
