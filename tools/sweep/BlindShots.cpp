@@ -11,11 +11,12 @@
 namespace tarnwick {
 namespace {
 
-/// Every 1.25 degrees from -10 to 70 at nine powers: a level cannot be tuned to slip between the aims of a coarser
-/// grid, as levels once were between steps of 2.5 degrees at five powers, nor lift its winning lob above the grid.
-constexpr float FirstAimDegrees = -10.0f;
+/// Every 1.25 degrees from -60 to 70 at nine powers: a level cannot be tuned to slip between the aims of a coarser
+/// grid, as levels once were between steps of 2.5 degrees at five powers, nor lift its winning lob above the grid, nor
+/// keep its pigs where only a shot fired down at them from a high slingshot reaches.
+constexpr float FirstAimDegrees = -60.0f;
 constexpr float AimStepDegrees = 1.25f;
-constexpr int AimAngles = 65;
+constexpr int AimAngles = 105;
 constexpr std::array AimPowers{1.0f, 0.96f, 0.92f, 0.88f, 0.85f, 0.81f, 0.78f, 0.74f, 0.7f};
 /// The aims a player tries first; each is followed, for the other birds, by each of the others.
 constexpr std::array<SlingPull, 8> FirstTries{{
@@ -28,12 +29,13 @@ constexpr std::array<SlingPull, 8> FirstTries{{
     {25.0f, 0.85f},
     {40.0f, 0.85f},
 }};
-/// Aims tapped at a fixed moment: every 5 degrees from 0 to 65, at three powers and five moments, from a tap just
-/// after letting go to one as the bird comes down.
+/// Aims tapped at a fixed moment: every 5 degrees from -30 to 65, at three powers and seven moments, from a tap just
+/// after letting go to one as a lob comes down.
+constexpr float FirstTappedAimDegrees = -30.0f;
 constexpr float TappedAimStepDegrees = 5.0f;
-constexpr int TappedAimAngles = 14;
+constexpr int TappedAimAngles = 20;
 constexpr std::array TappedAimPowers{1.0f, 0.85f, 0.7f};
-constexpr std::array TapSeconds{0.3f, 0.6f, 1.0f, 1.5f, 2.2f};
+constexpr std::array TapSeconds{0.3f, 0.5f, 0.8f, 1.2f, 1.6f, 2.2f, 3.0f};
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
 constexpr unsigned LevelTimeoutSeconds = 1800;
 constexpr unsigned AimTimeoutSeconds = 120;
@@ -131,7 +133,8 @@ std::vector<BlindAim> BlindAims()
     for (const float seconds : TapSeconds) {
         for (const float power : TappedAimPowers) {
             for (int angle = 0; angle < TappedAimAngles; ++angle) {
-                aims.push_back({TappedAimStepDegrees * static_cast<float>(angle), power, std::nullopt, seconds});
+                aims.push_back({FirstTappedAimDegrees + TappedAimStepDegrees * static_cast<float>(angle), power,
+                    std::nullopt, seconds});
             }
         }
     }
