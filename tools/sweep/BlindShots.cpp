@@ -36,6 +36,8 @@ constexpr float TappedAimStepDegrees = 5.0f;
 constexpr int TappedAimAngles = 20;
 constexpr std::array TappedAimPowers{1.0f, 0.85f, 0.7f};
 constexpr std::array TapSeconds{0.3f, 0.5f, 0.8f, 1.2f, 1.6f, 2.2f, 3.0f};
+/// How long a level that lies still with its birds spent is watched for a late fall before it counts as lost.
+constexpr int EndGraceSeconds = 3;
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
 constexpr unsigned LevelTimeoutSeconds = 1800;
 constexpr unsigned AimTimeoutSeconds = 120;
@@ -72,7 +74,13 @@ Json PlayAim(Driver& driver, const BlindAim& aim)
     } catch (const ScriptFailure&) {
         // The level took no more shots: it is over.
     }
-    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    Ref<GameModelTarnwick> model = LevelPlay::Model();
+    if (model && model->GoalsLeft() > 0 && !model->LevelEndHasBeenAccepted()) {
+        // What lies still can start again: a block that creeps off its edge, a pig that rolls, a blast on a fuse.
+        // The player watches the offer of another bird while it does, and a pig that falls then counts.
+        driver.Run(fmt::format("wait {}\nwait settled\n", EndGraceSeconds));
+        model = LevelPlay::Model();
+    }
     if (!model || model->GoalsLeft() > 0) {
         return {};
     }
