@@ -66,7 +66,13 @@ Json PlayAim(Driver& driver, const BlindAim& aim)
             const SlingPull pull = birds > 0 && aim.later ? *aim.later : SlingPull{aim.degrees, aim.power};
             driver.Run(fmt::format("sling {:.2f} {:.3f}\n", pull.degrees, pull.power));
             if (aim.tapSeconds) {
-                driver.Run(fmt::format("wait {:.2f}\ntap\n", *aim.tapSeconds));
+                driver.Run(fmt::format("wait {:.2f}\n", *aim.tapSeconds));
+                // A bird that has landed has nothing left to do: a tap then would only drag the view off the
+                // slingshot, and the next bird would never be shot.
+                const Ref<GameModelTarnwick> flying = LevelPlay::Model();
+                if (flying && flying->HasActivatableVudid()) {
+                    driver.Run("tap\n");
+                }
             }
             driver.Run("wait settled\n");
             ++birds;
