@@ -3,6 +3,7 @@
 
 #include "platform/content/Resources.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace tarnwick {
@@ -64,5 +65,41 @@ TEST_F(BlindShotsTest, APlayerFirstTryFollowedByAnotherAimIsFired)
                 testing::Field(&BlindAim::later, testing::Optional(testing::Field(&SlingPull::degrees, 60.0f)))))));
 }
 
+// A pig behind the slingshot, out of every bird's reach, falls 3 s after any block of an ice pillar in the open is
+// broken: after the level lies still with its one bird spent. A player watching the offer of another bird sees it fall
+// and the level won, so the sweep counts that win too.
+TEST_F(BlindShotsTest, APigThatFallsAfterTheLevelLiesStillCounts)
+{
+    std::string pillar;
+    std::string fuses;
+    for (int i = 1; i <= 5; ++i) {
+        pillar += fmt::format(
+            R"(, "Ice_{0}": {{"definition": "IceSquare2", "name": "Ice_{0}", "x": 30, "y": {1}}})", i, 1 - 2 * i);
+        fuses += fmt::format(R"({0}"Fuse_{1}": {{"type": "Destroy", "name": "Fuse_{1}", "end1": "Ice_{1}",
+            "end2": "Behind", "oneWayDestroy": true, "destroyTimer": 3}})",
+            i == 1 ? "" : ", ", i);
+    }
+    Resources::Define("Levels/T/SlowFuse",
+        fmt::format(R"({{
+        "version": "1.3",
+        "scores": {{"Gold": 12000, "Silver": 8000, "eagleScore": 30000, "HogScore": 40000}},
+        "worldGravity": 20,
+        "birdCameraData": {{"ipad": {{"px": 80, "py": -172, "sx": 1.477}}}},
+        "castleCameraData": {{"ipad": {{"px": 500, "py": -172, "sx": 1.477}}}},
+        "world": {{
+            "Bird_1": {{"definition": "RedBigBird", "name": "Bird_1", "startNumber": 1, "x": 0, "y": -1.5}},
+            "Behind": {{"definition": "MediumPiglette", "name": "Behind", "x": -15, "y": -1}}{}
+        }},
+        "joints": {{{}}}
+    }})",
+            pillar, fuses));
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins({"Levels/T/SlowFuse"}, 1);
+    ASSERT_EQ(wins.size(), 1u);
+    // The flat shot at full pull breaks the pillar at once and the level lies still about 2 s later, before the pig
+    // falls.
+    EXPECT_THAT(wins[0], testing::Contains(testing::Truly([](const BlindWin& win) {
+        return win.aim.degrees == 0.0f && win.aim.power == 1.0f && !win.aim.later && !win.aim.tapSeconds;
+    })));
+}
 } // namespace
 } // namespace tarnwick
