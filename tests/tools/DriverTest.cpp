@@ -1,5 +1,11 @@
 #include "drive/Driver.h"
+#include "abilities/explosives/SlowBomb.h"
+#include "drive/LevelPlay.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "model/GameModelTarnwick.h"
+#include "model/blocks/BlockObject.h"
+#include "model/factory/BlockFactory.h"
+#include "model/level/LevelManager.h"
 #include "model/play/LevelTest.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -154,6 +160,23 @@ TEST(DriverTest, AStoredPlayStopsAtTheWinBeforeItsLastShots)
     EXPECT_THROW(driver.RunFile(play), ScriptFailure);
     driver.Run(fmt::format("level Levels/BrambleMeadow/Level1\nshots {}", play.string()));
     EXPECT_NO_THROW(driver.Run("wait finished\nexpect endReason == GoalsCompleted\nexpect birdsLeft == 2"));
+}
+
+// A missile's kill zone takes what it reaches for a second after its blast though nothing moves: a level is not still
+// until it has spent itself, or a shot judged then would miss the pigs it is about to take.
+TEST(DriverTest, ALevelIsNotStillWhileAKillZoneGrows)
+{
+    Driver driver;
+    driver.Run("level Levels/BrambleMeadow/Level1\nwait ready\nwait settled");
+    ASSERT_TRUE(LevelPlay::IsSettled());
+    const Ref<GameObject> zone
+        = BlockFactory::Instance()->CreateDynamicObject(SlowBomb::KillZoneId, Vec2{0.0f, -60.0f});
+    ASSERT_TRUE(zone);
+    LevelPlay::Model()->LevelManager().AddBlock(zone->GetComponent<BlockObject>());
+    EXPECT_FALSE(LevelPlay::IsSettled());
+    const double before = driver.Report().At("seconds").AsDouble();
+    driver.Run("wait settled");
+    EXPECT_GE(driver.Report().At("seconds").AsDouble() - before, 0.9);
 }
 
 using WinTest = LevelTest;

@@ -1,5 +1,6 @@
 #include "drive/LevelPlay.h"
 
+#include "abilities/explosives/SlowBomb.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -24,6 +25,13 @@ bool IsMoving(const Ref<BlockObject>& block)
     return block && block->Body() && block->Body()->IsDynamic() && block->Body()->IsAwake();
 }
 
+/// A missile's kill zone still grows for a second after its blast, and takes what it reaches then, though nothing
+/// moves.
+bool IsGrowing(const Ref<BlockObject>& block)
+{
+    return block && block->GetGameObject()->ActiveInHierarchy() && block->GetComponent<SlowKillZone>();
+}
+
 } // namespace
 
 Ref<GameModelTarnwick> Model()
@@ -42,7 +50,8 @@ bool IsReady()
 bool IsSettled()
 {
     const Ref<GameModelTarnwick> model = Model();
-    return model && std::ranges::none_of(model->Vudid(), IsInPlay) && std::ranges::none_of(model->Blocks(), IsMoving);
+    return model && std::ranges::none_of(model->Vudid(), IsInPlay) && std::ranges::none_of(model->Blocks(), IsMoving)
+        && std::ranges::none_of(model->Blocks(), IsGrowing);
 }
 
 int BirdsLeft()
