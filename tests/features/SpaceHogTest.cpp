@@ -6,7 +6,9 @@
 #include "menus/lobbies/SpaceHogButtons.h"
 #include "model/GameController.h"
 #include "model/Inventory.h"
+#include "model/level/LevelSerialization.h"
 #include "model/play/LevelTest.h"
+#include "platform/content/Resources.h"
 #include "server/NetworkProvider.h"
 #include "server/TournamentNetworkHandler.h"
 #include "server/records/LevelSubmission.h"
@@ -74,6 +76,16 @@ protected:
         Play("click DailyChallengeLobbyPopup/SpaceHog\nwait popup SpaceHogPopup\nwait 1");
     }
 
+    /// What the hog scores of the week's levels add up to: the whole of the reward track.
+    static int WeeksHogScores()
+    {
+        int whole = 0;
+        for (const auto& [key, level] : SpaceHogController::Instance()->GetCurrentLevels()) {
+            whole += LevelSerialization::LoadLevelRaw(Resources::LoadText(level.LevelPath).value()).ScoreHog();
+        }
+        return whole;
+    }
+
     /// Saves a score for each of the week's first levels.
     static void Score(const std::vector<int>& points, Driver& driver)
     {
@@ -127,11 +139,13 @@ TEST_F(SpaceHogBoothTest, AFirstVisitTeachesTheZapAndTheZappedLevelScoresDouble)
 
 TEST_F(SpaceHogBoothTest, RewardsUnlockOnceARunAndPayOnlyWhenTheClaimIsAccepted)
 {
-    // The week's hog scores add up to 375 500: 300 000 reaches the first reward and the second.
+    // Four fifths of what the week's hog scores add up to reach the first reward and the second, not the third.
     Play("login\nprogress 1 15 3");
-    Score({160000, 140000}, *m_driver);
+    const int whole = WeeksHogScores();
+    const int earned = whole / 5 * 4;
+    Score({earned / 2, earned - earned / 2}, *m_driver);
     OpenBooth();
-    ASSERT_EQ(SpaceHogController::Instance()->GetCurrentChallengeEarnedPoints(), 300000);
+    ASSERT_EQ(SpaceHogController::Instance()->GetCurrentChallengeEarnedPoints(), earned);
     // Each plays its unlock while input is held, and only then can be claimed.
     EXPECT_EQ(Reward(0)->RewardState(), RewardState::Locked);
     Play("wait 4");
