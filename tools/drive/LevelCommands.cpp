@@ -299,7 +299,8 @@ const DriverCommand waitRunning(
 const DriverCommand waitReady("wait ready", "", "run until a bird sits in the slingshot", WaitReady);
 const DriverCommand waitAimable(
     "wait aimable", "", "run until the loaded slingshot is in sight and can be pulled", WaitAimable);
-const DriverCommand waitSettled("wait settled", "", "run until the level lies still, for 12 s at most", WaitSettled);
+const DriverCommand waitSettled(
+    "wait settled", "", "run until no bird flies, no block moves and no blast spreads, for 12 s at most", WaitSettled);
 const DriverCommand waitFinished("wait finished", "", "run until the level has finished", WaitFinished);
 const DriverCommand aim(
     "aim", "DEGREES POWER", "pull the slingshot as `sling` does, and keep hold of it while the camera settles", Aim);
