@@ -4,6 +4,7 @@
 #include "model/rules/Score.h"
 #include "platform/Engine.h"
 
+#include <cmath>
 #include <fstream>
 
 namespace tarnwick {
@@ -14,9 +15,19 @@ constexpr double GoldShare = 0.82;
 constexpr double SilverShare = 0.5;
 constexpr int Rounding = 500;
 
+/// A space-hog level's hog score lies this far above what its stored play scores, so that a plain win fills the rocket
+/// and most of the moon, and the week's last reward asks for more.
+constexpr double HogScoreMargin = 1.03;
+constexpr std::string_view SpaceHogFolder = "Levels/SpaceHog/";
+
 int RoundedDown(double score)
 {
     return static_cast<int>(score / Rounding) * Rounding;
+}
+
+int RoundedUp(double score)
+{
+    return static_cast<int>(std::ceil(score / Rounding)) * Rounding;
 }
 
 std::string TextOf(const std::string& level)
@@ -45,7 +56,7 @@ bool HasStarLimits(const std::string& level)
     return !data.slots.empty() || (data.scores && data.scores->Gold > 0);
 }
 
-void WriteStarLimits(const std::string& level, int bestScore, int goals, int scoreWithoutBonus)
+void WriteStarLimits(const std::string& level, int bestScore, int goals, int scoreWithoutBonus, int playScore)
 {
     std::string text = TextOf(level);
     const LevelData data = LevelSerialization::LoadLevelRaw(text);
@@ -59,7 +70,9 @@ void WriteStarLimits(const std::string& level, int bestScore, int goals, int sco
     if (limits.eagleScore <= 0) {
         limits.eagleScore = std::max(RoundedDown(scoreWithoutBonus), Rounding);
     }
-    if (limits.HogScore <= 0) {
+    if (level.starts_with(SpaceHogFolder)) {
+        limits.HogScore = RoundedUp(playScore * HogScoreMargin);
+    } else if (limits.HogScore <= 0) {
         limits.HogScore = limits.Gold;
     }
     ReplaceScores(text, limits);

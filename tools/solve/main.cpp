@@ -120,7 +120,8 @@ bool Solve(const std::string& level, const Request& request)
             }
         }
         const int goals = Replay(ScriptOf(level, {})).At("goalsLeft").AsInt();
-        WriteStarLimits(level, limitingReport.At("score").AsInt(), goals, limiting.line.back().score);
+        WriteStarLimits(
+            level, limitingReport.At("score").AsInt(), goals, limiting.line.back().score, report.At("score").AsInt());
         report = Replay(script);
     }
     StorePlay(level, script + fmt::format("expect stars >= {}\n", report.At("stars").AsInt()));
