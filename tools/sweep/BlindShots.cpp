@@ -18,8 +18,11 @@ constexpr float FirstAimDegrees = -60.0f;
 constexpr float AimStepDegrees = 1.25f;
 constexpr int AimAngles = 105;
 constexpr std::array AimPowers{1.0f, 0.96f, 0.92f, 0.88f, 0.85f, 0.81f, 0.78f, 0.74f, 0.7f};
-/// The aims a player tries first; each is followed, for the other birds, by each of the others.
-constexpr std::array<SlingPull, 8> FirstTries{{
+/// The aims a player tries first, a shot down at what lies below the slingshot among them; each is followed, for the
+/// other birds, by each of the others.
+constexpr std::array<SlingPull, 10> FirstTries{{
+    {-30.0f, 1.0f},
+    {-15.0f, 1.0f},
     {0.0f, 1.0f},
     {10.0f, 1.0f},
     {20.0f, 1.0f},
@@ -29,13 +32,13 @@ constexpr std::array<SlingPull, 8> FirstTries{{
     {25.0f, 0.85f},
     {40.0f, 0.85f},
 }};
-/// Aims tapped at a fixed moment: every 5 degrees from -30 to 65, at three powers and seven moments, from a tap just
+/// Aims tapped at a fixed moment: every 5 degrees from -30 to 65, at three powers and eight moments, from a tap just
 /// after letting go to one as a lob comes down.
 constexpr float FirstTappedAimDegrees = -30.0f;
 constexpr float TappedAimStepDegrees = 5.0f;
 constexpr int TappedAimAngles = 20;
 constexpr std::array TappedAimPowers{1.0f, 0.85f, 0.7f};
-constexpr std::array TapSeconds{0.3f, 0.5f, 0.8f, 1.2f, 1.6f, 2.2f, 3.0f};
+constexpr std::array TapSeconds{0.3f, 0.5f, 0.8f, 1.2f, 1.6f, 2.2f, 2.6f, 3.0f};
 /// How long a level that lies still with its birds spent is watched for a late fall before it counts as lost.
 constexpr int EndGraceSeconds = 3;
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
