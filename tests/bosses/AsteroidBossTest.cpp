@@ -8,9 +8,12 @@
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/physics/Collision2D.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody2D.h"
 #include "platform/storage/Files.h"
 #include "support/EngineTest.h"
+#include "vudid/birds/Bird.h"
 
 namespace tarnwick {
 namespace {
@@ -81,6 +84,40 @@ TEST_F(AsteroidBossTest, ABlastCountsWhenItsDamageReachesTheBubble)
     EXPECT_TRUE(m_healthSeen.empty());
     GameEvents::GamePlay::BombExplosion.Raise(ship, 7.5f, 10.0f);
     EXPECT_EQ(Boss()->Lives(), Boss2LevelLogic::Boss2MaxLives - 1);
+}
+
+TEST_F(AsteroidBossTest, EachBigBirdCostsOneLifeHoweverOftenItMeetsTheBubble)
+{
+    m_driver.Wait(1.0);
+    const Ref<BlockObject> bubble = Bosses::FindBlock(Boss2LevelLogic::Boss2ShipName);
+    const std::vector<Ref<Bird>>& birds = LevelPlay::Model()->Vudid();
+    ASSERT_GE(birds.size(), 3u);
+    const auto meet = [&](const Ref<Bird>& bird) {
+        Collision2D contact;
+        contact.gameObject = bird->GetGameObject();
+        contact.rigidbody = bird->GetComponent<Rigidbody2D>();
+        contact.collider = bird->GetComponent<Collider2D>();
+        contact.ownCollider = bubble->BlockCollider();
+        bubble->OnCollisionEnter2D(contact);
+        m_driver.Wait(0.05);
+    };
+    // A cardinal that strikes, rebounds and is met again by the moving ship, then a second cardinal; the blackbird
+    // between them is no big bird.
+    const Ref<Bird>& cardinal = birds[0];
+    const Ref<Bird>& blackbird = birds[1];
+    const Ref<Bird>& secondCardinal = birds[2];
+    ASSERT_EQ(cardinal->GetBirdType(), BirdType::SpaceGrumbald);
+    ASSERT_EQ(blackbird->GetBirdType(), BirdType::SpaceDorrow);
+    ASSERT_EQ(secondCardinal->GetBirdType(), BirdType::SpaceGrumbald);
+    meet(cardinal);
+    meet(cardinal);
+    meet(blackbird);
+    meet(cardinal);
+    EXPECT_EQ(Boss()->Lives(), Boss2LevelLogic::Boss2MaxLives - 1);
+    meet(secondCardinal);
+    meet(secondCardinal);
+    EXPECT_EQ(Boss()->Lives(), Boss2LevelLogic::Boss2MaxLives - 2);
+    EXPECT_EQ(m_healthSeen.size(), 2u);
 }
 
 TEST_F(AsteroidBossTest, TheHammerStrikesTheBubbleWithinSixUnitsAndNotAfterTheDefeat)

@@ -42,6 +42,32 @@ TEST(DriverTest, RefusesAPullTooShortToLaunch)
     EXPECT_NO_THROW(driver.Run("wait ready\nsling 20 1\nwait 1\nexpect birdsLeft < 3"));
 }
 
+// The slingshot raises a pull steeper than its lower limit: a shot that goes elsewhere than the script says is told,
+// and one raised too short to launch says why.
+TEST(DriverTest, TellsAPullThatTheSlingshotHoldsOtherwiseThanAsked)
+{
+    Driver driver;
+    driver.Run("level Levels/BrambleMeadow/Level1\nwait ready");
+    {
+        Log::Capture log;
+        driver.Run("sling 70 1");
+        EXPECT_TRUE(log.Messages(Log::Level::Warning).empty());
+    }
+    {
+        Log::Capture log;
+        driver.Run("wait ready\nsling 82 1");
+        EXPECT_TRUE(log.Contains(Log::Level::Warning,
+            "sling 82 1: the slingshot's lower limit raises the pull, so the "
+            "bird is sent at 78.3"));
+    }
+    try {
+        driver.Run("wait ready\nsling 90 1");
+        ADD_FAILURE() << "a pull raised too short was fired";
+    } catch (const ScriptError& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("lower limit raises the pull"));
+    }
+}
+
 // A claim's pay-out is checked as the growth of a key since `mark` noted it: a number, or one count of a list.
 TEST(DriverTest, ComparesAKeyWithItsMark)
 {

@@ -224,6 +224,23 @@ TEST_F(SpecialBlocksTest, AnEggIsCollectedOnceAndFliesToTheQueue)
     EXPECT_EQ(CountBlocks("BLOCK_EGGHUNT_COLLECTABLE_EGG"), 1);
 }
 
+TEST_F(SpecialBlocksTest, AnEggThatLeavesTheLevelIsCollectedOnceWithoutABird)
+{
+    Play("Rewards");
+    const Ref<BlockObject> egg = Block("egg");
+    const int goals = Model().GoalsLeft();
+    ASSERT_TRUE(egg->GetComponent<EggHuntEggBlock>()->IsSetUp());
+    const Vec2 below(egg->Position().x, egg->Settings().Bounds.y - 50.0f);
+    egg->GetTransform()->SetPosition(below);
+    m_driver.Frames(3);
+    EXPECT_TRUE(egg->IsDestroyed());
+    EXPECT_EQ(CountBlocks("BLOCK_EGGHUNT_COLLECTABLE_EGG"), 1);
+    EXPECT_EQ(Model().GoalsLeft(), goals - 1);
+    m_driver.Wait(3.0);
+    EXPECT_EQ(CountBlocks("BLOCK_EGGHUNT_COLLECTABLE_EGG"), 1);
+    EXPECT_EQ(Model().GoalsLeft(), goals - 1);
+}
+
 TEST_F(SpecialBlocksTest, ACollectedEggTurnsUprightTheShortWay)
 {
     Play("Rewards");

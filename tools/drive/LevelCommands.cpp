@@ -227,8 +227,32 @@ void WaitAimable(Driver& driver, const Arguments&)
     });
 }
 
-/// Gives the point at which the bird is held.
-Vec2 Pull(Driver& driver, const Arguments& arguments)
+/// What a pull asked for and what the slingshot holds: its lower limit raises a steep pull, and a locked aim keeps its
+/// own direction.
+struct Held {
+    Vec2 point;
+    Vec2 asked;
+    Vec2 aim;
+    bool locked = false;
+
+    /// Beyond the rounding of a pull to whole steps and of a point to the screen and back.
+    bool IsOtherThanAsked() const { return Distance(aim, asked) > 0.01f; }
+
+    /// Where the held pull sends the bird, as `sling` takes it.
+    std::string Describe(float maxMagnitude) const
+    {
+        return fmt::format("{:.2f} degrees, power {:.3f}", AngleOf(-aim), Length(aim) / maxMagnitude);
+    }
+
+    /// Why the pull is held otherwise.
+    std::string_view Reason() const
+    {
+        return locked ? "the slingshot's aim is locked" : "the slingshot's lower limit raises the pull";
+    }
+};
+
+/// Pulls the slingshot as asked and keeps hold.
+Held Pull(Driver& driver, const Arguments& arguments)
 {
     const Vec2 direction = Direction(arguments.Number(0));
     const float power = arguments.Number(1);
@@ -244,10 +268,20 @@ Vec2 Pull(Driver& driver, const Arguments& arguments)
         throw ScriptFailure("the press did not take hold of the slingshot");
     }
     // Twice, since the camera may still have been moving.
-    const Vec2 held = anchor + SlingshotBase::SnapPull(-direction * power * slingshot->MaxMagnitude());
+    const Vec2 pull = SlingshotBase::SnapPull(-direction * power * slingshot->MaxMagnitude());
+    const Vec2 held = anchor + pull;
     driver.MoveMouse(ToScreen(held));
     driver.MoveMouse(ToScreen(held));
-    return held;
+    return {held, pull, slingshot->GetAimPullVector(), slingshot->LockedAimVector().has_value()};
+}
+
+/// A shot that the slingshot holds otherwise than asked is told, since it is not the one that the script names.
+void TellIfOtherThanAsked(std::string_view command, const Held& held, const Arguments& arguments)
+{
+    if (held.IsOtherThanAsked()) {
+        Log::Warning("{} {} {}: {}, so the bird is sent at {}", command, arguments.Word(0), arguments.Word(1),
+            held.Reason(), held.Describe(RunningModel()->Slingshot()->MaxMagnitude()));
+    }
 }
 
 /// A pull begun on the camera's way moves the camera until the pouch is in sight; the hold follows it, so that the
@@ -256,27 +290,36 @@ void Aim(Driver& driver, const Arguments& arguments)
 {
     constexpr int LongestEaseFrames = 240;
     constexpr float StillDistance = 1e-3f;
-    const Vec2 held = Pull(driver, arguments);
+    const Held held = Pull(driver, arguments);
+    TellIfOtherThanAsked("aim", held, arguments);
     const Ref<CameraManager> camera = CameraManager::Instance();
     for (int frame = 0; frame < LongestEaseFrames
          && Distance(camera->CameraBounds().Center(), camera->TargetPosition()) > StillDistance;
          ++frame) {
-        driver.MoveMouse(ToScreen(held));
+        driver.MoveMouse(ToScreen(held.point));
     }
 }
 
 void Sling(Driver& driver, const Arguments& arguments)
 {
-    Pull(driver, arguments);
+    const Held held = Pull(driver, arguments);
     // A pull too short to launch puts the bird back in the pouch; a script that went on would count a shot never fired.
     bool cancelled = false;
     const ListenerId listener
         = GameEvents::GamePlay::SlingshotCancel.Add(RunningModel()->Slingshot(), [&cancelled] { cancelled = true; });
     driver.ReleaseMouse();
     GameEvents::GamePlay::SlingshotCancel.Remove(listener);
+    if (cancelled && held.IsOtherThanAsked()) {
+        throw ScriptError(
+            fmt::format("{}: a pull of power {} at {} degrees is held at power {:.3f}, too short to launch "
+                        "the bird",
+                held.Reason(), arguments.Word(1), arguments.Word(0),
+                Length(held.aim) / RunningModel()->Slingshot()->MaxMagnitude()));
+    }
     if (cancelled) {
         throw ScriptError("a pull of power " + arguments.Word(1) + " is too short to launch the bird");
     }
+    TellIfOtherThanAsked("sling", held, arguments);
 }
 
 void Tap(Driver& driver, const Arguments& arguments)

@@ -36,6 +36,7 @@ void Attempt::Describe(Fields& fields)
     fields.Add("shot", shot);
     fields.Add("goalsLeft", goalsLeft);
     fields.Add("goalHealth", goalHealth);
+    fields.Add("bossHealth", bossHealth);
     fields.Add("missDistance", missDistance);
     fields.Add("score", score);
     fields.Add("birdsLeft", birdsLeft);
@@ -44,7 +45,8 @@ void Attempt::Describe(Fields& fields)
 
 double Attempt::Merit() const
 {
-    return score - goalsLeft * GoalMerit - goalHealth * GoalHealthMerit
+    // A boss worn down to nothing is as good as a goal taken.
+    return score - goalsLeft * GoalMerit - goalHealth * GoalHealthMerit - bossHealth * GoalMerit
         - (IsWin() ? 0.0 : missDistance * MissDistanceMerit);
 }
 

@@ -37,6 +37,8 @@ struct Attempt {
     int goalsLeft = 0;
     /// The sum of each goal's share of its strength.
     float goalHealth = 0.0f;
+    /// The share of health that a boss last reported, which its pig's strength does not show; whole before that.
+    float bossHealth = 1.0f;
     /// From the bird's path to the nearest goal, for telling misses apart.
     float missDistance = 0.0f;
     int score = 0;

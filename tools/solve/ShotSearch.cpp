@@ -1,5 +1,6 @@
 #include "solve/ShotSearch.h"
 
+#include "bosses/BossBlocks.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameModelTarnwick.h"
@@ -91,6 +92,8 @@ Attempt Play(Driver& driver, const Shot& shot)
     for (const Ref<BlockObject>& goal : Goals()) {
         attempt.goalHealth += goal->Strength() / goal->MaxStrength();
     }
+    // A level without a boss counts as one whose boss is untouched, which changes no ranking.
+    attempt.bossHealth = Bosses::LastReportedHealth().value_or(1.0f);
     // The end bonus is left out, since it may or may not have been counted yet.
     attempt.score = model->CurrentScore() - model->EndBonus();
     attempt.birdsLeft = LevelPlay::BirdsLeft();

@@ -80,6 +80,7 @@ void AsteroidShipBoss::Initialize()
     m_numAsteroidFired = 0;
     m_bossLives = m_tuning.maxLives;
     m_bossShipSpeed = m_tuning.shipSpeed;
+    m_birdsThatStruck.clear();
     Fight().livingAsteroids.clear();
     StopAllRoutines();
     RoutineRunner::DoNextFrame(this, [this] { SetUp(); });
@@ -238,7 +239,12 @@ void AsteroidShipBoss::BossBubbleCollision(const Collision2D& collision)
         RemoveAsteroid(other->Name(), other);
         BossGotDamage();
     } else if (HasMaterial(other, std::array{BigBirdMaterial})) {
-        BossGotDamage();
+        // A bird that strikes the moving bubble rebounds and is met again within moments: like an asteroid, which
+        // leaves at its touch, it costs one life.
+        if (std::ranges::find(m_birdsThatStruck, other) == m_birdsThatStruck.end()) {
+            m_birdsThatStruck.push_back(other);
+            BossGotDamage();
+        }
     }
 }
 

@@ -25,8 +25,8 @@ struct AsteroidShipFight {
 };
 
 /// The king in a bubble ship that wanders between key points, faster with each lost life, while asteroids cross the
-/// sky. An asteroid that reaches the bubble, a big bird, a bomb's blast near it or the hammer costs a life; what the
-/// last one breaks is the ship's own. Each ship names its blocks and tuning; it sits on the level's invisible logic
+/// sky. An asteroid that reaches the bubble, a big bird (once), a bomb's blast near it or the hammer costs a life; what
+/// the last one breaks is the ship's own. Each ship names its blocks and tuning; it sits on the level's invisible logic
 /// block.
 class AsteroidShipBoss : public BlockBehaviour, public IBossLevel {
 public:
@@ -125,6 +125,8 @@ private:
     bool m_isPaused = false;
     Ref<GameObject> m_currentTarget;
     float m_spawnAsteroidInterval = 0.1f;
+    /// The big birds that have cost a life already.
+    std::vector<Ref<GameObject>> m_birdsThatStruck;
 };
 
 /// On an asteroid ship's bubble: locked against ordinary damage, it takes its share of strength with each lost life,
