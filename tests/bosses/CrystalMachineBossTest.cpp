@@ -72,6 +72,34 @@ TEST_F(CrystalMachineBossTest, SwallowedDiamondsGrowTheDockedPlanetWhichIsFiredA
     m_driver.WaitUntil("the planet's end", [&] { return !Bosses::IsInWorld(planet); });
 }
 
+// A portal carries off whatever enters it, but the field of a fired planet stays with the planet all the way, so that
+// it pulls from where the planet is.
+TEST_F(CrystalMachineBossTest, TheFieldOfAFiredPlanetFliesWithItPastAPortal)
+{
+    m_driver.WaitUntil("the pause before a shot", [] {
+        return Boss()->DockedPlanet() && Boss()->MovingState() == Logic::CrystalBossMachineMovingStates::Waiting;
+    });
+    // Well above the flight, clear of the planet but inside its field once that has grown; its twin far below.
+    const Vec2 start = Boss()->DockedPlanet()->Position();
+    const Ref<BlockObject> portal = Bosses::Spawn("PortalViolet", start + Vec2(-14.0f, 9.0f), "InTheWay");
+    Bosses::Spawn("PortalViolet", start + Vec2(-14.0f, -60.0f), "FarBelow");
+    ASSERT_TRUE(portal);
+    m_driver.WaitUntil("the shot", [] { return static_cast<bool>(Boss()->ShotGravityBlock()); });
+    const Ref<BlockObject> planet = Boss()->ShotPlanet();
+    const Ref<BlockObject> field = Boss()->ShotGravityBlock();
+    bool metThePortal = false;
+    float farthest = 0.0f;
+    for (int frame = 0; frame < 1200 && Bosses::IsInWorld(planet); ++frame) {
+        const float reach = 15.0f * field->GetTransform()->LocalScale().x;
+        metThePortal = metThePortal || Length(field->Position() - portal->Position()) < reach;
+        farthest = std::max(farthest, Length(field->Position() - planet->Position()));
+        m_driver.Frames(1);
+    }
+    EXPECT_TRUE(metThePortal);
+    EXPECT_FALSE(Bosses::IsInWorld(planet));
+    EXPECT_LT(farthest, 0.01f);
+}
+
 // A shot planet breaks at the end of its flight, and the level removes it then; the machine's fall leaves it be.
 TEST_F(CrystalMachineBossTest, AKillAfterAShotPlanetHasBrokenRemovesNothingTwice)
 {
