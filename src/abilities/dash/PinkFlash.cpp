@@ -267,8 +267,10 @@ void PinkFlash::SimulateRoskDash(Vec2 start, Vec2 direction, int maxDashes)
         const std::vector<RaycastHit2D> hits
             = Physics2D::CircleCastAll(origin, m_birdRadius, direction, m_aimMaxRaycastDistance, m_dashLayerMask);
         const auto hit = std::ranges::find_if(hits, [&](const RaycastHit2D& h) {
+            // A surface the bird already touches is passed over, unless the dash heads into it: a bird
+            // lying against a wall must not dash through it.
             return h.collider && !h.collider->IsTrigger() && h.collider->GetGameObject() != GetGameObject()
-                && h.distance >= MinimumHitDistance;
+                && (h.distance >= MinimumHitDistance || (h.distance > 0.0f && Dot(h.normal, direction) < -0.2f));
         });
         if (hit == hits.end() || !hit->collider->AttachedRigidbody()) {
             break;
