@@ -104,6 +104,25 @@ TEST_F(AimedAbilityTest, FacingBounceBlocksEndThePredictionInsteadOfHangingTheAi
     EXPECT_EQ(Dash()->DashingPath().size(), 5u);
 }
 
+TEST_F(AimedAbilityTest, ABirdLyingAgainstAWallDashesIntoItNotThroughIt)
+{
+    Start("RoskBird", {{"TerrainBare", {60.0f, 20.0f}}, {"TerrainBare", {80.0f, 20.0f}}});
+    Fly({40.0f, 20.0f}, {});
+    Dash()->SimulateRoskDash({40.0f, 20.0f}, {1.0f, 0.0f}, 1);
+    ASSERT_FALSE(Dash()->Collisions().empty());
+    const float touching = Dash()->Collisions().front().Point.x;
+    ASSERT_LT(touching, 60.0f);
+
+    // A hair from the near wall's face, as a bird that slid down it lies: the dash meets that wall.
+    Dash()->SimulateRoskDash({touching - 0.05f, 20.0f}, {1.0f, 0.0f}, 1);
+    ASSERT_FALSE(Dash()->Collisions().empty());
+    EXPECT_NEAR(Dash()->Collisions().front().Point.x, touching, 0.01f);
+
+    // Leaving it, the dash passes over the face it lies against and goes on to what is behind it.
+    Dash()->SimulateRoskDash({touching - 0.05f, 20.0f}, {-1.0f, 0.0f}, 1);
+    EXPECT_TRUE(Dash()->Collisions().empty() || Dash()->Collisions().front().Point.x < touching - 1.0f);
+}
+
 TEST_F(AimedAbilityTest, AFireChargeBurstsAtEveryContactOfTheDash)
 {
     Start("RoskBird",
