@@ -11,27 +11,32 @@
 namespace tarnwick {
 namespace {
 
-/// Every 1.25 degrees from -60 to 70 at nine powers: a level cannot be tuned to slip between the aims of a coarser
+/// Every 1.25 degrees from -60 to 70 at eleven powers: a level cannot be tuned to slip between the aims of a coarser
 /// grid, as levels once were between steps of 2.5 degrees at five powers, nor lift its winning lob above the grid, nor
-/// keep its pigs where only a shot fired down at them from a high slingshot reaches.
+/// keep its pigs where only a shot fired down at them from a high slingshot reaches, nor lie where only a soft pull
+/// drops a bird.
 constexpr float FirstAimDegrees = -60.0f;
 constexpr float AimStepDegrees = 1.25f;
 constexpr int AimAngles = 105;
-constexpr std::array AimPowers{1.0f, 0.96f, 0.92f, 0.88f, 0.85f, 0.81f, 0.78f, 0.74f, 0.7f};
-/// The aims a player tries first, a shot down at what lies below the slingshot among them; each is followed, for the
-/// other birds, by each of the others.
-constexpr std::array<SlingPull, 10> FirstTries{{
+constexpr std::array AimPowers{1.0f, 0.96f, 0.92f, 0.88f, 0.85f, 0.81f, 0.78f, 0.74f, 0.7f, 0.65f, 0.6f};
+/// The aims a player tries first, a shot down at what lies below the slingshot and a soft one among them; each is
+/// followed, for the other birds, by each of the others, untapped and tapped a second after letting go.
+constexpr std::array<SlingPull, 13> FirstTries{{
     {-30.0f, 1.0f},
+    {-20.0f, 1.0f},
     {-15.0f, 1.0f},
     {0.0f, 1.0f},
     {10.0f, 1.0f},
     {20.0f, 1.0f},
+    {25.0f, 1.0f},
     {30.0f, 1.0f},
     {45.0f, 1.0f},
     {60.0f, 1.0f},
     {25.0f, 0.85f},
     {40.0f, 0.85f},
+    {-20.0f, 0.6f},
 }};
+constexpr float PairTapSeconds = 1.0f;
 /// Aims tapped at a fixed moment: every 5 degrees from -30 to 65, at three powers and eight moments, from a tap just
 /// after letting go to one as a lob comes down.
 constexpr float FirstTappedAimDegrees = -30.0f;
@@ -144,6 +149,7 @@ std::vector<BlindAim> BlindAims()
         for (const SlingPull& later : FirstTries) {
             if (&first != &later) {
                 aims.push_back({first.degrees, first.power, later});
+                aims.push_back({first.degrees, first.power, later, PairTapSeconds});
             }
         }
     }
