@@ -115,6 +115,10 @@ int BlockObject::OnPhysicsStep(bool settling, float step, GameModelTarnwick& mod
     if (m_isLevelGoal) {
         SquashIfOutOfBounds();
     }
+    // Once its body has come to rest, what moves the block next is someone else's doing.
+    if (m_isUnearned && (!m_body || !m_body->IsAwake())) {
+        m_isUnearned = false;
+    }
     return points;
 }
 
