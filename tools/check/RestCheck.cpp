@@ -1,8 +1,8 @@
 // Levels stand still until they are hit: before the first shot, a level scores nothing, breaks no block and loses no
-// pig. The one loss allowed is of a block whose kind says that the level's own attackers go for it from the start
+// pig. One loss allowed is of a block whose kind says that the level's own attackers go for it from the start
 // (`attackedFromStart`, such as the clams that missile pigs carry off): losing it is the fight the player must stop.
-// A boss may also break what lies within its reach while nobody plays, but it earns the player nothing by it, and
-// wins nothing for him.
+// A boss may also break what lies within its reach while nobody plays, but that earns the player nothing and takes
+// no goal.
 
 #include "bosses/BossLevelCheck.h"
 #include "check/CheckOptions.h"
