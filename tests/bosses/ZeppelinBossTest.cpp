@@ -61,6 +61,19 @@ TEST_F(ZeppelinBossTest, ThePlungersWhizzEndsOnceItStrikesSomething)
     EXPECT_EQ(plungers, 1) << "it lies where it landed, wearing away";
 }
 
+TEST_F(ZeppelinBossTest, WhatTheHarpoonBreaksByItselfEarnsThePlayerNothing)
+{
+    // Left alone, the harpoon fires at the bird on the slingshot and its plungers knock the pigs off the galley boat
+    // and into each other; none of that is the player's doing.
+    m_driver.Wait(180.0);
+    const auto hurt = std::ranges::count_if(Logic::LevelPigs, [](std::string_view name) {
+        const Ref<BlockObject> pig = Part(name);
+        return !pig || !Bosses::IsInWorld(pig) || pig->Strength() < pig->MaxStrength();
+    });
+    EXPECT_GT(hurt, 0) << "the plungers strike the pigs on the boat";
+    EXPECT_EQ(Bosses::RunningModel()->CurrentScore(), 0);
+}
+
 TEST_F(ZeppelinBossTest, TheZeppelinAndEveryJointedPartAreTheBossAndRopesLetBirdsThrough)
 {
     const std::vector<Ref<BlockObject>>& parts = Boss()->Attachments();

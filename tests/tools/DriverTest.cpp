@@ -79,6 +79,24 @@ TEST(DriverTest, ComparesAKeyWithItsMark)
     EXPECT_THROW(driver.Run("expect powerups gained 1"), ScriptError);
 }
 
+// A boss's health is there from the start of every stage with a bar, as full as the bar stands, and stays null where
+// the HUD counts goals.
+TEST(DriverTest, ReportsTheHealthOnAStagesBarBeforeTheBossIsHit)
+{
+    struct Case {
+        std::string_view level;
+        std::string_view health;
+    };
+    const Case cases[] = {{"Levels/WindmillHills/FlyingRiroreva_boss", "1.0"},
+        {"Levels/LanternHollow/Caves_level_45", "1.0"}, {"Levels/VoziDereve/level_Miner40", "0.5"},
+        {"Levels/PuddingNebula/Theme10_level_13", "null"}, {"Levels/BrambleMeadow/Level1", "null"}};
+    for (const Case& c : cases) {
+        Driver driver;
+        driver.Run(fmt::format("level {}\nwait ready", c.level));
+        EXPECT_EQ(driver.Report().At("bossHealth").Dump(), c.health) << c.level;
+    }
+}
+
 // The throw-away profile is the game's like any other: a restart finds it with its progress, and its timed
 // features have read their logs, as after a real start.
 TEST(DriverTest, AGameStartedAgainAfterTheLoginPlaysTheSameProfile)

@@ -125,11 +125,20 @@ const ReportKey canPause("canPause", [] {
     const Ref<GameModelTarnwick> model = LevelPlay::Model();
     return model ? Json(model->CanGamePause()) : Json();
 });
-/// The share of health that a boss last reported in the running fight; null before any.
-const ReportKey bossHealth("bossHealth", [] {
-    const std::optional<float> health = Bosses::LastReportedHealth();
-    return health ? Json(*health) : Json();
-});
+/// The share of health that a boss last reported in the running fight. Before its first report, the bar of a stage that
+/// shows one stands full, as the HUD draws it; null on a level without a bar until a boss reports.
+Json BossHealth()
+{
+    if (const std::optional<float> health = Bosses::LastReportedHealth()) {
+        return *health;
+    }
+    const Ref<GameController> controller = GameController::Find();
+    const bool showsBar = LevelPlay::Model() && controller && controller->Options()
+        && ScoreFields::IsProperBossLevel(controller->Options()->LevelName);
+    return showsBar ? Json(ScoreFields::BossHealthValue()) : Json();
+}
+
+const ReportKey bossHealth("bossHealth", BossHealth);
 /// The phases of the portal boss played in its run so far, the current one included.
 const ReportKey visitedPhases("visitedPhases", [] { return Json(BossPortalClamityMechanic::GetTotalVisitedLevels()); });
 /// The stage whose mark the HUD raises, counted from 1; 0 when none is, null without a HUD.

@@ -96,24 +96,6 @@ void Ignore(const Ref<Collider2D>& a, const Ref<Collider2D>& b)
     }
 }
 
-/// A portal carries off whatever enters its trigger. The field of a fired planet flies with its planet, so no portal
-/// may take it.
-void KeepOutOfPortals(const Ref<Collider2D>& field)
-{
-    const Ref<GameModelTarnwick> model = Bosses::RunningModel();
-    if (!field || !model) {
-        return;
-    }
-    for (const Ref<BlockObject>& block : model->Blocks()) {
-        if (!block || !block->IsPortal()) {
-            continue;
-        }
-        for (const Ref<Collider2D>& trigger : block->GetComponents<Collider2D>()) {
-            Ignore(field, trigger);
-        }
-    }
-}
-
 /// Two hinges, at the anchor and its mirror across the part's vertical axis, hold it fast to the body.
 void HoldOn(const Ref<BlockObject>& part, const Ref<Rigidbody2D>& body, Vec2 anchor, Vec2 mirror)
 {
@@ -448,7 +430,6 @@ void Boss6LevelLogic::UndockPlanet()
         for (const Ref<Collider2D>& collider : m_docketPlanetCollisionIgnore) {
             Ignore(circle, collider);
         }
-        KeepOutOfPortals(circle);
     }
     for (const Ref<HingeJoint2D>& hinge : planet->GetComponents<HingeJoint2D>()) {
         hinge->SetEnabled(false);

@@ -148,6 +148,7 @@ bool BossFlyingRirorevaLevelLogic::SetUp()
         cannon->SetShotVelocity(ShotVelocity);
         cannon->SetReloadTime(ReloadTime);
         cannon->SetPlungerLifetime(PlungerLifetime);
+        cannon->FiresForBoss(true);
     }
     if (!m_Harpoon->JointConnections().empty()) {
         const BlockObject::JointConnection& first = m_Harpoon->JointConnections().front();

@@ -185,6 +185,7 @@ void BossPortalClamityPhase1LevelLogic::SetUp()
         m_iceCannonScript->SetShotVelocity(ShotVelocity);
         m_iceCannonScript->SetReloadTime(ReloadTime);
         m_iceCannonScript->UseShootingRange(true);
+        m_iceCannonScript->FiresForBoss(true);
     }
     if (m_iceCannon && !m_iceCannon->JointConnections().empty()) {
         if (const Ref<Joint2D> hinge = m_iceCannon->JointConnections().front().Joint) {

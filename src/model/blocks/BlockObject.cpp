@@ -253,6 +253,9 @@ int BlockObject::PointsForDestruction() const
 
 int BlockObject::GetPointsForDestruction(float multiplier) const
 {
+    if (m_isUnearned) {
+        return 0;
+    }
     return Truncate(static_cast<float>(PointsForDestruction()) * multiplier);
 }
 

@@ -162,7 +162,13 @@ public:
     }
     int PointsForDamage() const;
     int PointsForDestruction() const;
+    /// None for a block that the level's own attack has set moving (see `IsUnearned`).
     int GetPointsForDestruction(float multiplier) const;
+    /// Set moving by the level's own attack, such as a boss's shot, rather than by the player: the damage it takes or
+    /// deals and its destruction earn the player nothing, and a loose block that it strikes is set moving the same
+    /// way, until it comes to rest or a bird touches it. Blocks that take no ordinary damage are never marked.
+    bool IsUnearned() const { return m_isUnearned; }
+    void SetUnearned(bool unearned) { m_isUnearned = unearned; }
 
     // Physics
 
@@ -228,6 +234,7 @@ public:
     /// What `OnPhysicsStep` does to a block at rest.
     int StepAtRest()
     {
+        m_isUnearned = false;
         if (m_isLevelGoal) {
             SquashIfOutOfBounds();
         }
@@ -391,6 +398,7 @@ private:
     bool AskCollisionResolvers(const Collision2D& collision);
     int HitBlock(BlockObject& other, const Rigidbody2D& otherBody, bool settling, GameModelTarnwick& model);
     float DamageMultiplierAgainst(const BlockObject& other) const;
+    void CatchUnearned();
     void SquashIfOutOfBounds();
 
     void RemoveJointsIf(const std::function<bool(const JointConnection&)>& matches);
@@ -482,6 +490,7 @@ private:
     bool m_defeatSoundInPart = false;
     bool m_toBeRemovedFromDestroyJoint = false;
     bool m_wasFoundAtRest = false;
+    bool m_isUnearned = false;
     std::uint64_t m_stirStamp = 0;
 };
 

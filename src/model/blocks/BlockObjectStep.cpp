@@ -115,6 +115,10 @@ int BlockObject::OnPhysicsStep(bool settling, float step, GameModelTarnwick& mod
     if (m_isLevelGoal) {
         SquashIfOutOfBounds();
     }
+    // Once its body has come to rest, what moves the block next is someone else's doing.
+    if (m_isUnearned && (!m_body || !m_body->IsAwake())) {
+        m_isUnearned = false;
+    }
     return points;
 }
 
@@ -244,17 +248,34 @@ int BlockObject::HitBlock(BlockObject& other, const Rigidbody2D& otherBody, bool
         Log::Info("{} >> Damage Factor:{}, damage:{}", m_name, multiplier, hit.damage);
     }
 
+    // What the level's own attack has set moving passes that on to what it strikes, and earns nothing.
+    const bool earned = !m_isUnearned && !other.m_isUnearned;
+    if (!earned) {
+        CatchUnearned();
+        other.CatchUnearned();
+    }
     int points = 0;
     if (hit.damage > 0.0f && !settling) {
-        const auto damageScore = static_cast<float>(other.PointsForDamage());
-        const float score = Score::CalculateScore(other.m_strength, other.m_maxStrength, hit.damage, damageScore);
-        points = FloorToInt(score) * model.CurrentScoreMultiplier();
+        if (earned) {
+            const auto damageScore = static_cast<float>(other.PointsForDamage());
+            const float score = Score::CalculateScore(other.m_strength, other.m_maxStrength, hit.damage, damageScore);
+            points = FloorToInt(score) * model.CurrentScoreMultiplier();
+        }
         other.OnHit(hit.damage);
     }
     if (JsonDef()) {
         PlaySound(DestructionType::Impact, hit.force);
     }
     return points;
+}
+
+void BlockObject::CatchUnearned()
+{
+    // Static and kinematic blocks are not set moving by a blow, and the parts of a boss that take no ordinary damage
+    // are the attacker's own.
+    if (m_takeDamage && m_body && m_body->BodyType() == RigidbodyType2D::Dynamic) {
+        m_isUnearned = true;
+    }
 }
 
 float BlockObject::DamageMultiplierAgainst(const BlockObject& other) const

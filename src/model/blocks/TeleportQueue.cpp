@@ -107,6 +107,11 @@ void TeleportQueue::ProcessTeleportingQueue(BlockObject& portal, float step, Gam
 
 void TeleportQueue::ResolveTrigger(BlockObject& portal, const Collider2D& collider, GameModelTarnwick& model)
 {
+    // A portal takes what flies into it, never a field, beam or sensor that merely overlaps it: those belong where
+    // their owner is, often jointed to it.
+    if (collider.IsTrigger()) {
+        return;
+    }
     TeleportQueueItem item;
     item.Obj = collider.GetGameObject();
     item.BirdObj = collider.GetComponent<Bird>();

@@ -144,6 +144,8 @@ float Bird::DealDamage(BlockObject& block, Ref<Rigidbody2D> blockBody, bool sett
     const auto [force, damage] = Damage::CalculateDamage(*m_body, *blockBody, m_cachedPrevStepVelocity,
         block.CachedPrevStepVelocity(), block.Defence(), DamageMultiplierFor(block.MaterialName()), block, settling);
     OnHit(force, Length(m_cachedPrevStepVelocity));
+    // From a bird's touch on, what the block does is the player's doing again.
+    block.SetUnearned(false);
 
     const float strengthBefore = block.Strength();
     const float points = damage > 0.0f ? ScoreHit(block, damage, model.CurrentScoreMultiplier()) : 0.0f;

@@ -141,6 +141,7 @@ Ref<BlockObject> AutoHarpoon::ShootPlunger()
     shot->StartGradualSelfDestroying(m_PlungerLifetime);
     shot->SetDamageScore(0);
     shot->SetDestroyedScore(0);
+    shot->SetUnearned(m_firesForBoss);
     if (const Ref<Rigidbody2D> body = shot->Body()) {
         body->AddForce(
             body->Mass() * m_ShotVelocity * Rotated(Vec2(1.0f, 0.0f), cannon->Angle()), ForceMode2D::Impulse);

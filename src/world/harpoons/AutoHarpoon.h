@@ -10,9 +10,9 @@ class BlockObject;
 class SpriteRenderer;
 class Tween;
 
-/// A cannon of the boss levels that loads and fires a plunger, or a lump of ice, on a fixed cycle by itself. The boss
-/// tunes it and tells it whether a target is in range. What it fires is an ordinary block of the level that scores
-/// nothing and wears itself away.
+/// A cannon of the boss levels, and of a few others, that loads and fires a plunger, or a lump of ice, on a fixed cycle
+/// by itself. The boss tunes it and tells it whether a target is in range. What it fires is an ordinary block of the
+/// level that scores nothing and wears itself away.
 class AutoHarpoon final : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -22,6 +22,9 @@ public:
     void UseShootingRange(bool use) { m_useShootingRange = use; }
     void SetInRange(bool inRange) { m_currentlyInRange = inRange; }
     void IsIceCannon(bool ice) { m_isIceCannon = ice; }
+    /// A boss's cannon fires at the player by itself, so what its shots set moving earns the player nothing
+    /// (`BlockObject::IsUnearned`); a level's cannon fires where the player has knocked it, and its shots score.
+    void FiresForBoss(bool forBoss) { m_firesForBoss = forBoss; }
     /// Records the tween, so that `Initialize` can cancel it, and returns its id.
     int AddTween(const Tween& tween);
     void StopAllTweens();
@@ -37,6 +40,7 @@ public:
     bool UsesShootingRange() const { return m_useShootingRange; }
     bool CurrentlyInRange() const { return m_currentlyInRange; }
     bool IsIce() const { return m_isIceCannon; }
+    bool IsBossCannon() const { return m_firesForBoss; }
     Ref<SpriteRenderer> LoadedSprite() const { return m_PlungerSprite; }
 
 private:
@@ -59,6 +63,7 @@ private:
     Vec3 m_TargetScale{1.0f};
     std::vector<int> m_Tweens;
     bool m_isIceCannon = false;
+    bool m_firesForBoss = false;
 };
 
 } // namespace tarnwick
