@@ -68,6 +68,20 @@ TEST(DriverTest, TellsAPullThatTheSlingshotHoldsOtherwiseThanAsked)
     }
 }
 
+// A tap on the level once no bird can act sends the view to the castle and leaves it there; a pull then gives up
+// and says that the slingshot is out of sight.
+TEST(DriverTest, SaysWhyTheSlingshotCannotBePulled)
+{
+    Driver driver;
+    driver.Run("level Levels/BrambleMeadow/Level1\nwait aimable\ntap 900 400\nwait 3");
+    try {
+        driver.Run("sling 20 1");
+        ADD_FAILURE() << "the slingshot was pulled out of sight";
+    } catch (const ScriptFailure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("the slingshot is out of sight"));
+    }
+}
+
 // A claim's pay-out is checked as the growth of a key since `mark` noted it: a number, or one count of a list.
 TEST(DriverTest, ComparesAKeyWithItsMark)
 {

@@ -211,10 +211,28 @@ void WaitFinished(Driver& driver, const Arguments&)
     driver.WaitUntil("the level to finish", GameController::IsGameFinished);
 }
 
+/// What still keeps the slingshot from being pulled, or nothing.
+std::optional<std::string_view> NotAimableBecause(const Driver& driver)
+{
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    if (!LevelPlay::IsReady()) {
+        return "no bird sits in the slingshot";
+    }
+    if (model->HasActivatableVudid()) {
+        return "a bird can still use its ability, and a press would be taken for it";
+    }
+    if (!IsInReach(driver, model->Slingshot()->SlingAnchorPosition())) {
+        // A tap on the level once no bird can act is the camera's: it sends the view to the other end and leaves it
+        // there, as a player's tap does.
+        return "the slingshot is out of sight or behind the UI";
+    }
+    return std::nullopt;
+}
+
 /// A press is taken as the last bird's ability while that can be used, and the slingshot must be in sight.
 void WaitAimable(Driver& driver, const Arguments&)
 {
-    driver.WaitUntil("a slingshot that can be pulled", [&] {
+    const auto aimable = [&] {
         const Ref<GameModelTarnwick> model = LevelPlay::Model();
         if (model && model->LevelEndHasBeenAccepted()) {
             throw ScriptFailure("the level is over");
@@ -222,9 +240,19 @@ void WaitAimable(Driver& driver, const Arguments&)
         if (model && model->IsWonEndPrompted()) {
             throw ScriptFailure("the level is won, and its slingshot takes no more shots");
         }
-        return LevelPlay::IsReady() && !model->HasActivatableVudid()
-            && IsInReach(driver, model->Slingshot()->SlingAnchorPosition());
-    });
+        return !NotAimableBecause(driver);
+    };
+    try {
+        driver.WaitUntil("a slingshot that can be pulled", aimable);
+    } catch (const ScriptFailure& failure) {
+        const bool timedOut = std::string_view(failure.what()).starts_with("gave up");
+        const std::optional<std::string_view> reason
+            = timedOut && LevelPlay::Model() ? NotAimableBecause(driver) : std::nullopt;
+        if (!reason) {
+            throw;
+        }
+        throw ScriptFailure(fmt::format("{}; {}", *reason, failure.what()));
+    }
 }
 
 /// What a pull asked for and what the slingshot holds: its lower limit raises a steep pull, and a locked aim keeps its
