@@ -2,6 +2,7 @@
 #include "abilities/explosives/SlowBomb.h"
 #include "drive/LevelPlay.h"
 #include "features/carnival/FortuneWheelController.h"
+#include "features/carnival/random/RandomLevelController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
 #include "model/factory/BlockFactory.h"
@@ -235,6 +236,31 @@ TEST(DriverTest, ALevelIsNotStillWhileAKillZoneGrows)
     const double before = driver.Report().At("seconds").AsDouble();
     driver.Run("wait settled");
     EXPECT_GE(driver.Report().At("seconds").AsDouble() - before, 0.9);
+}
+
+// A golden-island pin started by its seed text takes the place among its day's levels that its button gives it, on
+// that day or any other: a pin of another day is not played as the day's first.
+TEST(DriverTest, PlaysAPinAtItsPlaceAmongItsDaysLevelsOnAnyDay)
+{
+    Driver driver;
+    driver.Run("login\ndate 2026-12-14T12:00:00Z");
+    const Ref<RandomLevelController> daily = RandomLevelController::Instance();
+    ASSERT_TRUE(daily->Refresh());
+    const std::vector<RandomEventLevel> day = daily->GetDadaruRavudeLevels().Levels;
+    ASSERT_GE(day.size(), 3U);
+    const auto placeOf = [&driver](const RandomEventLevel& pin) {
+        driver.Run(fmt::format("level Levels/VeduRir/{} {}", pin.LevelName, pin.Seed));
+        return LevelPlay::Model()->Options()->LevelIndex;
+    };
+    for (const char* today : {"2026-12-14T12:00:00Z", "2026-05-04T12:00:00Z", "2027-01-02T23:00:00Z"}) {
+        driver.Run(fmt::format("date {}", today));
+        for (const std::size_t index : {std::size_t{1}, day.size() - 1}) {
+            EXPECT_EQ(placeOf(day[index]), static_cast<int>(index)) << day[index].Seed << " on " << today;
+        }
+    }
+    // A level that the day does not draw takes the place of the day's pin of its number.
+    const std::string other = day[1].LevelName == "Sunbell" ? "Goldwing" : "Sunbell";
+    EXPECT_EQ(placeOf({other, day[2].Seed.substr(0, day[2].Seed.find('_') + 1) + other}), 2);
 }
 
 using WinTest = LevelTest;

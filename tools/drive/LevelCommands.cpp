@@ -20,6 +20,7 @@
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/EventSystem.h"
+#include "server/NetworkProvider.h"
 #include "ui/focus/EventSystemManager.h"
 #include "view/camera/CameraManager.h"
 #include "view/camera/CameraUtil.h"
@@ -127,6 +128,35 @@ void EnterEpisodeOf(std::string_view file, LevelSetup& setup)
     }
 }
 
+/// The set of golden-island pins that the watchtower shows on the day of `seedText`: today's as drawn, any other day's
+/// as it would be drawn for this profile (with the tutorial pin first while the profile has no score on the island).
+RandomLevelSet DayOfPin(
+    RandomLevelController& daily, const RandomLevelController::Config& config, const std::string& seedText)
+{
+    const std::string day = seedText.substr(0, seedText.find('#'));
+    if (daily.Refresh() && daily.GetDadaruRavudeLevels().BaseSeed == day) {
+        return daily.GetDadaruRavudeLevels();
+    }
+    const TournamentScores* scores = NetworkProvider::ConnectionMethods().CachedLevelScores().Find(config.EpisodeId);
+    const bool withTutorial = scores == nullptr || scores->playerScores.empty();
+    return RandomLevelController::GenerateSet(config, day, withTutorial);
+}
+
+/// A pin's place among its day's levels, as its button gives it. A seed text that its day does not draw (the sweeps
+/// play every level on a few days) takes the place of that day's pin of the same number.
+int PinPlace(RandomLevelController& daily, const RandomLevelController::Config& config, const std::string& seedText)
+{
+    const std::vector<RandomEventLevel> levels = DayOfPin(daily, config, seedText).Levels;
+    const auto pin = std::ranges::find(levels, seedText, &RandomEventLevel::Seed);
+    if (pin != levels.end()) {
+        return static_cast<int>(pin - levels.begin());
+    }
+    const std::string number = seedText.substr(0, seedText.find('_') + 1);
+    const auto same = std::ranges::find_if(
+        levels, [&number](const RandomEventLevel& level) { return level.Seed.starts_with(number); });
+    return same != levels.end() ? static_cast<int>(same - levels.begin()) : 0;
+}
+
 /// A golden-island level started by its seed text ("20261229#1_Sandcastle") is played as its pin plays it: in game mode
 /// Random, named and seeded by that text, so that its boxes and its claim are those of the pin, claimed or not.
 void EnterDailyLevel(const std::string& seedText, LevelSetup& setup)
@@ -143,15 +173,11 @@ void EnterDailyLevel(const std::string& seedText, LevelSetup& setup)
     if (seedText.find('#') == std::string::npos || entry == config.Levels.end()) {
         throw ScriptError("\"" + seedText + "\" is not the seed text of a golden-island level");
     }
-    // The pin's place among the day's levels, when the seed text is today's.
-    const std::vector<RandomEventLevel> today
-        = daily->Refresh() ? daily->GetDadaruRavudeLevels().Levels : std::vector<RandomEventLevel>{};
-    const auto pin = std::ranges::find(today, seedText, &RandomEventLevel::Seed);
     setup.episodeId = config.EpisodeId;
     setup.world = config.World;
     setup.levelName = seedText;
     setup.defaultTheme = entry->Theme;
-    setup.levelIndex = pin != today.end() ? static_cast<int>(pin - today.begin()) : 0;
+    setup.levelIndex = PinPlace(*daily, config, seedText);
     setup.levelSeed = StableStringHash(seedText);
     GameController::Instance()->SetGameMode(GameMode::Random);
 }
