@@ -1,7 +1,9 @@
 #include "sweep/BlindShots.h"
 #include "support/EngineTest.h"
 
+#include "drive/Driver.h"
 #include "platform/content/Resources.h"
+#include "platform/core/Strings.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -100,6 +102,48 @@ TEST_F(BlindShotsTest, APigThatFallsAfterTheLevelLiesStillCounts)
     EXPECT_THAT(wins[0], testing::Contains(testing::Truly([](const BlindWin& win) {
         return win.aim.degrees == 0.0f && win.aim.power == 1.0f && !win.aim.later && !win.aim.tapSeconds;
     })));
+}
+
+// A bird that has landed by the moment of an aim's tap is not tapped, and a tap then would drag the view: the win's
+// script says which birds were, and played from a fresh start in another driver it wins the level as the sweep did.
+TEST_F(BlindShotsTest, AWinPlaysAgainFromItsScriptInAFreshDriver)
+{
+    // A near pig on the ground and a far one on a mesa, as above.
+    constexpr std::string_view Level = R"({
+        "version": "1.3",
+        "scores": {"Gold": 12000, "Silver": 8000, "eagleScore": 30000, "HogScore": 40000},
+        "worldGravity": 20,
+        "birdCameraData": {"ipad": {"px": 300, "py": -250, "sx": 0.9}},
+        "castleCameraData": {"ipad": {"px": 900, "py": -250, "sx": 0.9}},
+        "world": {
+            "Bird_1": {"definition": "RedBigBird", "name": "Bird_1", "startNumber": 1, "x": 0, "y": -1.5},
+            "Bird_2": {"definition": "RedBigBird", "name": "Bird_2", "startNumber": 2, "x": -3.5, "y": -1.5},
+            "Near": {"definition": "MediumPiglette", "name": "Near", "x": 33, "y": -1},
+            "Mesa": {"definition": "TerrainBare", "name": "Mesa", "x": 79, "y": 0,
+                "points": [{"x": -3, "y": -0.5}, {"x": -3, "y": 16}, {"x": 3, "y": 16}, {"x": 3, "y": -0.5}]},
+            "Far": {"definition": "MediumPiglette", "name": "Far", "x": 79, "y": -17}
+        }
+    })";
+    Resources::Define("Levels/T/DownAndMesa", Level);
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins({"Levels/T/DownAndMesa"}, 1);
+    ASSERT_EQ(wins.size(), 1u);
+    ASSERT_FALSE(wins[0].empty());
+    const auto downThenTappedLob = std::ranges::find_if(wins[0], [](const BlindWin& win) {
+        return win.aim.degrees == -30.0f && win.aim.later && win.aim.later->degrees == 60.0f && win.aim.tapSeconds;
+    });
+    ASSERT_NE(downThenTappedLob, wins[0].end());
+    // The bird fired down lies beside the near pig by then; only the lob is tapped.
+    EXPECT_EQ(Strings::Split(downThenTappedLob->script, '\n'),
+        (std::vector<std::string>{"level Levels/T/DownAndMesa", "wait aimable", "sling -30.00 1.000", "wait 1.00",
+            "wait settled", "sling 60.00 1.000", "wait 1.00", "tap", "wait settled", ""}));
+    for (const BlindWin& win : wins[0]) {
+        Driver fresh;
+        // The new driver's game has only the files of the content.
+        Resources::Define("Levels/T/DownAndMesa", Level);
+        fresh.Run(win.script);
+        EXPECT_EQ(fresh.Report().At("goalsLeft").AsInt(), 0) << win.script;
+        EXPECT_EQ(fresh.Report().At("stars").AsInt(), win.stars) << win.script;
+    }
 }
 } // namespace
 } // namespace tarnwick

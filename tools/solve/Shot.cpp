@@ -1,6 +1,7 @@
 #include "solve/Shot.h"
 
 #include "platform/Engine.h"
+#include "vudid/slingshot/SlingshotBase.h"
 
 namespace tarnwick {
 namespace {
@@ -29,6 +30,14 @@ std::string Shot::Script() const
         script += fmt::format("wait {:.2f}\ntap at {:.1f} {:.1f}\n", delay, tapTarget.x, tapTarget.y);
     }
     return script;
+}
+
+bool Shot::Fires(const SlingshotBase& slingshot) const
+{
+    const Vec2 drag = SlingshotBase::SnapPull(-Direction(degrees) * power * slingshot.MaxMagnitude());
+    // A locked aim keeps its own direction, and the length of the drag decides.
+    const Vec2 held = slingshot.LockedAimVector() ? drag : slingshot.LimitPull(drag);
+    return Length(held) >= SlingshotBase::MinLaunchDistance;
 }
 
 void Attempt::Describe(Fields& fields)

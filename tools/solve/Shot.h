@@ -8,12 +8,16 @@
 namespace tarnwick {
 
 class Fields;
+class SlingshotBase;
 
 /// All that the player does with one bird.
 struct Shot {
     void Describe(Fields& fields);
     /// The driver commands that launch the bird and use its ability.
     std::string Script() const;
+    /// Whether the slingshot launches the bird when the pull is let go, as `sling` pulls it: a pull that the lower
+    /// limit of the aim cuts short of the launch range, as a steep one is, only puts the bird back in the pouch.
+    bool Fires(const SlingshotBase& slingshot) const;
 
     float degrees = 0.0f;
     float power = 1.0f;

@@ -140,7 +140,10 @@ std::vector<Shot> ShotSearch::CoarseShots() const
         const float degrees = slingshot.Omnidirectional() ? sample.x * 360.0f : Lerp(-45.0f, 225.0f, sample.x);
         // Most good shots are full pulls, so a third of the samples are.
         const Shot shot{degrees, std::min(Lerp(MinPower, 1.25f, sample.y), 1.0f)};
-        if (n < 2 * count) {
+        if (!shot.Fires(slingshot)) {
+            continue;
+        }
+        if (std::ssize(blind) < 2 * count) {
             blind.push_back(shot);
         }
         if (!slingshot.Omnidirectional() && Reaches(slingshot, shot, area)) {
@@ -173,9 +176,10 @@ std::vector<Shot> ShotSearch::TappedShots()
 
 std::vector<Shot> ShotSearch::NearbyShots(std::size_t leaders, int count, float spread)
 {
+    const SlingshotBase& slingshot = *LevelPlay::Model()->Slingshot();
     const auto nudge = [&](float reach) { return m_random.Range(-reach, reach) * spread; };
     std::vector<Shot> shots;
-    for (int n = 0; n < count * m_options.effort; ++n) {
+    for (int n = 0; std::ssize(shots) < count * m_options.effort && n < count * m_options.effort * 10; ++n) {
         Shot shot = m_attempts[n % std::min(leaders, m_attempts.size())].shot;
         shot.degrees += nudge(2.0f);
         shot.power = Clamp(shot.power + nudge(0.02f), MinPower, 1.0f);
@@ -183,7 +187,10 @@ std::vector<Shot> ShotSearch::NearbyShots(std::size_t leaders, int count, float 
             delay = std::max(delay + nudge(0.15f), 0.05f);
         }
         shot.tapTarget += Vec2(nudge(2.0f), nudge(2.0f));
-        shots.push_back(shot);
+        // A nudge off a shot near the edge of the launch range can leave it.
+        if (shot.Fires(slingshot)) {
+            shots.push_back(shot);
+        }
     }
     return shots;
 }

@@ -52,37 +52,52 @@ constexpr unsigned AimTimeoutSeconds = 120;
 /// A level that is not loaded yet has no blocks to lose, so the first level is started before the copies are made.
 constexpr std::string_view FirstLevel = "Levels/BrambleMeadow/Level1";
 
+/// The driver, and the lines that it has been given: what an aim did depends on what it found as it went, a bird still
+/// flying to tap or one landed to leave alone, so the lines are what plays it again from a fresh start.
+struct Played {
+    Driver& driver;
+    std::string script{};
+
+    void Run(const std::string& lines)
+    {
+        script += lines;
+        driver.Run(lines);
+    }
+};
+
 /// A level with a draft ring offers its birds there: the first one offered is taken, as a player who does not look
 /// would. Only while the ring offers a choice: a bird already on the slingshot is shot as it is.
-void TakeDraftedBird(Driver& driver)
+void TakeDraftedBird(Played& played)
 {
     const Ref<BirdDraftPopup> draft = PopupHost::Get<BirdDraftPopup>();
     if (draft && draft->ChoicePending()) {
-        driver.Run("draft 1\n");
+        played.Run("draft 1\n");
     }
 }
 
-/// Fires every bird of the started level at that aim; the stars and the birds of a win, or null.
-Json PlayAim(Driver& driver, const BlindAim& aim)
+/// Fires every bird of the started level at that aim, going on from the lines that started it; the stars, the birds and
+/// the whole script of a win, or null.
+Json PlayAim(Played played, const BlindAim& aim)
 {
+    Driver& driver = played.driver;
     int birds = 0;
     try {
         for (Ref<GameModelTarnwick> model = LevelPlay::Model();
              model && model->GoalsLeft() > 0 && LevelPlay::BirdsLeft() > 0 && !model->LevelEndHasBeenAccepted();
              model = LevelPlay::Model()) {
-            TakeDraftedBird(driver);
+            TakeDraftedBird(played);
             const SlingPull pull = birds > 0 && aim.later ? *aim.later : SlingPull{aim.degrees, aim.power};
-            driver.Run(fmt::format("sling {:.2f} {:.3f}\n", pull.degrees, pull.power));
+            played.Run(fmt::format("sling {:.2f} {:.3f}\n", pull.degrees, pull.power));
             if (aim.tapSeconds) {
-                driver.Run(fmt::format("wait {:.2f}\n", *aim.tapSeconds));
+                played.Run(fmt::format("wait {:.2f}\n", *aim.tapSeconds));
                 // A bird that has landed has nothing left to do: a tap then would only drag the view off the
                 // slingshot, and the next bird would never be shot.
                 const Ref<GameModelTarnwick> flying = LevelPlay::Model();
                 if (flying && flying->HasActivatableVudid()) {
-                    driver.Run("tap\n");
+                    played.Run("tap\n");
                 }
             }
-            driver.Run("wait settled\n");
+            played.Run("wait settled\n");
             ++birds;
         }
     } catch (const ScriptFailure&) {
@@ -92,7 +107,7 @@ Json PlayAim(Driver& driver, const BlindAim& aim)
     if (model && model->GoalsLeft() > 0 && !model->LevelEndHasBeenAccepted()) {
         // What lies still can start again: a block that creeps off its edge, a pig that rolls, a blast on a fuse.
         // The player watches the offer of another bird while it does, and a pig that falls then counts.
-        driver.Run(fmt::format("wait {}\nwait settled\n", EndGraceSeconds));
+        played.Run(fmt::format("wait {}\nwait settled\n", EndGraceSeconds));
         model = LevelPlay::Model();
     }
     if (!model || model->GoalsLeft() > 0) {
@@ -109,27 +124,28 @@ Json PlayAim(Driver& driver, const BlindAim& aim)
         // are: that is a loss.
         return {};
     }
-    return Json::Object({{"stars", report.At("stars")}, {"birds", birds}});
+    return Json::Object({{"stars", report.At("stars")}, {"birds", birds}, {"script", played.script}});
 }
 
 /// The wins of one level: each aim in a copy of the level as it was started.
 Json SweepLevel(Driver& driver, const std::string& level, const std::vector<BlindAim>& aims)
 {
-    driver.Run(fmt::format("level {}\n", level));
+    Played started{driver};
+    started.Run(fmt::format("level {}\n", level));
     try {
-        TakeDraftedBird(driver);
-        driver.Run("wait aimable\n");
+        TakeDraftedBird(started);
+        started.Run("wait aimable\n");
     } catch (const ScriptFailure&) {
         // A level that takes no shot from its slingshot, such as a missile command, falls to no aim.
         return Json::Array();
     }
     const std::vector<Json> results
-        = RunInForks(aims.size(), 1, AimTimeoutSeconds, [&](std::size_t i) { return PlayAim(driver, aims[i]); });
+        = RunInForks(aims.size(), 1, AimTimeoutSeconds, [&](std::size_t i) { return PlayAim(started, aims[i]); });
     Json wins = Json::Array();
     for (std::size_t i = 0; i < aims.size(); ++i) {
         if (!results[i].IsNull()) {
-            wins.Push(Json::Object(
-                {{"aim", static_cast<int>(i)}, {"stars", results[i].At("stars")}, {"birds", results[i].At("birds")}}));
+            wins.Push(Json::Object({{"aim", static_cast<int>(i)}, {"stars", results[i].At("stars")},
+                {"birds", results[i].At("birds")}, {"script", results[i].At("script")}}));
         }
     }
     return wins;
@@ -179,7 +195,7 @@ std::vector<std::vector<BlindWin>> FindBlindWins(const std::vector<std::string>&
         }
         for (const Json& win : results[i].Items()) {
             wins[i].push_back({aims.at(static_cast<std::size_t>(win.At("aim").AsInt())), win.At("stars").AsInt(),
-                win.At("birds").AsInt()});
+                win.At("birds").AsInt(), win.At("script").AsString()});
         }
     }
     return wins;

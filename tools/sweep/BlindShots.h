@@ -18,7 +18,8 @@ struct BlindAim {
     float power = 1.0f;
     /// The pull of every bird after the first, where it differs from the first bird's.
     std::optional<SlingPull> later{};
-    /// Seconds after letting go that the middle of the screen is tapped, where it is.
+    /// Seconds after letting go that the middle of the screen is tapped, where it is: for each bird that can still use
+    /// its ability then, not one that has landed.
     std::optional<float> tapSeconds{};
 };
 
@@ -32,6 +33,9 @@ struct BlindWin {
     int stars = 0;
     /// Fired before the level was won.
     int birds = 0;
+    /// The driver's script, a command a line, that plays the win again from a fresh start: it taps only the birds that
+    /// were still flying at the moment, and waits for a late fall only where the last bird did not win.
+    std::string script{};
 };
 
 /// The blind aims that win each of those levels, `jobs` levels played at a time.

@@ -80,8 +80,10 @@ std::string Describe(const std::vector<BlindWin>& wins)
         if (win.aim.tapSeconds) {
             aim += fmt::format(" tapped after {:g} s", *win.aim.tapSeconds);
         }
-        aims.push_back(
-            fmt::format("{} ({} stars, {} {})", aim, win.stars, win.birds, win.birds == 1 ? "bird" : "birds"));
+        // The script's lines, as the driver takes them, between bars.
+        const std::string_view lines = Strings::Trim(win.script);
+        aims.push_back(fmt::format("{} ({} stars, {} {}; played by: {})", aim, win.stars, win.birds,
+            win.birds == 1 ? "bird" : "birds", Strings::Join(Strings::Split(lines, '\n'), " | ")));
     }
     return "won by " + Strings::Join(aims, ", ");
 }

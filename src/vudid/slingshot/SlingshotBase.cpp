@@ -197,13 +197,19 @@ Vec2 SlingshotBase::GetClampedHeldPosition(float clampAt, float xShift) const
     if (!m_latestInputPosition) {
         return {};
     }
-    Vec2 pull = ClampLength(SnapPull(*m_latestInputPosition - m_slingAnchorPosition) * DragShare(), m_maxMagnitude);
+    return m_slingAnchorPosition
+        + LimitPull(SnapPull(*m_latestInputPosition - m_slingAnchorPosition) * DragShare(), clampAt, xShift);
+}
+
+Vec2 SlingshotBase::LimitPull(Vec2 pull, float clampAt, float xShift) const
+{
+    pull = ClampLength(pull, m_maxMagnitude);
     if (!m_omnidirectional) {
         const float fromStem = pull.x + xShift;
         const float lowest = std::min(fromStem * fromStem * ParabolaSlope + ParabolaYTransform, -clampAt);
         pull.y = std::max(pull.y, lowest);
     }
-    return m_slingAnchorPosition + pull;
+    return pull;
 }
 
 Vec2 SlingshotBase::GetAimPullVector() const

@@ -87,6 +87,9 @@ public:
     /// Rounds a drag to steps too fine to see, so that the camera's rounding errors do not change the shot.
     static Vec2 SnapPull(Vec2 pull);
     Vec2 GetClampedHeldPosition(float clampAt, float xShift) const;
+    /// The pull that the slingshot holds for a drag of `pull` from the anchor: no longer than the longest, and raised
+    /// to the lower limit of the aim.
+    Vec2 LimitPull(Vec2 pull, float clampAt = ParabolaClampAt, float xShift = ParabolaXTransform) const;
     /// The impulse for the active bird and the share of the full pull that `aim` stands for.
     void CalculateForce(Vec2 aim, Vec2& force, float& distanceFactor) const;
     /// The active bird's speed at a full pull.

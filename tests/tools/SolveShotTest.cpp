@@ -1,0 +1,47 @@
+#include "solve/Shot.h"
+
+#include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "model/GameModelTarnwick.h"
+#include "solve/Forks.h"
+#include "vudid/slingshot/SlingshotBase.h"
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+// The solver leaves out the shots that the slingshot would not fire: a steep pull that the lower limit of the aim
+// raises too short, and a weak one. What it expects is what `sling` then does, on either side of the limit.
+TEST(SolveShotTest, KnowsWhichPullsTheSlingshotFires)
+{
+    Driver driver;
+    driver.Run("level Levels/BrambleMeadow/Level1\nwait aimable");
+    const SlingshotBase& slingshot = *LevelPlay::Model()->Slingshot();
+    int tried = 0;
+    int refused = 0;
+    for (const float power : {1.0f, 0.6f, 0.46f, 0.4f}) {
+        for (float degrees = 60.0f; degrees <= 120.0f; degrees += 2.5f) {
+            const Shot shot{degrees, power};
+            const Json fired = RunInFork([&] {
+                try {
+                    driver.Run(shot.Script());
+                    return Json(true);
+                } catch (const ScriptError&) {
+                    return Json(false);
+                }
+            });
+            ASSERT_FALSE(fired.IsNull());
+            EXPECT_EQ(shot.Fires(slingshot), fired.AsBool()) << degrees << " degrees at " << power;
+            ++tried;
+            refused += fired.AsBool() ? 0 : 1;
+        }
+    }
+    // Both sides are seen.
+    EXPECT_GT(refused, 0);
+    EXPECT_LT(refused, tried);
+}
+
+} // namespace
+} // namespace tarnwick
