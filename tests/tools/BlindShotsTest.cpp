@@ -8,10 +8,29 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 namespace tarnwick {
 namespace {
 
 using BlindShotsTest = EngineTest;
+
+/// A near pig on the ground and a far one on a mesa: one aim repeated takes only one of them.
+constexpr std::string_view NearAndMesa = R"({
+    "version": "1.3",
+    "scores": {"Gold": 12000, "Silver": 8000, "eagleScore": 30000, "HogScore": 40000},
+    "worldGravity": 20,
+    "birdCameraData": {"ipad": {"px": 300, "py": -250, "sx": 0.9}},
+    "castleCameraData": {"ipad": {"px": 900, "py": -250, "sx": 0.9}},
+    "world": {
+        "Bird_1": {"definition": "RedBigBird", "name": "Bird_1", "startNumber": 1, "x": 0, "y": -1.5},
+        "Bird_2": {"definition": "RedBigBird", "name": "Bird_2", "startNumber": 2, "x": -3.5, "y": -1.5},
+        "Near": {"definition": "MediumPiglette", "name": "Near", "x": 33, "y": -1},
+        "Mesa": {"definition": "TerrainBare", "name": "Mesa", "x": 79, "y": 0,
+            "points": [{"x": -3, "y": -0.5}, {"x": -3, "y": 16}, {"x": 3, "y": 16}, {"x": 3, "y": -0.5}]},
+        "Far": {"definition": "MediumPiglette", "name": "Far", "x": 79, "y": -17}
+    }
+})";
 
 // A level whose birds are drafted from a perch, one by one, takes the aims as any other: after each shot the next
 // bird is drafted, and the first is not drafted twice.
@@ -42,21 +61,7 @@ TEST_F(BlindShotsTest, ALevelWhoseBirdsAreDraftedIsShotAtWithEveryBird)
 // lob takes both, and the sweep says which aim came first.
 TEST_F(BlindShotsTest, APlayerFirstTryFollowedByAnotherAimIsFired)
 {
-    Resources::Define("Levels/T/NearAndMesa", R"({
-        "version": "1.3",
-        "scores": {"Gold": 12000, "Silver": 8000, "eagleScore": 30000, "HogScore": 40000},
-        "worldGravity": 20,
-        "birdCameraData": {"ipad": {"px": 300, "py": -250, "sx": 0.9}},
-        "castleCameraData": {"ipad": {"px": 900, "py": -250, "sx": 0.9}},
-        "world": {
-            "Bird_1": {"definition": "RedBigBird", "name": "Bird_1", "startNumber": 1, "x": 0, "y": -1.5},
-            "Bird_2": {"definition": "RedBigBird", "name": "Bird_2", "startNumber": 2, "x": -3.5, "y": -1.5},
-            "Near": {"definition": "MediumPiglette", "name": "Near", "x": 33, "y": -1},
-            "Mesa": {"definition": "TerrainBare", "name": "Mesa", "x": 79, "y": 0,
-                "points": [{"x": -3, "y": -0.5}, {"x": -3, "y": 16}, {"x": 3, "y": 16}, {"x": 3, "y": -0.5}]},
-            "Far": {"definition": "MediumPiglette", "name": "Far", "x": 79, "y": -17}
-        }
-    })");
+    Resources::Define("Levels/T/NearAndMesa", NearAndMesa);
     const std::vector<std::vector<BlindWin>> wins = FindBlindWins({"Levels/T/NearAndMesa"}, 1);
     ASSERT_EQ(wins.size(), 1u);
     EXPECT_THAT(wins[0],
@@ -108,23 +113,7 @@ TEST_F(BlindShotsTest, APigThatFallsAfterTheLevelLiesStillCounts)
 // script says which birds were, and played from a fresh start in another driver it wins the level as the sweep did.
 TEST_F(BlindShotsTest, AWinPlaysAgainFromItsScriptInAFreshDriver)
 {
-    // A near pig on the ground and a far one on a mesa, as above.
-    constexpr std::string_view Level = R"({
-        "version": "1.3",
-        "scores": {"Gold": 12000, "Silver": 8000, "eagleScore": 30000, "HogScore": 40000},
-        "worldGravity": 20,
-        "birdCameraData": {"ipad": {"px": 300, "py": -250, "sx": 0.9}},
-        "castleCameraData": {"ipad": {"px": 900, "py": -250, "sx": 0.9}},
-        "world": {
-            "Bird_1": {"definition": "RedBigBird", "name": "Bird_1", "startNumber": 1, "x": 0, "y": -1.5},
-            "Bird_2": {"definition": "RedBigBird", "name": "Bird_2", "startNumber": 2, "x": -3.5, "y": -1.5},
-            "Near": {"definition": "MediumPiglette", "name": "Near", "x": 33, "y": -1},
-            "Mesa": {"definition": "TerrainBare", "name": "Mesa", "x": 79, "y": 0,
-                "points": [{"x": -3, "y": -0.5}, {"x": -3, "y": 16}, {"x": 3, "y": 16}, {"x": 3, "y": -0.5}]},
-            "Far": {"definition": "MediumPiglette", "name": "Far", "x": 79, "y": -17}
-        }
-    })";
-    Resources::Define("Levels/T/DownAndMesa", Level);
+    Resources::Define("Levels/T/DownAndMesa", NearAndMesa);
     const std::vector<std::vector<BlindWin>> wins = FindBlindWins({"Levels/T/DownAndMesa"}, 1);
     ASSERT_EQ(wins.size(), 1u);
     ASSERT_FALSE(wins[0].empty());
@@ -139,7 +128,7 @@ TEST_F(BlindShotsTest, AWinPlaysAgainFromItsScriptInAFreshDriver)
     for (const BlindWin& win : wins[0]) {
         Driver fresh;
         // The new driver's game has only the files of the content.
-        Resources::Define("Levels/T/DownAndMesa", Level);
+        Resources::Define("Levels/T/DownAndMesa", NearAndMesa);
         fresh.Run(win.script);
         EXPECT_EQ(fresh.Report().At("goalsLeft").AsInt(), 0) << win.script;
         EXPECT_EQ(fresh.Report().At("stars").AsInt(), win.stars) << win.script;
