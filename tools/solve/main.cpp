@@ -2,6 +2,7 @@
 
 #include "drive/LevelPlay.h"
 #include "platform/Engine.h"
+#include "platform/particles/ParticleSystem.h"
 #include "solve/Forks.h"
 #include "solve/LevelSolver.h"
 #include "solve/StarLimits.h"
@@ -156,6 +157,8 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0.0f, 1.0f));
     CLI11_PARSE(app, argc, argv);
 
+    // Nothing here takes a picture: what no one sees is left unmoved; play never depends on it.
+    ParticleSystem::MoveOnlyWhereItCounts(true);
     Log::SetConsoleLevel(Log::Level::Error);
     try {
         bool solvedAll = true;

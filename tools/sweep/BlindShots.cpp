@@ -11,20 +11,22 @@
 namespace tarnwick {
 namespace {
 
-/// Every 1.25 degrees from -60 to 70 at eleven powers: a level cannot be tuned to slip between the aims of a coarser
+/// Every 1.25 degrees from -60 to 70 at fourteen powers: a level cannot be tuned to slip between the aims of a coarser
 /// grid, as levels once were between steps of 2.5 degrees at five powers, nor lift its winning lob above the grid, nor
 /// keep its pigs where only a shot fired down at them from a high slingshot reaches, nor lie where only a soft pull
 /// drops a bird.
 constexpr float FirstAimDegrees = -60.0f;
 constexpr float AimStepDegrees = 1.25f;
 constexpr int AimAngles = 105;
-constexpr std::array AimPowers{1.0f, 0.96f, 0.92f, 0.88f, 0.85f, 0.81f, 0.78f, 0.74f, 0.7f, 0.65f, 0.6f};
+constexpr std::array AimPowers{
+    1.0f, 0.96f, 0.92f, 0.88f, 0.85f, 0.81f, 0.78f, 0.74f, 0.7f, 0.65f, 0.6f, 0.55f, 0.5f, 0.45f};
 /// The aims a player tries first, a shot down at what lies below the slingshot and a soft one among them; each is
-/// followed, for the other birds, by each of the others, untapped and tapped a second after letting go.
-constexpr std::array<SlingPull, 13> FirstTries{{
+/// followed, for the other birds, by each of the others, untapped and tapped one and 1.4 seconds after letting go.
+constexpr std::array<SlingPull, 14> FirstTries{{
     {-30.0f, 1.0f},
     {-20.0f, 1.0f},
     {-15.0f, 1.0f},
+    {-10.0f, 1.0f},
     {0.0f, 1.0f},
     {10.0f, 1.0f},
     {20.0f, 1.0f},
@@ -36,14 +38,14 @@ constexpr std::array<SlingPull, 13> FirstTries{{
     {40.0f, 0.85f},
     {-20.0f, 0.6f},
 }};
-constexpr float PairTapSeconds = 1.0f;
-/// Aims tapped at a fixed moment: every 5 degrees from -30 to 65, at three powers and eight moments, from a tap just
+constexpr std::array PairTapSeconds{1.0f, 1.4f};
+/// Aims tapped at a fixed moment: every 5 degrees from -30 to 65, at three powers and nine moments, from a tap just
 /// after letting go to one as a lob comes down.
 constexpr float FirstTappedAimDegrees = -30.0f;
 constexpr float TappedAimStepDegrees = 5.0f;
 constexpr int TappedAimAngles = 20;
 constexpr std::array TappedAimPowers{1.0f, 0.85f, 0.7f};
-constexpr std::array TapSeconds{0.3f, 0.5f, 0.8f, 1.2f, 1.6f, 2.2f, 2.6f, 3.0f};
+constexpr std::array TapSeconds{0.3f, 0.5f, 0.8f, 1.2f, 1.4f, 1.6f, 2.2f, 2.6f, 3.0f};
 /// How long a level that lies still with its birds spent is watched for a late fall before it counts as lost.
 constexpr int EndGraceSeconds = 3;
 /// A level whose aims take longer than this, all told, is reported as one that cannot be swept.
@@ -165,7 +167,9 @@ std::vector<BlindAim> BlindAims()
         for (const SlingPull& later : FirstTries) {
             if (&first != &later) {
                 aims.push_back({first.degrees, first.power, later});
-                aims.push_back({first.degrees, first.power, later, PairTapSeconds});
+                for (const float seconds : PairTapSeconds) {
+                    aims.push_back({first.degrees, first.power, later, seconds});
+                }
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "check/KnownFailures.h"
 #include "drive/LevelPlay.h"
 #include "platform/Engine.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/scene/FrameLoop.h"
 #include "sweep/BlindShots.h"
 #include "sweep/Layouts.h"
@@ -187,6 +188,8 @@ int main(int argc, char** argv)
         "Sweep every level file that the names pick, the ones that no list offers and the first three of a list too");
     CLI11_PARSE(app, argc, argv);
 
+    // Nothing here takes a picture: what no one sees is left unmoved; play never depends on it.
+    ParticleSystem::MoveOnlyWhereItCounts(true);
     Log::SetConsoleLevel(Log::Level::Error);
     try {
         const auto start = std::chrono::steady_clock::now();
