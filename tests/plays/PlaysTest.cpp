@@ -216,7 +216,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_18", Sign::Met, "MusicNoteRed"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_19", Sign::Tapped},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_21", Sign::Broke, "BLOCK_SPARK"},
-    Purpose{"MoonlightMayhem/MoonlightMayham_Level_22", Sign::Met, "GhostCrate"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_22", Sign::Tapped},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_24", Sign::Broke, "VortexJar"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_27", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_28", Sign::Met, "ConveyorBelt"},
