@@ -2,6 +2,7 @@
 #include "support/EngineTest.h"
 
 #include "drive/Driver.h"
+#include "platform/Engine.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Strings.h"
 
@@ -134,5 +135,19 @@ TEST_F(BlindShotsTest, AWinPlaysAgainFromItsScriptInAFreshDriver)
         EXPECT_EQ(fresh.Report().At("stars").AsInt(), win.stars) << win.script;
     }
 }
+
+// A space level's golden egg takes the play into the egg's own level at once: an aim that finds it ends the play there,
+// neither won nor lost, and what the later birds do in the egg's level is no win of this one.
+TEST_F(BlindShotsTest, AnAimThatFindsASpaceLevelsGoldenEggEndsThePlayWithoutAWin)
+{
+    const int errors = Log::ErrorCount();
+    const std::vector<BlindAim> aims{{9.0f, 1.0f}, {9.0f, 1.0f, std::nullopt, 0.3f},
+        {9.0f, 1.0f, SlingPull{10.0f, 1.0f}}, {9.0f, 1.0f, SlingPull{-10.0f, 1.0f}, 1.0f}};
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins({"Levels/AcornMoons/LevelAcorn_05"}, 1, aims);
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_THAT(wins[0], testing::IsEmpty());
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
 } // namespace
 } // namespace tarnwick

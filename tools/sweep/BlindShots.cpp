@@ -83,9 +83,11 @@ Json PlayAim(Played played, const BlindAim& aim)
 {
     Driver& driver = played.driver;
     int birds = 0;
+    const std::string leftByItsEgg = LevelPlay::LevelLeftByItsEgg();
     try {
         for (Ref<GameModelTarnwick> model = LevelPlay::Model();
-             model && model->GoalsLeft() > 0 && LevelPlay::BirdsLeft() > 0 && !model->LevelEndHasBeenAccepted();
+             model && model->GoalsLeft() > 0 && LevelPlay::BirdsLeft() > 0 && !model->LevelEndHasBeenAccepted()
+             && !LevelPlay::HasLeftThroughItsEgg(leftByItsEgg);
              model = LevelPlay::Model()) {
             TakeDraftedBird(played);
             const SlingPull pull = birds > 0 && aim.later ? *aim.later : SlingPull{aim.degrees, aim.power};
@@ -104,6 +106,11 @@ Json PlayAim(Played played, const BlindAim& aim)
         }
     } catch (const ScriptFailure&) {
         // The level took no more shots: it is over.
+    }
+    if (LevelPlay::HasLeftThroughItsEgg(leftByItsEgg)) {
+        // Its golden egg has taken the play into the egg's own level: the level was neither won nor lost there, and
+        // what the aim does to the egg's level is no win of this one.
+        return {};
     }
     Ref<GameModelTarnwick> model = LevelPlay::Model();
     if (model && model->GoalsLeft() > 0 && !model->LevelEndHasBeenAccepted()) {
@@ -184,9 +191,9 @@ std::vector<BlindAim> BlindAims()
     return aims;
 }
 
-std::vector<std::vector<BlindWin>> FindBlindWins(const std::vector<std::string>& levels, int jobs)
+std::vector<std::vector<BlindWin>> FindBlindWins(
+    const std::vector<std::string>& levels, int jobs, const std::vector<BlindAim>& aims)
 {
-    const std::vector<BlindAim> aims = BlindAims();
     Driver driver;
     driver.Run(fmt::format("level {}\n", FirstLevel));
     const std::vector<Json> results = RunInForks(

@@ -38,7 +38,8 @@ struct BlindWin {
     std::string script{};
 };
 
-/// The blind aims that win each of those levels, `jobs` levels played at a time.
-std::vector<std::vector<BlindWin>> FindBlindWins(const std::vector<std::string>& levels, int jobs);
+/// Those of the aims, all the blind aims by default, that win each of those levels, `jobs` levels played at a time.
+std::vector<std::vector<BlindWin>> FindBlindWins(
+    const std::vector<std::string>& levels, int jobs, const std::vector<BlindAim>& aims = BlindAims());
 
 } // namespace tarnwick
