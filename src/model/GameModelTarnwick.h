@@ -145,7 +145,14 @@ public:
     bool LevelEndHasBeenAccepted() const { return m_levelEndHasBeenAccepted; }
     /// The end of a won level has been put to the player: the birds still waiting are its bonus, and the slingshot
     /// takes no more shots.
-    bool IsWonEndPrompted() const { return m_endPrompted && GoalsLeft() == 0; }
+    bool IsWonEndPrompted() const { return m_endPrompted && GoalsLeft() == 0 && !HasLostEveryTarget(); }
+    /// The end of a level whose protected targets are all gone has been put to the player: it is lost whatever birds
+    /// are left, and the slingshot takes no more shots.
+    bool IsLostEndPrompted() const { return m_endPrompted && HasLostEveryTarget(); }
+    /// A level that is won by keeping targets, such as cities or clams, rather than by its goals.
+    bool HasSurvivableTargets() const;
+    /// Every target such a level keeps is gone; never on other levels.
+    bool HasLostEveryTarget() const { return HasSurvivableTargets() && !HasSurvivedTargets(); }
     /// A power-up or the eagle taken after the end was put to the player opens the level again: the slingshot takes
     /// shots, and the next end is put to the player afresh.
     void TakeSecondChance() { m_endPrompted = false; }
@@ -250,7 +257,6 @@ private:
     void AddScoreFromVudidAndFinish();
     bool EarnsEndBonus(const Bird& bird) const;
     std::vector<Ref<IBird>> GetRemainingVudid();
-    bool HasSurvivableTargets() const;
     std::vector<Ref<IEgg>> SurvivedTargets() const;
     void TryFinishGame(int scoredCount, bool failed);
     void DoFinishGame(bool failed);

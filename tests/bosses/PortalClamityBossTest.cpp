@@ -9,7 +9,9 @@
 #include "bosses/waves/BossPortalClamityPhaseMiddleLevelLogic.h"
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
+#include "framework/components/LocalizedRichTextText.h"
 #include "framework/shell/GameEvents.h"
+#include "hud/results/PostGameFailedPopup.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
 #include "model/blocks/BlockObject.h"
@@ -17,8 +19,10 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/EngineTest.h"
+#include "ui/popups/PopupHost.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace tarnwick {
 namespace {
@@ -421,8 +425,25 @@ TEST_F(PortalClamityBossTest, LosingEveryClamFailsTheMiddlePhase)
     }
     m_driver.Wait(1.5);
     EXPECT_TRUE(logic->GetSurvivedTargets().empty());
-    m_driver.Run("wait finished\nexpect endReason == OutOfVudid\n");
+    // The birds still waiting change nothing: the stage is lost, and says so rather than that it is won or that the
+    // birds ran out.
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    EXPECT_GT(model->UnusedVudidCount(), 0);
+    EXPECT_FALSE(model->IsWonEndPrompted());
+    EXPECT_TRUE(model->IsLostEndPrompted());
+    try {
+        m_driver.Run("sling 45 1");
+        ADD_FAILURE() << "the slingshot took a shot after the stage was lost";
+    } catch (const ScriptFailure& failure) {
+        EXPECT_THAT(failure.what(), testing::HasSubstr("the level is lost"));
+    }
+    m_driver.Run("expect stars == 0\nwait popup PostGameFailedPopup\nexpect endReason == OutOfVudid\n");
     EXPECT_FALSE(Mechanic::AreEndOfLevelPortalsSpawned());
+    const Ref<PostGameFailedPopup> popup = PopupHost::Get<PostGameFailedPopup>();
+    ASSERT_TRUE(popup);
+    const Ref<Transform> title = popup->GetTransform()->Find("Content/Card/Title/Label");
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->GetComponent<LocalizedRichTextText>()->Text(), "Nothing left to save!");
 }
 
 class PortalClamityWormholeTest : public EngineTest {};

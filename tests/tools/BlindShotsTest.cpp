@@ -2,12 +2,19 @@
 #include "support/EngineTest.h"
 
 #include "drive/Driver.h"
+#include "drive/LevelPlay.h"
+#include "model/GameModelTarnwick.h"
+#include "model/level/LevelManager.h"
+#include "platform/Engine.h"
 #include "platform/content/Resources.h"
 #include "platform/core/Strings.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <map>
+#include <numeric>
+#include <set>
 #include <string_view>
 
 namespace tarnwick {
@@ -134,5 +141,63 @@ TEST_F(BlindShotsTest, AWinPlaysAgainFromItsScriptInAFreshDriver)
         EXPECT_EQ(fresh.Report().At("stars").AsInt(), win.stars) << win.script;
     }
 }
+
+// The throw-away profile has seen every lesson; a player new to the golden island has been taught only the birds that
+// it offers from the start, and its draft ring deals the others' places to those: on a day's pins whose ring lists a
+// bird still to be taught, the new player's ring holds only the birds offered from the start, as many of them. The
+// lines that make the new player come first in a win's script, so they play in a fresh driver too.
+TEST_F(BlindShotsTest, APlayerNewToTheGoldenIslandDraftsOnlyTheBirdsOfferedFromTheStart)
+{
+    using Pool = std::map<std::string, int>;
+    const auto deal = [](Driver& driver, const std::string& lines, const std::string& pin) {
+        driver.Run(lines + fmt::format("level {}\n", pin));
+        const LevelManager& level = LevelPlay::Model()->LevelManager();
+        return std::pair(Pool(level.BirdPool().begin(), level.BirdPool().end()), level.RemainingBirdPicks());
+    };
+    const auto sum = [](const Pool& pool) {
+        return std::accumulate(
+            pool.begin(), pool.end(), 0, [](int total, const auto& entry) { return total + entry.second; });
+    };
+    const std::set<std::string> fromTheStart{"VarnBird", "YellowBird"};
+    std::vector<std::pair<std::string, Pool>> untaught;
+    std::string newPlayer;
+    {
+        Driver driver;
+        driver.Run("level Levels/BrambleMeadow/Level1\n");
+        const std::array days{"20261203"};
+        for (const std::string& pin : LevelPlay::DailyPins(days, 1)) {
+            const auto [pool, picks]
+                = pin.starts_with("Levels/VeduRir/") ? deal(driver, "", pin) : std::pair(Pool(), 0);
+            if (std::ranges::any_of(pool, [&](const auto& entry) { return !fromTheStart.contains(entry.first); })) {
+                untaught.emplace_back(pin, pool);
+            }
+        }
+        newPlayer = NewPlayerLines();
+    }
+    ASSERT_FALSE(untaught.empty()) << "no pin of the day lists a bird still to be taught";
+    EXPECT_THAT(newPlayer, testing::StartsWith("unsee "));
+    for (const auto& [pin, seasoned] : untaught) {
+        Driver fresh;
+        const auto [pool, picks] = deal(fresh, newPlayer, pin);
+        EXPECT_THAT(pool, testing::Each(testing::Key(testing::AnyOfArray(fromTheStart.begin(), fromTheStart.end()))))
+            << pin;
+        EXPECT_EQ(sum(pool), sum(seasoned)) << pin;
+        EXPECT_GT(picks, 0) << pin;
+    }
+}
+
+// A space level's golden egg takes the play into the egg's own level at once: an aim that finds it ends the play there,
+// neither won nor lost, and what the later birds do in the egg's level is no win of this one.
+TEST_F(BlindShotsTest, AnAimThatFindsASpaceLevelsGoldenEggEndsThePlayWithoutAWin)
+{
+    const int errors = Log::ErrorCount();
+    const std::vector<BlindAim> aims{{9.0f, 1.0f}, {9.0f, 1.0f, std::nullopt, 0.3f},
+        {9.0f, 1.0f, SlingPull{10.0f, 1.0f}}, {9.0f, 1.0f, SlingPull{-10.0f, 1.0f}, 1.0f}};
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins({"Levels/AcornMoons/LevelAcorn_05"}, 1, aims);
+    ASSERT_EQ(wins.size(), 1u);
+    EXPECT_THAT(wins[0], testing::IsEmpty());
+    EXPECT_EQ(Log::ErrorCount(), errors);
+}
+
 } // namespace
 } // namespace tarnwick

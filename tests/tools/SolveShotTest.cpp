@@ -3,7 +3,9 @@
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "model/GameModelTarnwick.h"
+#include "platform/Engine.h"
 #include "solve/Forks.h"
+#include "solve/ShotSearch.h"
 #include "vudid/slingshot/SlingshotBase.h"
 
 #include <fmt/format.h>
@@ -41,6 +43,30 @@ TEST(SolveShotTest, KnowsWhichPullsTheSlingshotFires)
     // Both sides are seen.
     EXPECT_GT(refused, 0);
     EXPECT_LT(refused, tried);
+}
+
+// A shot that finds a space level's golden egg takes the play into the egg's own level at once: the attempt is no win
+// and its line cannot go on, however few goals the level left behind shows, while a shot beside the egg plays on.
+TEST(SolveShotTest, AShotThatFindsASpaceLevelsGoldenEggEndsItsLineWithoutAWin)
+{
+    Driver driver;
+    driver.Run("level Levels/AcornMoons/LevelAcorn_05\nwait aimable");
+    const int errors = Log::ErrorCount();
+    const auto play = [&](float degrees) {
+        const Json played = RunInFork([&] { return ToJson(PlayShot(driver, Shot{degrees, 1.0f})); });
+        return played.IsNull() ? std::nullopt : std::optional(FromJson<Attempt>(played));
+    };
+    const std::optional<Attempt> egg = play(9.0f);
+    ASSERT_TRUE(egg);
+    EXPECT_TRUE(egg->leftLevel);
+    EXPECT_FALSE(egg->IsWin());
+    EXPECT_EQ(egg->goalsLeft, 4);
+    const std::optional<Attempt> beside = play(10.0f);
+    ASSERT_TRUE(beside);
+    EXPECT_FALSE(beside->leftLevel);
+    EXPECT_LT(beside->goalsLeft, 4);
+    EXPECT_GT(beside->birdsLeft, 0);
+    EXPECT_EQ(Log::ErrorCount(), errors);
 }
 
 } // namespace

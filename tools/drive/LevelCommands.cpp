@@ -266,6 +266,9 @@ void WaitAimable(Driver& driver, const Arguments&)
         if (model && model->IsWonEndPrompted()) {
             throw ScriptFailure("the level is won, and its slingshot takes no more shots");
         }
+        if (model && model->IsLostEndPrompted()) {
+            throw ScriptFailure("the level is lost with every target it keeps, and its slingshot takes no more shots");
+        }
         return !NotAimableBecause(driver);
     };
     try {

@@ -1,8 +1,10 @@
 #include "drive/LevelPlay.h"
 
 #include "abilities/explosives/SlowBomb.h"
+#include "features/shop/GoldenEggsController.h"
 #include "model/GameController.h"
 #include "model/GameModelTarnwick.h"
+#include "model/GameOptions.h"
 #include "model/blocks/BlockObject.h"
 #include "model/level/LevelManager.h"
 #include "platform/Engine.h"
@@ -62,6 +64,24 @@ int BirdsLeft()
     }
     const int queued = static_cast<int>(model->Vudid().size()) - model->QueuedBirdNum();
     return std::max(queued, 0) + model->LevelManager().RemainingBirdPicks();
+}
+
+std::string LevelLeftByItsEgg()
+{
+    const Ref<GameModelTarnwick> model = Model();
+    const Ref<GoldenEggsController> eggs = GoldenEggsController::Find();
+    if (!model || !model->Options() || !model->Options()->IsSpaceLevel || !eggs) {
+        return {};
+    }
+    const std::string& level = model->Options()->LevelName;
+    const bool hidesEgg = std::ranges::any_of(
+        eggs->GoldenEggLevels(), [&](const GoldenEggsController::Entry& entry) { return entry.SourceLevel == level; });
+    return hidesEgg && !GoldenEggsController::IsGoldenEggAcquiredOnLevel(level) ? level : std::string();
+}
+
+bool HasLeftThroughItsEgg(const std::string& level)
+{
+    return !level.empty() && GoldenEggsController::IsGoldenEggAcquiredOnLevel(level);
 }
 
 std::vector<std::string> AllLevels()

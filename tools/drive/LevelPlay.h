@@ -23,6 +23,13 @@ bool IsSettled();
 /// The birds that have not been launched, with the picks that are left in a level with a bird pool.
 int BirdsLeft();
 
+/// A golden egg found in a space level takes the player at once into the egg's own level, in the middle of the play.
+/// The running level's name where its egg would do that and has not been found; empty otherwise.
+std::string LevelLeftByItsEgg();
+/// The egg of that level, as `LevelLeftByItsEgg` named it, has been found since: the play of the level ends there,
+/// neither won nor lost, whether its egg's level is still on its way or running already.
+bool HasLeftThroughItsEgg(const std::string& level);
+
 /// The resource paths of all the game's levels.
 std::vector<std::string> AllLevels();
 /// A golden-island pin fills its level's slots anew each day: "PATH SEEDTEXT" for the first `pinsEachDay` pins of each

@@ -90,10 +90,10 @@ Json OfModel()
     return model ? std::invoke(Query, *model) : 0;
 }
 
-/// A level earns stars only once no goal is left.
+/// A level earns stars only once no goal is left, and one that keeps targets only while one of them is left.
 int Stars(const GameModelTarnwick& model)
 {
-    return model.GoalsLeft() == 0 ? model.ScoreLevel() : 0;
+    return model.GoalsLeft() == 0 && !model.HasLostEveryTarget() ? model.ScoreLevel() : 0;
 }
 
 /// What the running level's points are multiplied by; null outside a level.

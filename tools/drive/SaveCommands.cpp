@@ -12,6 +12,7 @@
 #include "hud/tutorials/TutorialsController.h"
 #include "menus/episodes/BirdIslandController.h"
 #include "menus/episodes/EpisodeController.h"
+#include "model/GameController.h"
 #include "model/Inventory.h"
 #include "model/bundles/BundleManager.h"
 #include "platform/Engine.h"
@@ -95,9 +96,14 @@ void GiveProgress(Driver& driver, const Arguments& arguments)
     }
 }
 
-/// Lets the profile meet a tutorial again, which the throw-away profile has seen like all others.
-void Unsee(Driver&, const Arguments& arguments)
+/// Lets the profile meet a tutorial again, which the throw-away profile has seen like all others. At the start of a
+/// script it logs in first, as `level` does, so that the lesson is forgotten before the level starts.
+void Unsee(Driver& driver, const Arguments& arguments)
 {
+    if (!GameController::Find()) {
+        CreatePersistentManagers();
+        LogInWithThrowAwayProfile(driver);
+    }
     const PlayerProfilePtr profile = VuzController::Instance()->SelectedProfile();
     if (!profile) {
         return;

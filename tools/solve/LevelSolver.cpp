@@ -46,7 +46,8 @@ std::vector<Attempt> SearchAfter(const std::string& level, const Line& line, con
 /// Keeps the best lines that can go on, one of each outcome: a win ends the level.
 void KeepBest(std::vector<Line>& lines, std::size_t count)
 {
-    std::erase_if(lines, [](const Line& line) { return line.back().birdsLeft == 0 || line.back().IsWin(); });
+    std::erase_if(lines,
+        [](const Line& line) { return line.back().birdsLeft == 0 || line.back().IsWin() || line.back().leftLevel; });
     std::ranges::stable_sort(lines, std::greater(), [](const Line& line) { return line.back().Merit(); });
     const auto repeats = std::ranges::unique(lines, {}, [](const Line& line) { return line.back().score; });
     lines.erase(repeats.begin(), repeats.end());

@@ -50,6 +50,7 @@ void Attempt::Describe(Fields& fields)
     fields.Add("score", score);
     fields.Add("birdsLeft", birdsLeft);
     fields.Add("flightSeconds", flightSeconds);
+    fields.Add("leftLevel", leftLevel);
 }
 
 double Attempt::Merit() const

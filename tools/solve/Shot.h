@@ -32,7 +32,7 @@ struct Shot {
 /// A shot, and the level once it has come to rest after it.
 struct Attempt {
     void Describe(Fields& fields);
-    bool IsWin() const { return goalsLeft == 0; }
+    bool IsWin() const { return goalsLeft == 0 && !leftLevel; }
     bool Taps() const { return !shot.tapDelays.empty(); }
     /// Higher is better: fewer goals, then weaker goals and more points.
     double Merit() const;
@@ -49,6 +49,8 @@ struct Attempt {
     int birdsLeft = 0;
     /// From the launch to the bird's first hit.
     float flightSeconds = 0.0f;
+    /// The shot found a golden egg that took the play into the egg's own level: the line cannot go on.
+    bool leftLevel = false;
 };
 
 /// The shots of a level in order; the last attempt tells where they lead.

@@ -67,12 +67,15 @@ Vec2 EvenSample(int n)
     return {Repeat(0.7548777f * static_cast<float>(n), 1.0f), Repeat(0.5698403f * static_cast<float>(n), 1.0f)};
 }
 
-/// Plays the shot to its end in the running game.
-Attempt Play(Driver& driver, const Shot& shot)
+} // namespace
+
+Attempt PlayShot(Driver& driver, const Shot& shot)
 {
     const Ref<GameModelTarnwick> model = LevelPlay::Model();
     const Ref<Bird> bird = model->QueuedBird();
     const std::vector<Ref<BlockObject>> goals = Goals();
+    const std::string leftByItsEgg = LevelPlay::LevelLeftByItsEgg();
+    const int goalsBefore = model->GoalsLeft();
     Attempt attempt{.shot = shot, .missDistance = 1000.0f};
     driver.onDraw = [&] {
         if (!bird || !bird->IsFlying()) {
@@ -86,7 +89,22 @@ Attempt Play(Driver& driver, const Shot& shot)
             }
         }
     };
-    driver.Run(shot.Script() + "wait settled\n");
+    try {
+        driver.Run(shot.Script() + "wait settled\n");
+    } catch (const ScriptFailure&) {
+        if (!LevelPlay::HasLeftThroughItsEgg(leftByItsEgg)) {
+            throw;
+        }
+    }
+    driver.onDraw = nullptr;
+    if (LevelPlay::HasLeftThroughItsEgg(leftByItsEgg)) {
+        // The golden egg has taken the play into its own level: the line ends here, neither won nor lost, with the
+        // goals that were left when the bird was shot.
+        attempt.leftLevel = true;
+        attempt.goalsLeft = goalsBefore;
+        attempt.goalHealth = static_cast<float>(goals.size());
+        return attempt;
+    }
 
     attempt.goalsLeft = model->GoalsLeft();
     for (const Ref<BlockObject>& goal : Goals()) {
@@ -99,8 +117,6 @@ Attempt Play(Driver& driver, const Shot& shot)
     attempt.birdsLeft = LevelPlay::BirdsLeft();
     return attempt;
 }
-
-} // namespace
 
 ShotSearch::ShotSearch(Driver& driver, const SearchOptions& options)
     : m_driver(driver)
@@ -197,7 +213,7 @@ std::vector<Shot> ShotSearch::NearbyShots(std::size_t leaders, int count, float 
 
 void ShotSearch::Try(const std::vector<Shot>& shots)
 {
-    const auto play = [&](std::size_t index) { return ToJson(Play(m_driver, shots[index])); };
+    const auto play = [&](std::size_t index) { return ToJson(PlayShot(m_driver, shots[index])); };
     for (const Json& result : RunInForks(shots.size(), m_options.jobs, ShotTimeoutSeconds, play)) {
         if (!result.IsNull()) {
             m_attempts.push_back(FromJson<Attempt>(result));

@@ -15,6 +15,9 @@ struct SearchOptions {
     bool mustTap = false;
 };
 
+/// Plays the shot to its end in the running game, and tells where it left the level.
+Attempt PlayShot(Driver& driver, const Shot& shot);
+
 /// Looks for the best shots of the bird that is in the slingshot: a coarse spread first, then taps along the best
 /// flights, then ever smaller changes to the best so far. Each shot is played in a copy of the process.
 class ShotSearch {

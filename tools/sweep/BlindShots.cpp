@@ -3,10 +3,15 @@
 #include "drive/Driver.h"
 #include "drive/LevelPlay.h"
 #include "features/carnival/random/BirdDraftPopup.h"
+#include "features/carnival/random/RandomLevelController.h"
+#include "hud/tutorials/TutorialsController.h"
 #include "model/GameModelTarnwick.h"
+#include "model/GameOptions.h"
+#include "model/level/LevelManager.h"
 #include "platform/Engine.h"
 #include "solve/Forks.h"
 #include "ui/popups/PopupHost.h"
+#include "vudid/birds/Bird.h"
 
 namespace tarnwick {
 namespace {
@@ -83,9 +88,11 @@ Json PlayAim(Played played, const BlindAim& aim)
 {
     Driver& driver = played.driver;
     int birds = 0;
+    const std::string leftByItsEgg = LevelPlay::LevelLeftByItsEgg();
     try {
         for (Ref<GameModelTarnwick> model = LevelPlay::Model();
-             model && model->GoalsLeft() > 0 && LevelPlay::BirdsLeft() > 0 && !model->LevelEndHasBeenAccepted();
+             model && model->GoalsLeft() > 0 && LevelPlay::BirdsLeft() > 0 && !model->LevelEndHasBeenAccepted()
+             && !LevelPlay::HasLeftThroughItsEgg(leftByItsEgg);
              model = LevelPlay::Model()) {
             TakeDraftedBird(played);
             const SlingPull pull = birds > 0 && aim.later ? *aim.later : SlingPull{aim.degrees, aim.power};
@@ -104,6 +111,11 @@ Json PlayAim(Played played, const BlindAim& aim)
         }
     } catch (const ScriptFailure&) {
         // The level took no more shots: it is over.
+    }
+    if (LevelPlay::HasLeftThroughItsEgg(leftByItsEgg)) {
+        // Its golden egg has taken the play into the egg's own level: the level was neither won nor lost there, and
+        // what the aim does to the egg's level is no win of this one.
+        return {};
     }
     Ref<GameModelTarnwick> model = LevelPlay::Model();
     if (model && model->GoalsLeft() > 0 && !model->LevelEndHasBeenAccepted()) {
@@ -129,11 +141,35 @@ Json PlayAim(Played played, const BlindAim& aim)
     return Json::Object({{"stars", report.At("stars")}, {"birds", birds}, {"script", played.script}});
 }
 
-/// The wins of one level: each aim in a copy of the level as it was started.
-Json SweepLevel(Driver& driver, const std::string& level, const std::vector<BlindAim>& aims)
+/// The running level is a golden-island pin whose draft ring lists a bird that the island does not offer from the
+/// start. A golden-island level built without a day's seed is no pin, and deals its birds to anyone alike.
+bool ListsUntaughtBirds()
+{
+    const Ref<GameModelTarnwick> model = LevelPlay::Model();
+    const Ref<RandomLevelController> controller = RandomLevelController::Find();
+    if (!model || !controller || model->Options()->World != EpisodeWorld::DadaruRavudeArea) {
+        return false;
+    }
+    const std::vector<RegionalBird>& regional = controller->GetRegionalVudid(EpisodeWorld::DadaruRavudeArea);
+    return std::ranges::any_of(model->LevelManager().BirdPool(), [&](const auto& entry) {
+        return std::ranges::any_of(
+            regional, [&](const RegionalBird& bird) { return bird.Name == entry.first && !bird.UnlockedByDefault; });
+    });
+}
+
+/// The wins of one level: each aim in a copy of the level as it was started, after the lines that make the player.
+Json SweepLevel(Driver& driver, const std::string& level, const std::vector<BlindAim>& aims, const std::string& player)
 {
     Played started{driver};
-    started.Run(fmt::format("level {}\n", level));
+    if (!player.empty()) {
+        // A draft ring that lists only the birds offered from the start deals a new player what it deals anyone, and
+        // that level has been swept so already.
+        driver.Run(fmt::format("level {}\n", level));
+        if (!ListsUntaughtBirds()) {
+            return Json::Array();
+        }
+    }
+    started.Run(player + fmt::format("level {}\n", level));
     try {
         TakeDraftedBird(started);
         started.Run("wait aimable\n");
@@ -184,13 +220,33 @@ std::vector<BlindAim> BlindAims()
     return aims;
 }
 
-std::vector<std::vector<BlindWin>> FindBlindWins(const std::vector<std::string>& levels, int jobs)
+std::string NewPlayerLines()
 {
-    const std::vector<BlindAim> aims = BlindAims();
+    std::string lines;
+    const Ref<RandomLevelController> controller = RandomLevelController::Find();
+    if (!controller) {
+        return lines;
+    }
+    for (const RegionalBird& bird : controller->GetRegionalVudid(EpisodeWorld::DadaruRavudeArea)) {
+        BirdType type{};
+        if (bird.UnlockedByDefault || !Bird::ResolveBirdType(bird.Name, type)) {
+            continue;
+        }
+        if (const std::optional<TutorialType> card = TutorialsController::BirdTutorialType(type)) {
+            lines += fmt::format("unsee {}\n", EnumName(*card));
+        }
+    }
+    return lines;
+}
+
+std::vector<std::vector<BlindWin>> FindBlindWins(
+    const std::vector<std::string>& levels, int jobs, const std::vector<BlindAim>& aims, BlindPlayer player)
+{
     Driver driver;
     driver.Run(fmt::format("level {}\n", FirstLevel));
-    const std::vector<Json> results = RunInForks(
-        levels.size(), jobs, LevelTimeoutSeconds, [&](std::size_t i) { return SweepLevel(driver, levels[i], aims); });
+    const std::string lines = player == BlindPlayer::New ? NewPlayerLines() : std::string();
+    const std::vector<Json> results = RunInForks(levels.size(), jobs, LevelTimeoutSeconds,
+        [&](std::size_t i) { return SweepLevel(driver, levels[i], aims, lines); });
     std::vector<std::vector<BlindWin>> wins(levels.size());
     for (std::size_t i = 0; i < levels.size(); ++i) {
         if (results[i].IsNull()) {

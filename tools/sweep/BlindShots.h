@@ -38,7 +38,16 @@ struct BlindWin {
     std::string script{};
 };
 
-/// The blind aims that win each of those levels, `jobs` levels played at a time.
-std::vector<std::vector<BlindWin>> FindBlindWins(const std::vector<std::string>& levels, int jobs);
+/// Who plays the levels. The throw-away profile of the driver has seen every lesson; a player new to the golden island
+/// has been taught none of its birds but those that it offers from the start, so its draft ring deals the places of
+/// the others to those.
+enum class BlindPlayer { Seasoned, New };
+
+/// The driver lines that make the throw-away profile a player new to the golden island, before its `level` line.
+std::string NewPlayerLines();
+
+/// Those of the aims, all the blind aims by default, that win each of those levels, `jobs` levels played at a time.
+std::vector<std::vector<BlindWin>> FindBlindWins(const std::vector<std::string>& levels, int jobs,
+    const std::vector<BlindAim>& aims = BlindAims(), BlindPlayer player = BlindPlayer::Seasoned);
 
 } // namespace tarnwick

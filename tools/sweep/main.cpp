@@ -22,6 +22,7 @@ namespace {
 
 /// The days whose first pins the blind sweep plays besides each golden-island level's own draw.
 constexpr std::array PinDays{"20261203", "20261209", "20261215", "20261221", "20261227", "20270102"};
+constexpr std::string_view GoldenIslandFolder = "Levels/VeduRir/";
 
 struct Request {
     std::vector<std::string> filters;
@@ -117,7 +118,17 @@ bool SweepBlindShots(const Request& request)
             return std::ranges::find(levels, pin.substr(0, pin.find(' '))) != levels.end();
         });
     }
-    const std::vector<std::vector<BlindWin>> wins = FindBlindWins(runs, request.jobs);
+    std::vector<std::vector<BlindWin>> wins = FindBlindWins(runs, request.jobs);
+    // The golden island's levels and pins are played by a player new to it too, whose draft ring offers fewer birds.
+    std::vector<std::string> newPlayerRuns;
+    std::ranges::copy_if(runs, std::back_inserter(newPlayerRuns),
+        [](const std::string& run) { return run.starts_with(GoldenIslandFolder); });
+    if (!newPlayerRuns.empty()) {
+        std::ranges::move(
+            FindBlindWins(newPlayerRuns, request.jobs, BlindAims(), BlindPlayer::New), std::back_inserter(wins));
+    }
+    const std::size_t seasonedRuns = runs.size();
+    std::ranges::copy(newPlayerRuns, std::back_inserter(runs));
     std::map<std::string, std::string> failures;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         if (wins[i].empty()) {
@@ -125,11 +136,13 @@ bool SweepBlindShots(const Request& request)
         }
         const std::size_t space = runs[i].find(' ');
         std::string& why = failures[runs[i].substr(0, space)];
-        why += fmt::format("{}{}{}", why.empty() ? "" : "; ", Describe(wins[i]),
-            space == std::string::npos ? "" : " on the pin " + runs[i].substr(space + 1));
+        why += fmt::format("{}{}{}{}", why.empty() ? "" : "; ", Describe(wins[i]),
+            space == std::string::npos ? "" : " on the pin " + runs[i].substr(space + 1),
+            i < seasonedRuns ? "" : " by a player new to the golden island");
     }
-    fmt::print("{} of {} levels fall to one of {} blind aims ({} golden-island pins played besides)\n", failures.size(),
-        levels.size(), BlindAims().size(), runs.size() - levels.size());
+    fmt::print("{} of {} levels fall to one of {} blind aims ({} golden-island pins played besides, each also by a new "
+               "player where that changes its draft ring)\n",
+        failures.size(), levels.size(), BlindAims().size(), seasonedRuns - levels.size());
     return Conclude(known, failures, levels, request, [&](const std::string& level) { return known.Contains(level); });
 }
 

@@ -90,6 +90,7 @@ void PostGameFailedPopup::Describe(Fields& fields)
     fields.Add("m_menuButton", m_menuButton);
     fields.Add("m_Highlight", m_Highlight);
     fields.Add("m_tipsView", m_tipsView);
+    fields.Add("m_titleText", m_titleText);
     fields.Add("m_descriptions", m_descriptions);
 }
 
@@ -110,6 +111,9 @@ void PostGameFailedPopup::Prepare(const OutputGameFinished& output)
     description.Background->SetActive(true);
     description.Characters->SetActive(true);
     m_tipsView->Initialize(description.Tips);
+    // A level that keeps targets is lost when the last of them goes, however many birds are left.
+    m_titleText->SetShortLocalizationKey(
+        output.model->HasLostEveryTarget() ? "LEVEL_TARGETS_LOST_TITLE" : "LEVEL_FAILED_TITLE");
 }
 
 const PostGameFailedPopup::Description& PostGameFailedPopup::GetDescription(const OutputGameFinished& output) const

@@ -57,6 +57,8 @@ private:
     Ref<GameObject> m_menuButton;
     Ref<GameObject> m_Highlight;
     Ref<PostGameFailedTipsView> m_tipsView;
+    /// Says how the level was lost.
+    Ref<LocalizedRichTextText> m_titleText;
     std::vector<Description> m_descriptions;
 };
 

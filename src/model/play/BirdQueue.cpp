@@ -298,8 +298,10 @@ void GameModelTarnwick::HandleLaunchBird(const InputLaunchBird& event)
             "Ignoring HandleLaunchBird since model is not running, state: " + EnumName(State()), Logs::Channel::Model);
         return;
     }
-    if (IsWonEndPrompted()) {
-        Logs::Log("Ignoring HandleLaunchBird since the level is won and its end is being shown", Logs::Channel::Model);
+    if (IsWonEndPrompted() || IsLostEndPrompted()) {
+        Logs::Log(fmt::format("Ignoring HandleLaunchBird since the level is {} and its end is being shown",
+                      IsWonEndPrompted() ? "won" : "lost"),
+            Logs::Channel::Model);
         return;
     }
     const Ref<Bird> bird = QueuedBird();

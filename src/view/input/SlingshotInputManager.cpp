@@ -97,7 +97,7 @@ bool SlingshotInputManager::IsLoaded() const
 {
     // Once a won level's end is shown the sling takes no more shots, so a press neither grabs the bird nor moves
     // the camera.
-    return m_sling && m_sling->IsActiveBirdLoaded() && !SlingshotBase::IsLevelWonAndEnding();
+    return m_sling && m_sling->IsActiveBirdLoaded() && !SlingshotBase::IsLevelDecidedAndEnding();
 }
 
 void SlingshotInputManager::HandleMultiInput(const TouchList& touches, bool disabled)

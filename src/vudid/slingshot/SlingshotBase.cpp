@@ -246,16 +246,16 @@ bool SlingshotBase::IsPreviousBirdStillAiming() const
             || (m_previousBird->HasTwoStepSpecialty() && m_previousBird->HasSpecialtyUsable()));
 }
 
-bool SlingshotBase::IsLevelWonAndEnding()
+bool SlingshotBase::IsLevelDecidedAndEnding()
 {
     const Ref<GameController> controller = GameController::Find();
     const Ref<GameModelTarnwick> model = controller ? controller->GameModel() : nullptr;
-    return model && model->IsWonEndPrompted();
+    return model && (model->IsWonEndPrompted() || model->IsLostEndPrompted());
 }
 
 void SlingshotBase::OnAiming(Vec2 worldPosition)
 {
-    if (!IsActiveBirdLoaded() || IsPreviousBirdStillAiming() || IsLevelWonAndEnding()) {
+    if (!IsActiveBirdLoaded() || IsPreviousBirdStillAiming() || IsLevelDecidedAndEnding()) {
         return;
     }
     BlockButtons(true);

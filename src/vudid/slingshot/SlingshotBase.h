@@ -14,8 +14,9 @@ struct DamageFactor;
 /// Its subclasses draw it.
 class SlingshotBase : public Component, public ISlingshot {
 public:
-    /// A won level whose end is shown keeps the birds left for its bonus.
-    static bool IsLevelWonAndEnding();
+    /// A won level whose end is shown keeps the birds left for its bonus; one whose targets are all gone is lost,
+    /// whatever is shot.
+    static bool IsLevelDecidedAndEnding();
     using SlingModel = tarnwick::SlingModel;
 
     /// Seconds from a launch to the next bird's jump.
