@@ -32,9 +32,16 @@ constexpr float PulseInterval = 3.5f;
 
 constexpr float PulseScale = 1.3f;
 
-bool LevelCompleted()
+/// Won, or lost for good because every target that the level keeps is gone: either way nothing the player takes now
+/// changes the end, so it comes by itself.
+bool LevelDecided()
 {
-    return CurrentModel() && CurrentModel()->GoalsLeft() == 0;
+    return CurrentModel() && (CurrentModel()->GoalsLeft() == 0 || CurrentModel()->HasLostEveryTarget());
+}
+
+bool LevelWon()
+{
+    return CurrentModel() && CurrentModel()->GoalsLeft() == 0 && !CurrentModel()->HasLostEveryTarget();
 }
 
 float UnpausedDeltaTime()
@@ -109,7 +116,7 @@ void OutOfVudidOfferPopup::SetupWithOnlyLevelEndButton()
     }
     // A won level always ends by itself; a lost one counts down only once, and after a second chance waits for a press.
     const bool shownBefore = std::exchange(GameController::Instance()->OutOfVudidPopupShownOnce, true);
-    if (LevelCompleted()) {
+    if (LevelDecided()) {
         StartFill();
     } else if (shownBefore) {
         Log::Info("The level end offer was shown before in this level; it waits for a press");
@@ -159,7 +166,7 @@ void OutOfVudidOfferPopup::StartFill()
 
 Routine OutOfVudidOfferPopup::FillTimerRoutine()
 {
-    const float delay = LevelCompleted() ? AutoEndStartDelayComplete : AutoEndStartDelayFail;
+    const float delay = LevelDecided() ? AutoEndStartDelayComplete : AutoEndStartDelayFail;
     co_await WaitUnscaledExceptWhenPaused(delay);
     StartInputDetection();
     SetShown(m_timerFillImage, true);
@@ -168,7 +175,7 @@ Routine OutOfVudidOfferPopup::FillTimerRoutine()
         m_timerFillImage->SetFillAmount(1.0f - timer / m_fillTime);
         co_await NextFrame();
     }
-    Log::Info("The level end countdown ran out: the level is {}", LevelCompleted() ? "won" : "lost");
+    Log::Info("The level end countdown ran out: the level is {}", LevelWon() ? "won" : "lost");
     OnStandaloneEndLevelButtonPressed();
 }
 
@@ -179,17 +186,18 @@ void OutOfVudidOfferPopup::StartInputDetection()
     }
 }
 
-/// A won level has nothing left to do but take a power-up, which stops the countdown by itself; so only a lost level
-/// waits for its button once the player has touched anything, and counts down again if it is won after all.
+/// A decided level has nothing left to do but take a power-up, which stops the countdown by itself; so only a level
+/// that may still be won waits for its button once the player has touched anything, and counts down again if it is won
+/// after all.
 Routine OutOfVudidOfferPopup::InputListenerRoutine()
 {
     do {
         co_await NextFrame();
-    } while (GameController::IsGamePaused() || !WasAnyButtonPressed() || LevelCompleted());
+    } while (GameController::IsGamePaused() || !WasAnyButtonPressed() || LevelDecided());
     Log::Info("A press stops the level end countdown");
     StopFill();
     // A pig that falls after the press wins the level after all, and a won level ends by itself.
-    while (!LevelCompleted()) {
+    while (!LevelDecided()) {
         co_await NextFrame();
     }
     if (!PowerupButtons::PanelVisible() && !GameController::IsGameEnding()) {
@@ -207,7 +215,7 @@ void OutOfVudidOfferPopup::StopFill()
 
 Routine OutOfVudidOfferPopup::PowerHintRoutine()
 {
-    while (!LevelCompleted()) {
+    while (!LevelDecided()) {
         if (!m_pulseRoutine.IsRunning()) {
             AnimatePowerButton();
         }
@@ -254,7 +262,7 @@ void OutOfVudidOfferPopup::StopTimerRoutines()
 
 void OutOfVudidOfferPopup::CageBirdUnlocked()
 {
-    if (!LevelCompleted()) {
+    if (!LevelDecided()) {
         StopTimerRoutines();
     }
 }
@@ -264,7 +272,7 @@ void OutOfVudidOfferPopup::CageBirdUnlocked()
 void OutOfVudidOfferPopup::PowerPanelToggled()
 {
     StopTimerRoutines();
-    if (!PowerupButtons::PanelVisible() && LevelCompleted() && !GameController::IsGameEnding()) {
+    if (!PowerupButtons::PanelVisible() && LevelDecided() && !GameController::IsGameEnding()) {
         StartFill();
     }
 }

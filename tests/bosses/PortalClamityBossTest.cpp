@@ -437,7 +437,13 @@ TEST_F(PortalClamityBossTest, LosingEveryClamFailsTheMiddlePhase)
     } catch (const ScriptFailure& failure) {
         EXPECT_THAT(failure.what(), testing::HasSubstr("the level is lost"));
     }
-    m_driver.Run("expect stars == 0\nwait popup PostGameFailedPopup\nexpect endReason == OutOfVudid\n");
+    {
+        // The end comes by itself, as a lost one, for nothing taken now could change it.
+        const Log::Capture log;
+        m_driver.Run("expect stars == 0\nwait popup PostGameFailedPopup\nexpect endReason == OutOfVudid\n");
+        EXPECT_TRUE(log.Contains(Log::Level::Info, "the level is lost"));
+        EXPECT_FALSE(log.Contains(Log::Level::Info, "the level is won"));
+    }
     EXPECT_FALSE(Mechanic::AreEndOfLevelPortalsSpawned());
     const Ref<PostGameFailedPopup> popup = PopupHost::Get<PostGameFailedPopup>();
     ASSERT_TRUE(popup);
