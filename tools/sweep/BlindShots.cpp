@@ -242,15 +242,26 @@ std::string NewPlayerLines()
 std::vector<std::vector<BlindWin>> FindBlindWins(
     const std::vector<std::string>& levels, int jobs, const std::vector<BlindAim>& aims, BlindPlayer player)
 {
+    std::vector<BlindRun> runs;
+    for (const std::string& level : levels) {
+        runs.push_back({level, player});
+    }
+    return FindBlindWins(runs, jobs, aims);
+}
+
+std::vector<std::vector<BlindWin>> FindBlindWins(
+    const std::vector<BlindRun>& runs, int jobs, const std::vector<BlindAim>& aims)
+{
     Driver driver;
     driver.Run(fmt::format("level {}\n", FirstLevel));
-    const std::string lines = player == BlindPlayer::New ? NewPlayerLines() : std::string();
-    const std::vector<Json> results = RunInForks(levels.size(), jobs, LevelTimeoutSeconds,
-        [&](std::size_t i) { return SweepLevel(driver, levels[i], aims, lines); });
-    std::vector<std::vector<BlindWin>> wins(levels.size());
-    for (std::size_t i = 0; i < levels.size(); ++i) {
+    const std::string newPlayer = NewPlayerLines();
+    const std::vector<Json> results = RunInForks(runs.size(), jobs, LevelTimeoutSeconds, [&](std::size_t i) {
+        return SweepLevel(driver, runs[i].level, aims, runs[i].player == BlindPlayer::New ? newPlayer : "");
+    });
+    std::vector<std::vector<BlindWin>> wins(runs.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
         if (results[i].IsNull()) {
-            Log::Error("{} cannot be swept: it does not start, or its shots do not end", levels[i]);
+            Log::Error("{} cannot be swept: it does not start, or its shots do not end", runs[i].level);
             continue;
         }
         for (const Json& win : results[i].Items()) {

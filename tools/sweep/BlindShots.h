@@ -46,8 +46,18 @@ enum class BlindPlayer { Seasoned, New };
 /// The driver lines that make the throw-away profile a player new to the golden island, before its `level` line.
 std::string NewPlayerLines();
 
+/// A level, or a golden-island pin ("LEVEL SEED"), as one player plays it.
+struct BlindRun {
+    std::string level;
+    BlindPlayer player = BlindPlayer::Seasoned;
+};
+
 /// Those of the aims, all the blind aims by default, that win each of those levels, `jobs` levels played at a time.
 std::vector<std::vector<BlindWin>> FindBlindWins(const std::vector<std::string>& levels, int jobs,
     const std::vector<BlindAim>& aims = BlindAims(), BlindPlayer player = BlindPlayer::Seasoned);
+/// The same for runs that each name their player, all dealt out to one pool of `jobs`, so that no core waits for a
+/// slow run of one kind before the next kind starts.
+std::vector<std::vector<BlindWin>> FindBlindWins(
+    const std::vector<BlindRun>& runs, int jobs, const std::vector<BlindAim>& aims = BlindAims());
 
 } // namespace tarnwick

@@ -118,15 +118,18 @@ bool SweepBlindShots(const Request& request)
             return std::ranges::find(levels, pin.substr(0, pin.find(' '))) != levels.end();
         });
     }
-    std::vector<std::vector<BlindWin>> wins = FindBlindWins(runs, request.jobs);
     // The golden island's levels and pins are played by a player new to it too, whose draft ring offers fewer birds.
+    std::vector<BlindRun> players;
+    for (const std::string& run : runs) {
+        players.push_back({run});
+    }
     std::vector<std::string> newPlayerRuns;
     std::ranges::copy_if(runs, std::back_inserter(newPlayerRuns),
         [](const std::string& run) { return run.starts_with(GoldenIslandFolder); });
-    if (!newPlayerRuns.empty()) {
-        std::ranges::move(
-            FindBlindWins(newPlayerRuns, request.jobs, BlindAims(), BlindPlayer::New), std::back_inserter(wins));
+    for (const std::string& run : newPlayerRuns) {
+        players.push_back({run, BlindPlayer::New});
     }
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins(players, request.jobs);
     const std::size_t seasonedRuns = runs.size();
     std::ranges::copy(newPlayerRuns, std::back_inserter(runs));
     std::map<std::string, std::string> failures;
