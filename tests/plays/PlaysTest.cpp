@@ -207,7 +207,7 @@ constexpr std::array Purposes{
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_07", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_08", Sign::Broke, "PowderCrate"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_10", Sign::Broke, "FrostCrate"},
-    Purpose{"MoonlightMayhem/MoonlightMayham_Level_11", Sign::Broke, "FireCrate"},
+    Purpose{"MoonlightMayhem/MoonlightMayham_Level_11", Sign::Broke, "MOON_ORB"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_13", Sign::Met, "BLOCK_BELL"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_14", Sign::Met, "Rocket"},
     Purpose{"MoonlightMayhem/MoonlightMayham_Level_15", Sign::Met, "Lava"},
