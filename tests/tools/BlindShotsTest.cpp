@@ -186,6 +186,54 @@ TEST_F(BlindShotsTest, APlayerNewToTheGoldenIslandDraftsOnlyTheBirdsOfferedFromT
     }
 }
 
+// The quick set is a part of the full set, about a third of it, and leaves no gap of the full grid's: every
+// angle of the grid is fired at some power, each power fires every fourth of them, and every kind of aim is kept.
+TEST(BlindAimsTest, TheQuickSetIsAThirdOfTheFullSetWithEveryAngleOfItsGridFired)
+{
+    const std::vector<BlindAim> full = BlindAims();
+    const std::vector<BlindAim> quick = BlindAims(BlindAimSet::Quick);
+    const auto key = [](const BlindAim& aim) {
+        return fmt::format("{:g} {:g} {:g} {:g} {:g}", aim.degrees, aim.power, aim.later ? aim.later->degrees : 999.0f,
+            aim.later ? aim.later->power : 0.0f, aim.tapSeconds.value_or(-1.0f));
+    };
+    std::set<std::string> fullKeys;
+    for (const BlindAim& aim : full) {
+        fullKeys.insert(key(aim));
+    }
+    EXPECT_EQ(fullKeys.size(), full.size()) << "an aim of the full set is fired twice";
+    for (const BlindAim& aim : quick) {
+        EXPECT_TRUE(fullKeys.contains(key(aim))) << key(aim);
+    }
+    EXPECT_GT(quick.size() * 3, full.size());
+    EXPECT_LT(quick.size() * 2, full.size());
+
+    const auto plain = [](const BlindAim& aim) { return !aim.later && !aim.tapSeconds; };
+    std::set<float> fullAngles;
+    std::set<float> quickAngles;
+    std::map<float, std::vector<float>> quickRows;
+    for (const BlindAim& aim : full) {
+        if (plain(aim)) {
+            fullAngles.insert(aim.degrees);
+        }
+    }
+    for (const BlindAim& aim : quick) {
+        if (plain(aim)) {
+            quickAngles.insert(aim.degrees);
+            quickRows[aim.power].push_back(aim.degrees);
+        }
+    }
+    EXPECT_EQ(quickAngles, fullAngles);
+    for (const auto& [power, angles] : quickRows) {
+        for (std::size_t i = 1; i < angles.size(); ++i) {
+            EXPECT_NEAR(angles[i] - angles[i - 1], 5.0f, 1e-3f) << "at power " << power;
+        }
+    }
+    EXPECT_EQ(std::ranges::count_if(quick, [](const BlindAim& aim) { return aim.later && !aim.tapSeconds; }),
+        std::ranges::count_if(full, [](const BlindAim& aim) { return aim.later && !aim.tapSeconds; }));
+    EXPECT_GT(std::ranges::count_if(quick, [](const BlindAim& aim) { return aim.later && aim.tapSeconds; }), 0);
+    EXPECT_GT(std::ranges::count_if(quick, [](const BlindAim& aim) { return !aim.later && aim.tapSeconds; }), 0);
+}
+
 // A space level's golden egg takes the play into the egg's own level at once: an aim that finds it ends the play there,
 // neither won nor lost, and what the later birds do in the egg's level is no win of this one.
 TEST_F(BlindShotsTest, AnAimThatFindsASpaceLevelsGoldenEggEndsThePlayWithoutAWin)

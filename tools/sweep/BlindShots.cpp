@@ -13,6 +13,8 @@
 #include "ui/popups/PopupHost.h"
 #include "vudid/birds/Bird.h"
 
+#include <span>
+
 namespace tarnwick {
 namespace {
 
@@ -191,29 +193,39 @@ Json SweepLevel(Driver& driver, const std::string& level, const std::vector<Blin
 
 } // namespace
 
-std::vector<BlindAim> BlindAims()
+std::vector<BlindAim> BlindAims(BlindAimSet set)
 {
+    const bool quick = set == BlindAimSet::Quick;
+    // The quick set keeps one aim in QuickGridSpacing of each power's row, starting one step further on at each power,
+    // one in four of the tapped aims likewise, and a first try followed by another untapped or tapped at the first
+    // moment only.
+    constexpr int QuickGridSpacing = 4;
+    constexpr int QuickTapSpacing = 4;
     std::vector<BlindAim> aims;
-    for (const float power : AimPowers) {
+    for (std::size_t row = 0; row < AimPowers.size(); ++row) {
         for (int angle = 0; angle < AimAngles; ++angle) {
-            aims.push_back({FirstAimDegrees + AimStepDegrees * static_cast<float>(angle), power});
+            if (!quick || (angle + static_cast<int>(row)) % QuickGridSpacing == 0) {
+                aims.push_back({FirstAimDegrees + AimStepDegrees * static_cast<float>(angle), AimPowers[row]});
+            }
         }
     }
     for (const SlingPull& first : FirstTries) {
         for (const SlingPull& later : FirstTries) {
             if (&first != &later) {
                 aims.push_back({first.degrees, first.power, later});
-                for (const float seconds : PairTapSeconds) {
+                for (const float seconds : quick ? std::span(PairTapSeconds).first(1) : std::span(PairTapSeconds)) {
                     aims.push_back({first.degrees, first.power, later, seconds});
                 }
             }
         }
     }
-    for (const float seconds : TapSeconds) {
+    for (std::size_t moment = 0; moment < TapSeconds.size(); ++moment) {
         for (const float power : TappedAimPowers) {
             for (int angle = 0; angle < TappedAimAngles; ++angle) {
-                aims.push_back({FirstTappedAimDegrees + TappedAimStepDegrees * static_cast<float>(angle), power,
-                    std::nullopt, seconds});
+                if (!quick || (angle + static_cast<int>(moment)) % QuickTapSpacing == 0) {
+                    aims.push_back({FirstTappedAimDegrees + TappedAimStepDegrees * static_cast<float>(angle), power,
+                        std::nullopt, TapSeconds[moment]});
+                }
             }
         }
     }

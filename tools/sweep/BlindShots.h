@@ -23,9 +23,14 @@ struct BlindAim {
     std::optional<float> tapSeconds{};
 };
 
+/// Which of the blind aims are fired. The quick set spreads about a third of them across the same range, each
+/// power's angles set off from the next power's so that together they still fall every 1.25 degrees; a level that
+/// one of them wins falls to the full set too, so a level is reworked against the full set and held to the quick one.
+enum class BlindAimSet { Full, Quick };
+
 /// A fixed, wide set of aims: flat to steep and full pull to a soft one, a first bird's aim followed by another for
 /// the rest, and aims tapped at a fixed moment of the flight.
-std::vector<BlindAim> BlindAims();
+std::vector<BlindAim> BlindAims(BlindAimSet set = BlindAimSet::Full);
 
 /// An aim that wins a level when every bird is fired with it from a fresh start.
 struct BlindWin {

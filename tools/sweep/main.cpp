@@ -15,13 +15,16 @@
 
 #include <chrono>
 #include <fstream>
+#include <span>
 #include <thread>
 
 namespace tarnwick {
 namespace {
 
 /// The days whose first pins the blind sweep plays besides each golden-island level's own draw.
-constexpr std::array PinDays{"20261203", "20261209", "20261215", "20261221", "20261227", "20270102"};
+constexpr std::array PinDays{"20261215", "20270102", "20261203", "20261209", "20261221", "20261227"};
+/// The quick sweep plays the pins of the first two of those days only.
+constexpr std::size_t QuickPinDays = 2;
 constexpr std::string_view GoldenIslandFolder = "Levels/VeduRir/";
 
 struct Request {
@@ -32,6 +35,8 @@ struct Request {
     std::string reportFile;
     /// Also sweeps the levels that no list offers, such as the ability levels, when the names pick them.
     bool unlisted = false;
+    /// Fires the quick set of aims and plays fewer days' pins.
+    bool quick = false;
 };
 
 bool IsWanted(const std::string& level, const Request& request)
@@ -44,7 +49,7 @@ bool IsWanted(const std::string& level, const Request& request)
 /// Writes the report, rewrites the list or holds the failures against it; false when the levels fail.
 bool Conclude(const KnownFailures& known, const std::map<std::string, std::string>& failures,
     const std::vector<std::string>& checked, const Request& request,
-    const std::function<bool(const std::string&)>& isExcused)
+    const std::function<bool(const std::string&)>& isExcused, bool holdsPassing = true)
 {
     std::set<std::string> failed;
     for (const auto& [level, why] : failures) {
@@ -67,7 +72,9 @@ bool Conclude(const KnownFailures& known, const std::map<std::string, std::strin
             Log::Error("{}: {}", level, why);
         }
     }
-    known.ReportPassing(failed, checked);
+    if (holdsPassing) {
+        known.ReportPassing(failed, checked);
+    }
     return Log::ErrorCount() == errorsBefore;
 }
 
@@ -112,41 +119,49 @@ bool SweepBlindShots(const Request& request)
         std::vector<std::string> pins;
         {
             const Engine engine;
-            pins = LevelPlay::DailyPins(PinDays, 1);
+            pins = LevelPlay::DailyPins(std::span(PinDays).first(request.quick ? QuickPinDays : PinDays.size()), 1);
         }
         std::ranges::copy_if(pins, std::back_inserter(runs), [&](const std::string& pin) {
             return std::ranges::find(levels, pin.substr(0, pin.find(' '))) != levels.end();
         });
     }
     // The golden island's levels and pins are played by a player new to it too, whose draft ring offers fewer birds.
+    // Its runs deal more birds and play longer than most levels, so they are started first, lest the sweep end waiting
+    // on a few of them.
     std::vector<BlindRun> players;
+    for (const BlindPlayer player : {BlindPlayer::Seasoned, BlindPlayer::New}) {
+        for (const std::string& run : runs) {
+            if (run.starts_with(GoldenIslandFolder)) {
+                players.push_back({run, player});
+            }
+        }
+    }
     for (const std::string& run : runs) {
-        players.push_back({run});
+        if (!run.starts_with(GoldenIslandFolder)) {
+            players.push_back({run});
+        }
     }
-    std::vector<std::string> newPlayerRuns;
-    std::ranges::copy_if(runs, std::back_inserter(newPlayerRuns),
-        [](const std::string& run) { return run.starts_with(GoldenIslandFolder); });
-    for (const std::string& run : newPlayerRuns) {
-        players.push_back({run, BlindPlayer::New});
-    }
-    const std::vector<std::vector<BlindWin>> wins = FindBlindWins(players, request.jobs);
-    const std::size_t seasonedRuns = runs.size();
-    std::ranges::copy(newPlayerRuns, std::back_inserter(runs));
+    const std::vector<BlindAim> aims = BlindAims(request.quick ? BlindAimSet::Quick : BlindAimSet::Full);
+    const std::vector<std::vector<BlindWin>> wins = FindBlindWins(players, request.jobs, aims);
     std::map<std::string, std::string> failures;
-    for (std::size_t i = 0; i < runs.size(); ++i) {
+    for (std::size_t i = 0; i < players.size(); ++i) {
         if (wins[i].empty()) {
             continue;
         }
-        const std::size_t space = runs[i].find(' ');
-        std::string& why = failures[runs[i].substr(0, space)];
+        const std::string& run = players[i].level;
+        const std::size_t space = run.find(' ');
+        std::string& why = failures[run.substr(0, space)];
         why += fmt::format("{}{}{}{}", why.empty() ? "" : "; ", Describe(wins[i]),
-            space == std::string::npos ? "" : " on the pin " + runs[i].substr(space + 1),
-            i < seasonedRuns ? "" : " by a player new to the golden island");
+            space == std::string::npos ? "" : " on the pin " + run.substr(space + 1),
+            players[i].player == BlindPlayer::New ? " by a player new to the golden island" : "");
     }
     fmt::print("{} of {} levels fall to one of {} blind aims ({} golden-island pins played besides, each also by a new "
                "player where that changes its draft ring)\n",
-        failures.size(), levels.size(), BlindAims().size(), seasonedRuns - levels.size());
-    return Conclude(known, failures, levels, request, [&](const std::string& level) { return known.Contains(level); });
+        failures.size(), levels.size(), aims.size(), runs.size() - levels.size());
+    // A listed level that the quick set does not win may still fall to the full set: only the full set takes it off.
+    return Conclude(
+        known, failures, levels, request, [&](const std::string& level) { return known.Contains(level); },
+        !request.quick);
 }
 
 bool CompareLayouts(const Request& request)
@@ -200,6 +215,11 @@ int main(int argc, char** argv)
     }
     blind->add_option("-j,--jobs", request.jobs, "Levels played at a time; all cores by default")
         ->check(CLI::PositiveNumber);
+    CLI::Option* quick = blind->add_flag("--quick", request.quick,
+        "Fire the quick set of aims, about a third of the full set across the same range, and play the golden "
+        "island's pins of two days rather than six: what CI runs. Rework a level against the full set");
+    // What the quick set does not win may fall to the full set, so the quick set writes no list.
+    quick->excludes(blind->get_option("--write-list"));
     blind->add_flag("--unlisted", request.unlisted,
         "Sweep every level file that the names pick, the ones that no list offers and the first three of a list too");
     CLI11_PARSE(app, argc, argv);
