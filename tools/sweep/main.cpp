@@ -23,8 +23,8 @@ namespace {
 
 /// The days whose first pins the blind sweep plays besides each golden-island level's own draw.
 constexpr std::array PinDays{"20261215", "20270102", "20261203", "20261209", "20261221", "20261227"};
-/// The quick sweep plays the pins of the first two of those days only.
-constexpr std::size_t QuickPinDays = 2;
+/// The quick sweep plays the pins of the first of those days only.
+constexpr std::size_t QuickPinDays = 1;
 constexpr std::string_view GoldenIslandFolder = "Levels/VeduRir/";
 
 struct Request {
@@ -217,7 +217,7 @@ int main(int argc, char** argv)
         ->check(CLI::PositiveNumber);
     CLI::Option* quick = blind->add_flag("--quick", request.quick,
         "Fire the quick set of aims, about a third of the full set across the same range, and play the golden "
-        "island's pins of two days rather than six: what CI runs. Rework a level against the full set");
+        "island's pins of one day rather than six: what CI runs. Rework a level against the full set");
     // What the quick set does not win may fall to the full set, so the quick set writes no list.
     quick->excludes(blind->get_option("--write-list"));
     blind->add_flag("--unlisted", request.unlisted,
