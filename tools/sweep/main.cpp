@@ -49,7 +49,7 @@ bool IsWanted(const std::string& level, const Request& request)
 /// Writes the report, rewrites the list or holds the failures against it; false when the levels fail.
 bool Conclude(const KnownFailures& known, const std::map<std::string, std::string>& failures,
     const std::vector<std::string>& checked, const Request& request,
-    const std::function<bool(const std::string&)>& isExcused, bool holdsPassing = true)
+    const std::function<bool(const std::string&)>& isExcused)
 {
     std::set<std::string> failed;
     for (const auto& [level, why] : failures) {
@@ -72,7 +72,8 @@ bool Conclude(const KnownFailures& known, const std::map<std::string, std::strin
             Log::Error("{}: {}", level, why);
         }
     }
-    if (holdsPassing) {
+    // A listed level that the quick set does not win may still fall to the full set: only the full set takes it off.
+    if (!request.quick) {
         known.ReportPassing(failed, checked);
     }
     return Log::ErrorCount() == errorsBefore;
@@ -158,10 +159,7 @@ bool SweepBlindShots(const Request& request)
     fmt::print("{} of {} levels fall to one of {} blind aims ({} golden-island pins played besides, each also by a new "
                "player where that changes its draft ring)\n",
         failures.size(), levels.size(), aims.size(), runs.size() - levels.size());
-    // A listed level that the quick set does not win may still fall to the full set: only the full set takes it off.
-    return Conclude(
-        known, failures, levels, request, [&](const std::string& level) { return known.Contains(level); },
-        !request.quick);
+    return Conclude(known, failures, levels, request, [&](const std::string& level) { return known.Contains(level); });
 }
 
 bool CompareLayouts(const Request& request)
